@@ -1,0 +1,12 @@
+# Single-precision stores are part of the results, so the compiler must not
+# fuse multiply-adds or reorder floating-point arithmetic.
+add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-fast-math)
+if(CMAKE_CXX_FLAGS MATCHES "fast-math")
+  message(FATAL_ERROR "fast-math changes the results and must not be used")
+endif()
+
+option(MAST_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(MAST_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
