@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLine>
+#include <QList>
+#include <QWidget>
+
+class QPainter;
+
+namespace platform {
+
+enum class LineStyle { Solid, Dotted };
+
+struct DrawnLine {
+    QLine twips; // both ends in twips of the client area
+    LineStyle style = LineStyle::Solid;
+    friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+};
+
+// The persistent drawing surface under a window's controls. What is drawn is
+// kept as a list of lines in twips, so it survives being covered, repaints
+// crisply at any scale, and is part of every image of the window (screen,
+// printed page, test image). Lines are one pixel wide and black.
+class DrawingLayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrawingLayer(QWidget* client);
+
+    void clear();
+    void setLineStyle(LineStyle style) { style_ = style; }
+    LineStyle lineStyle() const { return style_; }
+    void line(int x1, int y1, int x2, int y2);
+
+    const QList<DrawnLine>& lines() const { return lines_; }
+
+    // The one drawing routine: paints `lines` on any painter whose
+    // coordinates are device-independent pixels of the client area.
+    static void Paint(QPainter& painter, const QList<DrawnLine>& lines);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<DrawnLine> lines_;
+    LineStyle style_ = LineStyle::Solid;
+};
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+namespace platform {
+
+// The windows name the classic Windows fonts. They resolve to the installed,
+// metric-compatible Liberation fonts, so captions fit the boxes the windows
+// give them. Call once after the QApplication exists.
+void InstallFontSubstitutes();
+
+QFont SystemFont();        // "System" 9.75 pt bold: every caption without a font of its own
+QFont SansSerifFont();     // "MS Sans Serif" 8.25 pt
+QFont TitleFont();         // "Times New Roman" 18 pt bold
+QFont DefaultFont();       // the platform's default font
+
+} // namespace platform

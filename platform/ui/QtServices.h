@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QPrinter>
+
+namespace platform {
+
+// The services on Qt's own dialogs. One printer object lives as long as the
+// program, so what the user confirms in Print Setup or Print is what every
+// later print uses.
+class QtServices : public Services {
+public:
+    QtServices();
+
+    FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
+    FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
+    int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
+    PrintChoice showPrinter(QWidget* parent, int flags) override;
+    bool printForm(QWidget* client) override;
+
+private:
+    QPrinter printer_;
+};
+
+// "Description|pattern|Description|pattern" as Qt name filters.
+QStringList QtNameFilters(const QString& filter);
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QImage>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform {
+
+// Services that answer from queues instead of asking a person. Each call is
+// recorded. A call with no queued answer is reported through `onUnexpected`
+// (tests make that a failure) and answered as a cancel.
+class ScriptedServices : public Services {
+public:
+    struct Message {
+        QString text;
+        int style = 0;
+        QString title;
+    };
+    struct PrintJob {
+        QString printer; // the printer chosen in the last confirmed dialog
+        QImage page;
+    };
+
+    // Answers, consumed in order.
+    void queueOpen(const QString& path) { files_.enqueue(path); }
+    void queueSave(const QString& path) { files_.enqueue(path); }
+    void queueCancel() { files_.enqueue(QString()); }
+    void queueAnswer(int result) { answers_.enqueue(result); }
+    // Confirms (or cancels) the next print or print setup dialog; a
+    // non-empty printer name becomes the printer of later print jobs.
+    void queuePrinter(bool accepted, int copies = 1, const QString& printer = QString());
+    void setPrintingFails(bool fails) { printingFails_ = fails; }
+
+    // What happened.
+    const QList<FileDialogOptions>& openDialogs() const { return openDialogs_; }
+    const QList<FileDialogOptions>& saveDialogs() const { return saveDialogs_; }
+    const QList<Message>& messages() const { return messages_; }
+    const QList<int>& printerDialogs() const { return printerDialogs_; } // their flags
+    const QStringList& printersOffered() const { return printersOffered_; }
+    const QList<PrintJob>& printJobs() const { return jobs_; }
+    QString currentPrinter() const { return printer_; }
+    bool allAnswersUsed() const { return files_.isEmpty() && answers_.isEmpty() && printers_.isEmpty(); }
+
+    std::function<void(const QString&)> onUnexpected;
+
+    FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
+    FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
+    int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
+    PrintChoice showPrinter(QWidget* parent, int flags) override;
+    bool printForm(QWidget* client) override;
+
+private:
+    struct PrinterAnswer {
+        bool accepted;
+        int copies;
+        QString printer;
+    };
+    FileChoice nextFile(const FileDialogOptions& options, bool forOpen);
+    void unexpected(const QString& what);
+
+    QQueue<QString> files_;
+    QQueue<int> answers_;
+    QQueue<PrinterAnswer> printers_;
+    bool printingFails_ = false;
+    QString printer_ = QStringLiteral("Default Printer");
+
+    QList<FileDialogOptions> openDialogs_;
+    QList<FileDialogOptions> saveDialogs_;
+    QList<Message> messages_;
+    QList<int> printerDialogs_;
+    QStringList printersOffered_;
+    QList<PrintJob> jobs_;
+};
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#include "QtServices.h"
+#include "ScriptedServices.h"
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QFile>
+#include <QWidget>
+
+using namespace platform;
+
+class ServicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void completesChosenFiles_data();
+    void completesChosenFiles();
+    void openKeepsAnExistingNameWithoutExtension();
+    void qtFiltersMatchEveryFileForStarDotStar();
+    void scriptedAnswersInOrderAndRecords();
+    void scriptedReportsUnexpectedDialogs();
+    void scriptedPrinterFromSetupIsUsedLater();
+};
+
+void ServicesTest::completesChosenFiles_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("forOpen");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("fileTitle");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("save appends extension") << "/tmp/x/mast" << false << "/tmp/x/mast.msc" << "mast.msc" << 0;
+    QTest::newRow("save keeps extension") << "/tmp/x/mast.txt" << false << "/tmp/x/mast.txt" << "mast.txt" << 0;
+    QTest::newRow("open same extension") << "/tmp/x/a.msc" << true << "/tmp/x/a.msc" << "a.msc" << 0;
+    QTest::newRow("open extension in capitals") << "/tmp/x/a.MSC" << true << "/tmp/x/a.MSC" << "a.MSC" << 0;
+    QTest::newRow("open other extension") << "/tmp/x/a.mst" << true << "/tmp/x/a.mst" << "a.mst" << kReportExtensionDiffers;
+    QTest::newRow("open no extension passes") << "/tmp/none/a" << true << "/tmp/none/a.msc" << "a.msc" << 0;
+    QTest::newRow("dot in folder only") << "/tmp/x.d/a" << true << "/tmp/x.d/a.msc" << "a.msc" << 0;
+}
+
+void ServicesTest::completesChosenFiles()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, forOpen);
+    QFETCH(QString, fileName);
+    QFETCH(QString, fileTitle);
+    QFETCH(int, flags);
+    const FileDialogOptions options{QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"), 2,
+                                    QStringLiteral("msc"), forOpen ? kReportExtensionDiffers : kLongFileNames};
+    const FileChoice choice = CompleteFileChoice(chosen, options, forOpen);
+    QVERIFY(choice.accepted);
+    QCOMPARE(choice.fileName, fileName);
+    QCOMPARE(choice.fileTitle, fileTitle);
+    QCOMPARE(choice.flags, flags);
+}
+
+void ServicesTest::openKeepsAnExistingNameWithoutExtension()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const FileChoice choice = CompleteFileChoice(path, {QString(), 1, QStringLiteral("mst"), kReportExtensionDiffers}, true);
+    QCOMPARE(choice.fileName, path);
+    QCOMPARE(choice.flags, 0);
+}
+
+void ServicesTest::qtFiltersMatchEveryFileForStarDotStar()
+{
+    QCOMPARE(QtNameFilters(QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc")),
+             (QStringList{"All Files (*)", "Mast Files (*.msc)"}));
+    QCOMPARE(QtNameFilters(QStringLiteral("Mast Files (*.mst)|*.mst")), QStringList{"Mast Files (*.mst)"});
+}
+
+void ServicesTest::scriptedAnswersInOrderAndRecords()
+{
+    ScriptedServices services;
+    services.queueOpen(QStringLiteral("/tmp/a.msc"));
+    services.queueCancel();
+    services.queueAnswer(kResultNo);
+    const FileDialogOptions options{QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), kReportExtensionDiffers};
+    const FileChoice first = services.showOpen(nullptr, options);
+    QVERIFY(first.accepted);
+    QCOMPARE(first.flags, kReportExtensionDiffers);
+    QVERIFY(!services.showSave(nullptr, options).accepted);
+    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), kYesNoCancelQuestion, QStringLiteral("t")), int(kResultNo));
+    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Oops"), kOkExclamation, QStringLiteral("Error")), int(kResultOk));
+    QCOMPARE(services.messages().size(), 2);
+    QCOMPARE(services.messages()[1].title, QStringLiteral("Error"));
+    QCOMPARE(services.openDialogs().size(), 1);
+    QCOMPARE(services.saveDialogs().size(), 1);
+    QVERIFY(services.allAnswersUsed());
+}
+
+void ServicesTest::scriptedReportsUnexpectedDialogs()
+{
+    ScriptedServices services;
+    QStringList unexpected;
+    services.onUnexpected = [&](const QString& what) { unexpected << what; };
+    QVERIFY(!services.showOpen(nullptr, {}).accepted);
+    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), kYesNoCancelQuestion, QString()), int(kResultCancel));
+    QVERIFY(!services.showPrinter(nullptr, kPrintNoSelection).accepted);
+    QCOMPARE(unexpected.size(), 3);
+}
+
+void ServicesTest::scriptedPrinterFromSetupIsUsedLater()
+{
+    ScriptedServices services;
+    QWidget client;
+    client.resize(100, 80);
+    services.queuePrinter(true, 1, QStringLiteral("Workshop"));
+    services.queuePrinter(true, 2);
+    QVERIFY(services.showPrinter(nullptr, kPrintSetup).accepted);
+    const PrintChoice choice = services.showPrinter(nullptr, kPrintNoSelection);
+    QCOMPARE(choice.copies, 2);
+    QCOMPARE(services.printersOffered().last(), QStringLiteral("Workshop"));
+    QVERIFY(services.printForm(&client));
+    QCOMPARE(services.printJobs().size(), 1);
+    QCOMPARE(services.printJobs()[0].printer, QStringLiteral("Workshop"));
+    QCOMPARE(services.printJobs()[0].page.size(), QSize(100, 80));
+    services.setPrintingFails(true);
+    QVERIFY(!services.printForm(&client));
+    QCOMPARE(services.printJobs().size(), 1);
+}
+
+MAST_TEST_MAIN(ServicesTest)
+#include "tst_ui_Services.moc"
