@@ -10,3 +10,14 @@ if(MAST_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
+
+# Fuzz builds: every library is instrumented for libFuzzer's coverage and
+# checked by AddressSanitizer; only the fuzz targets link libFuzzer's main.
+option(MAST_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(MAST_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "MAST_FUZZ needs clang++ (use the fuzz preset)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
