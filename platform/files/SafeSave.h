@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+// Creates the file object a save writes through. Tests hand in one whose
+// device fails part-way, to show that a failed save keeps the earlier file.
+using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
+
+SaveFileFactory DefaultSaveFileFactory();
+
+// Writes `bytes` to `path` through a temporary file beside it, which replaces
+// the earlier file only once everything was written; a failed save leaves the
+// earlier file as it was. On failure `*reason` gets the system's explanation.
+bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* reason,
+                    const SaveFileFactory& factory = DefaultSaveFileFactory());
+
+} // namespace platform
