@@ -1,0 +1,38 @@
+# One Debian package with both programs: `cpack -G DEB` in the build folder.
+# dpkg-shlibdeps works out the library dependencies from the installed
+# programs, so the Qt packages need not be named here.
+
+set(CPACK_PACKAGE_NAME mast-calculators)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Mast Calculators")
+set(CPACK_PACKAGE_CONTACT "Mast Calculators developers <mastcalc@users.noreply.github.com>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://mastcalc.github.io/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculators for round wooden masts")
+set(CPACK_PACKAGE_DESCRIPTION
+"Two small desktop calculators for people who build round wooden masts for
+sailing yachts.
+ * korvane sizes the staves of a round hollow mast glued up from 5 to 10
+   identical sections and draws its cross-section.
+ * brastow works out the diameters, weight and centre of gravity of a solid
+   unstayed, a solid stayed and a hollow stayed wooden mast.
+Each keeps its designs in small text files and prints its window.")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Debian keeps the licence and the changelog of every package in its own
+# documentation folder.
+set(mast_package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright
+        DESTINATION ${mast_package_doc_dir})
+mast_install_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog
+                     ${mast_package_doc_dir})
+
+include(CPack)
