@@ -1,0 +1,85 @@
+#include "SectionCalculation.h"
+
+#include "Rounding.h"
+
+namespace korvane {
+namespace {
+
+// The bar holds the diameter in eighths of an inch, which is the radius in
+// sixteenths.
+float RadiusOfSetting(int value)
+{
+    return platform::Single(static_cast<double>(static_cast<float>(value)) / 16.0);
+}
+
+float FractionOfSetting(int value)
+{
+    return platform::Single(static_cast<double>(static_cast<float>(value)) / 100.0);
+}
+
+} // namespace
+
+void SectionCalculation::Form_Load()
+{
+    UnitFactor = 1.0f;
+    CalcDiagramCenter();
+    SectionCount = static_cast<std::int16_t>(controls_.Value(Bar::hsbSections));
+    MastRadius = RadiusOfSetting(controls_.Value(Bar::hsbMastDiameter));
+    WallFraction = FractionOfSetting(controls_.Value(Bar::hsbWallThickness));
+    DoCalcSequence();
+}
+
+void SectionCalculation::hsbMastDiameter_Change()
+{
+    MastRadius = RadiusOfSetting(controls_.Value(Bar::hsbMastDiameter));
+    DoCalcSequence();
+}
+
+void SectionCalculation::hsbWallThickness_Change()
+{
+    WallFraction = FractionOfSetting(controls_.Value(Bar::hsbWallThickness));
+    DoCalcSequence();
+}
+
+void SectionCalculation::hsbSections_Change()
+{
+    SectionCount = static_cast<std::int16_t>(controls_.Value(Bar::hsbSections));
+    DoCalcSequence();
+}
+
+// An option button also notifies when it is cleared by the selection of
+// another; only the newly selected one recalculates.
+void SectionCalculation::optNoInsert_Click()
+{
+    if (Selected(Option::optNoInsert))
+        DoCalcSequence();
+}
+
+void SectionCalculation::OptMinInsert_Click()
+{
+    if (Selected(Option::OptMinInsert))
+        DoCalcSequence();
+}
+
+void SectionCalculation::optSymmetricalLayout_Click()
+{
+    if (Selected(Option::optSymmetricalLayout))
+        DoCalcSequence();
+}
+
+void SectionCalculation::OptAsymmetricalLayout_Click()
+{
+    if (Selected(Option::OptAsymmetricalLayout))
+        DoCalcSequence();
+}
+
+void SectionCalculation::DoCalcSequence()
+{
+    DoMastSectionCalcs();
+    DoDiagramCalcs();
+    CalcGlueSurface();
+    DisplayDimensions();
+    controls_.DrawDiagram();
+}
+
+} // namespace korvane

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace korvane {
+
+// The controls of the sections window that the calculation reads or writes.
+// The enumerators carry the controls' names; ObjectName() gives them as text
+// for the widgets' objectName.
+enum class Bar { hsbMastDiameter, hsbWallThickness, hsbSections };
+// The four option buttons form one group: at most one is selected, and a
+// loaded file may leave none selected.
+enum class Option { optNoInsert, OptMinInsert, optSymmetricalLayout, OptAsymmetricalLayout };
+enum class Circle { shpOuterCircle, shpInnerCircle };
+// The result boxes in the order DisplayDimensions writes them.
+enum class Box {
+    txtMastDiameter,
+    txtPercentage,
+    txtSections,
+    txtWallThickness,
+    txtSectionWidth,
+    txtSectionThickness,
+    txtInnerCut,
+    txtOuterUncut,
+    txtGlueSurface,
+    txtAngle,
+};
+
+inline constexpr std::array<Bar, 3> AllBars{Bar::hsbMastDiameter, Bar::hsbWallThickness, Bar::hsbSections};
+inline constexpr std::array<Option, 4> AllOptions{Option::optNoInsert, Option::OptMinInsert,
+                                                  Option::optSymmetricalLayout, Option::OptAsymmetricalLayout};
+inline constexpr std::array<Box, 10> AllBoxes{
+    Box::txtMastDiameter, Box::txtPercentage, Box::txtSections,   Box::txtWallThickness, Box::txtSectionWidth,
+    Box::txtSectionThickness, Box::txtInnerCut, Box::txtOuterUncut, Box::txtGlueSurface,  Box::txtAngle,
+};
+
+const char* ObjectName(Bar bar);
+const char* ObjectName(Option option);
+const char* ObjectName(Circle circle);
+const char* ObjectName(Box box);
+inline constexpr const char* MetricsCheckName = "chkMetrics";
+
+// Frame of a circle shape in single-precision twips of the client area.
+struct CircleFrame {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    friend bool operator==(const CircleFrame&, const CircleFrame&) = default;
+};
+
+// What the calculation needs of the window. The window implements it on its
+// real controls; tests implement it on plain values. Every read returns the
+// control's state at the moment of the call; the calculation copies nothing
+// it is not meant to keep.
+class SectionControls {
+public:
+    // Current value of a scroll bar, always inside its range.
+    virtual int Value(Bar bar) const = 0;
+    // Whether the option button is selected.
+    virtual bool Selected(Option option) const = 0;
+    // Value of chkMetrics: 0 clear, 1 checked, 2 greyed (counts as checked).
+    virtual int MetricsValue() const = 0;
+    virtual CircleFrame Frame(Circle circle) const = 0;
+
+    // The inner circle's frame, one property at a time. ResetDiagramInnerCircle
+    // sets them in the order top, left, height, width; each call must take
+    // effect at once, so that Frame() then reads the new value back exactly.
+    virtual void SetInnerCircleTop(float top) = 0;
+    virtual void SetInnerCircleLeft(float left) = 0;
+    virtual void SetInnerCircleHeight(float height) = 0;
+    virtual void SetInnerCircleWidth(float width) = 0;
+
+    // Writes a result box; called for every box on every DisplayDimensions,
+    // whether or not the text changed.
+    virtual void SetText(Box box, const QString& text) = 0;
+
+    // The drawing of the cross-section. ClearLines erases every line drawn so
+    // far; DoDiagramCalcs calls it before it rebuilds PointTable. DrawDiagram
+    // draws the lines of the current PointTable (rows 0 to SectionCount - 1)
+    // and runs as the last step of every DoCalcSequence. Neither may call back
+    // into the calculation.
+    virtual void ClearLines() = 0;
+    virtual void DrawDiagram() = 0;
+
+protected:
+    ~SectionControls() = default;
+};
+
+} // namespace korvane

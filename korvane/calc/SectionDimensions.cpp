@@ -1,0 +1,87 @@
+#include "SectionCalculation.h"
+
+#include "Rounding.h"
+
+#include <cmath>
+
+namespace korvane {
+
+using platform::Single;
+
+// Thickness needs the inner radius, and width and cuts need the thickness.
+void SectionCalculation::DoMastSectionCalcs()
+{
+    CalcMainAngle();
+    CalculateWallThickness();
+    CalculateSectionThickness();
+    CalculateSectionWidth();
+    CalcInnerCut();
+    CalcOuterUncut();
+}
+
+void SectionCalculation::CalcMainAngle()
+{
+    HalfAngle = Pi / SectionCount;
+}
+
+void SectionCalculation::CalculateWallThickness()
+{
+    const double R = MastRadius;
+    WallThickness = Single(static_cast<double>(WallFraction) * Single(2.0 * R));
+    InnerRadius = Single(R - WallThickness);
+    ResetDiagramInnerCircle(WallFraction);
+}
+
+// From the plane tangent to the outer circle to the chord of the inner circle
+// over one section.
+void SectionCalculation::CalculateSectionThickness()
+{
+    const double R = MastRadius;
+    const double r = InnerRadius;
+    SectionThickness = Single(R - Single(r * std::cos(HalfAngle)));
+}
+
+void SectionCalculation::CalculateSectionWidth()
+{
+    const double R = MastRadius;
+    const double r = InnerRadius;
+    const double h = HalfAngle;
+    if (Selected(Option::optSymmetricalLayout) || Selected(Option::optNoInsert)) {
+        // Side of the polygon circumscribed about the outer circle.
+        SectionWidth = std::tan(h) * (2.0 * R);
+    } else if (Selected(Option::OptMinInsert)) {
+        // Chord of the outer circle over one section.
+        SectionWidth = std::sin(h) * (2.0 * R);
+    } else {
+        const double a = r * std::cos(h);
+        const double b = R - a;
+        SectionWidth = 2.0 * r * std::sin(h) + Single(std::cos(2.0 * h) * b);
+    }
+}
+
+void SectionCalculation::CalcInnerCut()
+{
+    if (Selected(Option::OptAsymmetricalLayout))
+        InnerCut = 0;
+    else if (Selected(Option::OptMinInsert))
+        InnerCut = std::sin(HalfAngle) * WallThickness;
+    else
+        InnerCut = SectionThickness * std::tan(HalfAngle);
+}
+
+void SectionCalculation::CalcOuterUncut()
+{
+    const double h = HalfAngle;
+    if (Selected(Option::OptAsymmetricalLayout)) {
+        OuterUncut = Single(SectionThickness - std::cos(2.0 * h) * WallThickness);
+    } else if (Selected(Option::OptMinInsert)) {
+        // From the stored radii, not from the wall thickness.
+        const double R = MastRadius;
+        const double r = InnerRadius;
+        OuterUncut = Single(SectionThickness - std::cos(h) * Single(R - r));
+    } else {
+        OuterUncut = 0;
+    }
+}
+
+} // namespace korvane
