@@ -1,0 +1,47 @@
+#include "MastDesign.h"
+
+namespace brastow {
+
+const BarDesign& DesignOf(Bar bar)
+{
+    switch (bar) {
+    case Bar::hsbSailArea: return SailAreaBar;
+    case Bar::vsbMastLength: return MastLengthBar;
+    case Bar::vsbTaper: return TaperBar;
+    case Bar::vsbFootTaper: return FootTaperBar;
+    }
+    return SailAreaBar;
+}
+
+std::span<const ListItem> ItemsOf(List list)
+{
+    switch (list) {
+    case List::cboYachtType: return YachtTypeItems;
+    case List::cboWoodType: return WoodTypeItems;
+    case List::cboWallThickness: return WallThicknessItems;
+    }
+    return {};
+}
+
+std::int16_t DefaultIndexOf(List list)
+{
+    switch (list) {
+    case List::cboYachtType: return DefaultYachtTypeIndex;
+    case List::cboWoodType: return DefaultWoodTypeIndex;
+    case List::cboWallThickness: return DefaultWallThicknessIndex;
+    }
+    return -1;
+}
+
+const char* StartText(Box box)
+{
+    switch (box) {
+    case Box::txtSailArea: return "10";
+    case Box::txtMastLength: return "48";
+    case Box::txtTaper:
+    case Box::txtFootTaper:
+    default: return "0";
+    }
+}
+
+} // namespace brastow
