@@ -1,0 +1,306 @@
+// The worked figures of the mast calculation: texts of the boxes in both
+// units and the single-precision values behind them.
+
+#include "MastFixture.h"
+#include "TestMain.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+using namespace brastow;
+
+namespace {
+
+// Not gaff, no masthead jib, "Inshore Cruiser", "Normal Wall 20% Dia",
+// "Eastern White Spruce": the window as it starts.
+MastSetup Defaults() { return {}; }
+
+// S = 300, L = 360, T = 300, F = 60, masthead jib, "Moderate Cruiser".
+MastSetup SecondCase()
+{
+    MastSetup s;
+    s.length = 360, s.taper = 300, s.footTaper = 60, s.sailArea = 300;
+    s.jibHead = 1, s.yachtType = 3;
+    return s;
+}
+
+MastSetup SecondCaseGaff()
+{
+    MastSetup s = SecondCase();
+    s.rig = 1, s.jibHead = 0;
+    return s;
+}
+
+MastSetup TaperedSitka()
+{
+    MastSetup s = SecondCase();
+    s.woodType = 3;
+    return s;
+}
+
+// S = 500, L = T = F = 480, gaff, masthead jib, "Heavy Ocean Racer",
+// "Thin Wall 15% Dia", "Douglas Fir".
+MastSetup Largest()
+{
+    MastSetup s;
+    s.length = 480, s.taper = 480, s.footTaper = 480, s.sailArea = 500;
+    s.rig = 1, s.jibHead = 1, s.wallThickness = 0, s.woodType = 0, s.yachtType = 6;
+    return s;
+}
+
+// S = 100, L = T = 240, F = 0: one cylinder.
+MastSetup NoTapers()
+{
+    MastSetup s;
+    s.length = 240, s.taper = 240, s.sailArea = 100;
+    return s;
+}
+
+MastSetup Metric(MastSetup s)
+{
+    s.units = 1;
+    return s;
+}
+
+using BoxList = QList<Box>;
+
+BoxTexts Pairs(const BoxList& boxes, const QStringList& texts)
+{
+    BoxTexts pairs;
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        pairs.append({boxes[i], texts.value(i)});
+    return pairs;
+}
+
+const BoxList NineDiameters{Box::txtMaxDia, Box::txtMinDia, Box::txtFootDia,
+                            Box::txtSMaxDia, Box::txtSMinDia, Box::txtSFootDia,
+                            Box::txtHMaxDia, Box::txtHMinDia, Box::txtHFootDia};
+const BoxList SixWeightsAndCOGs{Box::txtVertCOG, Box::txtWeight, Box::txtSVertCOG,
+                                Box::txtSWeight, Box::txtHVertCOG, Box::txtHWeight};
+const BoxList FourInputs{Box::txtMastLength, Box::txtTaper, Box::txtFootTaper, Box::txtSailArea};
+
+QString Full(double x) { return QString::number(x, 'g', 17); }
+
+} // namespace
+
+class CalcFiguresTest : public QObject {
+    Q_OBJECT
+private slots:
+    void boxTexts_data();
+    void boxTexts();
+    void metricBarTexts_data();
+    void metricBarTexts();
+    void storedValues_data();
+    void storedValues();
+    void printDefaultState();
+};
+
+void CalcFiguresTest::boxTexts_data()
+{
+    QTest::addColumn<MastSetup>("setup");
+    QTest::addColumn<BoxTexts>("expected");
+
+    QTest::newRow("defaults imperial diameters")
+        << Defaults()
+        << Pairs(NineDiameters, {"0.9070454", "0.5034102", "0.9070454", "0.6194733", "0.3438077", "0.6194733",
+                                 "0.6442522", "0.35756", "0.6442522"});
+    QTest::newRow("defaults imperial weights and COGs")
+        << Defaults()
+        << Pairs(SixWeightsAndCOGs, {"19.9668", "0.2897573", "19.9668", "0.1351517", "19.9668", "0.09355521"});
+    QTest::newRow("defaults keep their starting input texts")
+        << Defaults() << Pairs(FourInputs, {"48", "0", "0", "10"});
+    QTest::newRow("defaults metric diameters")
+        << Metric(Defaults())
+        << Pairs(NineDiameters, {"23.038953769207", "12.786619591713", "23.038953769207", "15.7346227884293",
+                                 "8.73271551132202", "15.7346227884293", "16.3640069127083", "9.08202346563339",
+                                 "16.3640069127083"});
+    QTest::newRow("defaults metric weights and COGs")
+        << Metric(Defaults())
+        << Pairs(SixWeightsAndCOGs, {"50.7156689071655", "0.131433889389038", "50.7156689071655",
+                                     "0.0613048039913177", "50.7156689071655", "0.0424366458624601"});
+    QTest::newRow("defaults metric input texts")
+        << Metric(Defaults()) << Pairs(FourInputs, {"121.92", "0", "0", "0.929"});
+    QTest::newRow("second case")
+        << SecondCase()
+        << Pairs(NineDiameters, {"6.985686", "6.042618", "5.937833", "4.266307", "3.690356", "3.626361",
+                                 "4.436959", "3.83797", "3.771415"});
+    QTest::newRow("second case gaff without masthead jib")
+        << SecondCaseGaff()
+        << Pairs(BoxList(NineDiameters.begin(), NineDiameters.begin() + 6),
+                 {"7.688005", "5.381604", "6.534804", "4.926307", "3.448415", "4.187361"});
+    QTest::newRow("tapered case imperial")
+        << TaperedSitka()
+        << Pairs(SixWeightsAndCOGs, {"180.3767", "205.7536", "180.3767", "76.74207", "180.3767", "53.1227"});
+    QTest::newRow("tapered case metric")
+        << Metric(TaperedSitka())
+        << Pairs({Box::txtVertCOG, Box::txtWeight, Box::txtSWeight, Box::txtHWeight},
+                 {"458.156918334961", "93.3298196044922", "34.8102043395996", "24.0964548706055"});
+    QTest::newRow("largest inputs")
+        << Largest()
+        << Pairs({Box::txtMaxDia, Box::txtMinDia, Box::txtFootDia, Box::txtSMaxDia, Box::txtHMaxDia,
+                  Box::txtHFootDia},
+                 {"13.39093", "13.39093", "11.38229", "7.648266", "8.260127", "7.021108"});
+    QTest::newRow("foot taper only, F = T = L")
+        << Largest()
+        << Pairs(SixWeightsAndCOGs, {"252.6162", "1140.355", "252.6162", "372.0013", "252.6162", "221.2902"});
+    QTest::newRow("no tapers, T = L and F = 0")
+        << NoTapers()
+        << Pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG, Box::txtSMaxDia, Box::txtSMinDia},
+                 {"120", "120", "120", "2.4", "2.4"});
+    QTest::newRow("no tapers metric")
+        << Metric(NoTapers()) << Pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG},
+                                       {"304.8", "304.8", "304.8"});
+    QTest::newRow("largest metric inputs")
+        << Metric(Largest()) << Pairs(FourInputs, {"1219.2", "1219.2", "1219.2", "46.45"});
+}
+
+void CalcFiguresTest::boxTexts()
+{
+    QFETCH(MastSetup, setup);
+    QFETCH(BoxTexts, expected);
+    FakeWindow window;
+    window.Apply(setup);
+    QCOMPARE(window.Texts(expected), Describe(expected));
+    QVERIFY2(window.controls.faults.isEmpty(), qPrintable(window.controls.faults.join("; ")));
+}
+
+// In metric display the bar handlers write the metric value with a sign
+// position; the bars themselves stay in inches and square feet.
+void CalcFiguresTest::metricBarTexts_data()
+{
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sail area 10") << int(Bar::hsbSailArea) << QList<int>{11, 10} << " .929";
+    QTest::newRow("sail area 500") << int(Bar::hsbSailArea) << QList<int>{500} << " 46.45";
+    QTest::newRow("mast length 48") << int(Bar::vsbMastLength) << QList<int>{49, 48} << " 121.92";
+    QTest::newRow("mast length 49") << int(Bar::vsbMastLength) << QList<int>{49} << " 124.46";
+    QTest::newRow("mast length 480") << int(Bar::vsbMastLength) << QList<int>{480} << " 1219.2";
+}
+
+void CalcFiguresTest::metricBarTexts()
+{
+    QFETCH(int, bar);
+    QFETCH(QList<int>, moves);
+    QFETCH(QString, text);
+    FakeWindow window;
+    window.controls.SetCheck(Check::chkUnits, 1);
+    for (int value : moves)
+        window.controls.SetValue(static_cast<Bar>(bar), static_cast<std::int16_t>(value));
+    const Box box = static_cast<Bar>(bar) == Bar::hsbSailArea ? Box::txtSailArea : Box::txtMastLength;
+    QCOMPARE(window.Text(box), text);
+    QCOMPARE(window.controls.Value(static_cast<Bar>(bar)), moves.last());
+}
+
+void CalcFiguresTest::storedValues_data()
+{
+    QTest::addColumn<MastSetup>("setup");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("value");
+
+    const struct {
+        const char* row;
+        MastSetup setup;
+        const char* quantity;
+        double value;
+    } rows[] = {
+        {"defaults MaxDia (exponent 0.333)", Defaults(), "MaxDia", 0.9070454239845276},
+        {"defaults MinDia", Defaults(), "MinDia", 0.5034102201461792},
+        {"defaults FootDia", Defaults(), "FootDia", 0.9070454239845276},
+        {"defaults SMaxDia", Defaults(), "SMaxDia", 0.6194733381271362},
+        {"defaults SMinDia", Defaults(), "SMinDia", 0.3438076972961426},
+        {"defaults HMaxDia", Defaults(), "HMaxDia", 0.6442522406578064},
+        {"defaults HMinDia", Defaults(), "HMinDia", 0.3575599789619446},
+        {"defaults WoodDensity", Defaults(), "WoodDensity", 0.015046296641230583},
+        {"defaults solid unstayed COG", Defaults(), "unstayed COG", 19.966798782348633},
+        {"defaults solid unstayed weight", Defaults(), "unstayed weight", 0.28975725173950195},
+        {"defaults solid stayed COG", Defaults(), "stayed COG", 19.966798782348633},
+        {"defaults solid stayed weight", Defaults(), "stayed weight", 0.1351516842842102},
+        {"defaults hollow outer weight", Defaults(), "outer weight", 0.14618003368377686},
+        {"defaults bore weight", Defaults(), "MastWeight", 0.052624817937612534},
+        {"defaults bore COG", Defaults(), "VertCOG", 19.966798782348633},
+        {"defaults hollow weight", Defaults(), "hollow weight", 0.09355521202087402},
+        {"tapered solid unstayed COG", TaperedSitka(), "unstayed COG", 180.37673950195312},
+        {"tapered solid unstayed weight", TaperedSitka(), "unstayed weight", 205.75357055664062},
+        {"tapered WoodDensity", TaperedSitka(), "WoodDensity", 0.015625},
+        {"tapered hollow outer weight", TaperedSitka(), "outer weight", 83.00421142578125},
+        {"tapered bore masthead diameter", TaperedSitka(), "COGMinDia", 2.302781820297241},
+        {"tapered bore diameter before tapers", TaperedSitka(), "COGMaxDia", 2.662175416946411},
+        {"tapered bore foot diameter", TaperedSitka(), "COGFootDia", 2.2628493309020996},
+        {"tapered bore weight", TaperedSitka(), "MastWeight", 29.881515502929688},
+        {"SMaxDia of exactly 2.4", NoTapers(), "SMaxDia", 2.4000000953674316},
+        {"no tapers COG is L / 2", NoTapers(), "unstayed COG", 120.0},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.row) << r.setup << QString::fromLatin1(r.quantity) << r.value;
+}
+
+void CalcFiguresTest::storedValues()
+{
+    QFETCH(MastSetup, setup);
+    QFETCH(QString, quantity);
+    QFETCH(double, value);
+    FakeWindow window;
+    window.Apply(setup);
+    MastCalculation& c = window.calculation;
+
+    // Read the state first: the shape computations below overwrite the
+    // exchange values.
+    const std::map<QString, double> state{
+        {"MaxDia", c.MaxDia}, {"MinDia", c.MinDia}, {"FootDia", c.FootDia},
+        {"SMaxDia", c.SMaxDia}, {"SMinDia", c.SMinDia}, {"HMaxDia", c.HMaxDia},
+        {"HMinDia", c.HMinDia}, {"WoodDensity", c.WoodDensity}, {"COGMinDia", c.COGMinDia},
+        {"COGMaxDia", c.COGMaxDia}, {"COGFootDia", c.COGFootDia}, {"MastWeight", c.MastWeight},
+        {"VertCOG", c.VertCOG},
+    };
+    const float bore = c.MastWeight;
+    const ShapeResult unstayed = ComputeShape(c, c.MinDia, c.MaxDia, c.FootDia);
+    const ShapeResult stayed = ComputeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
+    const ShapeResult outer = ComputeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
+    const std::map<QString, double> shapes{
+        {"unstayed COG", unstayed.centreOfGravity}, {"unstayed weight", unstayed.weight},
+        {"stayed COG", stayed.centreOfGravity}, {"stayed weight", stayed.weight},
+        {"outer weight", outer.weight},
+        {"hollow weight", static_cast<float>(static_cast<double>(outer.weight) - bore)},
+    };
+    const auto found = state.count(quantity) ? state.at(quantity) : shapes.at(quantity);
+    QCOMPARE(Full(found), Full(value));
+}
+
+// The default state at full precision, for the record.
+void CalcFiguresTest::printDefaultState()
+{
+    FakeWindow window;
+    MastCalculation& c = window.calculation;
+    const float bore = c.MastWeight;
+    const float boreCOG = c.VertCOG;
+    std::printf("Default state (S = 10, L = 48, T = 0, F = 0):\n");
+    const std::pair<const char*, float> diameters[] = {
+        {"MaxDia", c.MaxDia}, {"MinDia", c.MinDia}, {"FootDia", c.FootDia},
+        {"SMaxDia", c.SMaxDia}, {"SMinDia", c.SMinDia}, {"SFootDia", c.SFootDia},
+        {"HMaxDia", c.HMaxDia}, {"HMinDia", c.HMinDia}, {"HFootDia", c.HFootDia},
+    };
+    for (const auto& [name, value] : diameters)
+        std::printf("  %-9s %.17g\n", name, static_cast<double>(value));
+    const ShapeResult unstayed = ComputeShape(c, c.MinDia, c.MaxDia, c.FootDia);
+    const ShapeResult stayed = ComputeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
+    const ShapeResult outer = ComputeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
+    const double hollow = static_cast<double>(outer.weight) - bore;
+    std::printf("  weight solid unstayed %.17g\n", static_cast<double>(unstayed.weight));
+    std::printf("  weight solid stayed   %.17g\n", static_cast<double>(stayed.weight));
+    std::printf("  weight hollow stayed  %.17g (outer %.17g less bore %.17g; as single %.17g)\n", hollow,
+                static_cast<double>(outer.weight), static_cast<double>(bore),
+                static_cast<double>(static_cast<float>(hollow)));
+    std::printf("  COG solid unstayed    %.17g\n", static_cast<double>(unstayed.centreOfGravity));
+    std::printf("  COG solid stayed      %.17g\n", static_cast<double>(stayed.centreOfGravity));
+    std::printf("  COG hollow stayed     %.17g (bore; outer shape %.17g)\n", static_cast<double>(boreCOG),
+                static_cast<double>(outer.centreOfGravity));
+    std::fflush(stdout);
+    QVERIFY(window.controls.faults.isEmpty());
+}
+
+MAST_TEST_MAIN(CalcFiguresTest)
+#include "tst_calc_figures.moc"
