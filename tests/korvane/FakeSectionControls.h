@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace korvane::test {
@@ -29,6 +30,9 @@ struct FakeSectionControls final : SectionControls {
     // Every write and drawing call, unless switched off for long sweeps.
     bool recordCalls = true;
     std::vector<Record> calls;
+    // Run inside ClearLines and DrawDiagram, to look at the state then.
+    std::function<void()> onClearLines;
+    std::function<void()> onDrawDiagram;
 
     int Value(Bar bar) const override { return bars[static_cast<int>(bar)]; }
     bool Selected(Option option) const override { return options[static_cast<int>(option)]; }
@@ -44,8 +48,18 @@ struct FakeSectionControls final : SectionControls {
         texts[static_cast<int>(box)] = text;
         record(Call::SetText, box);
     }
-    void ClearLines() override { record(Call::ClearLines); }
-    void DrawDiagram() override { record(Call::DrawDiagram); }
+    void ClearLines() override
+    {
+        record(Call::ClearLines);
+        if (onClearLines)
+            onClearLines();
+    }
+    void DrawDiagram() override
+    {
+        record(Call::DrawDiagram);
+        if (onDrawDiagram)
+            onDrawDiagram();
+    }
 
     QString text(Box box) const { return texts[static_cast<int>(box)]; }
     int count(Call call) const
