@@ -16,12 +16,12 @@ Q_DECLARE_METATYPE(Points)
 
 namespace {
 
-char* PointsText(const std::array<DiagramPoint, PointTableColumns>& row)
+QString PointsText(const std::array<DiagramPoint, PointTableColumns>& row)
 {
     QString s;
     for (const DiagramPoint& p : row)
         s += QString("(%1, %2) ").arg(p.X).arg(p.Y);
-    return qstrdup(qPrintable(s));
+    return s;
 }
 
 bool RowIsZero(const std::array<DiagramPoint, PointTableColumns>& row)
@@ -191,7 +191,7 @@ void DiagramGeometryTest::pointRows()
     std::array<DiagramPoint, PointTableColumns> expected{};
     std::copy(points.begin(), points.end(), expected.begin());
     const auto& actual = f.calc.PointTable[row];
-    QVERIFY2(actual == expected, PointsText(actual));
+    QVERIFY2(actual == expected, qPrintable(PointsText(actual)));
 }
 
 void DiagramGeometryTest::rowsBeyondSectionCountAreZero_data()
