@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 
@@ -15,15 +14,12 @@ inline float Single(double x) { return static_cast<float>(x); }
 // before narrowing it.
 inline double RoundHalfEven(double x)
 {
-    // nearbyint honours the current rounding mode, which is round-to-nearest
-    // (ties to even) unless someone changed it; do not rely on that.
-    const int mode = std::fegetround();
-    if (mode != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(x);
-    if (mode != FE_TONEAREST)
-        std::fesetround(mode);
-    return r;
+    // Independent of the floating-point rounding mode: std::round sends
+    // halves away from zero, and an exact half is sent to the even neighbour.
+    const double away = std::round(x);
+    if (std::fabs(x - std::trunc(x)) != 0.5)
+        return away;
+    return 2.0 * std::round(x / 2.0);
 }
 
 // RoundHalfEven narrowed to a 32-bit integer; for values known to be in range.
