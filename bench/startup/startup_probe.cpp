@@ -1,0 +1,269 @@
+// Measures how long a desktop program takes until its first window is drawn,
+// and how much memory it holds then. It runs on an X display of its own
+// (a private Xvfb, no window manager), starts the program, watches the root
+// window for the program's top-level window and stops the program again.
+//
+//   startup_probe [--timeout SECONDS] [--name NAME] PROGRAM [ARGUMENTS...]
+//
+// prints  program=NAME startup_ms=T rss_kb=R map_ms=M
+//   startup_ms  launch until the first drawing into the window (first frame)
+//   map_ms      launch until the window was mapped (before anything is drawn)
+//   rss_kb      VmRSS of the window's process 300 ms after the first frame
+#include "first_frame_watch.h"
+#include "launched_program.h"
+#include "process_info.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kMemoryDelay = std::chrono::milliseconds(300);
+
+volatile sig_atomic_t interrupted = 0;
+
+struct Options {
+    std::vector<std::string> command;
+    std::string name;
+    std::chrono::milliseconds timeout{20000};
+};
+
+struct Measurement {
+    double startupMs = 0;
+    double mapMs = 0;
+    long residentKb = -1;
+};
+
+class ProbeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Usage()
+{
+    std::fputs("usage: startup_probe [--timeout SECONDS] [--name NAME] PROGRAM [ARGUMENTS...]\n",
+               stderr);
+    std::exit(2);
+}
+
+Options ParseOptions(int argc, char* argv[])
+{
+    Options options;
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc)
+            Usage();
+        if (option == "--timeout") {
+            char* end = nullptr;
+            const double seconds = std::strtod(argv[++i], &end);
+            if (*end != '\0' || !(seconds > 0) || seconds > 3600)
+                Usage();
+            options.timeout = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+        } else if (option == "--name") {
+            options.name = argv[++i];
+        } else {
+            Usage();
+        }
+    }
+    if (i >= argc)
+        Usage();
+    options.command.assign(argv + i, argv + argc);
+    if (options.name.empty()) {
+        const std::string& path = options.command.front();
+        options.name = path.substr(path.rfind('/') + 1);
+    }
+    return options;
+}
+
+void OnStopSignal(int)
+{
+    interrupted = 1;
+}
+
+// Windows may vanish while they are looked at; that is no reason to stop.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The _NET_WM_PID of a window, or 0 when it has none.
+pid_t WindowPid(Display* display, Window window)
+{
+    const Atom property = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = 0;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data)
+            == Success
+        && type == XA_CARDINAL && format == 32 && count == 1)
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data != nullptr)
+        XFree(data);
+    return pid;
+}
+
+// Gives up when the program has ended early or the probe is asked to stop.
+void CheckStillRunning(LaunchedProgram& program, const char* waitingFor)
+{
+    if (interrupted)
+        throw ProbeError("interrupted");
+    const std::string end = program.endIfEnded();
+    if (!end.empty())
+        throw ProbeError("the program " + end + " before " + waitingFor);
+}
+
+class Probe {
+public:
+    explicit Probe(Display* display)
+        : display_(display), root_(DefaultRootWindow(display)), frames_(display)
+    {
+        if (!frames_.available())
+            throw ProbeError("the X server has no DAMAGE extension");
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+        XSync(display_, False);
+    }
+
+    Measurement measure(const Options& options)
+    {
+        const Clock::time_point start = Clock::now();
+        LaunchedProgram program(options.command, {"QT_QPA_PLATFORM=xcb"});
+        const Clock::time_point deadline = start + options.timeout;
+        const double timeoutSeconds = static_cast<double>(options.timeout.count()) / 1000;
+
+        while (!drawn_) {
+            CheckStillRunning(program, mapped_ ? "drawing its window" : "showing a window");
+            if (Clock::now() >= deadline) {
+                char text[160];
+                std::snprintf(text, sizeof text, "%s within %.0f s",
+                              mapped_ ? "the window was shown but not drawn"
+                                      : "no window was shown",
+                              timeoutSeconds);
+                throw ProbeError(text);
+            }
+            while (!drawn_ && XPending(display_) > 0)
+                handleNextEvent(program.pid());
+            if (!drawn_)
+                waitForX(std::min(deadline, Clock::now() + std::chrono::milliseconds(20)));
+        }
+
+        const Clock::time_point memoryTime = *drawn_ + kMemoryDelay;
+        while (Clock::now() < memoryTime) {
+            CheckStillRunning(program, "its memory was read");
+            std::this_thread::sleep_until(
+                std::min(memoryTime, Clock::now() + std::chrono::milliseconds(10)));
+        }
+        Measurement result;
+        result.residentKb = ResidentKilobytes(owner_ > 0 ? owner_ : program.pid());
+        CheckStillRunning(program, "its memory was read");
+        if (result.residentKb < 0)
+            throw ProbeError("cannot read the resident memory of the program");
+        result.startupMs = MillisecondsBetween(start, *drawn_);
+        result.mapMs = MillisecondsBetween(start, *mapped_);
+        program.stop();
+        return result;
+    }
+
+private:
+    void waitForX(Clock::time_point until)
+    {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(std::max<long>(0, left.count())));
+    }
+
+    void handleNextEvent(pid_t child)
+    {
+        XEvent event;
+        XNextEvent(display_, &event);
+        const Clock::time_point now = Clock::now();
+        if (event.type == CreateNotify) {
+            // Watch every new top-level window before it can be drawn into.
+            const XCreateWindowEvent& created = event.xcreatewindow;
+            if (created.parent == root_ && !created.override_redirect)
+                frames_.watch(created.window);
+        } else if (event.type == MapNotify && !mapped_) {
+            const XMapEvent& map = event.xmap;
+            if (map.event != root_ || map.override_redirect)
+                return;
+            // The display is private, so a window without _NET_WM_PID is
+            // taken to be the program's too.
+            const pid_t owner = WindowPid(display_, map.window);
+            if (owner > 0 && !IsSameOrDescendant(owner, child))
+                return;
+            mapped_ = now;
+            window_ = map.window;
+            owner_ = owner;
+        } else if (event.type == frames_.eventType()) {
+            if (mapped_ && event.xany.window == window_)
+                drawn_ = now;
+            else if (!mapped_)
+                frames_.watch(event.xany.window); // re-arm for the first drawing once shown
+        }
+    }
+
+    Display* display_;
+    Window root_;
+    FirstFrameWatch frames_;
+    std::optional<Clock::time_point> mapped_;
+    std::optional<Clock::time_point> drawn_;
+    Window window_ = None;
+    pid_t owner_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const Options options = ParseOptions(argc, argv);
+
+    struct sigaction stop{};
+    stop.sa_handler = OnStopSignal;
+    sigemptyset(&stop.sa_mask);
+    for (int number : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(number, &stop, nullptr);
+
+    const char* displayName = std::getenv("DISPLAY");
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "startup_probe: error: cannot open the X display '%s'\n",
+                     displayName != nullptr ? displayName : "");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreXError);
+
+    try {
+        Probe probe(display);
+        const Measurement result = probe.measure(options);
+        std::printf("program=%s startup_ms=%.2f rss_kb=%ld map_ms=%.2f\n", options.name.c_str(),
+                    result.startupMs, result.residentKb, result.mapMs);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup_probe: error: %s: %s\n", options.name.c_str(), error.what());
+        XCloseDisplay(display);
+        return interrupted ? 130 : 1;
+    }
+    XCloseDisplay(display);
+    return 0;
+}
