@@ -1,0 +1,66 @@
+#pragma once
+
+#include "SafeSave.h"
+#include "SectionFile.h"
+#include "SectionInputs.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+
+class QWidget;
+
+namespace platform {
+class Services;
+}
+
+namespace korvane {
+
+// The File menu's commands of the sections window and its document state.
+// `window` gets the caption and parents the dialogs; `client` is the area
+// whose image Print sends to the printer.
+class SectionDocument {
+public:
+    SectionDocument(QWidget* window, QWidget* client, platform::Services& services, const SectionInputs& inputs);
+    SectionDocument(const SectionDocument&) = delete;
+    SectionDocument& operator=(const SectionDocument&) = delete;
+
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    // Prints the client area's image; a printer failure passes silently.
+    void mnuPrint_Click();
+    // Exit's question and the save it asks for. True when the program may end:
+    // after No, after a save, or after the save dialog was cancelled; false
+    // when a save was asked for and failed, so the user can save elsewhere.
+    bool EndProgram();
+
+    // 0 until a section file has been read to its end, then 1.
+    std::int16_t FileIsOpen() const { return fileIsOpen_; }
+    // The path Save writes to; empty until a complete read or a confirmed Save As.
+    const QString& DocumentPath() const { return documentPath_; }
+
+    void setSaveFileFactory(platform::SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
+
+private:
+    enum class SaveAsOutcome { Saved, Cancelled, Failed };
+
+    void OpenFile();
+    bool ReadFile(const QString& path);
+    void WrongFileType();
+    bool SaveFile();
+    SaveAsOutcome SaveAsFile();
+
+    QWidget* window_;
+    QWidget* client_;
+    platform::Services& services_;
+    SectionInputs inputs_;
+    platform::SaveFileFactory saveFileFactory_ = platform::DefaultSaveFileFactory();
+
+    std::int16_t fileIsOpen_ = 0;
+    QString documentPath_;
+    SectionFileRecord sectionFileRecord_;
+};
+
+} // namespace korvane

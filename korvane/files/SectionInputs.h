@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SectionFile.h"
+
+namespace platform {
+class CheckBox;
+class OptionButton;
+class ScrollBar;
+} // namespace platform
+
+namespace korvane {
+
+// The eight input controls of the sections window that a section file
+// stores. The window owns them; the document only reads and sets them, and
+// every setting runs the handler the window connected to that control.
+struct SectionInputs {
+    platform::ScrollBar* hsbMastDiameter = nullptr;
+    platform::ScrollBar* hsbWallThickness = nullptr;
+    platform::ScrollBar* hsbSections = nullptr;
+    platform::CheckBox* chkMetrics = nullptr;
+    platform::OptionButton* optNoInsert = nullptr;
+    platform::OptionButton* optSymmetricalLayout = nullptr;
+    platform::OptionButton* OptAsymmetricalLayout = nullptr;
+    platform::OptionButton* OptMinInsert = nullptr;
+};
+
+SectionFileValues CurrentValues(const SectionInputs& inputs);
+
+// Sets the controls from the record one by one, in file order, each through
+// its ordinary value change so that its handler recalculates before the next
+// one is set. Stops at the first value its control cannot take (out of the
+// bar's range, not a whole 16-bit number, not a number or truth word) and
+// returns false; the controls set before it keep their new values.
+bool ApplySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs);
+
+} // namespace korvane

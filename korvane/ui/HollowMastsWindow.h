@@ -1,0 +1,109 @@
+#pragma once
+
+#include "SafeSave.h"
+#include "SectionCalculation.h"
+#include "SectionControls.h"
+#include "SectionDocument.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+
+namespace platform {
+class CheckBox;
+class CircleShape;
+class DrawingLayer;
+class OptionButton;
+class ScrollBar;
+class Services;
+} // namespace platform
+
+namespace korvane {
+
+// The main window of the sections program, frmHollowMasts. It holds the
+// controls, the calculation state and the document, and connects every
+// notification of an input control to its handler, so a value the program
+// sets runs the same handler as a user's change. The logic lives in
+// SectionCalculation and SectionDocument; the window only provides the
+// controls and the drawing they work on.
+class HollowMastsWindow : public QMainWindow, public SectionControls {
+    Q_OBJECT
+public:
+    explicit HollowMastsWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~HollowMastsWindow() override;
+
+    SectionCalculation& calculation() { return calc_; }
+    SectionDocument& document() { return *document_; }
+    // The client area: fixed size, every control and the drawing layer.
+    QWidget* client() const { return client_; }
+    platform::DrawingLayer* drawingLayer() const { return layer_; }
+
+    void setSaveFileFactory(platform::SaveFileFactory factory);
+
+    // True once the program has ended, by File, Exit or by closing the window.
+    bool hasEnded() const { return ended_; }
+
+    // SectionControls, on the real controls.
+    int Value(Bar bar) const override;
+    bool Selected(Option option) const override;
+    int MetricsValue() const override;
+    CircleFrame Frame(Circle circle) const override;
+    void SetInnerCircleTop(float top) override;
+    void SetInnerCircleLeft(float left) override;
+    void SetInnerCircleHeight(float height) override;
+    void SetInnerCircleWidth(float width) override;
+    void SetText(Box box, const QString& text) override;
+    void ClearLines() override;
+    void DrawDiagram() override;
+
+signals:
+    // Emitted once, when the program ends; no handler runs afterwards.
+    void programEnded();
+
+protected:
+    // Closing the window by its frame ends the program without asking.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetTabOrder();
+    void BuildMenu();
+    void ConnectHandlers();
+    void EndProgram();
+    // Runs a handler of the calculation unless the program has ended.
+    void Run(void (SectionCalculation::*handler)());
+
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuExit_Click();
+
+    void DrawOuterPolygon();
+    void DrawInnerPolygon();
+    void DrawCutOff();
+    void DrawCutOut();
+    void DrawCenterLine();
+    void DrawLine(const DiagramPoint& from, const DiagramPoint& to);
+
+    platform::ScrollBar* bar(Bar b) const { return bars_[static_cast<int>(b)]; }
+    platform::OptionButton* option(Option o) const { return options_[static_cast<int>(o)]; }
+    platform::CircleShape* circle(Circle c) const { return circles_[static_cast<int>(c)]; }
+
+    QWidget* client_ = nullptr;
+    platform::DrawingLayer* layer_ = nullptr;
+    std::array<platform::ScrollBar*, 3> bars_{};
+    std::array<platform::OptionButton*, 4> options_{};
+    platform::CheckBox* chkMetrics_ = nullptr;
+    std::array<platform::CircleShape*, 2> circles_{};
+    std::array<QLineEdit*, 10> boxes_{};
+
+    SectionCalculation calc_{*this};
+    std::unique_ptr<SectionDocument> document_;
+    bool ended_ = false;
+};
+
+} // namespace korvane

@@ -1,0 +1,61 @@
+// The File menu and the commands it runs.
+#include "HollowMastsWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace korvane {
+
+void HollowMastsWindow::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    auto item = [&](const char* name, const char* caption, void (HollowMastsWindow::*handler)()) {
+        QAction* action = file->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    auto separator = [&](const char* name) { file->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    item("mnuOpen", "&Open", &HollowMastsWindow::mnuOpen_Click);
+    item("mnuSave", "&Save", &HollowMastsWindow::mnuSave_Click);
+    item("mnuSaveAs", "S&ave As", &HollowMastsWindow::mnuSaveAs_Click);
+    separator("mnuSpace1");
+    item("mnuPrint", "&Print", &HollowMastsWindow::mnuPrint_Click);
+    separator("mnuSpace2");
+    item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
+}
+
+void HollowMastsWindow::mnuOpen_Click()
+{
+    if (!ended_)
+        document_->mnuOpen_Click();
+}
+
+void HollowMastsWindow::mnuSave_Click()
+{
+    if (!ended_)
+        document_->mnuSave_Click();
+}
+
+void HollowMastsWindow::mnuSaveAs_Click()
+{
+    if (!ended_)
+        document_->mnuSaveAs_Click();
+}
+
+void HollowMastsWindow::mnuPrint_Click()
+{
+    if (!ended_)
+        document_->mnuPrint_Click();
+}
+
+// A save that was asked for and failed keeps the program open.
+void HollowMastsWindow::mnuExit_Click()
+{
+    if (!ended_ && document_->EndProgram())
+        EndProgram();
+}
+
+} // namespace korvane
