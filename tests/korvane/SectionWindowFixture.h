@@ -42,6 +42,13 @@ struct WindowFixture : private FontsInstalled {
     HollowMastsWindow window{services};
     QTemporaryDir dir;
 
+    // Every scripted answer must have been asked for.
+    ~WindowFixture()
+    {
+        if (!QTest::currentTestFailed() && !services.allAnswersUsed())
+            QTest::qFail("scripted answers left unused", __FILE__, __LINE__);
+    }
+
     template <class T>
     T* control(const char* name) { return testsupport::Control<T>(&window, name); }
     platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(ObjectName(b)); }
