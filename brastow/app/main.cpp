@@ -1,0 +1,21 @@
+#include "MastsWindow.h"
+
+#include "Fonts.h"
+#include "QtServices.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brastow"));
+    QApplication::setApplicationDisplayName(QStringLiteral("brastow"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mastcalc.brastow"));
+    platform::InstallFontSubstitutes();
+
+    platform::QtServices services;
+    brastow::MastsWindow window(services);
+    QObject::connect(&window, &brastow::MastsWindow::programEnded, &app, &QApplication::quit);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,116 @@
+#include "MastDocument.h"
+
+#include <QWidget>
+
+namespace brastow {
+
+MastDocument::MastDocument(QWidget* window, platform::Services& services, const MastInputControls& controls,
+                           std::function<void()> endProgram)
+    : window_(window), services_(services), controls_(controls), endProgram_(std::move(endProgram))
+{
+}
+
+platform::FileDialogOptions MastFileDialogOptions(int flags)
+{
+    return {QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), flags};
+}
+
+void MastDocument::OpenFile()
+{
+    if (ended_)
+        return;
+    choice_ = services_.showOpen(window_, MastFileDialogOptions(platform::kReportExtensionDiffers));
+    if (!choice_.accepted)
+        return;
+    OpenChosenFile();
+}
+
+void MastDocument::OpenPath(const QString& path)
+{
+    if (ended_)
+        return;
+    choice_ = platform::CompleteFileChoice(path, MastFileDialogOptions(platform::kReportExtensionDiffers), true);
+    OpenChosenFile();
+}
+
+void MastDocument::OpenChosenFile()
+{
+    if (choice_.flags != 0) {
+        WrongFileType();
+        return;
+    }
+    if (!ReadFile())
+        return;
+    LoadInput();
+}
+
+void MastDocument::WrongFileType()
+{
+    services_.msgBox(window_, QStringLiteral("Cannot open this file.  Wrong file type!"), platform::kOkExclamation,
+                     QStringLiteral("Open File Error."));
+}
+
+bool MastDocument::ReadFile()
+{
+    const std::optional<MastFileRecord> read = ReadMastFile(choice_.fileName);
+    if (!read)
+        return false;
+    Record = *read;
+    FileIsOpen = 1;
+    DocumentPath = choice_.fileName;
+    return true;
+}
+
+void MastDocument::LoadInput()
+{
+    // Strictly in file order: each setting runs its control's handler before
+    // the next, so the length widens the masthead taper bar's range before
+    // the taper start is set, and that widens the foot taper bar's. The first
+    // value a control cannot take ends the loading there, silently.
+    for (int line = 0; line < MastFileLineCount; ++line) {
+        const std::optional<std::int16_t> value =
+            line == LineYachtType ? Record.yachtType : Record.items[static_cast<std::size_t>(line)].toInt16();
+        if (!value || !ApplySetting(controls_, static_cast<MastFileLine>(line), *value))
+            return;
+    }
+    window_->setWindowTitle(choice_.fileTitle);
+}
+
+void MastDocument::EndProgram()
+{
+    if (ended_)
+        return;
+    const int answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
+                                        platform::kYesNoCancelQuestion, QStringLiteral("Save file prompt."));
+    if (answer == platform::kResultYes) {
+        // A save that failed has told the user why; the program stays open so
+        // the design can still be saved elsewhere. A cancelled dialog ends it.
+        const bool failed = FileIsOpen == 1 ? !SaveFile() : SaveAsFile() == SaveAsResult::Failed;
+        if (failed)
+            return;
+    } else if (answer != platform::kResultNo) {
+        CancelExit = -1;
+        return;
+    }
+    EndNow();
+}
+
+void MastDocument::EndNow()
+{
+    ended_ = true;
+    if (endProgram_)
+        endProgram_();
+}
+
+void MastDocument::Form_Unload(std::int16_t& cancel)
+{
+    cancel = 0;
+    if (ended_)
+        return;
+    EndProgram();
+    // Ending is decided by the answer of this prompt, not by a Cancel left
+    // from an earlier one.
+    cancel = ended_ ? 0 : -1;
+}
+
+} // namespace brastow

@@ -1,0 +1,57 @@
+#include "MastsWindow.h"
+
+#include "Services.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace brastow {
+
+void MastsWindow::BuildMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    auto item = [&](const char* name, const char* caption, auto handler) {
+        QAction* action = file->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, handler] {
+            if (!ended_)
+                handler();
+        });
+    };
+    auto separator = [&](const char* name) { file->addSeparator()->setObjectName(QString::fromLatin1(name)); };
+
+    item("mnuOpen", "Open", [this] { document_->mnuOpen_Click(); });
+    item("mnuSave", "Save", [this] { document_->mnuSave_Click(); });
+    item("mnuSaveAs", "Save As", [this] { document_->mnuSaveAs_Click(); });
+    separator("mnuSep1");
+    item("mnuPrintSetup", "Print Setup", [this] { mnuPrintSetup_Click(); });
+    item("mnuPrint", "Print", [this] { mnuPrint_Click(); });
+    separator("mnuSep2");
+    item("mnuExit", "Exit", [this] { document_->mnuExit_Click(); });
+}
+
+void MastsWindow::mnuPrintSetup_Click()
+{
+    // The services keep the printer and page settings confirmed here for every
+    // later print; the window stores nothing.
+    services_.showPrinter(this, platform::kPrintSetup);
+}
+
+void MastsWindow::mnuPrint_Click()
+{
+    const platform::PrintChoice choice = services_.showPrinter(this, platform::kPrintNoSelection);
+    if (!choice.accepted)
+        return;
+    const auto copies = static_cast<std::int16_t>(std::clamp(choice.copies, -32768, 32767));
+    // One print job per copy, each the image of the client area as it shows
+    // now; the first failure ends the command silently.
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (!services_.printForm(clientArea()))
+            return;
+    }
+}
+
+} // namespace brastow

@@ -1,0 +1,92 @@
+#include "MastsWindow.h"
+
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "ScrollBar.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+
+namespace brastow {
+
+MastsWindow::MastsWindow(platform::Services& services, QWidget* parent) : QMainWindow(parent), services_(services)
+{
+    setObjectName(QStringLiteral("frmMasts"));
+    setWindowTitle(QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("frmMastsClient"));
+    client->setFixedSize(platform::TwipsToPixels(ClientWidthTwips), platform::TwipsToPixels(ClientHeightTwips));
+    setCentralWidget(client);
+    // The controls keep their places; the window keeps the size of its
+    // client area and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    form_ = BuildMastsForm(client);
+    document_ = std::make_unique<MastDocument>(this, services_, form_.inputs(), [this] { EndProgramNow(); });
+    BuildMenu();
+    WireHandlers();
+
+    calculation_.Form_Load();
+}
+
+MastsWindow::~MastsWindow() = default;
+
+void MastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
+{
+    document_->setSaveFileFactory(std::move(factory));
+}
+
+void MastsWindow::Run(void (MastCalculation::*handler)())
+{
+    if (!ended_)
+        (calculation_.*handler)();
+}
+
+void MastsWindow::WireHandlers()
+{
+    auto bar = [this](Bar b, void (MastCalculation::*handler)()) {
+        connect(form_.bar(b), &QAbstractSlider::valueChanged, this, [this, handler] { Run(handler); });
+    };
+    bar(Bar::vsbMastLength, &MastCalculation::vsbMastLength_Change);
+    bar(Bar::vsbTaper, &MastCalculation::vsbTaper_Change);
+    bar(Bar::vsbFootTaper, &MastCalculation::vsbFootTaper_Change);
+    bar(Bar::hsbSailArea, &MastCalculation::hsbSailArea_Change);
+
+    auto check = [this](Check c, void (MastCalculation::*handler)()) {
+        connect(form_.check(c), &QCheckBox::stateChanged, this, [this, handler] { Run(handler); });
+    };
+    check(Check::chkUnits, &MastCalculation::chkUnits_Click);
+    check(Check::chkRig, &MastCalculation::chkRig_Click);
+    check(Check::chkJibHead, &MastCalculation::chkJibHead_Click);
+
+    auto list = [this](List l, void (MastCalculation::*handler)()) {
+        connect(form_.list(l), &QComboBox::currentIndexChanged, this, [this, handler] { Run(handler); });
+    };
+    list(List::cboYachtType, &MastCalculation::cboYachtType_Click);
+    list(List::cboWallThickness, &MastCalculation::cboWallThickness_Click);
+    list(List::cboWoodType, &MastCalculation::cboWoodType_Click);
+}
+
+void MastsWindow::closeEvent(QCloseEvent* event)
+{
+    std::int16_t cancel = 0;
+    if (!ended_)
+        document_->Form_Unload(cancel);
+    if (cancel != 0)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void MastsWindow::EndProgramNow()
+{
+    ended_ = true;
+    // From inside closeEvent this returns at once and the event closes the
+    // window; from Exit it closes the window without asking again.
+    close();
+    emit programEnded();
+}
+
+} // namespace brastow

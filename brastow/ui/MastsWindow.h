@@ -1,0 +1,78 @@
+#pragma once
+
+#include "MastCalculation.h"
+#include "MastControls.h"
+#include "MastDocument.h"
+#include "MastsForm.h"
+
+#include "SafeSave.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace platform {
+class Services;
+}
+
+namespace brastow {
+
+// The mast window frmMasts, which is the whole program: its controls, the
+// calculation they drive, the File menu and the end of the program. Every
+// control's change notification runs its handler on the calculation, so a
+// value set by the program (Form_Load, the taper bars pulling each other
+// down, a file being applied) runs the same handler as the user's change.
+class MastsWindow : public QMainWindow, private MastControls {
+    Q_OBJECT
+public:
+    // `services` must outlive the window; its printer keeps what Print Setup
+    // confirmed for every later Print.
+    explicit MastsWindow(platform::Services& services, QWidget* parent = nullptr);
+    ~MastsWindow() override;
+
+    MastCalculation& calculation() { return calculation_; }
+    MastDocument& document() { return *document_; }
+    // The client area: what Print puts on paper.
+    QWidget* clientArea() const { return centralWidget(); }
+
+    void setSaveFileFactory(platform::SaveFileFactory factory);
+
+    // True once the program has ended; the window is closed and no further
+    // event runs a handler.
+    bool hasEnded() const { return ended_; }
+
+signals:
+    void programEnded();
+
+protected:
+    // Form_Unload: the save prompt, which may keep the window open.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // MastControls on the real controls.
+    std::int16_t Value(Bar bar) const override;
+    std::int16_t Value(Check check) const override;
+    std::int16_t ListIndex(List list) const override;
+    std::int32_t ItemData(List list) const override;
+    void SetText(Box box, const QString& text) override;
+    void SetValue(Bar bar, std::int16_t value) override;
+    void SetTopEnd(Bar bar, std::int16_t value) override;
+    void SetListIndex(List list, std::int16_t index) override;
+
+    void WireHandlers();
+    // Runs `handler` on the calculation unless the program has ended.
+    void Run(void (MastCalculation::*handler)());
+
+    void BuildMenu();
+    void mnuPrintSetup_Click();
+    void mnuPrint_Click();
+    void EndProgramNow();
+
+    platform::Services& services_;
+    MastsForm form_;
+    MastCalculation calculation_{*this};
+    std::unique_ptr<MastDocument> document_;
+    bool ended_ = false;
+};
+
+} // namespace brastow

@@ -1,0 +1,54 @@
+#include "MastsWindow.h"
+
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "ScrollBar.h"
+
+#include <QLineEdit>
+
+namespace brastow {
+
+std::int16_t MastsWindow::Value(Bar bar) const
+{
+    return static_cast<std::int16_t>(form_.bar(bar)->value());
+}
+
+std::int16_t MastsWindow::Value(Check check) const
+{
+    return static_cast<std::int16_t>(form_.check(check)->value());
+}
+
+std::int16_t MastsWindow::ListIndex(List list) const
+{
+    return static_cast<std::int16_t>(form_.list(list)->ListIndex());
+}
+
+std::int32_t MastsWindow::ItemData(List list) const
+{
+    const platform::ComboBox* combo = form_.list(list);
+    return combo->ItemData(combo->currentIndex());
+}
+
+void MastsWindow::SetText(Box box, const QString& text)
+{
+    form_.box(box)->setText(text);
+}
+
+void MastsWindow::SetValue(Bar bar, std::int16_t value)
+{
+    // valueChanged runs the bar's handler before this returns.
+    form_.bar(bar)->setValue(value);
+}
+
+void MastsWindow::SetTopEnd(Bar bar, std::int16_t value)
+{
+    form_.bar(bar)->setMin(value);
+}
+
+void MastsWindow::SetListIndex(List list, std::int16_t index)
+{
+    // currentIndexChanged runs the list's Click handler before this returns.
+    form_.list(list)->trySetListIndex(index);
+}
+
+} // namespace brastow

@@ -1,0 +1,184 @@
+#include "WindowFixture.h"
+
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "Controls.h"
+#include "MastFixture.h"
+#include "ScrollBar.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QStringList>
+
+using namespace brastow;
+using testsupport::Control;
+
+WindowFixture::WindowFixture() : window(std::make_unique<MastsWindow>(services))
+{
+    window->show();
+}
+
+WindowFixture::~WindowFixture() = default;
+
+QString WindowFixture::text(const char* box) const
+{
+    const QLineEdit* edit = Control<QLineEdit>(window.get(), box);
+    return edit ? edit->text() : QStringLiteral("<missing %1>").arg(QLatin1String(box));
+}
+
+QString WindowFixture::allTexts() const
+{
+    QStringList parts;
+    for (Box box : AllBoxes())
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), text(ObjectName(box)));
+    return parts.join(QLatin1Char(' '));
+}
+
+namespace {
+
+const char* const SettingNames[brastow::MastFileLineCount] = {
+    "vsbMastLength", "vsbTaper", "vsbFootTaper", "hsbSailArea", "chkUnits",
+    "chkRig", "chkJibHead", "cboWallThickness", "cboWoodType", "cboYachtType",
+};
+
+} // namespace
+
+MastSettings WindowFixture::settings() const
+{
+    MastSettings values{};
+    for (int i = 0; i < MastFileLineCount; ++i) {
+        const char* name = SettingNames[i];
+        int value = -9999;
+        if (auto* bar = window->findChild<platform::ScrollBar*>(QLatin1String(name)))
+            value = bar->value();
+        else if (auto* check = window->findChild<platform::CheckBox*>(QLatin1String(name)))
+            value = check->value();
+        else if (auto* list = window->findChild<platform::ComboBox*>(QLatin1String(name)))
+            value = list->ListIndex();
+        values[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(value);
+    }
+    return values;
+}
+
+void WindowFixture::setThroughControls(const MastSettings& values)
+{
+    for (int i = 0; i < MastFileLineCount; ++i) {
+        const char* name = SettingNames[i];
+        const int value = values[static_cast<std::size_t>(i)];
+        if (auto* bar = window->findChild<platform::ScrollBar*>(QLatin1String(name)))
+            bar->setValue(value);
+        else if (auto* check = window->findChild<platform::CheckBox*>(QLatin1String(name)))
+            check->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        else if (auto* list = window->findChild<platform::ComboBox*>(QLatin1String(name)))
+            list->setCurrentIndex(value);
+    }
+}
+
+void WindowFixture::trigger(const char* action)
+{
+    if (QAction* item = Control<QAction>(window.get(), action))
+        item->trigger();
+}
+
+void WindowFixture::open(const QString& path)
+{
+    services.queueOpen(path);
+    trigger("mnuOpen");
+}
+
+void WindowFixture::saveAs(const QString& path)
+{
+    services.queueSave(path);
+    trigger("mnuSaveAs");
+}
+
+QString WindowFixture::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString target = path(name);
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(target));
+    return target;
+}
+
+QString ReferenceTexts(const MastSettings& s)
+{
+    FakeWindow reference;
+    MastSetup setup;
+    setup.length = s[LineMastLength];
+    setup.taper = s[LineTaper];
+    setup.footTaper = s[LineFootTaper];
+    setup.sailArea = s[LineSailArea];
+    setup.units = s[LineUnits];
+    setup.rig = s[LineRig];
+    setup.jibHead = s[LineJibHead];
+    setup.wallThickness = s[LineWallThickness];
+    setup.woodType = s[LineWoodType];
+    setup.yachtType = s[LineYachtType];
+    reference.Apply(setup);
+    QStringList parts;
+    for (Box box : AllBoxes())
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), reference.Text(box));
+    return parts.join(QLatin1Char(' '));
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<unreadable>");
+    return file.readAll();
+}
+
+QByteArray MastLines(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+int OpenFileCount()
+{
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+namespace {
+
+class FailingSaveFile : public QSaveFile {
+public:
+    FailingSaveFile(const QString& path, qint64 allowed, QString reason)
+        : QSaveFile(path), allowed_(allowed), reason_(std::move(reason))
+    {
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 room = allowed_ - written_;
+        if (length > room) {
+            if (room > 0)
+                written_ += QSaveFile::writeData(data, room);
+            setErrorString(reason_);
+            return -1;
+        }
+        const qint64 done = QSaveFile::writeData(data, length);
+        written_ += done;
+        return done;
+    }
+
+private:
+    qint64 allowed_;
+    qint64 written_ = 0;
+    QString reason_;
+};
+
+} // namespace
+
+platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason)
+{
+    return [bytes, reason](const QString& path) { return std::make_unique<FailingSaveFile>(path, bytes, reason); };
+}

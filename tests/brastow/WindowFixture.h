@@ -1,0 +1,62 @@
+#pragma once
+
+#include "MastFile.h"
+#include "MastsWindow.h"
+#include "ScriptedDialogs.h"
+
+#include "SafeSave.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QMetaType>
+#include <QTemporaryDir>
+
+#include <array>
+#include <memory>
+
+// The real mast window on scripted dialogs, shown offscreen, with a folder of
+// its own for files. Any dialog or question a test did not script fails it.
+struct WindowFixture {
+    WindowFixture();
+    ~WindowFixture();
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    brastow::MastsWindow& win() { return *window; }
+    brastow::MastDocument& document() { return window->document(); }
+
+    QString text(const char* box) const;
+    // The nineteen boxes, "txtSailArea=10 txtMastLength=48 ...", for comparing windows.
+    QString allTexts() const;
+    // The ten input settings as the controls hold them, in file order.
+    brastow::MastSettings settings() const;
+    // Sets the ten inputs through the controls' own Qt setters, in file order.
+    void setThroughControls(const brastow::MastSettings& settings);
+
+    void trigger(const char* action);
+    void open(const QString& path);
+    void saveAs(const QString& path);
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString write(const QString& name, const QByteArray& bytes) const;
+
+    testsupport::StrictScriptedServices services;
+    std::unique_ptr<brastow::MastsWindow> window;
+    QTemporaryDir dir;
+};
+
+QByteArray ReadBytes(const QString& path);
+// The nineteen box texts, as allTexts() gives them, of the calculation on fake
+// controls after the settings were applied in file order: what the window
+// must show for them.
+QString ReferenceTexts(const brastow::MastSettings& settings);
+// Ten lines, CR LF after each.
+QByteArray MastLines(const QList<QByteArray>& lines);
+// Number of file descriptors the test process holds open.
+int OpenFileCount();
+// Save files whose device takes `bytes` bytes and then fails with `reason`.
+platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason);
+
+Q_DECLARE_METATYPE(brastow::MastSettings)
+
+inline constexpr brastow::MastSettings StartSettings{48, 0, 0, 10, 0, 0, 0, 1, 1, 2};
