@@ -104,9 +104,10 @@ QString WindowFixture::write(const QString& name, const QByteArray& bytes) const
     return target;
 }
 
-QString ReferenceTexts(const MastSettings& s)
+namespace {
+
+MastSetup SetupOf(const MastSettings& s)
 {
-    FakeWindow reference;
     MastSetup setup;
     setup.length = s[LineMastLength];
     setup.taper = s[LineTaper];
@@ -118,7 +119,17 @@ QString ReferenceTexts(const MastSettings& s)
     setup.wallThickness = s[LineWallThickness];
     setup.woodType = s[LineWoodType];
     setup.yachtType = s[LineYachtType];
-    reference.Apply(setup);
+    return setup;
+}
+
+} // namespace
+
+QString ReferenceTexts(const MastSettings& settings, const MastSettings* then)
+{
+    FakeWindow reference;
+    reference.Apply(SetupOf(settings));
+    if (then)
+        reference.Apply(SetupOf(*then));
     QStringList parts;
     for (Box box : AllBoxes())
         parts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), reference.Text(box));

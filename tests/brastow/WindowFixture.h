@@ -48,8 +48,9 @@ struct WindowFixture {
 QByteArray ReadBytes(const QString& path);
 // The nineteen box texts, as allTexts() gives them, of the calculation on fake
 // controls after the settings were applied in file order: what the window
-// must show for them.
-QString ReferenceTexts(const brastow::MastSettings& settings);
+// must show for them. With `then`, those are applied afterwards the same way,
+// so that only the controls they change run their handlers.
+QString ReferenceTexts(const brastow::MastSettings& settings, const brastow::MastSettings* then = nullptr);
 // Ten lines, CR LF after each.
 QByteArray MastLines(const QList<QByteArray>& lines);
 // Number of file descriptors the test process holds open.

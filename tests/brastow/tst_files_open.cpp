@@ -1,0 +1,334 @@
+// Open: the dialog and its type check, reading a mast file to its tenth item,
+// and applying it control by control, including files that are not what a
+// mast file should be.
+#include "WindowFixture.h"
+
+#include "ComboBox.h"
+#include "Controls.h"
+#include "Rounding.h"
+#include "ScrollBar.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace brastow;
+using testsupport::Control;
+
+namespace {
+
+const QString StartCaption = QStringLiteral("Solid Unstayed Wooden Pellarin Program");
+const QByteArrayList BaseLines{"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"};
+constexpr MastSettings BaseSettings{100, 90, 80, 200, 1, 1, 1, 2, 3, 4};
+
+// The base file with line `line` (0-based) replaced.
+QByteArray BaseWith(int line, const QByteArray& value)
+{
+    QByteArrayList lines = BaseLines;
+    lines[line] = value;
+    return MastLines(lines);
+}
+
+// BaseSettings with one value replaced.
+MastSettings BaseSettingsWith(int line, std::int16_t value)
+{
+    MastSettings settings = BaseSettings;
+    settings[static_cast<std::size_t>(line)] = value;
+    return settings;
+}
+
+} // namespace
+
+class FilesOpenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture_ = std::make_unique<WindowFixture>(); }
+    void cleanup()
+    {
+        QVERIFY(fixture_->services.allAnswersUsed());
+        fixture_.reset();
+    }
+
+    void openDialogAsksForMastFiles();
+    void cancelledOpenChangesNothing();
+    void lengthAndTapersLoadCompletelyFromStart();
+    void taperAboveLengthStopsAtStep2();
+    void threeInLine8StopsAfterSevenSettings();
+    void minusOneInLine8ClearsTheWallList();
+    void nineLinesChangeNothing();
+    void refusedExtensionKeepsDocumentPath();
+    void missingFileEndsSilently();
+    void namesWithoutOrInOtherCaseOfTheExtensionPass();
+    void foldersDevicesAndPipesAreNotRead();
+    void openPathRunsWhatOpenRuns();
+    void hostileFiles_data();
+    void hostileFiles();
+
+private:
+    WindowFixture& f() { return *fixture_; }
+    void expectUntouched(const QString& context);
+    std::unique_ptr<WindowFixture> fixture_;
+};
+
+void FilesOpenTest::expectUntouched(const QString& context)
+{
+    QVERIFY2(f().settings() == StartSettings, qPrintable(context));
+    QCOMPARE(f().allTexts(), ReferenceTexts(StartSettings));
+    QCOMPARE(f().win().windowTitle(), StartCaption);
+    QCOMPARE(f().document().FileIsOpen, 0);
+    QVERIFY(f().document().DocumentPath.isEmpty());
+}
+
+void FilesOpenTest::openDialogAsksForMastFiles()
+{
+    f().open(f().write(QStringLiteral("a.mst"), MastLines(BaseLines)));
+    QCOMPARE(f().services.openDialogs().size(), 1);
+    const platform::FileDialogOptions& asked = f().services.openDialogs().constFirst();
+    QCOMPARE(asked.filter, QStringLiteral("Mast Files (*.mst)|*.mst"));
+    QCOMPARE(asked.filterIndex, 1);
+    QCOMPARE(asked.defaultExt, QStringLiteral("mst"));
+    QCOMPARE(asked.flags, platform::kReportExtensionDiffers);
+}
+
+void FilesOpenTest::cancelledOpenChangesNothing()
+{
+    f().services.queueCancel();
+    f().trigger("mnuOpen");
+    expectUntouched(QStringLiteral("cancelled"));
+    QVERIFY(f().services.messages().isEmpty());
+}
+
+void FilesOpenTest::lengthAndTapersLoadCompletelyFromStart()
+{
+    const QString file = f().write(QStringLiteral("tall.mst"), MastLines({"100", "90", "80", "10", "0", "0", "0", "1", "1", "2"}));
+    f().open(file);
+    QCOMPARE(f().settings(), (MastSettings{100, 90, 80, 10, 0, 0, 0, 1, 1, 2}));
+    QCOMPARE(f().text("txtMastLength"), QStringLiteral(" 100"));
+    QCOMPARE(f().text("txtTaper"), QStringLiteral(" 90"));
+    QCOMPARE(f().text("txtFootTaper"), QStringLiteral(" 80"));
+    QCOMPARE(Control<platform::ScrollBar>(&f().win(), "vsbTaper")->Min(), 100);
+    QCOMPARE(Control<platform::ScrollBar>(&f().win(), "vsbFootTaper")->Min(), 90);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("tall.mst"));
+    QCOMPARE(f().document().FileIsOpen, 1);
+    QCOMPARE(f().document().DocumentPath, file);
+}
+
+void FilesOpenTest::taperAboveLengthStopsAtStep2()
+{
+    const QString file = f().write(QStringLiteral("odd.mst"), BaseWith(LineTaper, "120"));
+    f().open(file);
+    QCOMPARE(f().settings(), (MastSettings{100, 0, 0, 10, 0, 0, 0, 1, 1, 2}));
+    QCOMPARE(f().text("txtMastLength"), QStringLiteral(" 100"));
+    QCOMPARE(f().allTexts(), ReferenceTexts(f().settings()));
+    QCOMPARE(f().win().windowTitle(), StartCaption);
+    QCOMPARE(f().document().FileIsOpen, 1);
+    QCOMPARE(f().document().DocumentPath, file);
+    QVERIFY(f().services.messages().isEmpty());
+}
+
+void FilesOpenTest::threeInLine8StopsAfterSevenSettings()
+{
+    f().open(f().write(QStringLiteral("wall.mst"), BaseWith(LineWallThickness, "3")));
+    QCOMPARE(f().settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 1, 1, 2}));
+    QCOMPARE(f().allTexts(), ReferenceTexts(f().settings()));
+    QCOMPARE(f().text("txtMastLength"), QStringLiteral("254"));
+    QCOMPARE(f().win().windowTitle(), StartCaption);
+}
+
+void FilesOpenTest::minusOneInLine8ClearsTheWallList()
+{
+    Control<platform::ComboBox>(&f().win(), "cboWallThickness")->setCurrentIndex(0);
+    QCOMPARE(f().win().calculation().HollowFactor, platform::Single(1.08));
+    const QString afterThin = f().text("txtHMaxDia");
+
+    f().open(f().write(QStringLiteral("typed.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"})));
+    auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    QCOMPARE(wall->ListIndex(), -1);
+    QCOMPARE(f().win().calculation().WallFactor, platform::Single(0.3));
+    QCOMPARE(f().win().calculation().HollowFactor, platform::Single(1.08));
+    QCOMPARE(f().text("txtHMaxDia"), afterThin);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("typed.mst"));
+    // Saved again, the cleared list stays -1.
+    f().trigger("mnuSave");
+    QCOMPARE(ReadBytes(f().path(QStringLiteral("typed.mst"))), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
+}
+
+void FilesOpenTest::nineLinesChangeNothing()
+{
+    const QString first = f().write(QStringLiteral("first.mst"), MastLines(BaseLines));
+    f().open(first);
+    const QString before = f().allTexts();
+    QByteArrayList nine = BaseLines;
+    nine.removeLast();
+    f().open(f().write(QStringLiteral("nine.mst"), MastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
+    QCOMPARE(f().settings(), BaseSettings);
+    QCOMPARE(f().allTexts(), before);
+    QCOMPARE(f().document().DocumentPath, first);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("first.mst"));
+}
+
+void FilesOpenTest::refusedExtensionKeepsDocumentPath()
+{
+    const QString first = f().write(QStringLiteral("first.mst"), MastLines(BaseLines));
+    f().open(first);
+    const QByteArray other = MastLines({"300", "200", "100", "400", "0", "0", "0", "0", "0", "0"});
+    const QString refused = f().write(QStringLiteral("other.txt"), other);
+    f().open(refused);
+
+    QCOMPARE(f().services.messages().size(), 1);
+    const auto& message = f().services.messages().constFirst();
+    QCOMPARE(message.text, QStringLiteral("Cannot open this file.  Wrong file type!"));
+    QCOMPARE(message.title, QStringLiteral("Open File Error."));
+    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(f().settings(), BaseSettings);
+    QCOMPARE(f().document().DocumentPath, first);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("first.mst"));
+
+    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(250);
+    f().trigger("mnuSave");
+    QCOMPARE(ReadBytes(first), MastLines({"100", "90", "80", "250", "1", "1", "1", "2", "3", "4"}));
+    QCOMPARE(ReadBytes(refused), other);
+}
+
+void FilesOpenTest::missingFileEndsSilently()
+{
+    f().open(f().path(QStringLiteral("nowhere.mst")));
+    f().open(f().path(QStringLiteral("nowhere")));
+    expectUntouched(QStringLiteral("missing"));
+    QVERIFY(f().services.messages().isEmpty());
+}
+
+void FilesOpenTest::namesWithoutOrInOtherCaseOfTheExtensionPass()
+{
+    f().open(f().write(QStringLiteral("design"), MastLines(BaseLines)));
+    QCOMPARE(f().settings(), BaseSettings);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("design"));
+    f().open(f().write(QStringLiteral("UPPER.MST"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"})));
+    QCOMPARE(f().settings(), StartSettings);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("UPPER.MST"));
+    QVERIFY(f().services.messages().isEmpty());
+}
+
+// Only regular files are read: a folder cannot be, and a device or a pipe
+// could block the read or never end.
+void FilesOpenTest::foldersDevicesAndPipesAreNotRead()
+{
+    QVERIFY(QDir(f().dir.path()).mkdir(QStringLiteral("folder.mst")));
+    const QString pipe = f().path(QStringLiteral("pipe.mst"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int filesBefore = OpenFileCount();
+    for (const QString& path : {f().path(QStringLiteral("folder.mst")), pipe, QStringLiteral("/dev/zero")})
+        f().open(path);
+    QCOMPARE(OpenFileCount(), filesBefore);
+    expectUntouched(QStringLiteral("not regular"));
+    QVERIFY(f().services.messages().isEmpty());
+}
+
+void FilesOpenTest::openPathRunsWhatOpenRuns()
+{
+    f().document().OpenPath(f().write(QStringLiteral("direct.mst"), MastLines(BaseLines)));
+    QCOMPARE(f().settings(), BaseSettings);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("direct.mst"));
+    f().document().OpenPath(f().write(QStringLiteral("direct.doc"), MastLines(BaseLines)));
+    QCOMPARE(f().services.messages().size(), 1);
+    QCOMPARE(f().document().DocumentPath, f().path(QStringLiteral("direct.mst")));
+    QVERIFY(f().services.openDialogs().isEmpty());
+}
+
+void FilesOpenTest::hostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read");      // FileIsOpen afterwards
+    QTest::addColumn<int>("applied");    // settings applied before the stop; 10: all, and the caption
+    QTest::addColumn<MastSettings>("expected"); // what the applied settings give
+
+    QByteArray binary;
+    for (int byte = 0; byte < 256; ++byte)
+        binary.append(char(byte));
+    QByteArray utf16;
+    for (char c : MastLines(BaseLines))
+        utf16.append(c).append('\0');
+    const QByteArray megabyte(1 << 20, '7');
+    const QByteArray base = MastLines(BaseLines);
+
+    QTest::newRow("well formed") << base << true << 10 << BaseSettings;
+    QTest::newRow("empty") << QByteArray() << false << 0 << BaseSettings;
+    QTest::newRow("binary") << binary << false << 0 << BaseSettings;
+    QTest::newRow("UTF-16") << utf16.prepend("\xFF\xFE") << false << 0 << BaseSettings;
+    QTest::newRow("truncated mid-line") << QByteArray("100\r\n90\r\n8") << false << 0 << BaseSettings;
+    QTest::newRow("no line end after the last") << base.chopped(2) << true << 10 << BaseSettings;
+    QTest::newRow("LF only") << QByteArray(base).replace("\r\n", "\n") << true << 10 << BaseSettings;
+    QTest::newRow("CR only") << QByteArray(base).replace("\r\n", "\r") << true << 10 << BaseSettings;
+    QTest::newRow("commas") << QByteArray("100,90,80,200,1,1,1,2,3,4") << true << 10 << BaseSettings;
+    QTest::newRow("commas and lines") << QByteArray("100,90\r\n80,200\n1,1,1\r\n2,3,4\r\n") << true << 10 << BaseSettings;
+    QTest::newRow("eleventh line ignored") << base + "999\r\nnot read\r\n" << true << 10 << BaseSettings;
+    QTest::newRow("megabyte after the tenth") << base + megabyte << true << 10 << BaseSettings;
+    QTest::newRow("quoted numbers") << MastLines({"\"100\"", "\"90\"", "80", "200", "1", "1", "1", "2", "3", "\"4\""}) << true << 10 << BaseSettings;
+    QTest::newRow("quoted comma") << BaseWith(LineMastLength, "\"100,5\"") << true << 0 << BaseSettings;
+    QTest::newRow("blanks and plus signs") << MastLines({" 100 ", "+90", "\t80", "200", "1", "1", "1", "2", "3", " 4"}) << true << 10 << BaseSettings;
+    QTest::newRow("47.5 and 48.5 give 48") << MastLines({"47.5", "48.5", "46.5", "10.5", "1", "1", "1", "2", "3", "4"}) << true << 10
+                                           << MastSettings{48, 48, 46, 10, 1, 1, 1, 2, 3, 4};
+    QTest::newRow("halves to even") << MastLines({"100.5", "89.5", "79.5", "201.5", "0.5", "1.5", "1.4", "1.5", "2.5", "4.5"}) << true << 10
+                                    << MastSettings{100, 90, 80, 202, 0, 2, 1, 2, 2, 4};
+    QTest::newRow("exponents") << MastLines({"1e2", "9E1", "8.0e1", "2e+2", "1e0", "1", "1", "2", "3", "4"}) << true << 10 << BaseSettings;
+    QTest::newRow("line 1 beyond 16 bits") << BaseWith(LineMastLength, "32768") << true << 0 << BaseSettings;
+    QTest::newRow("line 4 beyond 16 bits") << BaseWith(LineSailArea, "-32769") << true << 3 << BaseSettings;
+    QTest::newRow("line 1 out of range") << BaseWith(LineMastLength, "32767") << true << 0 << BaseSettings;
+    QTest::newRow("line 1 below range") << BaseWith(LineMastLength, "47.4") << true << 0 << BaseSettings;
+    QTest::newRow("line 10 beyond 16 bits") << BaseWith(LineYachtType, "70000") << false << 0 << BaseSettings;
+    QTest::newRow("line 10 text") << BaseWith(LineYachtType, "Ocean Racer") << false << 0 << BaseSettings;
+    QTest::newRow("megabyte line 1") << BaseWith(LineMastLength, megabyte) << true << 0 << BaseSettings;
+    QTest::newRow("text in line 4") << BaseWith(LineSailArea, "two hundred") << true << 3 << BaseSettings;
+    QTest::newRow("empty line 5") << BaseWith(LineUnits, "") << true << 4 << BaseSettings;
+    QTest::newRow("NUL in line 1") << BaseWith(LineMastLength, QByteArray("10\0" "0", 4)) << true << 0 << BaseSettings;
+    QTest::newRow("byte order mark") << QByteArray(base).prepend("\xEF\xBB\xBF") << true << 0 << BaseSettings;
+    QTest::newRow("hexadecimal") << BaseWith(LineTaper, "0x5A") << true << 1 << BaseSettings;
+    QTest::newRow("nan") << BaseWith(LineMastLength, "nan") << true << 0 << BaseSettings;
+    QTest::newRow("beyond a double") << BaseWith(LineTaper, "1e400") << true << 1 << BaseSettings;
+    QTest::newRow("minus sign alone") << BaseWith(LineFootTaper, "-") << true << 2 << BaseSettings;
+    QTest::newRow("#FALSE# in line 5") << BaseWith(LineUnits, "#FALSE#") << true << 10 << BaseSettingsWith(LineUnits, 0);
+    QTest::newRow("#TRUE# in line 6") << BaseWith(LineRig, "#TRUE#") << true << 5 << BaseSettings;
+    QTest::newRow("3 in line 5") << BaseWith(LineUnits, "3") << true << 4 << BaseSettings;
+    QTest::newRow("greyed jib stay") << BaseWith(LineJibHead, "2") << true << 10 << BaseSettingsWith(LineJibHead, 2);
+    QTest::newRow("-2 in line 8") << BaseWith(LineWallThickness, "-2") << true << 7 << BaseSettings;
+    QTest::newRow("-1 in line 9 clears") << BaseWith(LineWoodType, "-1") << true << 10 << BaseSettingsWith(LineWoodType, -1);
+    QTest::newRow("#TRUE# in line 10 clears") << BaseWith(LineYachtType, "#TRUE#") << true << 10 << BaseSettingsWith(LineYachtType, -1);
+    QTest::newRow("7 in line 10") << BaseWith(LineYachtType, "7") << true << 9 << BaseSettings;
+}
+
+void FilesOpenTest::hostileFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, read);
+    QFETCH(int, applied);
+    QFETCH(MastSettings, expected);
+
+    const QString file = f().write(QStringLiteral("hostile.mst"), content);
+    const int filesBefore = OpenFileCount();
+    f().open(file);
+    QCOMPARE(OpenFileCount(), filesBefore);
+    QVERIFY(f().services.messages().isEmpty());
+
+    MastSettings shown = StartSettings;
+    for (int i = 0; i < applied; ++i)
+        shown[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i)];
+    QCOMPARE(f().settings(), shown);
+    QCOMPARE(f().allTexts(), ReferenceTexts(shown));
+    QCOMPARE(f().document().FileIsOpen, std::int16_t(read ? 1 : 0));
+    QCOMPARE(f().document().DocumentPath, read ? file : QString());
+    QCOMPARE(f().win().windowTitle(), applied == 10 ? QStringLiteral("hostile.mst") : StartCaption);
+
+    // The window goes on working: a step of the sail area bar recalculates.
+    auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    MastSettings stepped = shown;
+    stepped[LineSailArea] = static_cast<std::int16_t>(shown[LineSailArea] + 1);
+    QCOMPARE(f().settings(), stepped);
+    QCOMPARE(f().allTexts(), ReferenceTexts(shown, &stepped));
+}
+
+MAST_TEST_MAIN(FilesOpenTest)
+#include "tst_files_open.moc"
