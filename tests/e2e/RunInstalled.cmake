@@ -2,6 +2,8 @@
 #       -DEXPECTED=<file> -DOUTPUT=<file> -P RunInstalled.cmake
 # Starts an installed program offscreen with the e2e probe loaded, waits for
 # its window, and compares what the window shows with the expected lines.
+cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE ${OUTPUT})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
