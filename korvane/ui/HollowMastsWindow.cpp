@@ -38,7 +38,13 @@ HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* pare
     bar(Bar::hsbMastDiameter)->setFocus();
 }
 
-HollowMastsWindow::~HollowMastsWindow() = default;
+// The controls go first, while the calculation and the document they notify
+// still exist; nothing they might send on the way runs a handler.
+HollowMastsWindow::~HollowMastsWindow()
+{
+    ended_ = true;
+    delete client_;
+}
 
 void HollowMastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
 {
