@@ -1,0 +1,259 @@
+// Save with no file open, the save prompt of Exit and of closing the window,
+// the end of the program, and saves that fail.
+#include "WindowFixture.h"
+
+#include "Controls.h"
+#include "ScrollBar.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace brastow;
+using testsupport::Control;
+
+namespace {
+
+const QString Prompt = QStringLiteral("Do you want to save this file?");
+const QByteArray Earlier = MastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"});
+
+} // namespace
+
+class FilesCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture_ = std::make_unique<WindowFixture>(); }
+    void cleanup()
+    {
+        QVERIFY(fixture_->services.allAnswersUsed());
+        fixture_.reset();
+    }
+
+    void saveWithNoFileOpenShowsTheMessage();
+    void saveAfterSaveAsShowsTheNoFileMessage();
+    void closingWithCancelThenNo();
+    void exitWithCancelKeepsRunning();
+    void exitWithYesAndACancelledDialogEnds();
+    void exitWithYesAfterSaveAsAsksForAPathAgain();
+    void exitWithYesSavesTheOpenFile();
+    void nothingRunsAfterTheEnd();
+    void failedSaveKeepsTheEarlierFileAndTheProgram_data();
+    void failedSaveKeepsTheEarlierFileAndTheProgram();
+    void saveTargetWhoseFolderIsAFile();
+
+private:
+    WindowFixture& f() { return *fixture_; }
+    // A scroll-bar step still recalculates.
+    void expectWorking();
+    void expectPrompt(qsizetype index);
+    std::unique_ptr<WindowFixture> fixture_;
+};
+
+void FilesCommandsTest::expectWorking()
+{
+    QVERIFY(!f().win().hasEnded());
+    QVERIFY(f().win().isVisible());
+    const QString before = f().text("txtMaxDia");
+    auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    sail->triggerAction(sail->value() < 500 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    QVERIFY(f().text("txtMaxDia") != before);
+}
+
+void FilesCommandsTest::expectPrompt(qsizetype index)
+{
+    QVERIFY(f().services.messages().size() > index);
+    const auto& message = f().services.messages().at(index);
+    QCOMPARE(message.text, Prompt);
+    QCOMPARE(message.title, QStringLiteral("Save file prompt."));
+    QCOMPARE(message.style, int(platform::kYesNoCancelQuestion));
+}
+
+void FilesCommandsTest::saveWithNoFileOpenShowsTheMessage()
+{
+    f().trigger("mnuSave");
+    QCOMPARE(f().services.messages().size(), 1);
+    const auto& message = f().services.messages().constFirst();
+    QCOMPARE(message.text, QStringLiteral("Cannot save as no file open."));
+    QCOMPARE(message.title, QStringLiteral("Save File Error."));
+    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QVERIFY(QDir(f().dir.path()).isEmpty());
+}
+
+void FilesCommandsTest::saveAfterSaveAsShowsTheNoFileMessage()
+{
+    const QString target = f().path(QStringLiteral("saved.mst"));
+    f().saveAs(target);
+    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(300);
+    f().trigger("mnuSave");
+    QCOMPARE(f().services.messages().size(), 1);
+    QCOMPARE(f().services.messages().constFirst().text, QStringLiteral("Cannot save as no file open."));
+    QCOMPARE(ReadBytes(target), MastFileBytes(StartSettings));
+}
+
+void FilesCommandsTest::closingWithCancelThenNo()
+{
+    QSignalSpy ended(&f().win(), &MastsWindow::programEnded);
+    f().services.queueAnswer(platform::kResultCancel);
+    QVERIFY(!f().win().close());
+    expectPrompt(0);
+    QCOMPARE(f().document().CancelExit, std::int16_t(-1));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(f().settings(), StartSettings);
+    expectWorking();
+
+    f().services.queueAnswer(platform::kResultNo);
+    QVERIFY(f().win().close());
+    expectPrompt(1);
+    QVERIFY(f().win().hasEnded());
+    QVERIFY(!f().win().isVisible());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(QDir(f().dir.path()).isEmpty());
+    QVERIFY(f().services.saveDialogs().isEmpty());
+}
+
+void FilesCommandsTest::exitWithCancelKeepsRunning()
+{
+    f().services.queueAnswer(platform::kResultCancel);
+    f().trigger("mnuExit");
+    expectPrompt(0);
+    QCOMPARE(f().document().CancelExit, std::int16_t(-1));
+    expectWorking();
+}
+
+void FilesCommandsTest::exitWithYesAndACancelledDialogEnds()
+{
+    QSignalSpy ended(&f().win(), &MastsWindow::programEnded);
+    f().services.queueAnswer(platform::kResultYes);
+    f().services.queueCancel();
+    f().trigger("mnuExit");
+    // One prompt only: the window closes without asking again.
+    QCOMPARE(f().services.messages().size(), 1);
+    QCOMPARE(f().services.saveDialogs().size(), 1);
+    QVERIFY(f().win().hasEnded());
+    QVERIFY(!f().win().isVisible());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(QDir(f().dir.path()).isEmpty());
+}
+
+void FilesCommandsTest::exitWithYesAfterSaveAsAsksForAPathAgain()
+{
+    const QString first = f().path(QStringLiteral("first.mst"));
+    f().saveAs(first);
+    Control<platform::ScrollBar>(&f().win(), "vsbMastLength")->setValue(200);
+    const QString second = f().path(QStringLiteral("second.mst"));
+    f().services.queueAnswer(platform::kResultYes);
+    f().services.queueSave(second);
+    f().trigger("mnuExit");
+    QCOMPARE(f().services.saveDialogs().size(), 2);
+    QCOMPARE(ReadBytes(first), MastFileBytes(StartSettings));
+    QCOMPARE(ReadBytes(second), MastLines({"200", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
+    QVERIFY(f().win().hasEnded());
+}
+
+void FilesCommandsTest::exitWithYesSavesTheOpenFile()
+{
+    const QString file = f().write(QStringLiteral("open.mst"), Earlier);
+    f().open(file);
+    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(444);
+    f().services.queueAnswer(platform::kResultYes);
+    f().trigger("mnuExit");
+    QVERIFY(f().services.saveDialogs().isEmpty());
+    QCOMPARE(ReadBytes(file), MastLines({"100", "90", "80", "444", "1", "1", "1", "2", "3", "4"}));
+    QVERIFY(f().win().hasEnded());
+}
+
+void FilesCommandsTest::nothingRunsAfterTheEnd()
+{
+    f().services.queueAnswer(platform::kResultNo);
+    f().trigger("mnuExit");
+    QVERIFY(f().win().hasEnded());
+    const QString before = f().allTexts();
+    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(300);
+    QCOMPARE(f().allTexts(), before);
+    // Neither a menu command nor closing again asks anything (a question would fail the test).
+    for (const char* item : {"mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrintSetup", "mnuPrint", "mnuExit"})
+        f().trigger(item);
+    f().win().show();
+    QVERIFY(f().win().close());
+    QCOMPARE(f().services.messages().size(), 1);
+}
+
+void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram_data()
+{
+    QTest::addColumn<QString>("command"); // "save", "exit" or "close"
+    QTest::addColumn<bool>("fileOpen");   // false: the save goes through Save As
+    QTest::newRow("Save") << "save" << true;
+    QTest::newRow("Save As") << "saveAs" << false;
+    QTest::newRow("Exit, open file") << "exit" << true;
+    QTest::newRow("Exit, Save As") << "exit" << false;
+    QTest::newRow("closing, open file") << "close" << true;
+    QTest::newRow("closing, Save As") << "close" << false;
+}
+
+void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, fileOpen);
+    const QString file = f().write(QStringLiteral("earlier.mst"), Earlier);
+    if (fileOpen)
+        f().open(file);
+    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(123);
+
+    const int filesBefore = OpenFileCount();
+    f().win().setSaveFileFactory(FailingAfter(5, QStringLiteral("No space left on device")));
+    if (command != QLatin1String("save") && command != QLatin1String("saveAs"))
+        f().services.queueAnswer(platform::kResultYes);
+    if (!fileOpen)
+        f().services.queueSave(file);
+    if (command == QLatin1String("save"))
+        f().trigger("mnuSave");
+    else if (command == QLatin1String("saveAs"))
+        f().trigger("mnuSaveAs");
+    else if (command == QLatin1String("exit"))
+        f().trigger("mnuExit");
+    else
+        QVERIFY(!f().win().close());
+
+    QCOMPARE(ReadBytes(file), Earlier);
+    QCOMPARE(QDir(f().dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.mst"});
+    QCOMPARE(OpenFileCount(), filesBefore);
+    const auto& message = f().services.messages().constLast();
+    QCOMPARE(message.title, QStringLiteral("Save File Error."));
+    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.text, QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("earlier.mst"));
+    QCOMPARE(f().document().DocumentPath, file);
+    expectWorking();
+
+    // The user can still save the design, elsewhere, and leave.
+    f().win().setSaveFileFactory(platform::DefaultSaveFileFactory());
+    const QString elsewhere = f().path(QStringLiteral("elsewhere.mst"));
+    f().saveAs(elsewhere);
+    QCOMPARE(ReadBytes(elsewhere), MastFileBytes(f().settings()));
+    f().services.queueAnswer(platform::kResultNo);
+    f().trigger("mnuExit");
+    QVERIFY(f().win().hasEnded());
+}
+
+void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
+{
+    f().write(QStringLiteral("plain"), "not a folder");
+    const QString target = f().path(QStringLiteral("plain/new.mst"));
+    f().saveAs(target);
+    QCOMPARE(f().services.messages().size(), 1);
+    const auto& message = f().services.messages().constFirst();
+    QCOMPARE(message.title, QStringLiteral("Save File Error."));
+    QCOMPARE(message.style, int(platform::kOkExclamation));
+    const QStringList lines = message.text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Cannot save the file \"%1\".").arg(QDir::toNativeSeparators(target)));
+    QVERIFY2(!lines[1].trimmed().isEmpty(), "the system's reason");
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("new.mst"));
+    QCOMPARE(f().document().DocumentPath, target);
+    QCOMPARE(ReadBytes(f().path(QStringLiteral("plain"))), QByteArray("not a folder"));
+    expectWorking();
+}
+
+MAST_TEST_MAIN(FilesCommandsTest)
+#include "tst_files_commands.moc"
