@@ -7,6 +7,8 @@ namespace platform {
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     setTracking(false);
+    // Like the windows' other inputs, a scroll bar is a tab stop.
+    setFocusPolicy(Qt::StrongFocus);
     setEnds(minimum(), maximum());
 }
 
