@@ -15,7 +15,8 @@ int main(int argc, char** argv)
 
     platform::QtServices services;
     brastow::MastsWindow window(services);
-    QObject::connect(&window, &brastow::MastsWindow::programEnded, &app, &QApplication::quit);
+    // Queued, so that a closing window finishes its close event first.
+    QObject::connect(&window, &brastow::MastsWindow::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
     return app.exec();
 }
