@@ -31,7 +31,13 @@ MastsWindow::MastsWindow(platform::Services& services, QWidget* parent) : QMainW
     calculation_.Form_Load();
 }
 
-MastsWindow::~MastsWindow() = default;
+MastsWindow::~MastsWindow()
+{
+    // The controls go while the calculation they notify still exists, and
+    // nothing they might emit on the way runs a handler.
+    ended_ = true;
+    delete takeCentralWidget();
+}
 
 void MastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
 {
