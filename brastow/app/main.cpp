@@ -9,7 +9,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brastow"));
-    QApplication::setApplicationDisplayName(QStringLiteral("brastow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mastcalc.brastow"));
     platform::InstallFontSubstitutes();
 

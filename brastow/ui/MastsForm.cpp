@@ -121,7 +121,10 @@ QFont FontOf(LabelFont font)
 {
     switch (font) {
     case LabelFont::Title: return platform::TitleFont();
-    case LabelFont::Default: return platform::DefaultFont();
+    // The window was designed on a platform whose default font is
+    // "MS Sans Serif" 8.25 pt; the note is sized for it and would wrap out
+    // of its one-line box in a larger desktop font.
+    case LabelFont::Default: return platform::SansSerifFont();
     case LabelFont::System: break;
     }
     return platform::SystemFont();
@@ -151,9 +154,16 @@ MastsForm BuildMastsForm(QWidget* client)
             build.scrollBar(ObjectName(b.bar), b.orientation, b.rect, design.first, design.last, 1, 1, design.start);
     }
     for (const BoxPlace& b : Boxes) {
-        form.boxes[static_cast<std::size_t>(b.box)] =
+        QLineEdit* box =
             build.textBox(ObjectName(b.box), {b.left, b.top, BoxWidth, BoxHeight}, platform::TextBoxMode::Disabled,
                           b.alignment, QString::fromLatin1(StartText(b.box)));
+        // Seven significant digits fill more than the box's width in the
+        // metric-compatible font: narrow the letters so they fit.
+        QFont narrow = box->font();
+        narrow.setStretch(QFont::SemiCondensed);
+        box->setFont(narrow);
+        box->setTextMargins(0, 0, 0, 0);
+        form.boxes[static_cast<std::size_t>(b.box)] = box;
     }
     for (const ListPlace& l : Lists) {
         platform::ComboBox* combo = build.comboBox(ObjectName(l.list), l.rect, l.editable);

@@ -31,7 +31,10 @@ std::int32_t MastsWindow::ItemData(List list) const
 
 void MastsWindow::SetText(Box box, const QString& text)
 {
-    form_.box(box)->setText(text);
+    QLineEdit* shown = form_.box(box);
+    shown->setText(text);
+    // A text wider than its box shows its leading, most significant digits.
+    shown->setCursorPosition(0);
 }
 
 void MastsWindow::SetValue(Bar bar, std::int16_t value)

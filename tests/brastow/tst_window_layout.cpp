@@ -10,6 +10,7 @@
 #include "TestMain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +38,7 @@ private slots:
     void placesAndFonts_data();
     void placesAndFonts();
     void textBoxesAreDisabled();
+    void resultsShowTheirLeadingDigits();
     void barsRunUpwardsWithTheirRanges();
     void listItemsInOrder_data();
     void listItemsInOrder();
@@ -128,7 +130,7 @@ void WindowLayoutTest::placesAndFonts_data()
     const QString system = QStringLiteral("System");
     QTest::newRow("lblHeading") << "lblHeading" << QRect(64, 32, 521, 65) << "Times New Roman" << 18.0 << true << left
                                 << "Calculating the Diameters, Weight  and Vertical Center Of Gravity for Round Wooden Masts";
-    QTest::newRow("lblNote1") << "lblNote1" << QRect(24, 640, 609, 17) << QString() << 0.0 << false << left
+    QTest::newRow("lblNote1") << "lblNote1" << QRect(24, 640, 609, 17) << "MS Sans Serif" << 8.25 << false << left
                               << "Note:  Unstayed mast calculations are based on Skene's hueristic; stayed mast "
                                  "calculations are based on Baader's hueristic. ";
     QTest::newRow("lblMastLength centred") << "lblMastLength" << QRect(8, 152, 153, 41) << system << 9.75 << true
@@ -324,6 +326,18 @@ void WindowLayoutTest::userClicksRecalculate()
     wall->lineEdit()->setText(QStringLiteral("my own wall"));
     QCOMPARE(wall->ListIndex(), -1);
     QCOMPARE(f().allTexts(), before);
+}
+
+void WindowLayoutTest::resultsShowTheirLeadingDigits()
+{
+    // A text longer than its box (the metric figures) shows its most
+    // significant digits, not its tail.
+    auto* maxDia = Control<QLineEdit>(&f().win(), "txtMaxDia");
+    QVERIFY(maxDia);
+    QCOMPARE(maxDia->text(), QStringLiteral("0.9070454"));
+    Control<QCheckBox>(&f().win(), "chkUnits")->setChecked(true);
+    QCOMPARE(maxDia->text(), QStringLiteral("23.038953769207"));
+    QCOMPARE(maxDia->cursorPosition(), 0);
 }
 
 MAST_TEST_MAIN(WindowLayoutTest)
