@@ -19,6 +19,9 @@ public:
     PrintChoice showPrinter(QWidget* parent, int flags) override;
     bool printForm(QWidget* client) override;
 
+    // The program's one printer, as the dialogs left it.
+    QPrinter& printer() { return printer_; }
+
 private:
     QPrinter printer_;
 };

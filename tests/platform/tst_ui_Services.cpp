@@ -19,6 +19,8 @@ private slots:
     void scriptedAnswersInOrderAndRecords();
     void scriptedReportsUnexpectedDialogs();
     void scriptedPrinterFromSetupIsUsedLater();
+    void qtPrinterPrintsTheWindowToPdf();
+    void qtPrinterFailureIsReported();
 };
 
 void ServicesTest::completesChosenFiles_data()
@@ -121,6 +123,34 @@ void ServicesTest::scriptedPrinterFromSetupIsUsedLater()
     services.setPrintingFails(true);
     QVERIFY(!services.printForm(&client));
     QCOMPARE(services.printJobs().size(), 1);
+}
+
+void ServicesTest::qtPrinterPrintsTheWindowToPdf()
+{
+    // With no printer installed, Qt's print dialog offers a PDF file; the
+    // page is the window image, one job per call.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QtServices services;
+    services.printer().setOutputFormat(QPrinter::PdfFormat);
+    services.printer().setOutputFileName(pdf);
+    QWidget client;
+    client.resize(713, 590);
+    QVERIFY(services.printForm(&client));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY(file.size() > 500);
+}
+
+void ServicesTest::qtPrinterFailureIsReported()
+{
+    QtServices services;
+    services.printer().setOutputFormat(QPrinter::PdfFormat);
+    services.printer().setOutputFileName(QStringLiteral("/nonexistent-folder/page.pdf"));
+    QWidget client;
+    client.resize(100, 100);
+    QVERIFY(!services.printForm(&client));
 }
 
 MAST_TEST_MAIN(ServicesTest)
