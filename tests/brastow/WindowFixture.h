@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <QObject>
+#include <QTest>
+
 #include <memory>
 
 // The real mast window on scripted dialogs, shown offscreen, with a folder of
@@ -61,3 +64,22 @@ platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason);
 Q_DECLARE_METATYPE(brastow::MastSettings)
 
 inline constexpr brastow::MastSettings StartSettings{48, 0, 0, 10, 0, 0, 0, 1, 1, 2};
+
+// Base of the window test classes: every test function gets a fresh window,
+// and a test fails if it left a scripted answer unused.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+protected:
+    WindowFixture& f() { return *fixture_; }
+
+private slots:
+    void init() { fixture_ = std::make_unique<WindowFixture>(); }
+    void cleanup()
+    {
+        QVERIFY(fixture_->services.allAnswersUsed());
+        fixture_.reset();
+    }
+
+private:
+    std::unique_ptr<WindowFixture> fixture_;
+};

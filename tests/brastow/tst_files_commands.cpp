@@ -20,16 +20,9 @@ const QByteArray Earlier = MastLines({"100", "90", "80", "200", "1", "1", "1", "
 
 } // namespace
 
-class FilesCommandsTest : public QObject {
+class FilesCommandsTest : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { fixture_ = std::make_unique<WindowFixture>(); }
-    void cleanup()
-    {
-        QVERIFY(fixture_->services.allAnswersUsed());
-        fixture_.reset();
-    }
-
     void saveWithNoFileOpenShowsTheMessage();
     void saveAfterSaveAsShowsTheNoFileMessage();
     void closingWithCancelThenNo();
@@ -43,11 +36,9 @@ private slots:
     void saveTargetWhoseFolderIsAFile();
 
 private:
-    WindowFixture& f() { return *fixture_; }
     // A scroll-bar step still recalculates.
     void expectWorking();
     void expectPrompt(qsizetype index);
-    std::unique_ptr<WindowFixture> fixture_;
 };
 
 void FilesCommandsTest::expectWorking()

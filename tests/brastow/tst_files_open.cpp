@@ -42,16 +42,9 @@ MastSettings BaseSettingsWith(int line, std::int16_t value)
 
 } // namespace
 
-class FilesOpenTest : public QObject {
+class FilesOpenTest : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { fixture_ = std::make_unique<WindowFixture>(); }
-    void cleanup()
-    {
-        QVERIFY(fixture_->services.allAnswersUsed());
-        fixture_.reset();
-    }
-
     void openDialogAsksForMastFiles();
     void cancelledOpenChangesNothing();
     void lengthAndTapersLoadCompletelyFromStart();
@@ -68,9 +61,7 @@ private slots:
     void hostileFiles();
 
 private:
-    WindowFixture& f() { return *fixture_; }
     void expectUntouched(const QString& context);
-    std::unique_ptr<WindowFixture> fixture_;
 };
 
 void FilesOpenTest::expectUntouched(const QString& context)

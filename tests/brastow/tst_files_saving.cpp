@@ -14,16 +14,9 @@
 using namespace brastow;
 using testsupport::Control;
 
-class FilesSavingTest : public QObject {
+class FilesSavingTest : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { fixture_ = std::make_unique<WindowFixture>(); }
-    void cleanup()
-    {
-        QVERIFY(fixture_->services.allAnswersUsed());
-        fixture_.reset();
-    }
-
     void saveAsAtStartWrites32Bytes();
     void writerGivesDigitsAndCrLf();
     void typedWallThicknessIsSavedAsMinusOne();
@@ -34,9 +27,6 @@ private slots:
     void saveAsAddsTheDefaultExtension();
     void cancelledSaveAsChangesNothing();
 
-private:
-    WindowFixture& f() { return *fixture_; }
-    std::unique_ptr<WindowFixture> fixture_;
 };
 
 void FilesSavingTest::saveAsAtStartWrites32Bytes()

@@ -20,16 +20,9 @@
 using namespace brastow;
 using testsupport::Control;
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void init() { fixture_ = std::make_unique<WindowFixture>(); }
-    void cleanup()
-    {
-        QVERIFY(fixture_->services.allAnswersUsed());
-        fixture_.reset();
-    }
-
     void startUpShowsDefaultResults_data();
     void startUpShowsDefaultResults();
     void resultsAreReadyBeforeFirstShow();
@@ -47,9 +40,6 @@ private slots:
     void everyNotificationRunsItsHandler();
     void userClicksRecalculate();
 
-private:
-    WindowFixture& f() { return *fixture_; }
-    std::unique_ptr<WindowFixture> fixture_;
 };
 
 void WindowLayoutTest::startUpShowsDefaultResults_data()
@@ -267,7 +257,7 @@ void WindowLayoutTest::wallThicknessFieldShowsTheSelectedItem()
     // Form_Load in its constructor, so only the selected item is ever seen.
     auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
     QCOMPARE(wall->currentText(), QStringLiteral("Normal Wall 20% Dia"));
-    MastsForm bare = BuildMastsForm(new QWidget(fixture_->window.get()));
+    MastsForm bare = BuildMastsForm(new QWidget(f().window.get()));
     QCOMPARE(bare.list(List::cboWallThickness)->currentText(), QStringLiteral("cboWallThickness"));
     QCOMPARE(bare.list(List::cboWallThickness)->ListIndex(), -1);
     QCOMPARE(bare.box(Box::txtMaxDia)->text(), QStringLiteral("0"));
