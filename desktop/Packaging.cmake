@@ -26,6 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows are laid out for the metric-compatible Liberation fonts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 
 # Debian keeps the licence and the changelog of every package in its own
 # documentation folder.
