@@ -34,6 +34,8 @@ private slots:
     void failedSaveKeepsTheEarlierFileAndTheProgram_data();
     void failedSaveKeepsTheEarlierFileAndTheProgram();
     void saveTargetWhoseFolderIsAFile();
+    void saveAfterTheFileDisappeared_data();
+    void saveAfterTheFileDisappeared();
 
 private:
     // A scroll-bar step still recalculates.
@@ -243,6 +245,36 @@ void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
     QCOMPARE(f().win().windowTitle(), QStringLiteral("new.mst"));
     QCOMPARE(f().document().DocumentPath, target);
     QCOMPARE(ReadBytes(f().path(QStringLiteral("plain"))), QByteArray("not a folder"));
+    expectWorking();
+}
+
+void FilesCommandsTest::saveAfterTheFileDisappeared_data()
+{
+    QTest::addColumn<bool>("folderToo");
+    QTest::newRow("file removed") << false;
+    QTest::newRow("folder removed") << true;
+}
+
+void FilesCommandsTest::saveAfterTheFileDisappeared()
+{
+    // The file opened earlier is gone by the time Save writes: a missing file
+    // is written anew; a missing folder is reported and the window goes on.
+    QFETCH(bool, folderToo);
+    QVERIFY(QDir(f().dir.path()).mkdir(QStringLiteral("sub")));
+    const QString path = f().write(QStringLiteral("sub/design.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
+    f().open(path);
+    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(11);
+    QVERIFY(folderToo ? QDir(f().path(QStringLiteral("sub"))).removeRecursively() : QFile::remove(path));
+    f().trigger("mnuSave");
+    if (!folderToo) {
+        QVERIFY(f().services.messages().isEmpty());
+        QCOMPARE(ReadBytes(path), MastLines({"48", "0", "0", "11", "0", "0", "0", "1", "1", "2"}));
+        return;
+    }
+    QCOMPARE(f().services.messages().size(), 1);
+    QCOMPARE(f().services.messages().constFirst().title, QStringLiteral("Save File Error."));
+    QVERIFY(!QFileInfo::exists(f().path(QStringLiteral("sub"))));
+    QCOMPARE(f().document().DocumentPath, path);
     expectWorking();
 }
 

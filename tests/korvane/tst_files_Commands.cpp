@@ -68,6 +68,8 @@ private slots:
     void exitYesWithAnOpenFileSavesIt();
     void failedSaveInsideExitKeepsTheProgramAndTheEarlierFile();
     void saveIntoAFileInsteadOfAFolderIsReported();
+    void saveAfterTheFileDisappeared_data();
+    void saveAfterTheFileDisappeared();
     void printSendsOneImageOfTheWindow();
     void printFailureIsSilent();
 };
@@ -365,6 +367,38 @@ void FilesCommandsTest::saveIntoAFileInsteadOfAFolderIsReported()
     QCOMPARE(f.window.windowTitle(), QStringLiteral("design.msc"));
     QCOMPARE(f.window.document().DocumentPath(), target);
     QVERIFY(!f.window.hasEnded());
+}
+
+void FilesCommandsTest::saveAfterTheFileDisappeared_data()
+{
+    QTest::addColumn<bool>("folderToo");
+    QTest::newRow("file removed") << false;
+    QTest::newRow("folder removed") << true;
+}
+
+void FilesCommandsTest::saveAfterTheFileDisappeared()
+{
+    // The file opened earlier is gone by the time Save writes: a missing file
+    // is written anew; a missing folder is reported and nothing is lost.
+    QFETCH(bool, folderToo);
+    WindowFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("sub")));
+    const QString path = f.write("sub/design.msc", StartFileBytes);
+    f.open(path);
+    f.bar(Bar::hsbSections)->setValue(6);
+    QVERIFY(folderToo ? QDir(f.path("sub")).removeRecursively() : QFile::remove(path));
+    f.choose("mnuSave");
+    if (!folderToo) {
+        QVERIFY(f.services.messages().isEmpty());
+        QCOMPARE(WindowFixture::read(path), Lines({"16", "20", "6", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+        return;
+    }
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().at(0).title, QStringLiteral("Save File Error"));
+    QVERIFY(!QFileInfo::exists(f.path("sub")));
+    QCOMPARE(f.window.document().DocumentPath(), path);
+    f.bar(Bar::hsbSections)->setValue(7);
+    QCOMPARE(f.text(Box::txtSections), QStringLiteral("7"));
 }
 
 void FilesCommandsTest::printSendsOneImageOfTheWindow()
