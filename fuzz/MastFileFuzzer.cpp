@@ -1,0 +1,260 @@
+// Arbitrary bytes as a mast file, opened through the mast window's own Open
+// command on scripted dialogs. The outcome must be one of the three a mast
+// file can have, told apart by a reference read with ReadItemFile and
+// applied to plain controls:
+// - applied: every control holds the file's value and the caption is the
+//   file's name;
+// - stopped at a control: the settings before it are applied, FileIsOpen is
+//   1 and DocumentPath the file, the caption unchanged;
+// - failed: nothing changed, FileIsOpen, DocumentPath and caption included.
+// In each, the window shows what the reference calculation shows, the taper
+// starts keep 0 <= foot <= masthead <= length, and a step of a scroll bar
+// afterwards still recalculates.
+#include "FuzzHarness.h"
+#include "MastReference.h"
+
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "ItemFile.h"
+#include "MastDesign.h"
+#include "MastsWindow.h"
+#include "ScriptedServices.h"
+#include "ScrollBar.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <cstring>
+
+using namespace brastow;
+
+namespace {
+
+constexpr const char* Target = "fuzz_mast_file";
+const QString StartCaption = QStringLiteral("Solid Unstayed Wooden Pellarin Program");
+// ScriptedServices records every dialog; a fresh window every so often keeps
+// that record small over millions of inputs.
+constexpr int InputsPerWindow = 4096;
+constexpr MastSettings StartSettings{48, 0, 0, 10, 0, 0, 0, 1, 1, 2};
+
+struct Session {
+    Session()
+    {
+        services.onUnexpected = [](const QString& what) { fuzzing::Fail(Target, what); };
+    }
+    platform::ScriptedServices services;
+    MastsWindow window{services};
+    fuzzing::MastReference reference;
+
+    template <class T>
+    T* control(const char* name)
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        if (!found)
+            fuzzing::Fail(Target, QStringLiteral("no control %1").arg(QLatin1String(name)));
+        return found;
+    }
+    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(ObjectName(b)); }
+    platform::CheckBox* check(Check c) { return control<platform::CheckBox>(ObjectName(c)); }
+    platform::ComboBox* list(List l) { return control<platform::ComboBox>(ObjectName(l)); }
+    QString text(Box b) { return control<QLineEdit>(ObjectName(b))->text(); }
+
+    std::int16_t setting(MastFileLine line)
+    {
+        switch (line) {
+        case LineMastLength: return static_cast<std::int16_t>(bar(Bar::vsbMastLength)->value());
+        case LineTaper: return static_cast<std::int16_t>(bar(Bar::vsbTaper)->value());
+        case LineFootTaper: return static_cast<std::int16_t>(bar(Bar::vsbFootTaper)->value());
+        case LineSailArea: return static_cast<std::int16_t>(bar(Bar::hsbSailArea)->value());
+        case LineUnits: return static_cast<std::int16_t>(check(Check::chkUnits)->value());
+        case LineRig: return static_cast<std::int16_t>(check(Check::chkRig)->value());
+        case LineJibHead: return static_cast<std::int16_t>(check(Check::chkJibHead)->value());
+        case LineWallThickness: return static_cast<std::int16_t>(list(List::cboWallThickness)->ListIndex());
+        case LineWoodType: return static_cast<std::int16_t>(list(List::cboWoodType)->ListIndex());
+        case LineYachtType: return static_cast<std::int16_t>(list(List::cboYachtType)->ListIndex());
+        }
+        return 0;
+    }
+
+    // Sets a control as a user would, through its own setter.
+    void setThroughControl(MastFileLine line, std::int16_t value)
+    {
+        switch (line) {
+        case LineMastLength: return bar(Bar::vsbMastLength)->setValue(value);
+        case LineTaper: return bar(Bar::vsbTaper)->setValue(value);
+        case LineFootTaper: return bar(Bar::vsbFootTaper)->setValue(value);
+        case LineSailArea: return bar(Bar::hsbSailArea)->setValue(value);
+        case LineUnits: check(Check::chkUnits)->trySetValue(value); return;
+        case LineRig: check(Check::chkRig)->trySetValue(value); return;
+        case LineJibHead: check(Check::chkJibHead)->trySetValue(value); return;
+        case LineWallThickness: list(List::cboWallThickness)->trySetListIndex(value); return;
+        case LineWoodType: list(List::cboWoodType)->trySetListIndex(value); return;
+        case LineYachtType: list(List::cboYachtType)->trySetListIndex(value); return;
+        }
+    }
+};
+
+// What Open may change, and what the caption shows.
+struct Snapshot {
+    MastSettings settings{};
+    int taperTop = 0;
+    int footTaperTop = 0;
+    QStringList texts;
+    std::int16_t fileIsOpen = 0;
+    QString documentPath;
+    QString caption;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(Session& s)
+{
+    Snapshot shot;
+    for (int line = 0; line < MastFileLineCount; ++line)
+        shot.settings[static_cast<std::size_t>(line)] = s.setting(static_cast<MastFileLine>(line));
+    shot.taperTop = s.bar(Bar::vsbTaper)->Min();
+    shot.footTaperTop = s.bar(Bar::vsbFootTaper)->Min();
+    for (Box b : AllBoxes())
+        shot.texts << s.text(b);
+    shot.fileIsOpen = s.window.document().FileIsOpen;
+    shot.documentPath = s.window.document().DocumentPath;
+    shot.caption = s.window.windowTitle();
+    return shot;
+}
+
+QString Describe(const Snapshot& shot)
+{
+    QStringList parts;
+    for (std::int16_t v : shot.settings)
+        parts << QString::number(v);
+    parts << QStringLiteral("tops %1 %2").arg(shot.taperTop).arg(shot.footTaperTop) << fuzzing::Joined(shot.texts)
+          << QStringLiteral("FileIsOpen %1").arg(shot.fileIsOpen) << shot.documentPath << shot.caption;
+    return parts.join(QLatin1Char(' '));
+}
+
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The window's controls, texts and calculation state against the reference's.
+void ExpectMatches(Session& s, const char* when)
+{
+    const fuzzing::MastReference& r = s.reference;
+    const QString at = QLatin1String(when) + QLatin1Char(' ');
+    FUZZ_EXPECT(Target, r.faults().isEmpty(), at + fuzzing::Joined(r.faults()));
+    for (int line = 0; line < MastFileLineCount; ++line) {
+        const auto l = static_cast<MastFileLine>(line);
+        FUZZ_EXPECT(Target, s.setting(l) == r.Setting(l),
+                    at + QStringLiteral("line %1: window %2, reference %3").arg(line + 1).arg(s.setting(l)).arg(r.Setting(l)));
+    }
+    FUZZ_EXPECT(Target, s.bar(Bar::vsbTaper)->Min() == r.TopEnd(Bar::vsbTaper), at);
+    FUZZ_EXPECT(Target, s.bar(Bar::vsbFootTaper)->Min() == r.TopEnd(Bar::vsbFootTaper), at);
+    for (Box b : AllBoxes())
+        FUZZ_EXPECT(Target, s.text(b) == r.Text(b),
+                    at + QStringLiteral("%1: window \"%2\", reference \"%3\"")
+                             .arg(QLatin1String(ObjectName(b)), s.text(b), r.Text(b)));
+
+    const MastCalculation& w = s.window.calculation();
+    const MastCalculation& c = r.calculation;
+    FUZZ_EXPECT(Target,
+                w.RigFactor == c.RigFactor && w.UnitsFlag == c.UnitsFlag && SameBits(w.YachtFactor, c.YachtFactor)
+                    && SameBits(w.JibFactor, c.JibFactor) && SameBits(w.WallFactor, c.WallFactor)
+                    && SameBits(w.HollowFactor, c.HollowFactor) && SameBits(w.WoodDensity, c.WoodDensity),
+                at + QLatin1String("factors"));
+    FUZZ_EXPECT(Target,
+                SameBits(w.MaxDia, c.MaxDia) && SameBits(w.MinDia, c.MinDia) && SameBits(w.FootDia, c.FootDia)
+                    && SameBits(w.SMaxDia, c.SMaxDia) && SameBits(w.SMinDia, c.SMinDia)
+                    && SameBits(w.SFootDia, c.SFootDia) && SameBits(w.HMaxDia, c.HMaxDia)
+                    && SameBits(w.HMinDia, c.HMinDia) && SameBits(w.HFootDia, c.HFootDia)
+                    && SameBits(w.MastWeight, c.MastWeight) && SameBits(w.VertCOG, c.VertCOG),
+                at + QLatin1String("diameters, weight, centre of gravity"));
+}
+
+// What holds in every state, whatever the file.
+void ExpectSound(Session& s, const char* when)
+{
+    const QString at = QLatin1String(when) + QLatin1Char(' ');
+    for (Box b : AllBoxes())
+        FUZZ_EXPECT(Target, fuzzing::IsShownNumber(s.text(b)),
+                    at + QStringLiteral("%1 \"%2\"").arg(QLatin1String(ObjectName(b)), s.text(b)));
+    for (Bar b : AllBars) {
+        const platform::ScrollBar* bar = s.bar(b);
+        FUZZ_EXPECT(Target, bar->value() >= bar->minimum() && bar->value() <= bar->maximum(),
+                    at + QLatin1String(ObjectName(b)));
+    }
+    const int length = s.bar(Bar::vsbMastLength)->value();
+    const int taper = s.bar(Bar::vsbTaper)->value();
+    const int foot = s.bar(Bar::vsbFootTaper)->value();
+    FUZZ_EXPECT(Target, 0 <= foot && foot <= taper && taper <= length,
+                at + QStringLiteral("F %1 T %2 L %3").arg(foot).arg(taper).arg(length));
+    FUZZ_EXPECT(Target, s.bar(Bar::vsbTaper)->Min() == length && s.bar(Bar::vsbFootTaper)->Min() == taper, at);
+}
+
+// The start settings again, set as a user would, on the window and the
+// reference alike; the caption goes back to the program's name.
+void ResetToStart(Session& s)
+{
+    for (int line = 0; line < MastFileLineCount; ++line) {
+        const auto l = static_cast<MastFileLine>(line);
+        s.setThroughControl(l, StartSettings[static_cast<std::size_t>(line)]);
+        s.reference.Set(l, StartSettings[static_cast<std::size_t>(line)]);
+    }
+    s.window.setWindowTitle(StartCaption);
+}
+
+Session& CurrentSession()
+{
+    static Session* session = nullptr;
+    static int inputs = 0;
+    if (!session || ++inputs % InputsPerWindow == 0) {
+        delete session;
+        session = new Session;
+        ExpectMatches(*session, "new window");
+    }
+    return *session;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzing::EnsureApplication();
+    Session& s = CurrentSession();
+    ResetToStart(s);
+    ExpectMatches(s, "reset");
+
+    // Two names in turn, so that DocumentPath shows which file was read.
+    static bool second = false;
+    second = !second;
+    const QString name = second ? QStringLiteral("second.mst") : QStringLiteral("first.mst");
+    const QString path = fuzzing::WriteInput(data, size, name);
+
+    const Snapshot before = Take(s);
+    s.services.queueOpen(path);
+    s.window.document().mnuOpen_Click();
+    const Snapshot after = Take(s);
+    FUZZ_EXPECT(Target, s.services.allAnswersUsed(), QStringLiteral("the open dialog was not shown"));
+    FUZZ_EXPECT(Target, s.services.messages().isEmpty(), s.services.messages().constLast().text);
+
+    const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, MastFileLineCount);
+    const QString context = Describe(before) + QStringLiteral("\n  after: ") + Describe(after);
+    if (!read) {
+        FUZZ_EXPECT(Target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
+    } else {
+        const bool complete = fuzzing::ApplyExpected(*read, s.reference);
+        FUZZ_EXPECT(Target, after.fileIsOpen == 1 && after.documentPath == path,
+                    QStringLiteral("read not recorded\n  before: ") + context);
+        FUZZ_EXPECT(Target, after.caption == (complete ? name : before.caption),
+                    QStringLiteral("caption\n  before: ") + context);
+    }
+    ExpectMatches(s, "after Open");
+    ExpectSound(s, "after Open");
+
+    // The window goes on working: an arrow click on the sail area bar.
+    platform::ScrollBar* sail = s.bar(Bar::hsbSailArea);
+    const bool up = sail->value() < sail->maximum();
+    sail->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    s.reference.Set(LineSailArea, static_cast<std::int16_t>(s.reference.Setting(LineSailArea) + (up ? 1 : -1)));
+    ExpectMatches(s, "after a step");
+    ExpectSound(s, "after a step");
+
+    QCoreApplication::processEvents();
+    return 0;
+}

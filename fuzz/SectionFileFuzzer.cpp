@@ -1,0 +1,237 @@
+// Arbitrary bytes as a section file, opened through the sections window's own
+// Open command on scripted dialogs. The outcome must be one of the three a
+// section file can have, told apart by a reference read with ReadItemFile
+// and applied to plain controls:
+// - applied: every control holds the file's value and the caption is the
+//   file's name;
+// - stopped at a control: the settings before it are applied, FileIsOpen is
+//   1 and DocumentPath the file, the caption unchanged;
+// - failed: nothing changed, FileIsOpen, DocumentPath and caption included.
+// In each, the window shows what the reference calculation shows, and a step
+// of a scroll bar afterwards still recalculates.
+#include "FuzzHarness.h"
+#include "SectionReference.h"
+
+#include "CheckBox.h"
+#include "DrawingLayer.h"
+#include "HollowMastsWindow.h"
+#include "ItemFile.h"
+#include "OptionButton.h"
+#include "ScriptedServices.h"
+#include "ScrollBar.h"
+#include "SectionDesign.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <cstring>
+#include <memory>
+
+using namespace korvane;
+
+namespace {
+
+constexpr const char* Target = "fuzz_section_file";
+const QString StartCaption = QStringLiteral("Hollow Mast Sections");
+// ScriptedServices records every dialog; a fresh window every so often keeps
+// that record small over millions of inputs.
+constexpr int InputsPerWindow = 4096;
+
+struct Session {
+    Session()
+    {
+        services.onUnexpected = [](const QString& what) { fuzzing::Fail(Target, what); };
+    }
+    platform::ScriptedServices services;
+    HollowMastsWindow window{services};
+    fuzzing::SectionReference reference;
+
+    template <class T>
+    T* control(const char* name)
+    {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        if (!found)
+            fuzzing::Fail(Target, QStringLiteral("no control %1").arg(QLatin1String(name)));
+        return found;
+    }
+    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(ObjectName(b)); }
+    platform::OptionButton* option(Option o) { return control<platform::OptionButton>(ObjectName(o)); }
+    platform::CheckBox* metrics() { return control<platform::CheckBox>(MetricsCheckName); }
+    QString text(Box b) { return control<QLineEdit>(ObjectName(b))->text(); }
+};
+
+// What Open may change, and what the caption shows.
+struct Snapshot {
+    std::array<int, 3> bars{};
+    int metrics = 0;
+    std::array<bool, 4> options{};
+    QStringList texts;
+    qsizetype lines = 0;
+    std::int16_t fileIsOpen = 0;
+    QString documentPath;
+    QString caption;
+    friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(Session& s)
+{
+    Snapshot shot;
+    for (Bar b : AllBars)
+        shot.bars[static_cast<std::size_t>(b)] = s.bar(b)->value();
+    shot.metrics = s.metrics()->value();
+    for (Option o : AllOptions)
+        shot.options[static_cast<std::size_t>(o)] = s.option(o)->isChecked();
+    for (Box b : AllBoxes)
+        shot.texts << s.text(b);
+    shot.lines = s.window.drawingLayer()->lines().size();
+    shot.fileIsOpen = s.window.document().FileIsOpen();
+    shot.documentPath = s.window.document().DocumentPath();
+    shot.caption = s.window.windowTitle();
+    return shot;
+}
+
+QString Describe(const Snapshot& shot)
+{
+    QStringList parts;
+    for (int v : shot.bars)
+        parts << QString::number(v);
+    parts << QString::number(shot.metrics);
+    for (bool o : shot.options)
+        parts << (o ? QStringLiteral("on") : QStringLiteral("off"));
+    parts << fuzzing::Joined(shot.texts) << QStringLiteral("lines %1").arg(shot.lines)
+          << QStringLiteral("FileIsOpen %1").arg(shot.fileIsOpen) << shot.documentPath << shot.caption;
+    return parts.join(QLatin1Char(' '));
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The window's controls, texts, drawing and calculation state against the
+// reference's.
+void ExpectMatches(Session& s, const char* when)
+{
+    const fuzzing::SectionReference& r = s.reference;
+    const QString at = QLatin1String(when) + QLatin1Char(' ');
+    for (Bar b : AllBars)
+        FUZZ_EXPECT(Target, s.bar(b)->value() == r.Value(b), at + QLatin1String(ObjectName(b)));
+    FUZZ_EXPECT(Target, s.metrics()->value() == r.MetricsValue(), at);
+    for (Option o : AllOptions)
+        FUZZ_EXPECT(Target, s.option(o)->isChecked() == r.Selected(o), at + QLatin1String(ObjectName(o)));
+    for (Box b : AllBoxes)
+        FUZZ_EXPECT(Target, s.text(b) == r.Text(b),
+                    at + QStringLiteral("%1: window \"%2\", reference \"%3\"")
+                             .arg(QLatin1String(ObjectName(b)), s.text(b), r.Text(b)));
+    FUZZ_EXPECT(Target, s.window.drawingLayer()->lines().size() == r.LineCount(), at);
+
+    const SectionCalculation& w = s.window.calculation();
+    const SectionCalculation& c = r.calculation;
+    FUZZ_EXPECT(Target,
+                w.SectionCount == c.SectionCount && SameBits(w.MastRadius, c.MastRadius)
+                    && SameBits(w.WallFraction, c.WallFraction) && SameBits(w.HalfAngle, c.HalfAngle)
+                    && SameBits(w.WallThickness, c.WallThickness) && SameBits(w.InnerRadius, c.InnerRadius)
+                    && SameBits(w.SectionThickness, c.SectionThickness) && SameBits(w.SectionWidth, c.SectionWidth)
+                    && SameBits(w.InnerCut, c.InnerCut) && SameBits(w.OuterUncut, c.OuterUncut)
+                    && SameBits(w.UnitFactor, c.UnitFactor) && SameBits(w.GlueSurface, c.GlueSurface),
+                at + QLatin1String("section dimensions"));
+    FUZZ_EXPECT(Target, w.PointTable == c.PointTable, at + QLatin1String("PointTable"));
+    FUZZ_EXPECT(Target, s.window.Frame(Circle::shpInnerCircle) == r.Frame(Circle::shpInnerCircle),
+                at + QLatin1String("inner circle"));
+}
+
+// What holds in every state, whatever the file.
+void ExpectSound(Session& s, const char* when)
+{
+    const QString at = QLatin1String(when) + QLatin1Char(' ');
+    for (Box b : AllBoxes)
+        FUZZ_EXPECT(Target, fuzzing::IsShownNumber(s.text(b)),
+                    at + QStringLiteral("%1 \"%2\"").arg(QLatin1String(ObjectName(b)), s.text(b)));
+    for (Bar b : AllBars) {
+        const platform::ScrollBar* bar = s.bar(b);
+        FUZZ_EXPECT(Target, bar->value() >= bar->minimum() && bar->value() <= bar->maximum(),
+                    at + QLatin1String(ObjectName(b)));
+    }
+    int selected = 0;
+    for (Option o : AllOptions)
+        selected += s.option(o)->isChecked() ? 1 : 0;
+    FUZZ_EXPECT(Target, selected <= 1, at);
+    FUZZ_EXPECT(Target, !s.window.drawingLayer()->lines().isEmpty(), at);
+}
+
+// The design values again, set as a user would, on the window and the
+// reference alike; the caption goes back to the program's name.
+void ResetToStart(Session& s)
+{
+    for (Bar b : AllBars) {
+        const int start = b == Bar::hsbMastDiameter    ? design::MastDiameterBar.value
+                          : b == Bar::hsbWallThickness ? design::WallThicknessBar.value
+                                                       : design::SectionsBar.value;
+        s.bar(b)->setValue(start);
+        s.reference.SetBar(b, start);
+    }
+    s.metrics()->trySetValue(design::StartMetricsValue);
+    s.reference.SetMetrics(design::StartMetricsValue);
+    s.option(design::StartOption)->setChecked(true);
+    s.reference.SetOption(design::StartOption, true);
+    s.window.setWindowTitle(StartCaption);
+}
+
+Session& CurrentSession()
+{
+    static Session* session = nullptr;
+    static int inputs = 0;
+    if (!session || ++inputs % InputsPerWindow == 0) {
+        delete session;
+        session = new Session;
+        ExpectMatches(*session, "new window");
+    }
+    return *session;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzzing::EnsureApplication();
+    Session& s = CurrentSession();
+    ResetToStart(s);
+    ExpectMatches(s, "reset");
+
+    // Two names in turn, so that DocumentPath shows which file was read.
+    static bool second = false;
+    second = !second;
+    const QString name = second ? QStringLiteral("second.msc") : QStringLiteral("first.msc");
+    const QString path = fuzzing::WriteInput(data, size, name);
+
+    const Snapshot before = Take(s);
+    s.services.queueOpen(path);
+    s.window.document().mnuOpen_Click();
+    const Snapshot after = Take(s);
+    FUZZ_EXPECT(Target, s.services.allAnswersUsed(), QStringLiteral("the open dialog was not shown"));
+    FUZZ_EXPECT(Target, s.services.messages().isEmpty(), s.services.messages().constLast().text);
+
+    const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, SectionFileItems);
+    const QString context = Describe(before) + QStringLiteral("\n  after: ") + Describe(after);
+    if (!read) {
+        FUZZ_EXPECT(Target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
+    } else {
+        const bool complete = fuzzing::ApplyExpected(*read, s.reference);
+        FUZZ_EXPECT(Target, after.fileIsOpen == 1 && after.documentPath == path,
+                    QStringLiteral("read not recorded\n  before: ") + context);
+        FUZZ_EXPECT(Target, after.caption == (complete ? name : before.caption),
+                    QStringLiteral("caption\n  before: ") + context);
+    }
+    ExpectMatches(s, "after Open");
+    ExpectSound(s, "after Open");
+
+    // The window goes on working: an arrow click on the sections bar.
+    platform::ScrollBar* sections = s.bar(Bar::hsbSections);
+    const bool up = sections->value() < sections->maximum();
+    sections->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    s.reference.SetBar(Bar::hsbSections, s.reference.Value(Bar::hsbSections) + (up ? 1 : -1));
+    ExpectMatches(s, "after a step");
+    ExpectSound(s, "after a step");
+    FUZZ_EXPECT(Target, s.text(Box::txtSections) == QString::number(sections->value()), s.text(Box::txtSections));
+
+    QCoreApplication::processEvents();
+    return 0;
+}
