@@ -1,0 +1,142 @@
+// brastow, the mast window: one scroll bar step handled and shown, a mast
+// file opened and applied, and the calculation alone.
+#include "Distribution.h"
+#include "PlainControls.h"
+
+#include "MastFile.h"
+#include "MastsWindow.h"
+#include "ScriptedServices.h"
+#include "ScrollBar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+using bench::Stopwatch;
+using brastow::Bar;
+using brastow::Box;
+
+constexpr int ChangeRepetitions = 2000;
+constexpr int OpenRepetitions = 500;
+
+// A design in the middle of the ranges, with both taper starts set.
+constexpr std::int16_t Length = 300, Taper = 200, FootTaper = 50, SailArea = 250;
+
+struct ShownWindow {
+    ShownWindow()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+        bar(Bar::vsbMastLength)->setValue(Length);
+        bar(Bar::vsbTaper)->setValue(Taper);
+        bar(Bar::vsbFootTaper)->setValue(FootTaper);
+        bar(Bar::hsbSailArea)->setValue(SailArea);
+        // The first changes fill the font and layout caches.
+        for (int i = 0; i < 20; ++i) {
+            bar(Bar::hsbSailArea)->setValue(SailArea + 1 - i % 2);
+            QCoreApplication::processEvents();
+        }
+    }
+    platform::ScrollBar* bar(Bar b)
+    {
+        return window.findChild<platform::ScrollBar*>(QLatin1String(brastow::ObjectName(b)));
+    }
+    QString text(Box box) { return window.findChild<QLineEdit*>(QLatin1String(brastow::ObjectName(box)))->text(); }
+
+    platform::ScriptedServices services;
+    brastow::MastsWindow window{services};
+};
+
+// hsbSailArea stepping between 250 and 251: its handler, UpdateDia,
+// UpdateWeightCOG and all nineteen texts; shown: with the painting that the
+// event loop does next, as after a user's click.
+void InputChange(benchmark::State& state, bool shown)
+{
+    static ShownWindow* windows[2] = {};
+    ShownWindow*& w = windows[shown ? 1 : 0];
+    if (!w)
+        w = new ShownWindow;
+    platform::ScrollBar* bar = w->bar(Bar::hsbSailArea);
+    const int next = bar->value() == SailArea ? SailArea + 1 : SailArea;
+    // Whatever an earlier benchmark left to paint is painted untimed.
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        Stopwatch watch(state);
+        bar->setValue(next);
+        if (shown)
+            QCoreApplication::processEvents();
+        watch.stop();
+    }
+    if (w->text(Box::txtSailArea) != QStringLiteral(" %1").arg(next))
+        state.SkipWithError("the step did not recalculate");
+}
+
+void BM_Brastow_InputChange_Handled(benchmark::State& state) { InputChange(state, false); }
+void BM_Brastow_InputChange_Shown(benchmark::State& state) { InputChange(state, true); }
+BENCHMARK(BM_Brastow_InputChange_Handled)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Brastow_InputChange_Shown)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+
+// Open of two mast files in turn, each of which changes every control.
+void BM_Brastow_OpenAndApply(benchmark::State& state)
+{
+    struct Files {
+        ShownWindow w;
+        QTemporaryDir dir;
+        QString paths[2];
+        Files()
+        {
+            const brastow::MastSettings designs[2] = {{300, 200, 100, 250, 1, 1, 1, 0, 0, 0},
+                                                      {301, 201, 101, 251, 0, 0, 0, 2, 3, 6}};
+            for (int i = 0; i < 2; ++i) {
+                paths[i] = dir.filePath(QStringLiteral("design%1.mst").arg(i));
+                QFile file(paths[i]);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(brastow::MastFileBytes(designs[i]));
+            }
+        }
+    };
+    static Files* files = new Files;
+    static int turn = 0;
+    const QString& path = files->paths[turn++ % 2];
+    files->w.services.queueOpen(path);
+    for (auto _ : state) {
+        Stopwatch watch(state);
+        files->w.window.document().mnuOpen_Click();
+        watch.stop();
+    }
+    if (files->w.window.windowTitle() != QFileInfo(path).fileName())
+        state.SkipWithError("the file was not applied");
+}
+BENCHMARK(BM_Brastow_OpenAndApply)->Apply([](auto* b) { bench::AsDistribution(b, OpenRepetitions); });
+
+// The same step on the calculation alone: handler, UpdateDia,
+// UpdateWeightCOG and the texts, on plain values.
+void BM_Brastow_CalcAlone(benchmark::State& state)
+{
+    struct Calc {
+        bench::PlainMastControls controls;
+        Calc()
+        {
+            controls.calculation.Form_Load();
+            controls.SetValue(Bar::vsbMastLength, Length);
+            controls.SetValue(Bar::vsbTaper, Taper);
+            controls.SetValue(Bar::vsbFootTaper, FootTaper);
+            controls.SetValue(Bar::hsbSailArea, SailArea);
+        }
+    };
+    static Calc* c = new Calc;
+    std::int16_t& value = c->controls.bars[static_cast<std::size_t>(Bar::hsbSailArea)];
+    value = value == SailArea ? SailArea + 1 : SailArea;
+    for (auto _ : state) {
+        Stopwatch watch(state);
+        c->controls.calculation.hsbSailArea_Change();
+        watch.stop();
+    }
+}
+BENCHMARK(BM_Brastow_CalcAlone)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+
+} // namespace
