@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ItemFile.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // What both fuzz targets share: the application they run in, the file each
 // input becomes, and the way a broken expectation is reported.
@@ -20,6 +24,25 @@ QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& na
 
 // Reports a broken expectation and aborts, so that libFuzzer keeps the input.
 [[noreturn]] void Fail(const char* target, const QString& what);
+
+// One item of a file in the exact form the programs write: a decimal
+// integer or a truth word.
+struct CanonicalItem {
+    bool isTruth = false;
+    bool truth = false;
+    long long number = 0;
+};
+
+// The first `count` items when each of the first `count` lines of the data
+// is exactly such an item ended by CR LF (at most nine digits, so that the
+// value is exact); nullopt for anything else. Checked without the reader, so
+// that it can tell whether the reader got a plain file right.
+std::optional<QList<CanonicalItem>> CanonicalItems(const std::uint8_t* data, std::size_t size, int count);
+
+// A plain file must read as it stands: each item as written, the last one
+// as a 16-bit integer, and a last number beyond 16 bits fails the read.
+void ExpectReadAgrees(const char* target, const QList<CanonicalItem>& canonical,
+                      const std::optional<platform::ItemRecord>& read);
 
 // A result text the window may show: not empty, and no "nan" or "inf".
 bool IsShownNumber(const QString& text);

@@ -234,6 +234,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(Target, s.services.messages().isEmpty(), s.services.messages().constLast().text);
 
     const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, MastFileLineCount);
+    if (const auto canonical = fuzzing::CanonicalItems(data, size, MastFileLineCount))
+        fuzzing::ExpectReadAgrees(Target, *canonical, read);
     const QString context = Describe(before) + QStringLiteral("\n  after: ") + Describe(after);
     if (!read) {
         FUZZ_EXPECT(Target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
