@@ -11,6 +11,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("brastow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mastcalc.brastow"));
     platform::InstallFontSubstitutes();
+    // Every caption without a font of its own is in the window's font, so
+    // start-up loads no other one.
+    QApplication::setFont(platform::SystemFont());
 
     platform::QtServices services;
     brastow::MastsWindow window(services);

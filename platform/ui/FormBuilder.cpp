@@ -37,7 +37,9 @@ QLabel* FormBuilder::label(const char* name, const QString& caption, const Twips
 QLineEdit* FormBuilder::textBox(const char* name, const TwipsRect& r, TextBoxMode mode,
                                 Qt::Alignment alignment, const QString& text)
 {
-    auto* box = place(new QLineEdit(text), name, r);
+    // The text goes in once the box has its font, so it is laid out once.
+    auto* box = place(new QLineEdit, name, r);
+    box->setText(text);
     box->setAlignment(alignment | Qt::AlignVCenter);
     if (mode == TextBoxMode::ReadOnly) {
         box->setReadOnly(true);

@@ -9,7 +9,15 @@
 
 namespace platform {
 
-QtServices::QtServices() : printer_(QPrinter::HighResolution) {}
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+QPrinter& QtServices::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 QStringList QtNameFilters(const QString& filter)
 {
@@ -91,7 +99,7 @@ int QtServices::msgBox(QWidget* parent, const QString& text, int style, const QS
 
 PrintChoice QtServices::showPrinter(QWidget* parent, int flags)
 {
-    QPrintDialog dialog(&printer_, parent);
+    QPrintDialog dialog(&printer(), parent);
     if (flags & kPrintSetup) {
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -100,25 +108,27 @@ PrintChoice QtServices::showPrinter(QWidget* parent, int flags)
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    PrintChoice choice{true, printer_.copyCount()};
+    PrintChoice choice{true, printer().copyCount()};
     // Each copy is a print job of its own; the printer prints one of each.
-    printer_.setCopyCount(1);
+    printer().setCopyCount(1);
     return choice;
 }
 
 bool QtServices::printForm(QWidget* client)
 {
+    QPrinter& target = printer();
     QPainter painter;
-    if (!painter.begin(&printer_))
+    if (!painter.begin(&target))
         return false;
     // The window at its own size (96 device-independent pixels to the inch),
     // made smaller only if the page is too small for it.
-    const QRectF page = printer_.pageRect(QPrinter::DevicePixel).translated(-printer_.pageRect(QPrinter::DevicePixel).topLeft());
-    const double natural = printer_.resolution() / 96.0;
-    QRectF target(QPointF(0, 0), QSizeF(client->size()) * natural);
-    if (target.width() > page.width() || target.height() > page.height())
-        target = page;
-    PaintWindow(painter, client, target);
+    const QRectF printable = target.pageRect(QPrinter::DevicePixel);
+    const QRectF page(QPointF(0, 0), printable.size());
+    const double natural = target.resolution() / 96.0;
+    QRectF area(QPointF(0, 0), QSizeF(client->size()) * natural);
+    if (area.width() > page.width() || area.height() > page.height())
+        area = page;
+    PaintWindow(painter, client, area);
     return painter.end();
 }
 
