@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPaintDevice>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,16 +22,36 @@ DrawingLayer::DrawingLayer(QWidget* client) : QWidget(client)
     client->installEventFilter(this);
 }
 
+namespace {
+
+// The pixels a line can touch, with room for its width and antialiasing.
+QRect PixelBounds(const QLine& twips)
+{
+    const QRectF exact = QRectF(QPointF(twips.x1(), twips.y1()) / kTwipsPerPixel,
+                                QPointF(twips.x2(), twips.y2()) / kTwipsPerPixel)
+                             .normalized();
+    return exact.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+} // namespace
+
+void DrawingLayer::invalidate(const DrawnLine& line)
+{
+    pending_ |= PixelBounds(line.twips);
+    update(pending_);
+}
+
 void DrawingLayer::clear()
 {
+    for (const DrawnLine& l : lines_)
+        invalidate(l);
     lines_.clear();
-    update();
 }
 
 void DrawingLayer::line(int x1, int y1, int x2, int y2)
 {
     lines_.append({QLine(x1, y1, x2, y2), style_});
-    update();
+    invalidate(lines_.constLast());
 }
 
 bool DrawingLayer::eventFilter(QObject* watched, QEvent* event)
@@ -40,10 +61,15 @@ bool DrawingLayer::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DrawingLayer::paintEvent(QPaintEvent*)
+void DrawingLayer::paintEvent(QPaintEvent* event)
 {
+    pending_ = QRect();
+    QList<DrawnLine> exposed;
+    for (const DrawnLine& l : lines_)
+        if (event->rect().intersects(PixelBounds(l.twips)))
+            exposed.append(l);
     QPainter painter(this);
-    Paint(painter, lines_);
+    Paint(painter, exposed);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLine>
+#include <QRect>
 #include <QList>
 #include <QWidget>
 
@@ -41,8 +42,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Marks the pixels of `line` for repainting. Everything changed since the
+    // last paint is one growing rectangle, so a redrawn diagram repaints the
+    // diagram's area once instead of the whole window or many small pieces.
+    void invalidate(const DrawnLine& line);
+
     QList<DrawnLine> lines_;
     LineStyle style_ = LineStyle::Solid;
+    QRect pending_;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void twipsMapToPixels();
     void circleFrameReadsBackAsSet();
     void layerKeepsLinesUntilCleared();
+    void layerRepaintsOnlyWhereLinesChanged();
     void layerLinesAreSharpAtEveryScale_data();
     void layerLinesAreSharpAtEveryScale();
     void dottedLinesLeaveGaps();
@@ -66,6 +68,39 @@ void DrawingTest::layerKeepsLinesUntilCleared()
     QCOMPARE(layer.lineStyle(), LineStyle::Solid);
     layer.clear();
     QVERIFY(layer.lines().isEmpty());
+}
+
+// Records the area of each paint event of one widget.
+class PaintSpy : public QObject {
+public:
+    QList<QRect> painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+};
+
+void DrawingTest::layerRepaintsOnlyWhereLinesChanged()
+{
+    QWidget client;
+    client.resize(713, 590);
+    DrawingLayer layer(&client);
+    client.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&client));
+    PaintSpy spy;
+    layer.installEventFilter(&spy);
+    layer.line(1500, 1500, 3000, 1500); // 100..200 px across, at 100 px down
+    layer.line(1500, 1500, 1500, 3000);
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    const QRect area = spy.painted.constLast();
+    QVERIFY2(area.width() < 120 && area.height() < 120, qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+    QVERIFY(area.contains(QRect(100, 100, 100, 100)));
+    spy.painted.clear();
+    layer.clear(); // what was drawn is repainted away, nothing more
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    QVERIFY(spy.painted.constLast().width() < 120);
 }
 
 void DrawingTest::layerLinesAreSharpAtEveryScale_data()
