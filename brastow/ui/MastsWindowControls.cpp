@@ -1,5 +1,7 @@
 #include "MastsWindow.h"
 
+#include "TextBox.h"
+
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "ScrollBar.h"
@@ -31,10 +33,7 @@ std::int32_t MastsWindow::ItemData(List list) const
 
 void MastsWindow::SetText(Box box, const QString& text)
 {
-    QLineEdit* shown = form_.box(box);
-    shown->setText(text);
-    // A text wider than its box shows its leading, most significant digits.
-    shown->setCursorPosition(0);
+    platform::ShowText(form_.box(box), text);
 }
 
 void MastsWindow::SetValue(Bar bar, std::int16_t value)

@@ -1,6 +1,8 @@
 // What the calculation reads from and writes to the window's controls.
 #include "HollowMastsWindow.h"
 
+#include "TextBox.h"
+
 #include "CheckBox.h"
 #include "CircleShape.h"
 #include "OptionButton.h"
@@ -27,6 +29,6 @@ void HollowMastsWindow::SetInnerCircleLeft(float left) { circle(Circle::shpInner
 void HollowMastsWindow::SetInnerCircleHeight(float height) { circle(Circle::shpInnerCircle)->setFrameHeight(height); }
 void HollowMastsWindow::SetInnerCircleWidth(float width) { circle(Circle::shpInnerCircle)->setFrameWidth(width); }
 
-void HollowMastsWindow::SetText(Box b, const QString& text) { boxes_[static_cast<int>(b)]->setText(text); }
+void HollowMastsWindow::SetText(Box b, const QString& text) { platform::ShowText(boxes_[static_cast<int>(b)], text); }
 
 } // namespace korvane

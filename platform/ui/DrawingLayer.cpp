@@ -41,17 +41,37 @@ void DrawingLayer::invalidate(const DrawnLine& line)
     update(pending_);
 }
 
+// A recalculation erases the picture and draws it again, often with the same
+// lines in the same order. The erased lines are kept until the event loop
+// comes back, so that a line drawn again in its place repaints nothing.
 void DrawingLayer::clear()
 {
-    for (const DrawnLine& l : lines_)
-        invalidate(l);
+    settle();
+    erased_ = std::move(lines_);
     lines_.clear();
+    if (!settleQueued_) {
+        settleQueued_ = true;
+        QMetaObject::invokeMethod(this, &DrawingLayer::settle, Qt::QueuedConnection);
+    }
 }
 
 void DrawingLayer::line(int x1, int y1, int x2, int y2)
 {
+    const qsizetype index = lines_.size();
     lines_.append({QLine(x1, y1, x2, y2), style_});
+    if (index < erased_.size() && erased_[index] == lines_.constLast())
+        return;
     invalidate(lines_.constLast());
+    if (index < erased_.size())
+        invalidate(erased_[index]);
+}
+
+void DrawingLayer::settle()
+{
+    settleQueued_ = false;
+    for (qsizetype i = lines_.size(); i < erased_.size(); ++i)
+        invalidate(erased_[i]);
+    erased_.clear();
 }
 
 bool DrawingLayer::eventFilter(QObject* watched, QEvent* event)
@@ -66,7 +86,7 @@ void DrawingLayer::paintEvent(QPaintEvent* event)
     pending_ = QRect();
     QList<DrawnLine> exposed;
     for (const DrawnLine& l : lines_)
-        if (event->rect().intersects(PixelBounds(l.twips)))
+        if (event->region().intersects(PixelBounds(l.twips)))
             exposed.append(l);
     QPainter painter(this);
     Paint(painter, exposed);

@@ -46,10 +46,14 @@ private:
     // last paint is one growing rectangle, so a redrawn diagram repaints the
     // diagram's area once instead of the whole window or many small pieces.
     void invalidate(const DrawnLine& line);
+    // Repaints where erased lines were not drawn again.
+    void settle();
 
     QList<DrawnLine> lines_;
     LineStyle style_ = LineStyle::Solid;
     QRect pending_;
+    QList<DrawnLine> erased_;
+    bool settleQueued_ = false;
 };
 
 } // namespace platform
