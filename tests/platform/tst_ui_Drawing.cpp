@@ -97,10 +97,20 @@ void DrawingTest::layerRepaintsOnlyWhereLinesChanged()
     const QRect area = spy.painted.constLast();
     QVERIFY2(area.width() < 120 && area.height() < 120, qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
     QVERIFY(area.contains(QRect(100, 100, 100, 100)));
+    // The same picture drawn again repaints nothing.
     spy.painted.clear();
-    layer.clear(); // what was drawn is repainted away, nothing more
+    layer.clear();
+    layer.line(1500, 1500, 3000, 1500);
+    layer.line(1500, 1500, 1500, 3000);
+    QTest::qWait(50);
+    QVERIFY(spy.painted.isEmpty());
+
+    // A line not drawn again is repainted away, and nothing more.
+    layer.clear();
+    layer.line(1500, 1500, 3000, 1500);
     QTRY_VERIFY(!spy.painted.isEmpty());
-    QVERIFY(spy.painted.constLast().width() < 120);
+    QVERIFY(spy.painted.constLast().contains(QRect(100, 100, 1, 100)));
+    QVERIFY(spy.painted.constLast().width() < 20);
 }
 
 void DrawingTest::layerLinesAreSharpAtEveryScale_data()
