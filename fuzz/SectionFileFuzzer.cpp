@@ -10,6 +10,7 @@
 // In each, the window shows what the reference calculation shows, and a step
 // of a scroll bar afterwards still recalculates.
 #include "FuzzHarness.h"
+#include "OpenInput.h"
 #include "SectionReference.h"
 
 #include "CheckBox.h"
@@ -196,34 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ResetToStart(s);
     ExpectMatches(s, "reset");
 
-    // Two names in turn, so that DocumentPath shows which file was read.
-    static bool second = false;
-    second = !second;
-    const QString name = second ? QStringLiteral("second.msc") : QStringLiteral("first.msc");
-    const QString path = fuzzing::WriteInput(data, size, name);
-
-    const Snapshot before = Take(s);
-    s.services.queueOpen(path);
-    s.window.document().mnuOpen_Click();
-    const Snapshot after = Take(s);
-    FUZZ_EXPECT(Target, s.services.allAnswersUsed(), QStringLiteral("the open dialog was not shown"));
-    FUZZ_EXPECT(Target, s.services.messages().isEmpty(), s.services.messages().constLast().text);
-
-    const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, SectionFileItems);
-    if (const auto canonical = fuzzing::CanonicalItems(data, size, SectionFileItems))
-        fuzzing::ExpectReadAgrees(Target, *canonical, read);
-    const QString context = Describe(before) + QStringLiteral("\n  after: ") + Describe(after);
-    if (!read) {
-        FUZZ_EXPECT(Target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
-    } else {
-        const bool complete = fuzzing::ApplyExpected(*read, s.reference);
-        FUZZ_EXPECT(Target, after.fileIsOpen == 1 && after.documentPath == path,
-                    QStringLiteral("read not recorded\n  before: ") + context);
-        FUZZ_EXPECT(Target, after.caption == (complete ? name : before.caption),
-                    QStringLiteral("caption\n  before: ") + context);
-    }
-    ExpectMatches(s, "after Open");
-    ExpectSound(s, "after Open");
+    fuzzing::CheckOpen(Target, s, data, size, QStringLiteral("msc"), SectionFileItems);
 
     // The window goes on working: an arrow click on the sections bar.
     platform::ScrollBar* sections = s.bar(Bar::hsbSections);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "FuzzHarness.h"
+
+#include "ItemFile.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace fuzzing {
+
+// Opens one input through the window's own Open command and checks the
+// outcome against the reader and the reference: a failed read changes
+// nothing; a read file is recorded, and the caption shows its name only when
+// every setting applied. Session provides `services`, `window`, `reference`,
+// and, found next to it, Take(), Describe(), ExpectMatches() and
+// ExpectSound().
+template <class Session>
+void CheckOpen(const char* target, Session& s, const std::uint8_t* data, std::size_t size,
+               const QString& extension, int items)
+{
+    // Two names in turn, so that DocumentPath shows which file was read.
+    static bool second = false;
+    second = !second;
+    const QString name = (second ? QStringLiteral("second.") : QStringLiteral("first.")) + extension;
+    const QString path = WriteInput(data, size, name);
+
+    const auto before = Take(s);
+    s.services.queueOpen(path);
+    s.window.document().mnuOpen_Click();
+    const auto after = Take(s);
+    FUZZ_EXPECT(target, s.services.allAnswersUsed(), QStringLiteral("the open dialog was not shown"));
+    FUZZ_EXPECT(target, s.services.messages().isEmpty(), s.services.messages().constLast().text);
+
+    const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, items);
+    if (const auto canonical = CanonicalItems(data, size, items))
+        ExpectReadAgrees(target, *canonical, read);
+    const QString context = Describe(before) + QStringLiteral("\n  after: ") + Describe(after);
+    if (!read) {
+        FUZZ_EXPECT(target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
+    } else {
+        const bool complete = ApplyExpected(*read, s.reference);
+        FUZZ_EXPECT(target, after.fileIsOpen == 1 && after.documentPath == path,
+                    QStringLiteral("read not recorded\n  before: ") + context);
+        FUZZ_EXPECT(target, after.caption == (complete ? name : before.caption),
+                    QStringLiteral("caption\n  before: ") + context);
+    }
+    ExpectMatches(s, "after Open");
+    ExpectSound(s, "after Open");
+}
+
+} // namespace fuzzing
