@@ -1,6 +1,7 @@
 // brastow, the mast window: one scroll bar step handled and shown, a mast
 // file opened and applied, and the calculation alone.
 #include "Distribution.h"
+#include "OpenInTurn.h"
 #include "PlainControls.h"
 
 #include "MastFile.h"
@@ -83,33 +84,10 @@ BENCHMARK(BM_Brastow_InputChange_Shown)->Apply([](auto* b) { bench::AsDistributi
 // Open of two mast files in turn, each of which changes every control.
 void BM_Brastow_OpenAndApply(benchmark::State& state)
 {
-    struct Files {
-        ShownWindow w;
-        QTemporaryDir dir;
-        QString paths[2];
-        Files()
-        {
-            const brastow::MastSettings designs[2] = {{300, 200, 100, 250, 1, 1, 1, 0, 0, 0},
-                                                      {301, 201, 101, 251, 0, 0, 0, 2, 3, 6}};
-            for (int i = 0; i < 2; ++i) {
-                paths[i] = dir.filePath(QStringLiteral("design%1.mst").arg(i));
-                QFile file(paths[i]);
-                if (file.open(QIODevice::WriteOnly))
-                    file.write(brastow::MastFileBytes(designs[i]));
-            }
-        }
-    };
-    static Files* files = new Files;
-    static int turn = 0;
-    const QString& path = files->paths[turn++ % 2];
-    files->w.services.queueOpen(path);
-    for (auto _ : state) {
-        Stopwatch watch(state);
-        files->w.window.document().mnuOpen_Click();
-        watch.stop();
-    }
-    if (files->w.window.windowTitle() != QFileInfo(path).fileName())
-        state.SkipWithError("the file was not applied");
+    static auto* files = new bench::DesignFiles<ShownWindow>(
+        brastow::MastFileBytes({300, 200, 100, 250, 1, 1, 1, 0, 0, 0}),
+        brastow::MastFileBytes({301, 201, 101, 251, 0, 0, 0, 2, 3, 6}), QStringLiteral("mst"));
+    bench::OpenInTurn(state, *files);
 }
 BENCHMARK(BM_Brastow_OpenAndApply)->Apply([](auto* b) { bench::AsDistribution(b, OpenRepetitions); });
 

@@ -1,6 +1,7 @@
 // korvane, the sections window: one scroll bar step handled and shown, a
 // section file opened and applied, and the calculation alone.
 #include "Distribution.h"
+#include "OpenInTurn.h"
 #include "PlainControls.h"
 
 #include "HollowMastsWindow.h"
@@ -81,33 +82,10 @@ BENCHMARK(BM_Korvane_InputChange_Shown)->Apply([](auto* b) { bench::AsDistributi
 // dialog answer, read, and the eight settings with their recalculations.
 void BM_Korvane_OpenAndApply(benchmark::State& state)
 {
-    struct Files {
-        ShownWindow w;
-        QTemporaryDir dir;
-        QString paths[2];
-        Files()
-        {
-            const korvane::SectionFileValues designs[2] = {{40, 18, 6, 1, true, false, false, false},
-                                                           {41, 19, 7, 0, false, true, false, false}};
-            for (int i = 0; i < 2; ++i) {
-                paths[i] = dir.filePath(QStringLiteral("design%1.msc").arg(i));
-                QFile file(paths[i]);
-                if (file.open(QIODevice::WriteOnly))
-                    file.write(korvane::SectionFileBytes(designs[i]));
-            }
-        }
-    };
-    static Files* files = new Files;
-    static int turn = 0;
-    const QString& path = files->paths[turn++ % 2];
-    files->w.services.queueOpen(path);
-    for (auto _ : state) {
-        Stopwatch watch(state);
-        files->w.window.document().mnuOpen_Click();
-        watch.stop();
-    }
-    if (files->w.window.windowTitle() != QFileInfo(path).fileName())
-        state.SkipWithError("the file was not applied");
+    static auto* files = new bench::DesignFiles<ShownWindow>(
+        korvane::SectionFileBytes({40, 18, 6, 1, true, false, false, false}),
+        korvane::SectionFileBytes({41, 19, 7, 0, false, true, false, false}), QStringLiteral("msc"));
+    bench::OpenInTurn(state, *files);
 }
 BENCHMARK(BM_Korvane_OpenAndApply)->Apply([](auto* b) { bench::AsDistribution(b, OpenRepetitions); });
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Distribution.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace bench {
+
+// Two design files that differ in every setting, beside a shown window, so
+// that each Open really applies: dialog answer, read, and every setting with
+// the recalculations it runs.
+template <class ShownWindow>
+struct DesignFiles {
+    DesignFiles(const QByteArray& first, const QByteArray& second, const QString& extension)
+    {
+        const QByteArray* contents[2] = {&first, &second};
+        for (int i = 0; i < 2; ++i) {
+            paths[i] = dir.filePath(QStringLiteral("design%1.").arg(i) + extension);
+            QFile file(paths[i]);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(*contents[i]);
+        }
+    }
+
+    ShownWindow w;
+    QTemporaryDir dir;
+    QString paths[2];
+};
+
+// Times one Open of the file that the window does not show yet.
+template <class ShownWindow>
+void OpenInTurn(benchmark::State& state, DesignFiles<ShownWindow>& files)
+{
+    static int turn = 0;
+    const QString& path = files.paths[turn++ % 2];
+    files.w.services.queueOpen(path);
+    for (auto _ : state) {
+        Stopwatch watch(state);
+        files.w.window.document().mnuOpen_Click();
+        watch.stop();
+    }
+    if (files.w.window.windowTitle() != QFileInfo(path).fileName())
+        state.SkipWithError("the file was not applied");
+}
+
+} // namespace bench
