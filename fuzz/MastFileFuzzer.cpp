@@ -200,24 +200,12 @@ void ResetToStart(Session& s)
     s.window.setWindowTitle(StartCaption);
 }
 
-Session& CurrentSession()
-{
-    static Session* session = nullptr;
-    static int inputs = 0;
-    if (!session || ++inputs % InputsPerWindow == 0) {
-        delete session;
-        session = new Session;
-        ExpectMatches(*session, "new window");
-    }
-    return *session;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzing::EnsureApplication();
-    Session& s = CurrentSession();
+    Session& s = fuzzing::CurrentSession<Session>(InputsPerWindow);
     ResetToStart(s);
     ExpectMatches(s, "reset");
 

@@ -12,6 +12,22 @@
 
 namespace fuzzing {
 
+// The window the inputs go to, made anew every `inputsPerWindow` inputs:
+// the scripted dialogs keep a record of every call, which must not grow
+// over millions of inputs.
+template <class Session>
+Session& CurrentSession(int inputsPerWindow)
+{
+    static Session* session = nullptr;
+    static int inputs = 0;
+    if (!session || ++inputs % inputsPerWindow == 0) {
+        delete session;
+        session = new Session;
+        ExpectMatches(*session, "new window");
+    }
+    return *session;
+}
+
 // Opens one input through the window's own Open command and checks the
 // outcome against the reader and the reference: a failed read changes
 // nothing; a read file is recorded, and the caption shows its name only when
