@@ -20,9 +20,9 @@ namespace {
 
 class Probe : public QObject {
 public:
-    explicit Probe(const QString& specification)
-        : output_(specification.section(QLatin1Char('|'), 0, 0)),
-          image_(specification.section(QLatin1Char('|'), 1, 1))
+    explicit Probe(const QString& parameter)
+        : output_(parameter.section(QLatin1Char('|'), 0, 0)),
+          image_(parameter.section(QLatin1Char('|'), 1, 1))
     {
         clock_.start();
         timer_.setInterval(20);
@@ -83,11 +83,11 @@ class E2eProbePlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "e2eprobe.json")
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& parameter) override
     {
         if (key.compare(QLatin1String("e2eprobe"), Qt::CaseInsensitive) != 0)
             return nullptr;
-        return new Probe(specification);
+        return new Probe(parameter);
     }
 };
 
