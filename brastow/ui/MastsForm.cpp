@@ -153,15 +153,14 @@ MastsForm BuildMastsForm(QWidget* client)
         form.bars[static_cast<std::size_t>(b.bar)] =
             build.scrollBar(ObjectName(b.bar), b.orientation, b.rect, design.first, design.last, 1, 1, design.start);
     }
+    // Seven significant digits fill more than a result box's width in the
+    // metric-compatible font: the boxes narrow the letters so they fit.
+    QFont narrow = platform::SystemFont();
+    narrow.setStretch(QFont::SemiCondensed);
     for (const BoxPlace& b : Boxes) {
         QLineEdit* box =
             build.textBox(ObjectName(b.box), {b.left, b.top, BoxWidth, BoxHeight}, platform::TextBoxMode::Disabled,
-                          b.alignment, QString::fromLatin1(StartText(b.box)));
-        // Seven significant digits fill more than the box's width in the
-        // metric-compatible font: narrow the letters so they fit.
-        QFont narrow = box->font();
-        narrow.setStretch(QFont::SemiCondensed);
-        box->setFont(narrow);
+                          b.alignment, QString::fromLatin1(StartText(b.box)), &narrow);
         box->setTextMargins(0, 0, 0, 0);
         form.boxes[static_cast<std::size_t>(b.box)] = box;
     }

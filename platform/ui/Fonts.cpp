@@ -1,6 +1,6 @@
 #include "Fonts.h"
 
-#include <QApplication>
+#include <QStringList>
 
 namespace platform {
 
@@ -22,6 +22,5 @@ static QFont Named(const char* family, double points, bool bold)
 QFont SystemFont() { return Named("System", 9.75, true); }
 QFont SansSerifFont() { return Named("MS Sans Serif", 8.25, false); }
 QFont TitleFont() { return Named("Times New Roman", 18, true); }
-QFont DefaultFont() { return QApplication::font(); }
 
 } // namespace platform

@@ -12,6 +12,5 @@ void InstallFontSubstitutes();
 QFont SystemFont();        // "System" 9.75 pt bold: every caption without a font of its own
 QFont SansSerifFont();     // "MS Sans Serif" 8.25 pt
 QFont TitleFont();         // "Times New Roman" 18 pt bold
-QFont DefaultFont();       // the platform's default font
 
 } // namespace platform

@@ -35,10 +35,10 @@ QLabel* FormBuilder::label(const char* name, const QString& caption, const Twips
 }
 
 QLineEdit* FormBuilder::textBox(const char* name, const TwipsRect& r, TextBoxMode mode,
-                                Qt::Alignment alignment, const QString& text)
+                                Qt::Alignment alignment, const QString& text, const QFont* font)
 {
     // The text goes in once the box has its font, so it is laid out once.
-    auto* box = place(new QLineEdit, name, r);
+    auto* box = place(new QLineEdit, name, r, font);
     box->setText(text);
     box->setAlignment(alignment | Qt::AlignVCenter);
     if (mode == TextBoxMode::ReadOnly) {

@@ -32,7 +32,8 @@ public:
     QLabel* label(const char* name, const QString& caption, const TwipsRect& r,
                   Qt::Alignment alignment = Qt::AlignLeft, const QFont* font = nullptr);
     QLineEdit* textBox(const char* name, const TwipsRect& r, TextBoxMode mode,
-                       Qt::Alignment alignment = Qt::AlignLeft, const QString& text = {});
+                       Qt::Alignment alignment = Qt::AlignLeft, const QString& text = {},
+                       const QFont* font = nullptr);
     // `min` is the value at the left or top end, `max` at the other.
     ScrollBar* scrollBar(const char* name, Qt::Orientation orientation, const TwipsRect& r,
                          int min, int max, int smallStep, int largeStep, int value);
