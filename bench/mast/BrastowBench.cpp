@@ -1,7 +1,7 @@
 // brastow, the mast window: one scroll bar step handled and shown, a mast
 // file opened and applied, and the calculation alone.
 #include "Distribution.h"
-#include "OpenInTurn.h"
+#include "WindowEvents.h"
 #include "PlainControls.h"
 
 #include "MastFile.h"
@@ -63,15 +63,7 @@ void InputChange(benchmark::State& state, bool shown)
         w = new ShownWindow;
     platform::ScrollBar* bar = w->bar(Bar::hsbSailArea);
     const int next = bar->value() == SailArea ? SailArea + 1 : SailArea;
-    // Whatever an earlier benchmark left to paint is painted untimed.
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        Stopwatch watch(state);
-        bar->setValue(next);
-        if (shown)
-            QCoreApplication::processEvents();
-        watch.stop();
-    }
+    bench::TimeBarStep(state, bar, next, shown);
     if (w->text(Box::txtSailArea) != QStringLiteral(" %1").arg(next))
         state.SkipWithError("the step did not recalculate");
 }

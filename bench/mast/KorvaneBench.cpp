@@ -1,7 +1,7 @@
 // korvane, the sections window: one scroll bar step handled and shown, a
 // section file opened and applied, and the calculation alone.
 #include "Distribution.h"
-#include "OpenInTurn.h"
+#include "WindowEvents.h"
 #include "PlainControls.h"
 
 #include "HollowMastsWindow.h"
@@ -60,15 +60,7 @@ void InputChange(benchmark::State& state, bool shown)
         w = new ShownWindow;
     platform::ScrollBar* bar = w->diameter();
     const int next = bar->value() == 16 ? 17 : 16;
-    // Whatever an earlier benchmark left to paint is painted untimed.
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        Stopwatch watch(state);
-        bar->setValue(next);
-        if (shown)
-            QCoreApplication::processEvents();
-        watch.stop();
-    }
+    bench::TimeBarStep(state, bar, next, shown);
     if (w->text(Box::txtMastDiameter) != (next == 16 ? QLatin1String("2.000") : QLatin1String("2.125")))
         state.SkipWithError("the step did not recalculate");
 }

@@ -5,12 +5,30 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QString>
 #include <QTemporaryDir>
 
 namespace bench {
+
+// Times one step of a scroll bar to `next`: its handler, the recalculation and
+// every text, and with `shown` the painting the event loop does next, as
+// after a user's click. What an earlier benchmark left to paint is painted
+// untimed first.
+inline void TimeBarStep(benchmark::State& state, QScrollBar* bar, int next, bool shown)
+{
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        Stopwatch watch(state);
+        bar->setValue(next);
+        if (shown)
+            QCoreApplication::processEvents();
+        watch.stop();
+    }
+}
 
 // Two design files that differ in every setting, beside a shown window, so
 // that each Open really applies: dialog answer, read, and every setting with
