@@ -20,12 +20,10 @@ const design::ScrollBarDesign& DesignOf(Bar bar)
     return design::SectionsBar;
 }
 
-korvane::CircleFrame FrameOf(const design::CircleDesign& d) { return {d.left, d.top, d.width, d.height}; }
-
 } // namespace
 
 SectionReference::SectionReference()
-    : outer_(FrameOf(design::OuterCircle)), inner_(FrameOf(design::InnerCircle))
+    : outer_(design::OuterCircle), inner_(design::InnerCircle)
 {
     for (Bar bar : korvane::AllBars)
         bars_[Index(bar)] = DesignOf(bar).value;

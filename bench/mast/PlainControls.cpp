@@ -10,8 +10,8 @@ namespace design = korvane::design;
 PlainSectionControls::PlainSectionControls()
     : bars{design::MastDiameterBar.value, design::WallThicknessBar.value, design::SectionsBar.value},
       metrics(design::StartMetricsValue),
-      outer{design::OuterCircle.left, design::OuterCircle.top, design::OuterCircle.width, design::OuterCircle.height},
-      inner{design::InnerCircle.left, design::InnerCircle.top, design::InnerCircle.width, design::InnerCircle.height}
+      outer(design::OuterCircle),
+      inner(design::InnerCircle)
 {
     options[static_cast<std::size_t>(design::StartOption)] = true;
 }

@@ -22,17 +22,10 @@ inline constexpr ScrollBarDesign WallThicknessBar{15, 25, 1, 5, 20};
 // Number of sections; the diagram's point table has room for ten.
 inline constexpr ScrollBarDesign SectionsBar{5, 10, 1, 2, 8};
 
-struct CircleDesign {
-    float left;
-    float top;
-    float width;
-    float height;
-};
-
 // The outer circle never moves; the inner one is resized on every
 // recalculation, first while the window loads.
-inline constexpr CircleDesign OuterCircle{840, 2040, 3000, 3000};
-inline constexpr CircleDesign InnerCircle{1140, 2340, 2400, 2400};
+inline constexpr CircleFrame OuterCircle{840, 2040, 3000, 3000};
+inline constexpr CircleFrame InnerCircle{1140, 2340, 2400, 2400};
 
 // Selected option and metric check box value at start (clear: inches).
 inline constexpr Option StartOption = Option::optSymmetricalLayout;

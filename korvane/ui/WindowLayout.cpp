@@ -29,7 +29,7 @@ const QString InstructionsText = QStringLiteral(
     "Mast tapering is accomplished by tapering the \"unslotted\" sides of each section.  Section lengths depend "
     "upon the length of mast being built.  Comments appreciated " KORVANE_CONTACT_EMAIL);
 
-platform::TwipsFrame FrameOf(const design::CircleDesign& c) { return {c.left, c.top, c.width, c.height}; }
+platform::TwipsFrame FrameOf(const CircleFrame& c) { return {c.left, c.top, c.width, c.height}; }
 
 } // namespace
 

@@ -24,8 +24,8 @@ struct FakeSectionControls final : SectionControls {
     std::array<int, 3> bars{design::MastDiameterBar.value, design::WallThicknessBar.value, design::SectionsBar.value};
     std::array<bool, 4> options{false, false, true, false};
     int metrics = design::StartMetricsValue;
-    CircleFrame outer{design::OuterCircle.left, design::OuterCircle.top, design::OuterCircle.width, design::OuterCircle.height};
-    CircleFrame inner{design::InnerCircle.left, design::InnerCircle.top, design::InnerCircle.width, design::InnerCircle.height};
+    CircleFrame outer = design::OuterCircle;
+    CircleFrame inner = design::InnerCircle;
     std::array<QString, 10> texts{};
     // Every write and drawing call, unless switched off for long sweeps.
     bool recordCalls = true;
