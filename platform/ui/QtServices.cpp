@@ -132,4 +132,14 @@ bool QtServices::printForm(QWidget* client)
     return painter.end();
 }
 
+PrintOutcome QtServices::printDocument(QWidget* parent, const DocumentPainter& paint)
+{
+    QPrintDialog dialog(&printer(), parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintOutcome::Cancelled;
+    return paint(printer()) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
 } // namespace platform

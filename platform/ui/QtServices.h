@@ -22,6 +22,7 @@ public:
     int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
     PrintChoice showPrinter(QWidget* parent, int flags) override;
     bool printForm(QWidget* client) override;
+    PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
 
     // The program's one printer, as the dialogs left it.
     QPrinter& printer();

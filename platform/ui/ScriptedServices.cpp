@@ -2,7 +2,9 @@
 
 #include "WindowImage.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QPdfWriter>
 
 namespace platform {
 
@@ -77,6 +79,39 @@ bool ScriptedServices::printForm(QWidget* client)
         return false;
     jobs_.append({printer_, WindowImage(client)});
     return true;
+}
+
+PrintOutcome ScriptedServices::printDocument(QWidget* parent, const DocumentPainter& paint)
+{
+    const PrintChoice choice = showPrinter(parent, kPrintNoSelection);
+    if (!choice.accepted)
+        return PrintOutcome::Cancelled;
+    if (printingFails_)
+        return PrintOutcome::Failed;
+    DocumentJob job{printer_, {}, 0};
+    {
+        QBuffer buffer(&job.pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        if (!paint(writer))
+            return PrintOutcome::Failed;
+    }
+    job.pages = PdfPageCount(job.pdf);
+    documentJobs_.append(job);
+    return PrintOutcome::Printed;
+}
+
+int PdfPageCount(const QByteArray& pdf)
+{
+    // Each page object of Qt's PDF writer is one "/Type /Page" entry; the
+    // page tree is "/Type /Pages".
+    int count = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1)) {
+        if (pdf.mid(at + 11, 1) != "s")
+            ++count;
+    }
+    return count;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "Services.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QQueue>
@@ -25,6 +26,13 @@ public:
         QString printer; // the printer chosen in the last confirmed dialog
         QImage page;
     };
+    // A document printed through printDocument, painted into a PDF in
+    // memory so tests can read its pages and text.
+    struct DocumentJob {
+        QString printer;
+        QByteArray pdf;
+        int pages = 0;
+    };
 
     // Answers, consumed in order.
     void queueOpen(const QString& path) { files_.enqueue(path); }
@@ -43,6 +51,7 @@ public:
     const QList<int>& printerDialogs() const { return printerDialogs_; } // their flags
     const QStringList& printersOffered() const { return printersOffered_; }
     const QList<PrintJob>& printJobs() const { return jobs_; }
+    const QList<DocumentJob>& documentJobs() const { return documentJobs_; }
     QString currentPrinter() const { return printer_; }
     bool allAnswersUsed() const { return files_.isEmpty() && answers_.isEmpty() && printers_.isEmpty(); }
 
@@ -53,6 +62,7 @@ public:
     int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
     PrintChoice showPrinter(QWidget* parent, int flags) override;
     bool printForm(QWidget* client) override;
+    PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
 
 private:
     struct PrinterAnswer {
@@ -75,6 +85,10 @@ private:
     QList<int> printerDialogs_;
     QStringList printersOffered_;
     QList<PrintJob> jobs_;
+    QList<DocumentJob> documentJobs_;
 };
+
+// The number of pages of a PDF that Qt's PDF writer wrote.
+int PdfPageCount(const QByteArray& pdf);
 
 } // namespace platform

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QPagedPaintDevice;
 class QWidget;
 
 namespace platform {
@@ -43,6 +46,14 @@ FileChoice CompleteFileChoice(const QString& chosenPath, const FileDialogOptions
 enum MessageStyle { kOkExclamation = 48, kYesNoQuestion = 36, kYesNoCancelQuestion = 35 };
 enum MessageResult { kResultOk = 1, kResultCancel = 2, kResultYes = 6, kResultNo = 7 };
 
+// How a print through the print dialog ended.
+enum class PrintOutcome { Printed, Cancelled, Failed };
+
+// Paints a whole document on a printer: sets its page layout if it needs one,
+// then paints page after page (QPagedPaintDevice::newPage between them).
+// Returns false when painting failed.
+using DocumentPainter = std::function<bool(QPagedPaintDevice& device)>;
+
 struct PrintChoice {
     bool accepted = false;
     int copies = 1;
@@ -66,6 +77,11 @@ public:
     // area with every visible control and its drawing) on the current
     // printer, then the end of the document. False when printing failed.
     virtual bool printForm(QWidget* client) = 0;
+
+    // The print dialog on the program's printer (the one Print Setup set up);
+    // when the user confirms it, `paint` draws the document on that printer
+    // as one print job.
+    virtual PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) = 0;
 };
 
 } // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+namespace platform::report {
+
+// Comma-separated text: the header line, then one line per row, each field as
+// given, UTF-8 without a byte order mark, LF line ends and no blank line at
+// the end. A field holding a comma, a quote or a line break is quoted.
+QByteArray csvBytes(const QStringList& header, const QList<QStringList>& rows);
+
+// A printed report: a title, then blocks that flow down the pages in the
+// order they were added. A table that does not fit goes on over further
+// pages, each repeating its header; every page carries its number. Text stays
+// text (a PDF text extractor reads it back) and everything is vector drawing.
+class Report {
+public:
+    using Fields = QList<std::pair<QString, QString>>;
+    using DrawingPainter = std::function<void(QPainter& painter, const QRectF& area)>;
+
+    explicit Report(QString title);
+
+    void addHeading(const QString& text);
+    // Label and value pairs, one a line.
+    void addFields(const Fields& fields);
+    // A drawing `heightMm` tall across the text width; `paint` draws into the
+    // given area, in the painter's device units.
+    void addDrawing(double heightMm, DrawingPainter paint);
+    void addTable(const QStringList& header, const QList<QStringList>& rows);
+
+    // Paints the whole report on `device` (a QPdfWriter or a QPrinter), page
+    // after page; returns the number of pages, 0 when painting failed.
+    int paint(QPagedPaintDevice& device) const;
+
+    // The report as the bytes of a PDF file, A4 portrait unless the locale
+    // prints on Letter.
+    QByteArray pdfBytes() const;
+
+    const QString& title() const { return title_; }
+
+private:
+    struct Block {
+        enum class Kind { Heading, Fields, Drawing, Table } kind;
+        QString text;
+        Fields fields;
+        double heightMm = 0;
+        DrawingPainter paint;
+        QStringList header;
+        QList<QStringList> rows;
+    };
+    QString title_;
+    std::vector<Block> blocks_;
+};
+
+} // namespace platform::report
