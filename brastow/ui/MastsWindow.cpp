@@ -46,8 +46,12 @@ void MastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
 
 void MastsWindow::Run(void (MastCalculation::*handler)())
 {
-    if (!ended_)
-        (calculation_.*handler)();
+    if (ended_)
+        return;
+    ++handlerDepth_;
+    (calculation_.*handler)();
+    if (--handlerDepth_ == 0 && !ended_)
+        emit designChanged();
 }
 
 void MastsWindow::WireHandlers()

@@ -41,8 +41,14 @@ public:
     // event runs a handler.
     bool hasEnded() const { return ended_; }
 
+    // The controls as the calculation reads them (bar values, selections).
+    const MastControls& controls() const { return *this; }
+
 signals:
     void programEnded();
+    // Emitted after a change of an input (by the user, a file or the
+    // program) has been handled, once for the outermost handler.
+    void designChanged();
 
 protected:
     // Form_Unload: the save prompt, which may keep the window open.
@@ -73,6 +79,7 @@ private:
     MastCalculation calculation_{*this};
     std::unique_ptr<MastDocument> document_;
     bool ended_ = false;
+    int handlerDepth_ = 0;
 };
 
 } // namespace brastow

@@ -73,8 +73,12 @@ void HollowMastsWindow::ConnectHandlers()
 
 void HollowMastsWindow::Run(void (SectionCalculation::*handler)())
 {
-    if (!ended_)
-        (calc_.*handler)();
+    if (ended_)
+        return;
+    ++handlerDepth_;
+    (calc_.*handler)();
+    if (--handlerDepth_ == 0 && !ended_)
+        emit designChanged();
 }
 
 void HollowMastsWindow::EndProgram()

@@ -62,6 +62,9 @@ public:
 signals:
     // Emitted once, when the program ends; no handler runs afterwards.
     void programEnded();
+    // Emitted after a change of an input (by the user, a file or the
+    // program) has been handled, once for the outermost handler.
+    void designChanged();
 
 protected:
     // Closing the window by its frame ends the program without asking.
@@ -104,6 +107,7 @@ private:
     SectionCalculation calc_{*this};
     std::unique_ptr<SectionDocument> document_;
     bool ended_ = false;
+    int handlerDepth_ = 0;
 };
 
 } // namespace korvane
