@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
@@ -491,8 +492,23 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
         auto* box = Control<QLineEdit>(&f().win(), ObjectName(b));
         const QFontMetrics metrics = box->fontMetrics();
         const int room = TextArea(box).width();
+        // The results were sampled: each text seen stands also for the texts
+        // of its form (its length, its point, its leading zeros) written with
+        // the font's widest digits.
+        QChar wideDigit = QLatin1Char('0');
+        for (char d = '1'; d <= '9'; ++d)
+            if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(wideDigit))
+                wideDigit = QLatin1Char(d);
+        QSet<QString> texts = shown[b];
+        for (QString text : shown[b]) {
+            const qsizetype lead = text.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+            for (qsizetype i = std::max<qsizetype>(lead, 0); i < text.size(); ++i)
+                if (text[i].isDigit())
+                    text[i] = wideDigit;
+            texts << text;
+        }
         QString widest;
-        for (const QString& text : shown[b])
+        for (const QString& text : std::as_const(texts))
             if (std::pair(metrics.horizontalAdvance(text), text) > std::pair(metrics.horizontalAdvance(widest), widest))
                 widest = text;
         qInfo("%s: widest \"%s\" %d px of %d px", ObjectName(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
