@@ -199,7 +199,7 @@ void ScrollBarsTest::oneRuleForMouseAndKeys_data()
             QTest::addRow("%s %s", b.name, g.name) << QString::fromLatin1(b.name) << g.gesture << expected << g.towardMin;
         }
     }
-    // The faults users met, named.
+    // Three cases by name: the length bar's Home, korvane's Page Down, the length bar's top arrow.
     QTest::newRow("Home sends the length bar to 480 at the top")
         << QStringLiteral("vsbMastLength") << Gesture::Home << 480 << true;
     QTest::newRow("Page Down raises the mast diameter")
