@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "FormBuilder.h"
 #include "ScrollBar.h"
+#include "TextBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,11 @@ constexpr CheckPlace Checks[] = {
     {Check::chkJibHead, "Jib", {12480, 3120, 255, 195}},
 };
 
+bool IsInputBox(Box box)
+{
+    return box == Box::txtMastLength || box == Box::txtTaper || box == Box::txtFootTaper || box == Box::txtSailArea;
+}
+
 QFont FontOf(LabelFont font)
 {
     switch (font) {
@@ -153,15 +159,20 @@ MastsForm BuildMastsForm(QWidget* client)
         form.bars[static_cast<std::size_t>(b.bar)] =
             build.scrollBar(ObjectName(b.bar), b.orientation, b.rect, design.first, design.last, 1, 1, design.start);
     }
-    // Seven significant digits fill more than a result box's width in the
-    // metric-compatible font: the boxes narrow the letters so they fit.
-    QFont narrow = platform::SystemFont();
-    narrow.setStretch(QFont::SemiCondensed);
+    // The widest imperial text, a weight below 0.1 lb with seven significant
+    // digits ("0.09355521"), is wider than a box in the full font: the boxes
+    // narrow their letters until it fits. The metric figures, with up to
+    // fifteen significant digits, cannot fit: they show their leading digits,
+    // and the whole text in the tooltip.
+    const QFont narrow = platform::NarrowSystemFont(72);
     for (const BoxPlace& b : Boxes) {
         QLineEdit* box =
             build.textBox(ObjectName(b.box), {b.left, b.top, BoxWidth, BoxHeight}, platform::TextBoxMode::Disabled,
                           b.alignment, QString::fromLatin1(StartText(b.box)), &narrow);
         box->setTextMargins(0, 0, 0, 0);
+        platform::KeepDisabledTextReadable(box);
+        if (!IsInputBox(b.box))
+            platform::ShowWholeTextAsToolTip(box);
         form.boxes[static_cast<std::size_t>(b.box)] = box;
     }
     for (const ListPlace& l : Lists) {

@@ -38,8 +38,12 @@ void HollowMastsWindow::BuildControls()
     platform::FormBuilder form(client_, platform::SystemFont());
     const QFont instructionsFont = platform::SansSerifFont();
     const QFont titleFont = platform::TitleFont();
+    // Millimetre texts of 100 or more ("457.200") are wider than a box in the
+    // full font: the boxes narrow their letters so that every text fits.
+    const QFont boxFont = platform::NarrowSystemFont(QFont::SemiCondensed);
     auto box = [&](Box b, const TwipsRect& r) {
-        boxes_[static_cast<int>(b)] = form.textBox(ObjectName(b), r, platform::TextBoxMode::ReadOnly);
+        boxes_[static_cast<int>(b)] =
+            form.textBox(ObjectName(b), r, platform::TextBoxMode::ReadOnly, Qt::AlignLeft, QString(), &boxFont);
     };
     auto scrollBar = [&](Bar b, const TwipsRect& r, const design::ScrollBarDesign& d) {
         bars_[static_cast<int>(b)] =

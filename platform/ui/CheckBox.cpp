@@ -1,5 +1,11 @@
 #include "CheckBox.h"
 
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <algorithm>
+
 namespace platform {
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
@@ -26,6 +32,32 @@ bool CheckBox::trySetValue(int value)
 void CheckBox::nextCheckState()
 {
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void CheckBox::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    if (rect().contains(indicator)) {
+        QCheckBox::paintEvent(event);
+        return;
+    }
+    // The style's indicator would be cut off: draw it as a square as high as
+    // the box, where the style puts it across. Such a box has no room for its
+    // caption beside the indicator, so none is drawn.
+    const int side = std::max(1, std::min({indicator.width(), indicator.height(), width(), height()}));
+    const int left = std::clamp(indicator.left(), 0, width() - side);
+    QStyleOptionButton mark = option;
+    mark.rect = QRect(left, (height() - side) / 2, side, side);
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, mark);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = mark.rect;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 } // namespace platform

@@ -8,6 +8,8 @@ namespace platform {
 // between clear and checked (a click on a greyed box checks it); only the
 // program can grey it. stateChanged is emitted on every change of the value,
 // also when the program sets it, and never when it stays the same.
+// A box lower than the style's indicator draws the indicator shrunk to its
+// height, so that the whole indicator shows inside the box.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace platform

@@ -23,4 +23,11 @@ QFont SystemFont() { return Named("System", 9.75, true); }
 QFont SansSerifFont() { return Named("MS Sans Serif", 8.25, false); }
 QFont TitleFont() { return Named("Times New Roman", 18, true); }
 
+QFont NarrowSystemFont(int stretch)
+{
+    QFont font = SystemFont();
+    font.setStretch(stretch);
+    return font;
+}
+
 } // namespace platform

@@ -13,4 +13,8 @@ QFont SystemFont();        // "System" 9.75 pt bold: every caption without a fon
 QFont SansSerifFont();     // "MS Sans Serif" 8.25 pt
 QFont TitleFont();         // "Times New Roman" 18 pt bold
 
+// SystemFont with its letters narrowed to `stretch` percent of their width,
+// for text boxes whose numbers are wider than the box in the full font.
+QFont NarrowSystemFont(int stretch);
+
 } // namespace platform

@@ -10,4 +10,14 @@ namespace platform {
 // box shows its beginning, the most significant digits.
 void ShowText(QLineEdit* box, const QString& text);
 
+// A disabled box keeps its inactive frame and stays out of reach, but its
+// text is drawn dark enough to read: at least 7:1 against the box's disabled
+// background (the styles' own disabled text is far paler), on screen and in
+// every image or print of the window.
+void KeepDisabledTextReadable(QLineEdit* box);
+
+// The box's tooltip follows its text, so a text wider than the box can be
+// read whole; shown on hover, also while the box is disabled.
+void ShowWholeTextAsToolTip(QLineEdit* box);
+
 } // namespace platform

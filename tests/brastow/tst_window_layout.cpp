@@ -6,8 +6,12 @@
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Controls.h"
+#include "Fonts.h"
+#include "MastFixture.h"
+#include "MastTexts.h"
 #include "ScrollBar.h"
 #include "TestMain.h"
+#include "WindowImage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,14 +19,79 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionFrame>
 #include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+#include <map>
+#include <random>
 
 using namespace brastow;
 using testsupport::Control;
 
+namespace {
+
+// Where a text box draws its text: the style's contents rectangle less the
+// text margins and the two pixels QLineEdit keeps clear on either side.
+QRect TextArea(const QLineEdit* box)
+{
+    struct Peek : QLineEdit {
+        static void Init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
+    };
+    QStyleOptionFrame option;
+    Peek::Init(box, &option);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+}
+
+// Relative luminance and contrast ratio of two colours, as the usual
+// accessibility guidelines define them.
+double Luminance(QRgb c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a box's text inside `area` of a rendered image: the
+// commonest colour there is the background, the pixel farthest from it in
+// luminance the text.
+double TextContrast(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        if (count > most) {
+            most = count;
+            background = colour;
+        }
+    double best = 1;
+    for (const auto& [colour, count] : counts)
+        best = std::max(best, Contrast(colour, background));
+    return best;
+}
+
+} // namespace
+
 class WindowLayoutTest : public WindowTestCase {
     Q_OBJECT
 private slots:
+    void initTestCase() { platform::InstallFontSubstitutes(); }
     void startUpShowsDefaultResults_data();
     void startUpShowsDefaultResults();
     void resultsAreReadyBeforeFirstShow();
@@ -32,6 +101,10 @@ private slots:
     void placesAndFonts();
     void textBoxesAreDisabled();
     void resultsShowTheirLeadingDigits();
+    void imperialAndInputTextsFitTheirBoxes();
+    void disabledTextIsReadable_data();
+    void disabledTextIsReadable();
+    void jibCheckBoxShowsItsWholeIndicator();
     void barsRunUpwardsWithTheirRanges();
     void listItemsInOrder_data();
     void listItemsInOrder();
@@ -328,6 +401,197 @@ void WindowLayoutTest::resultsShowTheirLeadingDigits()
     Control<QCheckBox>(&f().win(), "chkUnits")->setChecked(true);
     QCOMPARE(maxDia->text(), QStringLiteral("23.038953769207"));
     QCOMPARE(maxDia->cursorPosition(), 0);
+    // Each result box carries its whole text as a tooltip, shown on hover
+    // although the box is disabled.
+    for (Box box : ResultBoxes()) {
+        auto* edit = Control<QLineEdit>(&f().win(), ObjectName(box));
+        QCOMPARE(edit->toolTip(), edit->text());
+    }
+    QHelpEvent hover(QEvent::ToolTip, maxDia->rect().center(), maxDia->mapToGlobal(maxDia->rect().center()));
+    QApplication::sendEvent(maxDia, &hover);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("23.038953769207"));
+    QToolTip::hideText();
+}
+
+// Every imperial result and every input text, in both units, is visible
+// whole in its box's own font. The inputs are taken over their whole ranges;
+// the results over random states across the input space and every corner of
+// it (smallest and largest sail area and length, no taper and full tapers,
+// each list item and check box).
+void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
+{
+    std::map<Box, QSet<QString>> shown;
+    for (int v = 0; v <= 480; ++v) {
+        const auto value = static_cast<std::int16_t>(v);
+        for (std::int16_t units : {0, 1}) {
+            for (Box box : {Box::txtMastLength, Box::txtTaper, Box::txtFootTaper}) {
+                if (box == Box::txtMastLength && v < 48)
+                    continue;
+                shown[box] << BarHandlerText(value, CentimetresPerInch, units)
+                           << UnitSwitchText(value, CentimetresPerInch, units);
+            }
+            if (v >= 10)
+                shown[Box::txtSailArea] << BarHandlerText(value, SquareMetresPerSquareFoot, units)
+                                        << UnitSwitchText(value, SquareMetresPerSquareFoot, units);
+        }
+    }
+    for (int v = 481; v <= 500; ++v)
+        for (std::int16_t units : {0, 1})
+            shown[Box::txtSailArea] << BarHandlerText(static_cast<std::int16_t>(v), SquareMetresPerSquareFoot, units)
+                                    << UnitSwitchText(static_cast<std::int16_t>(v), SquareMetresPerSquareFoot, units);
+
+    FakeWindow window;
+    auto collect = [&] {
+        for (Box box : ResultBoxes())
+            shown[box] << window.Text(box);
+        window.controls.log.clear();
+    };
+    auto apply = [&](const MastSetup& s) {
+        window.Apply(s);
+        collect();
+    };
+    for (std::int16_t sail : {10, 500})
+        for (std::int16_t length : {48, 480})
+            for (int taper : {0, 1})
+                for (int foot : {0, 1})
+                    for (std::int16_t rig : {0, 1})
+                        for (std::int16_t jib : {0, 1})
+                            for (std::int16_t wall = 0; wall < 3; ++wall)
+                                for (std::int16_t wood = 0; wood < 4; ++wood)
+                                    for (std::int16_t yacht = 0; yacht < 7; ++yacht) {
+                                        MastSetup s;
+                                        s.sailArea = sail;
+                                        s.length = length;
+                                        s.taper = taper ? length : 0;
+                                        s.footTaper = foot ? s.taper : 0;
+                                        s.rig = rig;
+                                        s.jibHead = jib;
+                                        s.wallThickness = wall;
+                                        s.woodType = wood;
+                                        s.yachtType = yacht;
+                                        apply(s);
+                                    }
+    std::mt19937 random(20261222u);
+    auto draw = [&](int low, int high) { return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random)); };
+    for (int state = 0; state < 20000; ++state) {
+        MastSetup s;
+        s.length = draw(48, 480);
+        s.taper = draw(0, s.length);
+        s.footTaper = draw(0, s.taper);
+        s.sailArea = draw(10, 500);
+        s.rig = draw(0, 1);
+        s.jibHead = draw(0, 1);
+        s.wallThickness = draw(0, 2);
+        s.woodType = draw(0, 3);
+        s.yachtType = draw(0, 6);
+        apply(s);
+    }
+
+    QStringList cut;
+    for (Box b : InputBoxes() + ResultBoxes()) {
+        auto* box = Control<QLineEdit>(&f().win(), ObjectName(b));
+        const QFontMetrics metrics = box->fontMetrics();
+        const int room = TextArea(box).width();
+        // The results were sampled: each text seen stands also for the texts
+        // of its form (its length, its point, its leading zeros) written with
+        // the font's widest digits.
+        QChar wideDigit = QLatin1Char('0');
+        for (char d = '1'; d <= '9'; ++d)
+            if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(wideDigit))
+                wideDigit = QLatin1Char(d);
+        QSet<QString> texts = shown[b];
+        for (QString text : shown[b]) {
+            const qsizetype lead = text.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+            for (qsizetype i = std::max<qsizetype>(lead, 0); i < text.size(); ++i)
+                if (text[i].isDigit())
+                    text[i] = wideDigit;
+            texts << text;
+        }
+        QString widest;
+        for (const QString& text : std::as_const(texts))
+            if (std::pair(metrics.horizontalAdvance(text), text) > std::pair(metrics.horizontalAdvance(widest), widest))
+                widest = text;
+        qInfo("%s: widest \"%s\" %d px of %d px", ObjectName(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
+        if (metrics.horizontalAdvance(widest) > room)
+            cut << QStringLiteral("%1: \"%2\" needs %3 px, the box has %4 px")
+                       .arg(QLatin1String(ObjectName(b)), widest)
+                       .arg(metrics.horizontalAdvance(widest))
+                       .arg(room);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void WindowLayoutTest::disabledTextIsReadable_data()
+{
+    QTest::addColumn<QString>("box");
+    for (Box box : AllBoxes())
+        QTest::newRow(ObjectName(box)) << QString::fromLatin1(ObjectName(box));
+}
+
+// The disabled boxes stay disabled, but their text stands out from their
+// background by at least 4.5:1, on screen and on the printed page.
+void WindowLayoutTest::disabledTextIsReadable()
+{
+    QFETCH(QString, box);
+    QWidget* client = f().win().clientArea();
+    auto* edit = Control<QLineEdit>(client, box.toLatin1().constData());
+    QVERIFY(!edit->isEnabled());
+    QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+    // Inside the frame, where the text is drawn.
+    const QRect area = edit->geometry().adjusted(3, 3, -3, -3);
+
+    const QImage screen = platform::WindowImage(client);
+    const double onScreen = TextContrast(screen, area);
+
+    // The page: the window painted at printer scale, as printing does.
+    constexpr int scale = 4;
+    QImage page(client->size() * scale, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        platform::PaintWindow(painter, client, QRectF(QPointF(0, 0), QSizeF(page.size())));
+    }
+    const double onPaper = TextContrast(page, QRect(area.topLeft() * scale, area.size() * scale));
+    qInfo("%s \"%s\": contrast %.2f:1 on screen, %.2f:1 printed", qPrintable(box), qPrintable(edit->text()), onScreen, onPaper);
+    QVERIFY2(onScreen >= 4.5, qPrintable(QString::number(onScreen)));
+    QVERIFY2(onPaper >= 4.5, qPrintable(QString::number(onPaper)));
+}
+
+// The jib-stay box is lower than the style's indicator: the indicator is
+// drawn whole inside it, its bottom edge as well as its top, like the
+// indicator of the taller rig box.
+void WindowLayoutTest::jibCheckBoxShowsItsWholeIndicator()
+{
+    auto* jib = Control<platform::CheckBox>(&f().win(), "chkJibHead");
+    auto* rig = Control<platform::CheckBox>(&f().win(), "chkRig");
+    QCOMPARE(jib->geometry(), QRect(832, 208, 17, 13));
+    for (platform::CheckBox* box : {rig, jib}) {
+        for (bool checked : {false, true}) {
+            box->setChecked(checked);
+            const QImage image = box->grab().toImage();
+            const int window = qGray(image.pixel(image.width() - 1, 0));
+            // Rows that the indicator's frame runs along: ten pixels or more
+            // darker than the window behind.
+            QList<int> edges;
+            for (int y = 0; y < image.height(); ++y) {
+                int dark = 0;
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < window - 8;
+                if (dark >= 10)
+                    edges << y;
+            }
+            QVERIFY2(edges.size() >= 2 && edges.last() - edges.first() >= 9,
+                     qPrintable(QStringLiteral("%1: frame rows %2 in a box %3 px high")
+                                    .arg(box->objectName())
+                                    .arg(QString::number(edges.size()))
+                                    .arg(image.height())));
+        }
+    }
+    QCOMPARE(jib->geometry(), QRect(832, 208, 17, 13));
+    // A click on the indicator still toggles it.
+    jib->setChecked(false);
+    QTest::mouseClick(jib, Qt::LeftButton, {}, QPoint(6, 6));
+    QCOMPARE(jib->value(), 1);
 }
 
 MAST_TEST_MAIN(WindowLayoutTest)

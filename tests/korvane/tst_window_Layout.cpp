@@ -2,6 +2,7 @@
 // fonts, focus order and menu, and how its inputs answer the mouse and the
 // keyboard.
 #include "CircleShape.h"
+#include "SectionFixture.h"
 #include "SectionWindowFixture.h"
 #include "TestMain.h"
 
@@ -10,7 +11,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+
+#include <map>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -46,6 +50,19 @@ QPoint PointOn(QScrollBar* bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
 }
 
+// Where a text box draws its text: the style's contents rectangle less the
+// text margins and the two pixels QLineEdit keeps clear on either side.
+QRect TextArea(const QLineEdit* box)
+{
+    struct Peek : QLineEdit {
+        static void Init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
+    };
+    QStyleOptionFrame option;
+    Peek::Init(box, &option);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+}
+
 } // namespace
 
 class WindowLayoutTest : public QObject {
@@ -57,6 +74,7 @@ private slots:
     void instructionsEndWithTheContactAddress();
     void fontsResolve_data();
     void fontsResolve();
+    void everyTextFitsItsBox();
     void tabOrderFollowsTheTable();
     void fileMenuHasItsItemsInOrder();
     void optionButtonsFormOneGroupOfFour();
@@ -191,6 +209,47 @@ void WindowLayoutTest::fontsResolve()
     QCOMPARE(resolved.family(), family);
     QCOMPARE(resolved.pointSizeF(), points);
     QCOMPARE(resolved.bold(), bold);
+}
+
+// Every text each result box can show, over the whole input space in both
+// units, is visible whole in the box's own font.
+void WindowLayoutTest::everyTextFitsItsBox()
+{
+    std::map<Box, QSet<QString>> shown;
+    SectionFixture calc;
+    calc.controls.recordCalls = false;
+    for (int d = design::MastDiameterBar.min; d <= design::MastDiameterBar.max; ++d)
+        for (int w = design::WallThicknessBar.min; w <= design::WallThicknessBar.max; ++w)
+            for (int n = design::SectionsBar.min; n <= design::SectionsBar.max; ++n) {
+                calc.setInputs(d, w, n);
+                for (int unit : {0, 1}) {
+                    calc.setMetrics(unit);
+                    for (int option : {-1, 0, 1, 2, 3}) {
+                        calc.selectIndex(option);
+                        for (Box b : AllBoxes)
+                            shown[b].insert(calc.text(b));
+                    }
+                }
+            }
+
+    WindowFixture f;
+    QStringList cut;
+    for (Box b : AllBoxes) {
+        auto* box = f.control<QLineEdit>(ObjectName(b));
+        const QFontMetrics metrics = box->fontMetrics();
+        const int room = TextArea(box).width();
+        QString widest;
+        for (const QString& text : shown[b])
+            if (std::pair(metrics.horizontalAdvance(text), text) > std::pair(metrics.horizontalAdvance(widest), widest))
+                widest = text;
+        qInfo("%s: widest \"%s\" %d px of %d px", ObjectName(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
+        if (metrics.horizontalAdvance(widest) > room)
+            cut << QStringLiteral("%1: \"%2\" needs %3 px, the box has %4 px")
+                       .arg(QLatin1String(ObjectName(b)), widest)
+                       .arg(metrics.horizontalAdvance(widest))
+                       .arg(room);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void WindowLayoutTest::tabOrderFollowsTheTable()

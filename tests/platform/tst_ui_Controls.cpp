@@ -3,10 +3,14 @@
 #include "OptionButton.h"
 #include "ScrollBar.h"
 #include "TestMain.h"
+#include "TextBox.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -18,6 +22,10 @@ private slots:
     void scrollBarRefusesValuesOutsideItsRange();
     void scrollBarStepsAndKeys();
     void scrollBarSilentWhileDragged();
+    void scrollBarActionsAimAtTheEndsWhicheverWayItRuns();
+    void disabledTextReadableOnLightAndDarkPalettes_data();
+    void disabledTextReadableOnLightAndDarkPalettes();
+    void toolTipFollowsTheText();
     void optionGroupSelectsOneAndNotifiesIt();
     void optionGroupCanBeClearedByTheProgramOnly();
     void optionGroupsArePerContainer();
@@ -115,6 +123,93 @@ void ControlsTest::scrollBarSilentWhileDragged()
     bar.setSliderDown(false);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(bar.value(), 200);
+}
+
+// The steps Qt names by the bar's parts (the context menu's "Top", "Page up"
+// and so on, the arrows held down) go toward the part, also on a bar whose
+// larger value is at the top.
+void ControlsTest::scrollBarActionsAimAtTheEndsWhicheverWayItRuns()
+{
+    ScrollBar length(Qt::Vertical);
+    length.setEnds(480, 48);
+    length.setSteps(1, 10);
+    length.setValue(200);
+    length.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCOMPARE(length.value(), 201);
+    length.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(length.value(), 191);
+    length.triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(length.value(), 480);
+    length.triggerAction(QAbstractSlider::SliderPageStepSub); // stops at the top
+    QCOMPARE(length.value(), 480);
+    length.triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(length.value(), 48);
+    length.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(length.value(), 48);
+
+    ScrollBar diameter(Qt::Horizontal);
+    diameter.setEnds(16, 144);
+    diameter.setValue(80);
+    diameter.triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(diameter.value(), 16);
+}
+
+void ControlsTest::disabledTextReadableOnLightAndDarkPalettes_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("pale grey on light grey") << QColor(0xef, 0xef, 0xef) << QColor(0xbe, 0xbe, 0xbe);
+    QTest::newRow("dark grey on dark grey") << QColor(0x35, 0x35, 0x35) << QColor(0x60, 0x60, 0x60);
+}
+
+// A disabled box's text colour stands out from its disabled background by
+// 7:1 or more, measured on the box as drawn; the box stays disabled.
+void ControlsTest::disabledTextReadableOnLightAndDarkPalettes()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QLineEdit box(QStringLiteral("888"));
+    box.resize(60, 30);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, base);
+    palette.setColor(QPalette::Disabled, QPalette::Window, base);
+    palette.setColor(QPalette::Disabled, QPalette::Text, text);
+    box.setPalette(palette);
+    box.setEnabled(false);
+    KeepDisabledTextReadable(&box);
+    QVERIFY(!box.isEnabled());
+    QFont font = box.font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    box.setFont(font);
+
+    QImage image(box.size(), QImage::Format_RGB32);
+    image.fill(base);
+    box.render(&image);
+    auto luminance = [](QRgb c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const double background = luminance(image.pixel(box.width() / 2, 3));
+    double best = 1;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const double l = luminance(image.pixel(x, y));
+            best = std::max(best, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
+        }
+    QVERIFY2(best >= 7.0, qPrintable(QString::number(best)));
+}
+
+void ControlsTest::toolTipFollowsTheText()
+{
+    QLineEdit box(QStringLiteral("0"));
+    ShowWholeTextAsToolTip(&box);
+    QCOMPARE(box.toolTip(), QStringLiteral("0"));
+    ShowText(&box, QStringLiteral("23.038953769207"));
+    QCOMPARE(box.toolTip(), QStringLiteral("23.038953769207"));
 }
 
 void ControlsTest::optionGroupSelectsOneAndNotifiesIt()
