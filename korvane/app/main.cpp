@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
@@ -38,8 +37,8 @@ int main(int argc, char** argv)
     QObject::connect(&window, &korvane::HollowMastsWindow::programEnded, &app, &QApplication::quit);
     window.show();
     // A design named on the command line (a double-click on a .msc file)
-    // opens as if chosen in File, Open, once the window is up.
+    // opens as if chosen in File, Open, before the window takes any input.
     if (const QString file = DesignFileArgument(app); !file.isEmpty())
-        QTimer::singleShot(0, &window, [&window, file] { window.document().OpenPath(file); });
+        window.document().OpenPath(file);
     return app.exec();
 }
