@@ -3,6 +3,7 @@
 #include "FuzzHarness.h"
 
 #include "ItemFile.h"
+#include "Services.h"
 
 #include <QString>
 
@@ -30,8 +31,10 @@ Session& CurrentSession(int inputsPerWindow)
 
 // Opens one input through the window's own Open command and checks the
 // outcome against the reader and the reference: a failed read changes
-// nothing; a read file is recorded, and the caption shows its name only when
-// every setting applied. Session provides `services`, `window`, `reference`,
+// nothing, and only a file that cannot be read at all (not one that reads
+// but holds no design) is told of, in one message; a read file is recorded
+// and named by the caption, and one message, naming it, tells of a setting
+// that did not apply. Session provides `services`, `window`, `reference`,
 // and, found next to it, Take(), Describe(), ExpectMatches() and
 // ExpectSound().
 template <class Session>
@@ -45,24 +48,32 @@ void CheckOpen(const char* target, Session& s, const std::uint8_t* data, std::si
     const QString path = WriteInput(data, size, name);
 
     const auto before = Take(s);
+    const qsizetype messagesBefore = s.services.messages().size();
     s.services.queueOpen(path);
     s.window.document().mnuOpen_Click();
     const auto after = Take(s);
     FUZZ_EXPECT(target, s.services.allAnswersUsed(), QStringLiteral("the open dialog was not shown"));
-    FUZZ_EXPECT(target, s.services.messages().isEmpty(), s.services.messages().constLast().text);
+    const qsizetype messages = s.services.messages().size() - messagesBefore;
 
-    const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, items);
+    const platform::ItemFileRead read = platform::ReadItemFile(path, items);
     if (const auto canonical = CanonicalItems(data, size, items))
-        ExpectReadAgrees(target, *canonical, read);
+        ExpectReadAgrees(target, *canonical, read.isRead() ? std::optional(read.record) : std::nullopt);
     const QString context = Describe(before) + QStringLiteral("\n  after: ") + Describe(after);
-    if (!read) {
+    bool toldOf = false;
+    if (!read.isRead()) {
         FUZZ_EXPECT(target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
+        toldOf = read.status != platform::ItemFileRead::Status::Malformed;
     } else {
-        const bool complete = ApplyExpected(*read, s.reference);
+        toldOf = !ApplyExpected(read.record, s.reference);
         FUZZ_EXPECT(target, after.fileIsOpen == 1 && after.documentPath == path,
                     QStringLiteral("read not recorded\n  before: ") + context);
-        FUZZ_EXPECT(target, after.caption == (complete ? name : before.caption),
-                    QStringLiteral("caption\n  before: ") + context);
+        FUZZ_EXPECT(target, after.caption == name, QStringLiteral("caption\n  before: ") + context);
+    }
+    FUZZ_EXPECT(target, messages == (toldOf ? 1 : 0),
+                QStringLiteral("%1 messages: %2").arg(messages).arg(messages ? s.services.messages().constLast().text : QString()));
+    if (toldOf) {
+        const auto& message = s.services.messages().constLast();
+        FUZZ_EXPECT(target, message.style == platform::kOkExclamation && message.text.contains(path), message.text);
     }
     ExpectMatches(s, "after Open");
     ExpectSound(s, "after Open");

@@ -5,8 +5,11 @@
 // - applied: every control holds the file's value and the caption is the
 //   file's name;
 // - stopped at a control: the settings before it are applied, FileIsOpen is
-//   1 and DocumentPath the file, the caption unchanged;
-// - failed: nothing changed, FileIsOpen, DocumentPath and caption included.
+//   1 and DocumentPath the file, the caption names it, and one message
+//   tells which line could not be set;
+// - failed: nothing changed, FileIsOpen, DocumentPath and caption included;
+//   a file that cannot be read at all (not one that reads but holds no
+//   design) is told of in one message.
 // In each, the window shows what the reference calculation shows, and a step
 // of a scroll bar afterwards still recalculates.
 #include "FuzzHarness.h"

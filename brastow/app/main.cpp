@@ -4,6 +4,25 @@
 #include "QtServices.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+// The design file named on the command line, as a full path; empty if none.
+QString DesignFileArgument(const QApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Wooden mast calculator"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The design file (.mst) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    return files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,5 +39,9 @@ int main(int argc, char** argv)
     // Queued, so that a closing window finishes its close event first.
     QObject::connect(&window, &brastow::MastsWindow::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
+    // A design named on the command line (a double-click on a .mst file)
+    // opens as if chosen in File, Open, before the window takes any input.
+    if (const QString file = DesignFileArgument(app); !file.isEmpty())
+        window.document().OpenPath(file);
     return app.exec();
 }

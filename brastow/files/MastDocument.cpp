@@ -1,8 +1,14 @@
 #include "MastDocument.h"
 
+#include <QDir>
 #include <QWidget>
 
 namespace brastow {
+namespace {
+
+const QString OpenErrorTitle = QStringLiteral("Open File Error.");
+
+} // namespace
 
 MastDocument::MastDocument(QWidget* window, platform::Services& services, const MastInputControls& controls,
                            std::function<void()> endProgram)
@@ -52,10 +58,18 @@ void MastDocument::WrongFileType()
 
 bool MastDocument::ReadFile()
 {
-    const std::optional<MastFileRecord> read = ReadMastFile(choice_.fileName);
-    if (!read)
+    const MastFileRead read = ReadMastFile(choice_.fileName);
+    if (!read.isRead()) {
+        // A file that reads but holds no design ends silently, as it always
+        // has; one that cannot be read at all is named with the reason.
+        if (read.status != platform::ItemFileRead::Status::Malformed)
+            services_.msgBox(window_,
+                             QStringLiteral("Cannot open the file \"%1\".\n%2")
+                                 .arg(QDir::toNativeSeparators(choice_.fileName), read.reason),
+                             platform::kOkExclamation, OpenErrorTitle);
         return false;
-    Record = *read;
+    }
+    Record = read.record;
     FileIsOpen = 1;
     DocumentPath = choice_.fileName;
     return true;
@@ -66,14 +80,37 @@ void MastDocument::LoadInput()
     // Strictly in file order: each setting runs its control's handler before
     // the next, so the length widens the masthead taper bar's range before
     // the taper start is set, and that widens the foot taper bar's. The first
-    // value a control cannot take ends the loading there, silently.
+    // value a control cannot take ends the loading there. Save now writes to
+    // this file either way, so the caption names it either way.
     for (int line = 0; line < MastFileLineCount; ++line) {
-        const std::optional<std::int16_t> value =
-            line == LineYachtType ? Record.yachtType : Record.items[static_cast<std::size_t>(line)].toInt16();
-        if (!value || !ApplySetting(controls_, static_cast<MastFileLine>(line), *value))
+        if (line == LineYachtType) {
+            if (!ApplySetting(controls_, LineYachtType, Record.yachtType)) {
+                window_->setWindowTitle(choice_.fileTitle);
+                LoadStopped(Record.yachtTypeItem.line, Record.yachtTypeItem.shownText(),
+                            RefusalReason(controls_, LineYachtType));
+                return;
+            }
+            continue;
+        }
+        const platform::FileItem& item = Record.items[static_cast<std::size_t>(line)];
+        const std::optional<std::int16_t> value = item.toInt16();
+        if (!value || !ApplySetting(controls_, static_cast<MastFileLine>(line), *value)) {
+            window_->setWindowTitle(choice_.fileTitle);
+            LoadStopped(item.line, item.shownText(),
+                        value ? RefusalReason(controls_, static_cast<MastFileLine>(line)) : item.notInt16Reason());
             return;
+        }
     }
     window_->setWindowTitle(choice_.fileTitle);
+}
+
+void MastDocument::LoadStopped(int fileLine, const QString& text, const QString& why)
+{
+    services_.msgBox(window_,
+                     QStringLiteral("Line %1 of \"%2\" cannot be set: \"%3\" %4.\n"
+                                    "The values before it were applied, the rest were not.")
+                         .arg(QString::number(fileLine), QDir::toNativeSeparators(DocumentPath), text, why),
+                     platform::kOkExclamation, OpenErrorTitle);
 }
 
 void MastDocument::EndProgram()

@@ -73,6 +73,8 @@ private:
     void OpenChosenFile();
     bool ReadFile();
     void LoadInput();
+    // Tells the user where LoadInput stopped: the file's line, its text, why.
+    void LoadStopped(int fileLine, const QString& text, const QString& why);
     void EndNow();
 
     QWidget* window_;

@@ -1,6 +1,5 @@
 #include "MastFile.h"
 
-#include <QFileInfo>
 
 namespace brastow {
 
@@ -12,18 +11,19 @@ QByteArray MastFileBytes(const MastSettings& settings)
     return bytes;
 }
 
-std::optional<MastFileRecord> ReadMastFile(const QString& path)
+MastFileRead ReadMastFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, MastFileLineCount);
-    if (!read || read->items.size() != MastFileLineCount - 1)
-        return std::nullopt;
-    MastFileRecord record;
-    for (std::size_t i = 0; i < record.items.size(); ++i)
-        record.items[i] = read->items[static_cast<qsizetype>(i)];
-    record.yachtType = read->last;
-    return record;
+    const platform::ItemFileRead read = platform::ReadItemFile(path, MastFileLineCount);
+    MastFileRead result;
+    result.status = read.status;
+    result.reason = read.reason;
+    if (!read.isRead())
+        return result;
+    for (std::size_t i = 0; i < result.record.items.size(); ++i)
+        result.record.items[i] = read.record.items[static_cast<qsizetype>(i)];
+    result.record.yachtType = read.record.last;
+    result.record.yachtTypeItem = read.record.lastItem;
+    return result;
 }
 
 } // namespace brastow

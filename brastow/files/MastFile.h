@@ -34,13 +34,24 @@ QByteArray MastFileBytes(const MastSettings& settings);
 struct MastFileRecord {
     std::array<platform::FileItem, MastFileLineCount - 1> items;
     std::int16_t yachtType = 0;
+    platform::FileItem yachtTypeItem; // as read, for messages
+};
+
+// How reading a mast file ended: `record` holds its items when `status` is
+// Read; `reason` says why a failure the user is told of happened.
+struct MastFileRead {
+    platform::ItemFileRead::Status status = platform::ItemFileRead::Status::Malformed;
+    QString reason;
+    MastFileRecord record;
+    bool isRead() const { return status == platform::ItemFileRead::Status::Read; }
 };
 
 // Reads the first ten items of the file at `path`; what follows them is never
 // read. Fails when the path is not a regular file (a folder, a device or a
-// pipe could block the read or never end), when the file cannot be opened,
-// when it ends before the tenth item, or when that item is not a 16-bit
-// integer. The file is closed again on every path.
-std::optional<MastFileRecord> ReadMastFile(const QString& path);
+// pipe could block the read or never end), when the file cannot be opened or
+// read, when it is too large to be a design, when it ends before the tenth
+// item, or when that item is not a 16-bit integer. The file is closed again
+// on every path.
+MastFileRead ReadMastFile(const QString& path);
 
 } // namespace brastow

@@ -4,6 +4,8 @@
 #include "ComboBox.h"
 #include "ScrollBar.h"
 
+#include <algorithm>
+
 namespace brastow {
 
 MastSettings CurrentSettings(const MastInputControls& c)
@@ -31,6 +33,45 @@ bool ApplySetting(const MastInputControls& c, MastFileLine line, std::int16_t va
     case LineYachtType: return c.yachtType->trySetListIndex(value);
     }
     return false;
+}
+
+} // namespace brastow
+
+namespace brastow {
+namespace {
+
+QString OutsideRange(const platform::ScrollBar* bar, const char* what)
+{
+    return QStringLiteral("is outside the range %1 to %2 of the %3")
+        .arg(std::min(bar->Min(), bar->Max()))
+        .arg(std::max(bar->Min(), bar->Max()))
+        .arg(QLatin1String(what));
+}
+
+QString NotAChoice(const char* what) { return QStringLiteral("is not a choice of the %1 (0, 1 or 2)").arg(QLatin1String(what)); }
+
+QString NotInList(const platform::ComboBox* list, const char* what)
+{
+    return QStringLiteral("is not a position in the list of %1 (-1 to %2)").arg(QLatin1String(what)).arg(list->count() - 1);
+}
+
+} // namespace
+
+QString RefusalReason(const MastInputControls& c, MastFileLine line)
+{
+    switch (line) {
+    case LineMastLength: return OutsideRange(c.mastLength, "mast length");
+    case LineTaper: return OutsideRange(c.taper, "masthead taper start");
+    case LineFootTaper: return OutsideRange(c.footTaper, "foot taper start");
+    case LineSailArea: return OutsideRange(c.sailArea, "sail area");
+    case LineUnits: return NotAChoice("units");
+    case LineRig: return NotAChoice("rig");
+    case LineJibHead: return NotAChoice("jib stay");
+    case LineWallThickness: return NotInList(c.wallThickness, "wall thicknesses");
+    case LineWoodType: return NotInList(c.woodType, "types of wood");
+    case LineYachtType: return NotInList(c.yachtType, "yacht types");
+    }
+    return {};
 }
 
 } // namespace brastow

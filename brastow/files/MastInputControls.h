@@ -2,6 +2,8 @@
 
 #include "MastFile.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace platform {
@@ -37,5 +39,9 @@ MastSettings CurrentSettings(const MastInputControls& controls);
 // position below -1 or past the last item. A list position of -1 clears the
 // selection.
 bool ApplySetting(const MastInputControls& controls, MastFileLine line, std::int16_t value);
+
+// Why the control of `line` refused a value, as the end of a sentence after
+// the value's text: "is outside the range 0 to 100 of the masthead taper start".
+QString RefusalReason(const MastInputControls& controls, MastFileLine line);
 
 } // namespace brastow

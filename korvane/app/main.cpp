@@ -3,6 +3,25 @@
 #include "QtServices.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace {
+
+// The design file named on the command line, as a full path; empty if none.
+QString DesignFileArgument(const QApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Hollow mast section calculator"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The design file (.msc) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    return files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,5 +36,9 @@ int main(int argc, char** argv)
     korvane::HollowMastsWindow window(services);
     QObject::connect(&window, &korvane::HollowMastsWindow::programEnded, &app, &QApplication::quit);
     window.show();
+    // A design named on the command line (a double-click on a .msc file)
+    // opens as if chosen in File, Open, before the window takes any input.
+    if (const QString file = DesignFileArgument(app); !file.isEmpty())
+        window.document().OpenPath(file);
     return app.exec();
 }

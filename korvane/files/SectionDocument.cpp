@@ -21,6 +21,9 @@ platform::FileDialogOptions SaveDialogOptions()
 }
 
 const QString SaveErrorTitle = QStringLiteral("Save File Error");
+const QString OpenErrorTitle = QStringLiteral("Open File Error");
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 
@@ -37,25 +40,55 @@ void SectionDocument::OpenFile()
     const platform::FileChoice choice = services_.showOpen(window_, OpenDialogOptions());
     if (!choice.accepted)
         return;
+    OpenChosenFile(choice);
+}
+
+void SectionDocument::OpenPath(const QString& path)
+{
+    OpenChosenFile(platform::CompleteFileChoice(path, OpenDialogOptions(), true));
+}
+
+void SectionDocument::OpenChosenFile(const platform::FileChoice& choice)
+{
     if (choice.flags != 0) {
         WrongFileType();
         return;
     }
     if (!ReadFile(choice.fileName))
         return;
-    if (ApplySectionRecord(sectionFileRecord_, inputs_))
-        window_->setWindowTitle(choice.fileTitle);
+    const std::optional<SectionApplyStop> stop = ApplySectionRecord(sectionFileRecord_, inputs_);
+    // Save now writes to this file, whether or not every value applied, so
+    // the caption names it either way.
+    window_->setWindowTitle(choice.fileTitle);
+    if (stop)
+        ApplyStopped(*stop);
 }
 
 bool SectionDocument::ReadFile(const QString& path)
 {
-    const std::optional<SectionFileRecord> record = ReadSectionFile(path);
-    if (!record)
+    const SectionFileRead read = ReadSectionFile(path);
+    if (!read.isRead()) {
+        // A file that reads but holds no design ends silently, as it always
+        // has; one that cannot be read at all is named with the reason.
+        if (read.status != platform::ItemFileRead::Status::Malformed)
+            services_.msgBox(window_, QStringLiteral("Cannot open file \"%1\".\n%2").arg(Shown(path), read.reason),
+                             platform::kOkExclamation, OpenErrorTitle);
         return false;
-    sectionFileRecord_ = *record;
+    }
+    sectionFileRecord_ = read.record;
     fileIsOpen_ = 1;
     documentPath_ = path;
     return true;
+}
+
+void SectionDocument::ApplyStopped(const SectionApplyStop& stop)
+{
+    const platform::FileItem& item = sectionFileRecord_.items[static_cast<std::size_t>(stop.item)];
+    services_.msgBox(window_,
+                     QStringLiteral("Line %1 of \"%2\" cannot be set: \"%3\" %4.\n"
+                                    "The values before it were applied, the rest were not.")
+                         .arg(QString::number(item.line), Shown(documentPath_), item.shownText(), stop.why),
+                     platform::kOkExclamation, OpenErrorTitle);
 }
 
 void SectionDocument::WrongFileType()
@@ -84,7 +117,7 @@ bool SectionDocument::SaveFile()
     if (platform::SaveFileSafely(documentPath_, SectionFileBytes(CurrentValues(inputs_)), &reason, saveFileFactory_))
         return true;
     services_.msgBox(window_,
-                     QStringLiteral("Cannot save file \"%1\".\n%2").arg(QDir::toNativeSeparators(documentPath_), reason),
+                     QStringLiteral("Cannot save file \"%1\".\n%2").arg(Shown(documentPath_), reason),
                      platform::kOkExclamation, SaveErrorTitle);
     return false;
 }

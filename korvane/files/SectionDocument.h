@@ -13,6 +13,7 @@ class QWidget;
 
 namespace platform {
 class Services;
+struct FileChoice;
 }
 
 namespace korvane {
@@ -27,6 +28,9 @@ public:
     SectionDocument& operator=(const SectionDocument&) = delete;
 
     void mnuOpen_Click();
+    // Open of a given path, through everything Open runs after its dialog:
+    // the path is completed and type-checked as the dialog would report it.
+    void OpenPath(const QString& path);
     void mnuSave_Click();
     void mnuSaveAs_Click();
     // Prints the client area's image; a printer failure passes silently.
@@ -47,7 +51,9 @@ private:
     enum class SaveAsOutcome { Saved, Cancelled, Failed };
 
     void OpenFile();
+    void OpenChosenFile(const platform::FileChoice& choice);
     bool ReadFile(const QString& path);
+    void ApplyStopped(const SectionApplyStop& stop);
     void WrongFileType();
     bool SaveFile();
     SaveAsOutcome SaveAsFile();

@@ -27,16 +27,18 @@ QByteArray SectionFileBytes(const SectionFileValues& values)
     return bytes;
 }
 
-std::optional<SectionFileRecord> ReadSectionFile(const QString& path)
+SectionFileRead ReadSectionFile(const QString& path)
 {
-    const std::optional<platform::ItemRecord> read = platform::ReadItemFile(path, SectionFileItems);
-    if (!read || read->items.size() != SectionFileItems - 1)
-        return std::nullopt;
-    SectionFileRecord record;
+    const platform::ItemFileRead read = platform::ReadItemFile(path, SectionFileItems);
+    SectionFileRead result;
+    result.status = read.status;
+    result.reason = read.reason;
+    if (!read.isRead())
+        return result;
     for (int i = 0; i < SectionFileItems - 1; ++i)
-        record.items[i] = read->items[i];
-    record.minInsert = read->last;
-    return record;
+        result.record.items[i] = read.record.items[i];
+    result.record.minInsert = read.record.last;
+    return result;
 }
 
 } // namespace korvane

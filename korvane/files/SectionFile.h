@@ -40,9 +40,19 @@ struct SectionFileRecord {
     std::int16_t minInsert = 0;
 };
 
+// How reading a section file ended: `record` holds its items when
+// `status` is Read; `reason` says why a failure the user is told of happened.
+struct SectionFileRead {
+    platform::ItemFileRead::Status status = platform::ItemFileRead::Status::Malformed;
+    QString reason;
+    SectionFileRecord record;
+    bool isRead() const { return status == platform::ItemFileRead::Status::Read; }
+};
+
 // Reads the first eight items of `path`, never more. Fails when the file
-// cannot be opened, ends before the eighth item, or its eighth item is not a
-// 16-bit integer or a truth word. The file is closed again on every path.
-std::optional<SectionFileRecord> ReadSectionFile(const QString& path);
+// cannot be opened or read, is not a regular file, is too large to be a
+// design, ends before the eighth item, or its eighth item is not a 16-bit
+// integer or a truth word. The file is closed again on every path.
+SectionFileRead ReadSectionFile(const QString& path);
 
 } // namespace korvane

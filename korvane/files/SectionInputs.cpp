@@ -4,26 +4,49 @@
 #include "OptionButton.h"
 #include "ScrollBar.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace korvane {
 namespace {
 
-// A bar or the check box changes (and notifies) only when the value differs.
-template <class Control>
-bool SetWhole(Control* control, const platform::FileItem& item)
+// Why a value was refused, or an empty text when it was set.
+using Refusal = QString;
+
+// A bar changes (and notifies) only when the value differs.
+Refusal SetBar(platform::ScrollBar* bar, const platform::FileItem& item, const char* what)
 {
     const std::optional<std::int16_t> value = item.toInt16();
-    return value && control->trySetValue(*value);
+    if (!value)
+        return item.notInt16Reason();
+    if (bar->trySetValue(*value))
+        return {};
+    return QStringLiteral("is outside the range %1 to %2 of the %3")
+        .arg(std::min(bar->Min(), bar->Max()))
+        .arg(std::max(bar->Min(), bar->Max()))
+        .arg(QLatin1String(what));
+}
+
+Refusal SetMetrics(platform::CheckBox* check, const platform::FileItem& item)
+{
+    const std::optional<std::int16_t> value = item.toInt16();
+    if (!value)
+        return item.notInt16Reason();
+    if (check->trySetValue(*value))
+        return {};
+    return QStringLiteral("is not a unit choice (0 inches, 1 millimetres, 2 greyed)");
 }
 
 // Selecting a button clears the others of its group and runs its Click
 // handler; clearing one runs nothing.
-bool SetTruth(platform::OptionButton* button, const platform::FileItem& item)
+Refusal SetOption(platform::OptionButton* button, const platform::FileItem& item)
 {
     const std::optional<bool> selected = item.toTruth();
     if (!selected)
-        return false;
+        return item.notTruthReason();
     button->setChecked(*selected);
-    return true;
+    return {};
 }
 
 } // namespace
@@ -42,21 +65,26 @@ SectionFileValues CurrentValues(const SectionInputs& inputs)
     return values;
 }
 
-bool ApplySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs)
+std::optional<SectionApplyStop> ApplySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs)
 {
     const auto& item = record.items;
-    const bool set = SetWhole(inputs.hsbMastDiameter, item[0])
-                  && SetWhole(inputs.hsbWallThickness, item[1])
-                  && SetWhole(inputs.hsbSections, item[2])
-                  && SetWhole(inputs.chkMetrics, item[3])
-                  && SetTruth(inputs.optNoInsert, item[4])
-                  && SetTruth(inputs.optSymmetricalLayout, item[5])
-                  && SetTruth(inputs.OptAsymmetricalLayout, item[6]);
-    if (!set)
-        return false;
+    // Strictly in file order; each runs its handler before the next is set.
+    const std::function<Refusal()> steps[] = {
+        [&] { return SetBar(inputs.hsbMastDiameter, item[0], "mast diameter"); },
+        [&] { return SetBar(inputs.hsbWallThickness, item[1], "wall thickness"); },
+        [&] { return SetBar(inputs.hsbSections, item[2], "number of sections"); },
+        [&] { return SetMetrics(inputs.chkMetrics, item[3]); },
+        [&] { return SetOption(inputs.optNoInsert, item[4]); },
+        [&] { return SetOption(inputs.optSymmetricalLayout, item[5]); },
+        [&] { return SetOption(inputs.OptAsymmetricalLayout, item[6]); },
+    };
+    for (int i = 0; i < int(std::size(steps)); ++i) {
+        if (const Refusal why = steps[i](); !why.isEmpty())
+            return SectionApplyStop{i, why};
+    }
     // Item 8 was read as an integer, so it always applies.
     inputs.OptMinInsert->setChecked(record.minInsert != 0);
-    return true;
+    return std::nullopt;
 }
 
 } // namespace korvane

@@ -2,6 +2,10 @@
 
 #include "SectionFile.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace platform {
 class CheckBox;
 class OptionButton;
@@ -26,11 +30,20 @@ struct SectionInputs {
 
 SectionFileValues CurrentValues(const SectionInputs& inputs);
 
+// The item an apply stopped at (0-based, in file order) and why its control
+// could not take it, as the end of a sentence after the item's text: "is
+// outside the range 16 to 144 of the mast diameter".
+struct SectionApplyStop {
+    int item = 0;
+    QString why;
+};
+
 // Sets the controls from the record one by one, in file order, each through
 // its ordinary value change so that its handler recalculates before the next
 // one is set. Stops at the first value its control cannot take (out of the
 // bar's range, not a whole 16-bit number, not a number or truth word) and
-// returns false; the controls set before it keep their new values.
-bool ApplySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs);
+// tells where; the controls set before it keep their new values. Nothing
+// (nullopt) when every value applied.
+std::optional<SectionApplyStop> ApplySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs);
 
 } // namespace korvane

@@ -2,22 +2,25 @@
 
 #include "Rounding.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QIODevice>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-// Longer items cannot be numbers or truth words; their text is not kept,
-// so one huge line costs no memory.
-constexpr qsizetype kMaxItemLength = 64;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 struct RawItem {
+    int line = 0;
     QByteArray text;
     bool tooLong = false;
     bool endOfData = false; // no item could start: the data had ended
@@ -30,6 +33,7 @@ public:
     RawItem next()
     {
         RawItem item;
+        item.line = line_;
         char c = 0;
         // Skip blanks before the item.
         do {
@@ -62,8 +66,22 @@ public:
         return trimmed(item, quoted);
     }
 
+    // True once the data ended while an item was being read.
+    bool ranOut() const { return ranOut_; }
+
 private:
-    bool get(char* c) { return device_.getChar(c); }
+    // Counts the lines as it goes: CR LF, a lone CR and a lone LF each end one.
+    bool get(char* c)
+    {
+        if (!device_.getChar(c)) {
+            ranOut_ = true;
+            return false;
+        }
+        if (*c == '\r' || (*c == '\n' && !afterCr_))
+            ++line_;
+        afterCr_ = *c == '\r';
+        return true;
+    }
 
     static void append(RawItem& item, char c)
     {
@@ -83,7 +101,49 @@ private:
     }
 
     QIODevice& device_;
+    int line_ = 1;
+    bool afterCr_ = false;
+    bool ranOut_ = false;
 };
+
+ItemFileRead Failed(ItemFileRead::Status status, const QString& reason)
+{
+    ItemFileRead read;
+    read.status = status;
+    read.reason = reason;
+    return read;
+}
+
+ItemFileRead Unreadable(int error) { return Failed(ItemFileRead::Status::Unreadable, qt_error_string(error)); }
+
+// Why a file of this type is not read, or an empty text for a regular file.
+QString NotRegularReason(const struct stat& info)
+{
+    if (S_ISREG(info.st_mode))
+        return {};
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("It is a folder.");
+    return QStringLiteral("It is not a regular file.");
+}
+
+// Reads up to `limit` bytes; false, with errno set, when a read fails.
+bool ReadUpTo(int fd, qsizetype limit, QByteArray* bytes)
+{
+    bytes->resize(limit);
+    qsizetype got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd, bytes->data() + got, static_cast<size_t>(limit - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes->resize(got);
+    return true;
+}
 
 } // namespace
 
@@ -128,6 +188,32 @@ std::optional<std::int16_t> FileItem::toInt16() const
     return std::nullopt;
 }
 
+QString FileItem::shownText() const
+{
+    QByteArray shown = text;
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
+    return QString::fromLatin1(shown) + (truncated ? QStringLiteral("...") : QString());
+}
+
+QString FileItem::notInt16Reason() const
+{
+    if (toInt16())
+        return {};
+    if (kind == Kind::Number)
+        return QStringLiteral("is beyond the whole numbers -32768 to 32767");
+    return QStringLiteral("is not a number");
+}
+
+QString FileItem::notTruthReason() const
+{
+    if (toTruth())
+        return {};
+    return QStringLiteral("is neither a number nor #TRUE# or #FALSE#");
+}
+
 std::optional<bool> FileItem::toTruth() const
 {
     switch (kind) {
@@ -138,35 +224,82 @@ std::optional<bool> FileItem::toTruth() const
     return std::nullopt;
 }
 
-std::optional<ItemRecord> ReadItems(QIODevice& device, int count)
+std::optional<ItemRecord> ReadItems(QIODevice& device, int count, bool* ranOut)
 {
+    char mark[3];
+    if (device.peek(mark, 3) == 3 && QByteArrayView(mark, 3) == "\xEF\xBB\xBF")
+        device.skip(3);
     ItemScanner scanner(device);
     ItemRecord record;
+    auto done = [&](std::optional<ItemRecord> result) {
+        if (ranOut)
+            *ranOut = scanner.ranOut();
+        return result;
+    };
     for (int i = 0; i < count; ++i) {
         const RawItem raw = scanner.next();
         if (raw.endOfData)
-            return std::nullopt;
-        const FileItem item = raw.tooLong ? FileItem{} : FileItem::parse(raw.text);
+            return done(std::nullopt);
+        FileItem item = raw.tooLong ? FileItem{} : FileItem::parse(raw.text);
+        item.line = raw.line;
+        item.text = raw.text;
+        item.truncated = raw.tooLong;
         if (i + 1 < count) {
             record.items.append(item);
             continue;
         }
         const std::optional<std::int16_t> last = item.toInt16();
         if (!last)
-            return std::nullopt;
+            return done(std::nullopt);
         record.last = *last;
+        record.lastItem = item;
     }
-    return record;
+    return done(record);
 }
 
-std::optional<ItemRecord> ReadItemFile(const QString& path, int count)
+ItemFileRead ReadItemFile(const QString& path, int count)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    std::optional<ItemRecord> record = ReadItems(file, count);
-    file.close();
-    return record;
+    const QByteArray name = QFile::encodeName(path);
+    // The type is checked before opening, since opening some devices acts on
+    // them, and again on the opened descriptor, since the name may have been
+    // replaced in between; opening without blocking means a pipe swapped in
+    // cannot hold the program up either.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return Unreadable(errno);
+    if (const QString why = NotRegularReason(info); !why.isEmpty())
+        return Failed(ItemFileRead::Status::NotRegularFile, why);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return Unreadable(errno);
+    QByteArray bytes;
+    bool readable = ::fstat(fd, &info) == 0;
+    QString why = readable ? NotRegularReason(info) : QString();
+    if (readable && why.isEmpty())
+        readable = ReadUpTo(fd, kMaxDesignFileSize + 1, &bytes);
+    const int error = errno;
+    ::close(fd);
+    if (!readable)
+        return Unreadable(error);
+    if (!why.isEmpty())
+        return Failed(ItemFileRead::Status::NotRegularFile, why);
+
+    // One byte beyond the limit tells whether the file goes on past it.
+    const bool beyondLimit = bytes.size() > kMaxDesignFileSize;
+    if (beyondLimit)
+        bytes.truncate(kMaxDesignFileSize);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    bool ranOut = false;
+    std::optional<ItemRecord> record = ReadItems(buffer, count, &ranOut);
+    if (beyondLimit && ranOut)
+        return Failed(ItemFileRead::Status::TooLarge, QStringLiteral("It is too large to be a design."));
+    if (!record)
+        return Failed(ItemFileRead::Status::Malformed, QString());
+    ItemFileRead read;
+    read.status = ItemFileRead::Status::Read;
+    read.record = std::move(*record);
+    return read;
 }
 
 } // namespace platform

@@ -16,8 +16,12 @@ using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& 
 SaveFileFactory DefaultSaveFileFactory();
 
 // Writes `bytes` to `path` through a temporary file beside it, which replaces
-// the earlier file only once everything was written; a failed save leaves the
-// earlier file as it was. On failure `*reason` gets the system's explanation.
+// the earlier file only once every byte has reached the disk; a failed save
+// leaves the earlier file as it was and no temporary file behind. A symlink
+// is written through; only a regular file, or none, is replaced ("It is not
+// a regular file." otherwise); the earlier file's permissions are kept. Any
+// name the folder can hold can be saved again. On failure `*reason` gets the
+// system's explanation.
 bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* reason,
                     const SaveFileFactory& factory = DefaultSaveFileFactory());
 

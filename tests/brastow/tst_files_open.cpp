@@ -10,6 +10,7 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -53,7 +54,8 @@ private slots:
     void minusOneInLine8ClearsTheWallList();
     void nineLinesChangeNothing();
     void refusedExtensionKeepsDocumentPath();
-    void missingFileEndsSilently();
+    void yachtTypeBeyondTheListIsNamedByItsLine();
+    void missingFileIsNamedWithTheReason();
     void namesWithoutOrInOtherCaseOfTheExtensionPass();
     void foldersDevicesAndPipesAreNotRead();
     void openPathRunsWhatOpenRuns();
@@ -114,10 +116,18 @@ void FilesOpenTest::taperAboveLengthStopsAtStep2()
     QCOMPARE(f().settings(), (MastSettings{100, 0, 0, 10, 0, 0, 0, 1, 1, 2}));
     QCOMPARE(f().text("txtMastLength"), QStringLiteral(" 100"));
     QCOMPARE(f().allTexts(), ReferenceTexts(f().settings()));
-    QCOMPARE(f().win().windowTitle(), StartCaption);
+    // The caption names the file Save now writes to, and the user is told
+    // where the loading stopped.
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("odd.mst"));
     QCOMPARE(f().document().FileIsOpen, 1);
     QCOMPARE(f().document().DocumentPath, file);
-    QVERIFY(f().services.messages().isEmpty());
+    QCOMPARE(f().services.messages().size(), 1);
+    const auto& message = f().services.messages().constFirst();
+    QCOMPARE(message.text, QStringLiteral("Line 2 of \"%1\" cannot be set: \"120\" is outside the range 0 to 100 of the "
+                                          "masthead taper start.\nThe values before it were applied, the rest were not.")
+                               .arg(file));
+    QCOMPARE(message.title, QStringLiteral("Open File Error."));
+    QCOMPARE(message.style, int(platform::kOkExclamation));
 }
 
 void FilesOpenTest::threeInLine8StopsAfterSevenSettings()
@@ -126,7 +136,22 @@ void FilesOpenTest::threeInLine8StopsAfterSevenSettings()
     QCOMPARE(f().settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 1, 1, 2}));
     QCOMPARE(f().allTexts(), ReferenceTexts(f().settings()));
     QCOMPARE(f().text("txtMastLength"), QStringLiteral("254"));
-    QCOMPARE(f().win().windowTitle(), StartCaption);
+    QCOMPARE(f().win().windowTitle(), QStringLiteral("wall.mst"));
+    QCOMPARE(f().services.messages().size(), 1);
+    QVERIFY2(f().services.messages().constFirst().text.startsWith(
+                 QStringLiteral("Line 8 of \"%1\" cannot be set: \"3\" is not a position in the list of wall "
+                                "thicknesses (-1 to 2).").arg(f().path(QStringLiteral("wall.mst")))),
+             qPrintable(f().services.messages().constFirst().text));
+}
+
+void FilesOpenTest::yachtTypeBeyondTheListIsNamedByItsLine()
+{
+    const QString file = f().write(QStringLiteral("yacht.mst"), QByteArray("100,90,80,200\r\n1\r\n1\r\n1\r\n2\r\n3\r\n9\r\n"));
+    f().open(file);
+    QCOMPARE(f().settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 2, 3, 2}));
+    QCOMPARE(f().services.messages().constFirst().text,
+             QStringLiteral("Line 7 of \"%1\" cannot be set: \"9\" is not a position in the list of yacht types (-1 to 6).\n"
+                            "The values before it were applied, the rest were not.").arg(file));
 }
 
 void FilesOpenTest::minusOneInLine8ClearsTheWallList()
@@ -184,12 +209,18 @@ void FilesOpenTest::refusedExtensionKeepsDocumentPath()
     QCOMPARE(ReadBytes(refused), other);
 }
 
-void FilesOpenTest::missingFileEndsSilently()
+void FilesOpenTest::missingFileIsNamedWithTheReason()
 {
     f().open(f().path(QStringLiteral("nowhere.mst")));
     f().open(f().path(QStringLiteral("nowhere")));
     expectUntouched(QStringLiteral("missing"));
-    QVERIFY(f().services.messages().isEmpty());
+    QCOMPARE(f().services.messages().size(), 2);
+    for (const auto& message : f().services.messages()) {
+        QCOMPARE(message.text, QStringLiteral("Cannot open the file \"%1\".\nNo such file or directory")
+                                   .arg(f().path(QStringLiteral("nowhere.mst"))));
+        QCOMPARE(message.title, QStringLiteral("Open File Error."));
+        QCOMPARE(message.style, int(platform::kOkExclamation));
+    }
 }
 
 void FilesOpenTest::namesWithoutOrInOtherCaseOfTheExtensionPass()
@@ -203,19 +234,37 @@ void FilesOpenTest::namesWithoutOrInOtherCaseOfTheExtensionPass()
     QVERIFY(f().services.messages().isEmpty());
 }
 
-// Only regular files are read: a folder cannot be, and a device or a pipe
-// could block the read or never end.
+// Only regular files are read, at once: a folder cannot be, a device or a
+// pipe could block the read or never end, and a huge or sparse file is not a
+// design. Each is named with the reason.
 void FilesOpenTest::foldersDevicesAndPipesAreNotRead()
 {
     QVERIFY(QDir(f().dir.path()).mkdir(QStringLiteral("folder.mst")));
     const QString pipe = f().path(QStringLiteral("pipe.mst"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString sparse = f().path(QStringLiteral("sparse.mst"));
+    QFile huge(sparse);
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(2) << 30));
+    huge.close();
+    const QList<std::pair<QString, QString>> cases{
+        {f().path(QStringLiteral("folder.mst")), QStringLiteral("It is a folder.")},
+        {pipe, QStringLiteral("It is not a regular file.")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("It is not a regular file.")},
+        {QStringLiteral("/dev/full"), QStringLiteral("It is not a regular file.")},
+        {sparse, QStringLiteral("It is too large to be a design.")},
+    };
     const int filesBefore = OpenFileCount();
-    for (const QString& path : {f().path(QStringLiteral("folder.mst")), pipe, QStringLiteral("/dev/zero")})
+    QElapsedTimer clock;
+    clock.start();
+    for (const auto& [path, reason] : cases)
         f().open(path);
+    QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(OpenFileCount(), filesBefore);
     expectUntouched(QStringLiteral("not regular"));
-    QVERIFY(f().services.messages().isEmpty());
+    QCOMPARE(f().services.messages().size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        QCOMPARE(f().services.messages().at(i).text,
+                 QStringLiteral("Cannot open the file \"%1\".\n%2").arg(cases[i].first, cases[i].second));
 }
 
 void FilesOpenTest::openPathRunsWhatOpenRuns()
@@ -233,7 +282,7 @@ void FilesOpenTest::hostileFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("read");      // FileIsOpen afterwards
-    QTest::addColumn<int>("applied");    // settings applied before the stop; 10: all, and the caption
+    QTest::addColumn<int>("applied");    // settings applied before the stop; 10: all
     QTest::addColumn<MastSettings>("expected"); // what the applied settings give
 
     QByteArray binary;
@@ -271,11 +320,11 @@ void FilesOpenTest::hostileFiles_data()
     QTest::newRow("line 1 below range") << BaseWith(LineMastLength, "47.4") << true << 0 << BaseSettings;
     QTest::newRow("line 10 beyond 16 bits") << BaseWith(LineYachtType, "70000") << false << 0 << BaseSettings;
     QTest::newRow("line 10 text") << BaseWith(LineYachtType, "Ocean Racer") << false << 0 << BaseSettings;
-    QTest::newRow("megabyte line 1") << BaseWith(LineMastLength, megabyte) << true << 0 << BaseSettings;
+    QTest::newRow("megabyte line 1") << BaseWith(LineMastLength, megabyte) << false << 0 << BaseSettings;
     QTest::newRow("text in line 4") << BaseWith(LineSailArea, "two hundred") << true << 3 << BaseSettings;
     QTest::newRow("empty line 5") << BaseWith(LineUnits, "") << true << 4 << BaseSettings;
     QTest::newRow("NUL in line 1") << BaseWith(LineMastLength, QByteArray("10\0" "0", 4)) << true << 0 << BaseSettings;
-    QTest::newRow("byte order mark") << QByteArray(base).prepend("\xEF\xBB\xBF") << true << 0 << BaseSettings;
+    QTest::newRow("byte order mark") << QByteArray(base).prepend("\xEF\xBB\xBF") << true << 10 << BaseSettings;
     QTest::newRow("hexadecimal") << BaseWith(LineTaper, "0x5A") << true << 1 << BaseSettings;
     QTest::newRow("nan") << BaseWith(LineMastLength, "nan") << true << 0 << BaseSettings;
     QTest::newRow("beyond a double") << BaseWith(LineTaper, "1e400") << true << 1 << BaseSettings;
@@ -301,7 +350,11 @@ void FilesOpenTest::hostileFiles()
     const int filesBefore = OpenFileCount();
     f().open(file);
     QCOMPARE(OpenFileCount(), filesBefore);
-    QVERIFY(f().services.messages().isEmpty());
+    // A stop is told of, and so is a file too large to be a design (the only
+    // unread files here beyond the limit); one that reads but holds no
+    // design is not.
+    const bool told = read ? applied < 10 : content.size() > platform::kMaxDesignFileSize;
+    QCOMPARE(f().services.messages().size(), told ? 1 : 0);
 
     MastSettings shown = StartSettings;
     for (int i = 0; i < applied; ++i)
@@ -310,7 +363,7 @@ void FilesOpenTest::hostileFiles()
     QCOMPARE(f().allTexts(), ReferenceTexts(shown));
     QCOMPARE(f().document().FileIsOpen, std::int16_t(read ? 1 : 0));
     QCOMPARE(f().document().DocumentPath, read ? file : QString());
-    QCOMPARE(f().win().windowTitle(), applied == 10 ? QStringLiteral("hostile.mst") : StartCaption);
+    QCOMPARE(f().win().windowTitle(), read ? QStringLiteral("hostile.mst") : StartCaption);
 
     // The window goes on working: a step of the sail area bar recalculates.
     auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");

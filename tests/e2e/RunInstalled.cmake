@@ -1,6 +1,7 @@
 # cmake -DPROGRAM=<installed binary> -DPLUGIN_DIR=<dir holding generic/> \
-#       -DEXPECTED=<file> -DOUTPUT=<file> -P RunInstalled.cmake
-# Starts an installed program offscreen with the e2e probe loaded, waits for
+#       -DEXPECTED=<file> -DOUTPUT=<file> [-DFILE=<design file>] -P RunInstalled.cmake
+# Starts an installed program offscreen with the e2e probe loaded (and FILE
+# as its argument, as the desktop passes a double-clicked file), waits for
 # its window, and compares what the window shows with the expected lines.
 cmake_minimum_required(VERSION 3.25)
 
@@ -10,7 +11,7 @@ execute_process(
           QT_QPA_PLATFORM=offscreen
           QT_PLUGIN_PATH=${PLUGIN_DIR}
           QT_QPA_GENERIC_PLUGINS=e2eprobe:${OUTPUT}
-          ${PROGRAM}
+          ${PROGRAM} ${FILE}
   RESULT_VARIABLE rc
   OUTPUT_VARIABLE out ERROR_VARIABLE err
   TIMEOUT 60)

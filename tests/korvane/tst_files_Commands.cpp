@@ -1,9 +1,11 @@
 // The File menu of the sections window: section files written and read back,
 // the apply step, the messages, Print and Exit, on scripted dialogs.
+#include "RealFiles.h"
 #include "SectionWindowFixture.h"
 #include "TestMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -60,6 +62,10 @@ private slots:
     void cancelledOpenChangesNothing();
     void valueOutOfRangeStopsTheApplyButOpensTheFile_data();
     void valueOutOfRangeStopsTheApplyButOpensTheFile();
+    void stopAfterSomeValuesNamesTheLine();
+    void unreadableFilesAreNamedWithTheReason_data();
+    void unreadableFilesAreNamedWithTheReason();
+    void openPathRunsWhatOpenRuns();
     void refusedExtensionKeepsTheDocumentPath();
     void saveAfterSaveAsShowsTheNoFileMessage();
     void exitAnsweredNoEndsWithoutWriting();
@@ -193,27 +199,122 @@ void FilesCommandsTest::cancelledOpenChangesNothing()
 
 void FilesCommandsTest::valueOutOfRangeStopsTheApplyButOpensTheFile_data()
 {
-    QTest::addColumn<QByteArray>("firstLine");
-    QTest::newRow("145") << QByteArray("145");
-    QTest::newRow("15") << QByteArray("15");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("told"); // after "Line "
+    QTest::newRow("145")
+        << Lines({"145", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+        << "1 of \"%1\" cannot be set: \"145\" is outside the range 16 to 144 of the mast diameter.";
+    QTest::newRow("15") << Lines({"15", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+                        << "1 of \"%1\" cannot be set: \"15\" is outside the range 16 to 144 of the mast diameter.";
+    QTest::newRow("text") << Lines({"sixteen", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+                          << "1 of \"%1\" cannot be set: \"sixteen\" is not a number.";
+    QTest::newRow("beyond 16 bits") << Lines({"1e9", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+                                    << "1 of \"%1\" cannot be set: \"1e9\" is beyond the whole numbers -32768 to 32767.";
 }
 
+// The apply stops at the first value its control cannot take; the user is
+// told where and why, and the caption names the file Save now writes to.
 void FilesCommandsTest::valueOutOfRangeStopsTheApplyButOpensTheFile()
 {
-    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, told);
     WindowFixture f;
-    const QString path = f.write("far.msc", Lines({firstLine.constData(), "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}));
+    const QString path = f.write("far.msc", file);
     HandlerSpies spies(f);
     f.open(path);
     QCOMPARE(f.values(), StartValues);
     QCOMPARE(f.texts(), StartTexts);
     QCOMPARE(spies.barAndCheckRuns() + spies.optionRuns(), 0);
-    QCOMPARE(f.window.windowTitle(), StartCaption);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("far.msc"));
     QCOMPARE(f.window.document().FileIsOpen(), 1);
     QCOMPARE(f.window.document().DocumentPath(), path);
-    QVERIFY(f.services.messages().isEmpty());
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().at(0);
+    QCOMPARE(message.text, QStringLiteral("Line ") + told.arg(path)
+                               + QStringLiteral("\nThe values before it were applied, the rest were not."));
+    QCOMPARE(message.title, QStringLiteral("Open File Error"));
+    QCOMPARE(message.style, int(kOkExclamation));
     f.choose("mnuSave");
     QCOMPARE(WindowFixture::read(path), StartFileBytes);
+}
+
+void FilesCommandsTest::stopAfterSomeValuesNamesTheLine()
+{
+    WindowFixture f;
+    const QString path = f.write("half.msc", QByteArray("40,23\r\n6\r\n1\r\nyes\r\n#FALSE#\r\n#FALSE#\r\n0\r\n"));
+    f.open(path);
+    QCOMPARE(f.values(), (SectionFileValues{40, 23, 6, 1, false, true, false, false}));
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().at(0).text,
+             QStringLiteral("Line 4 of \"%1\" cannot be set: \"yes\" is neither a number nor #TRUE# or #FALSE#.\n"
+                            "The values before it were applied, the rest were not.").arg(path));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("half.msc"));
+}
+
+void FilesCommandsTest::unreadableFilesAreNamedWithTheReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing" << "No such file or directory";
+    QTest::newRow("folder") << "folder" << "It is a folder.";
+    QTest::newRow("pipe") << "fifo" << "It is not a regular file.";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "It is not a regular file.";
+    QTest::newRow("/dev/full") << "/dev/full" << "It is not a regular file.";
+    QTest::newRow("sparse 2 GiB") << "sparse" << "It is too large to be a design.";
+}
+
+// A name that is no design file Open can read is told of, at once, and
+// changes nothing; a pipe or a device never holds the window up.
+void FilesCommandsTest::unreadableFilesAreNamedWithTheReason()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    WindowFixture f;
+    const QString first = f.write("first.msc", Lines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}));
+    f.open(first);
+    const QStringList shown = f.texts();
+    QString path = kind.startsWith(QLatin1Char('/')) ? kind : f.path("other.msc");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("other.msc")));
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(testsupport::MakeFifo(path));
+    else if (kind == QLatin1String("sparse")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(2) << 30));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    f.open(path);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().at(0);
+    QCOMPARE(message.text, QStringLiteral("Cannot open file \"%1\".\n%2").arg(path, reason));
+    QCOMPARE(message.title, QStringLiteral("Open File Error"));
+    QCOMPARE(message.style, int(kOkExclamation));
+    QCOMPARE(f.texts(), shown);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("first.msc"));
+    QCOMPARE(f.window.document().DocumentPath(), first);
+}
+
+// A design named on the command line opens exactly as the open dialog's
+// choice would, without the dialog.
+void FilesCommandsTest::openPathRunsWhatOpenRuns()
+{
+    WindowFixture f;
+    const QByteArray design = Lines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"});
+    f.write("direct.msc", design);
+    f.window.document().OpenPath(f.path("direct")); // completed with the default extension
+    QCOMPARE(f.values(), (SectionFileValues{40, 23, 6, 1, true, false, false, false}));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("direct.msc"));
+    QCOMPARE(f.window.document().DocumentPath(), f.path("direct.msc"));
+    f.window.document().OpenPath(f.write("direct.txt", design));
+    f.window.document().OpenPath(f.path("gone.msc"));
+    QCOMPARE(f.services.messages().size(), 2);
+    QCOMPARE(f.services.messages().at(0).text, QStringLiteral("Cannot open this file. Wrong file type."));
+    QCOMPARE(f.services.messages().at(1).text,
+             QStringLiteral("Cannot open file \"%1\".\nNo such file or directory").arg(f.path("gone.msc")));
+    QVERIFY(f.services.openDialogs().isEmpty());
+    QCOMPARE(f.window.document().DocumentPath(), f.path("direct.msc"));
 }
 
 void FilesCommandsTest::refusedExtensionKeepsTheDocumentPath()

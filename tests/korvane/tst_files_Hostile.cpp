@@ -1,6 +1,7 @@
 // Section files that Open may be given: anything at all. Each ends in one of
-// the three outcomes (applied, stopped at a control, read failed), never in a
-// crash or a hang, and the window goes on working.
+// the four outcomes (applied; stopped at a control, and told; read failed,
+// silently; too large, and told), never in a crash or a hang, and the window
+// goes on working.
 #include "SectionWindowFixture.h"
 #include "TestMain.h"
 
@@ -9,7 +10,7 @@ using namespace korvane::test;
 
 namespace {
 
-enum class Outcome { Applied, Stopped, Failed };
+enum class Outcome { Applied, Stopped, Failed, TooLarge };
 
 QByteArray Lines(std::initializer_list<const char*> lines, const char* end = "\r\n")
 {
@@ -110,10 +111,13 @@ void FilesHostileTest::everyFileEndsInAnOutcome_data()
     QTest::newRow("text for a bar") << WithLine(1, "seventeen") << Outcome::Stopped << StoppedAt(1);
     QTest::newRow("text for an option") << WithLine(6, "yes") << Outcome::Stopped << StoppedAt(6);
     QTest::newRow("text on line 8") << WithLine(8, "no") << Outcome::Failed << StartValues;
-    QTest::newRow("megabyte line 1") << WithLine(1, megabyte) << Outcome::Stopped << StoppedAt(1);
-    QTest::newRow("megabyte of digits") << WithLine(2, digits) << Outcome::Stopped << StoppedAt(2);
-    QTest::newRow("megabyte, no line end") << megabyte << Outcome::Failed << StartValues;
+    QTest::newRow("megabyte line 1") << WithLine(1, megabyte) << Outcome::TooLarge << StartValues;
+    QTest::newRow("megabyte of digits") << WithLine(2, digits) << Outcome::TooLarge << StartValues;
+    QTest::newRow("megabyte, no line end") << megabyte << Outcome::TooLarge << StartValues;
     QTest::newRow("megabyte after line 8") << valid + megabyte << Outcome::Applied << Designed;
+    QTest::newRow("long line within the limit") << WithLine(1, QByteArray(60000, ' ') + "17") << Outcome::Applied << Designed;
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + valid << Outcome::Applied << Designed;
+    QTest::newRow("byte order mark, then a blank line 1") << "\xEF\xBB\xBF" + WithLine(1, "") << Outcome::Stopped << StoppedAt(1);
 }
 
 void FilesHostileTest::everyFileEndsInAnOutcome()
@@ -126,12 +130,25 @@ void FilesHostileTest::everyFileEndsInAnOutcome()
     f.open(path);
 
     QCOMPARE(f.values(), values);
-    QVERIFY(f.services.messages().isEmpty());
+    const bool read = outcome == Outcome::Applied || outcome == Outcome::Stopped;
     const SectionDocument& document = f.window.document();
-    QCOMPARE(document.FileIsOpen(), std::int16_t(outcome == Outcome::Failed ? 0 : 1));
-    QCOMPARE(document.DocumentPath(), outcome == Outcome::Failed ? QString() : path);
-    QCOMPARE(f.window.windowTitle(), outcome == Outcome::Applied ? QStringLiteral("hostile.msc")
-                                                                 : QStringLiteral("Hollow Mast Sections"));
+    QCOMPARE(document.FileIsOpen(), std::int16_t(read ? 1 : 0));
+    QCOMPARE(document.DocumentPath(), read ? path : QString());
+    // The caption names the file Save now writes to.
+    QCOMPARE(f.window.windowTitle(), read ? QStringLiteral("hostile.msc") : QStringLiteral("Hollow Mast Sections"));
+    if (outcome == Outcome::Applied || outcome == Outcome::Failed) {
+        QVERIFY(f.services.messages().isEmpty());
+    } else {
+        QCOMPARE(f.services.messages().size(), 1);
+        const auto& message = f.services.messages().at(0);
+        QCOMPARE(message.title, QStringLiteral("Open File Error"));
+        QCOMPARE(message.style, int(platform::kOkExclamation));
+        QVERIFY2(message.text.contains(QStringLiteral("\"%1\"").arg(path)), qPrintable(message.text));
+        QVERIFY2(message.text.startsWith(outcome == Outcome::Stopped ? QStringLiteral("Line ") : QStringLiteral("Cannot open file")),
+                 qPrintable(message.text));
+        if (outcome == Outcome::TooLarge)
+            QVERIFY(message.text.endsWith(QStringLiteral("\nIt is too large to be a design.")));
+    }
     // The results are those of the values now set.
     QCOMPARE(f.text(Box::txtPercentage), QString::number(values.wallThickness));
     QCOMPARE(f.text(Box::txtSections), QString::number(values.sections));

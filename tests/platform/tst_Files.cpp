@@ -1,9 +1,11 @@
 #include "ItemFile.h"
+#include "RealFiles.h"
 #include "SafeSave.h"
 #include "TestMain.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,24 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+const QByteArray Design = "16\r\n20\r\n8\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n";
+const QByteArray Earlier = "144\r\n25\r\n10\r\n";
+
+QString Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+using Status = ItemFileRead::Status;
+
 } // namespace
 
 class FilesTest : public QObject {
@@ -62,9 +82,23 @@ private slots:
     void stopsAfterTheLastItem();
     void hugeLineCostsNoMemory();
     void missingFileFails();
+    void itemsKnowTheirLineAndText();
+    void byteOrderMarkIsSkipped();
+    void readsOnlyRegularFilesWithoutBlocking_data();
+    void readsOnlyRegularFilesWithoutBlocking();
+    void readsAtMostTheLimit_data();
+    void readsAtMostTheLimit();
     void savesExactBytes();
     void failedSaveKeepsTheEarlierFile_data();
     void failedSaveKeepsTheEarlierFile();
+    void fileSizeLimitKeepsTheEarlierFile_data();
+    void fileSizeLimitKeepsTheEarlierFile();
+    void fullFileSystemKeepsTheEarlierFile();
+    void onlyRegularFilesAreReplaced_data();
+    void onlyRegularFilesAreReplaced();
+    void longestNamesSaveAgainAndAgain_data();
+    void longestNamesSaveAgainAndAgain();
+    void symlinksAndPermissionsAreKept();
 };
 
 void FilesTest::parsesItems_data()
@@ -193,8 +227,138 @@ void FilesTest::hugeLineCostsNoMemory()
 void FilesTest::missingFileFails()
 {
     QTemporaryDir dir;
-    QVERIFY(!ReadItemFile(dir.filePath(QStringLiteral("none.msc")), 8));
-    QVERIFY(!ReadItemFile(dir.path(), 8)); // a folder
+    const ItemFileRead missing = ReadItemFile(dir.filePath(QStringLiteral("none.msc")), 8);
+    QCOMPARE(int(missing.status), int(Status::Unreadable));
+    QCOMPARE(missing.reason, QStringLiteral("No such file or directory"));
+    const ItemFileRead folder = ReadItemFile(dir.path(), 8);
+    QCOMPARE(int(folder.status), int(Status::NotRegularFile));
+    QCOMPARE(folder.reason, QStringLiteral("It is a folder."));
+    const ItemFileRead seven = ReadItemFile(Write(dir.filePath(QStringLiteral("seven")), "1\n2\n3\n4\n5\n6\n7\n"), 8);
+    QCOMPARE(int(seven.status), int(Status::Malformed));
+    QVERIFY(seven.reason.isEmpty());
+    if (::geteuid() != 0) {
+        const QString locked = Write(dir.filePath(QStringLiteral("locked")), Design);
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        const ItemFileRead refused = ReadItemFile(locked, 8);
+        QCOMPARE(int(refused.status), int(Status::Unreadable));
+        QCOMPARE(refused.reason, QStringLiteral("Permission denied"));
+    }
+}
+
+// A message can quote the item that could not be used, and where it stood.
+void FilesTest::itemsKnowTheirLineAndText()
+{
+    const std::optional<ItemRecord> record = Read(QByteArray("16,x\r\n\r\n5\r  seven  \n") + QByteArray(70, 'y') + "\r\n0\r\n1\r\n", 8);
+    QVERIFY(record);
+    const QList<int> lines{1, 1, 2, 3, 4, 5, 6};
+    const QStringList texts{"16", "x", "", "5", "seven", QString(64, 'y') + "...", "0"};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(record->items[i].line, lines[i]);
+        QCOMPARE(record->items[i].shownText(), texts[i]);
+    }
+    QCOMPARE(record->lastItem.line, 7);
+    QCOMPARE(FileItem::parse(QByteArray("1\x00" "7\x1b", 4)).notInt16Reason(), QStringLiteral("is not a number"));
+    FileItem control = FileItem::parse(QByteArray("1\x00" "7\x1b", 4));
+    control.text = QByteArray("1\x00" "7\x1b", 4);
+    QCOMPARE(control.shownText(), QStringLiteral("1?7?"));
+    QCOMPARE(FileItem::parse("40000").notInt16Reason(), QStringLiteral("is beyond the whole numbers -32768 to 32767"));
+    QVERIFY(FileItem::parse("-32768").notInt16Reason().isEmpty());
+}
+
+void FilesTest::byteOrderMarkIsSkipped()
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    QTemporaryDir dir;
+    const ItemFileRead read = ReadItemFile(Write(dir.filePath(QStringLiteral("bom.msc")), mark + Design), 8);
+    QVERIFY(read.isRead());
+    QCOMPARE(read.record.items[0].number, 16.0);
+    QCOMPARE(read.record.items[0].line, 1);
+    // Only at the very start: elsewhere the bytes are the item's.
+    const std::optional<ItemRecord> inside = Read("16\r\n" + mark + "20\r\n8\r\n", 3);
+    QVERIFY(inside);
+    QCOMPARE(int(inside->items[1].kind), int(Kind::Other));
+    QVERIFY(!Read(mark, 1));
+}
+
+void FilesTest::readsOnlyRegularFilesWithoutBlocking_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe with no writer") << "fifo" << "It is not a regular file.";
+    QTest::newRow("symlink to a pipe") << "link to fifo" << "It is not a regular file.";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "It is not a regular file.";
+    QTest::newRow("/dev/full") << "/dev/full" << "It is not a regular file.";
+    QTest::newRow("socket") << "socket" << "It is not a regular file.";
+    QTest::newRow("folder") << "folder" << "It is a folder.";
+}
+
+void FilesTest::readsOnlyRegularFilesWithoutBlocking()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("special.msc"));
+    if (kind.startsWith(QLatin1Char('/')))
+        path = kind;
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(testsupport::MakeFifo(path));
+    else if (kind == QLatin1String("link to fifo")) {
+        QVERIFY(testsupport::MakeFifo(dir.filePath(QStringLiteral("pipe"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe")), path));
+    } else if (kind == QLatin1String("socket"))
+        QVERIFY(testsupport::MakeSocketFile(path));
+    else
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("special.msc")));
+    QElapsedTimer clock;
+    clock.start();
+    const ItemFileRead read = ReadItemFile(path, 8);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(int(read.status), int(Status::NotRegularFile));
+    QCOMPARE(read.reason, reason);
+}
+
+void FilesTest::readsAtMostTheLimit_data()
+{
+    QTest::addColumn<QByteArray>("head"); // the file's first bytes
+    QTest::addColumn<qint64>("size");     // its size; the rest are zero bytes (a hole)
+    QTest::addColumn<int>("status");
+    const qint64 limit = kMaxDesignFileSize;
+    const QByteArray longLine = QByteArray(int(limit) - 2, '7') + "\r\n";
+    QTest::newRow("design, then 2 GiB of nothing") << Design << (qint64(2) << 30) << int(Status::Read);
+    QTest::newRow("2 GiB of nothing") << QByteArray() << (qint64(2) << 30) << int(Status::TooLarge);
+    QTest::newRow("1 TiB of nothing") << QByteArray() << (qint64(1) << 40) << int(Status::TooLarge);
+    QTest::newRow("first line fills the limit") << longLine + Design << qint64(longLine.size() + Design.size())
+                                                << int(Status::TooLarge);
+    QTest::newRow("exactly the limit, ends too soon") << longLine << limit << int(Status::Malformed);
+    QTest::newRow("last item ends at the limit")
+        << QByteArray(int(limit) - 16, ' ') + "1\r2\r3\r4\r5\r6\r7\r8\r" << limit + 10 << int(Status::Read);
+    QTest::newRow("last item cut by the limit")
+        << QByteArray(int(limit) - 15, ' ') + "1\r2\r3\r4\r5\r6\r7\r" + "12" << limit + 10 << int(Status::TooLarge);
+}
+
+// A file that is huge, or sparse, or that the items of a design do not fit
+// is refused after reading no more than the limit, at once.
+void FilesTest::readsAtMostTheLimit()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("big.msc")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(head), head.size());
+    if (!file.resize(size))
+        QSKIP("this file system holds no sparse file of that size");
+    file.close();
+    QElapsedTimer clock;
+    clock.start();
+    const ItemFileRead read = ReadItemFile(file.fileName(), 8);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(int(read.status), status);
+    if (status == int(Status::TooLarge))
+        QCOMPARE(read.reason, QStringLiteral("It is too large to be a design."));
+    if (status == int(Status::Read))
+        QCOMPARE(read.record.last, std::int16_t(head.endsWith("8\r") ? 8 : 0));
 }
 
 void FilesTest::savesExactBytes()
@@ -237,6 +401,150 @@ void FilesTest::failedSaveKeepsTheEarlierFile()
     QCOMPARE(Contents(earlier), QByteArray("16\r\n20\r\n"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.msc"});
+}
+
+void FilesTest::fileSizeLimitKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("no byte") << 0;
+    QTest::newRow("20 bytes") << 20;
+    QTest::newRow("one byte short") << int(Design.size()) - 1;
+}
+
+// On real file descriptors: a child process that may not grow a file past
+// `limit` bytes, as on a full disk or past a quota. The earlier file stays
+// byte for byte, nothing is left beside it, and the reason is the system's.
+void FilesTest::fileSizeLimitKeepsTheEarlierFile()
+{
+    QFETCH(int, limit);
+    QTemporaryDir dir;
+    const QString path = Write(dir.filePath(QStringLiteral("design.msc")), Earlier);
+    const testsupport::ChildOutcome child = testsupport::RunWithFileSizeLimit(rlim_t(limit), [&] {
+        QString reason;
+        const bool saved = SaveFileSafely(path, Design, &reason);
+        return (saved ? QByteArray("saved") : QByteArray("failed: ")) + reason.toUtf8();
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.report, QByteArray("failed: File too large"));
+    QCOMPARE(Contents(path), Earlier);
+    QCOMPARE(Entries(dir.path()), QStringList{"design.msc"});
+    // Without the limit the same save goes through.
+    QVERIFY(SaveFileSafely(path, Design, nullptr));
+    QCOMPARE(Contents(path), Design);
+}
+
+void FilesTest::fullFileSystemKeepsTheEarlierFile()
+{
+    QTemporaryDir dir;
+    testsupport::FullTmpfs disk(dir.path());
+    if (!disk.isMounted())
+        QSKIP("no right to mount a tmpfs here");
+    const QString path = Write(dir.filePath(QStringLiteral("design.msc")), Earlier);
+    QVERIFY(disk.fill());
+    for (const QString& name : {QStringLiteral("design.msc"), QStringLiteral("new.msc")}) {
+        QString reason;
+        QVERIFY(!SaveFileSafely(dir.filePath(name), Design, &reason));
+        QCOMPARE(reason, QStringLiteral("No space left on device"));
+    }
+    QCOMPARE(Contents(path), Earlier);
+    QCOMPARE(Entries(dir.path()), (QStringList{"design.msc", "filler"}));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
+    QVERIFY(SaveFileSafely(path, Design, nullptr));
+    QCOMPARE(Contents(path), Design);
+}
+
+void FilesTest::onlyRegularFilesAreReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "fifo";
+    QTest::newRow("symlink to a pipe") << "link to fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("device") << "device";
+    QTest::newRow("symlink to a device") << "link to device";
+}
+
+// A name that holds a pipe, a socket or a device (or a symlink to one) is
+// left as it is: writing a design there would destroy it.
+void FilesTest::onlyRegularFilesAreReplaced()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString special = dir.filePath(QStringLiteral("special"));
+    const QString path = dir.filePath(QStringLiteral("design.msc"));
+    const bool linked = kind.startsWith(QLatin1String("link to "));
+    const QString made = kind.mid(linked ? 8 : 0);
+    const QString at = linked ? special : path;
+    if (made == QLatin1String("fifo"))
+        QVERIFY(testsupport::MakeFifo(at));
+    else if (made == QLatin1String("socket"))
+        QVERIFY(testsupport::MakeSocketFile(at));
+    else if (!testsupport::MakeNullDevice(at))
+        QSKIP("making a device node needs root");
+    if (linked)
+        QVERIFY(QFile::link(special, path));
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+    QString reason;
+    QVERIFY(!SaveFileSafely(path, Design, &reason));
+    QCOMPARE(reason, QStringLiteral("It is not a regular file."));
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    QCOMPARE(Entries(dir.path()).size(), linked ? 2 : 1);
+}
+
+void FilesTest::longestNamesSaveAgainAndAgain_data()
+{
+    QTest::addColumn<int>("length");
+    for (int length : {248, 249, 252, 255})
+        QTest::addRow("%d bytes", length) << length;
+}
+
+// The temporary file's name must fit where the document's does, or every
+// save after the first fails.
+void FilesTest::longestNamesSaveAgainAndAgain()
+{
+    QFETCH(int, length);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString(length - 4, QLatin1Char('m')) + QStringLiteral(".msc"));
+    QString reason;
+    QVERIFY2(SaveFileSafely(path, Earlier, &reason), qPrintable(reason));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY2(SaveFileSafely(path, Design, &reason), qPrintable(reason));
+    QVERIFY2(SaveFileSafely(path, Design, &reason), qPrintable(reason));
+    QCOMPARE(Contents(path), Design);
+    QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                           | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QCOMPARE(Entries(dir.path()), QStringList{QFileInfo(path).fileName()});
+    // One byte more than a name can hold is refused with the system's reason.
+    QVERIFY(!SaveFileSafely(dir.filePath(QString(256, QLatin1Char('m'))), Design, &reason));
+    QCOMPARE(reason, QStringLiteral("File name too long"));
+}
+
+void FilesTest::symlinksAndPermissionsAreKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
+    const QString target = Write(dir.filePath(QStringLiteral("real/design.msc")), Earlier);
+    const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                        | QFileDevice::WriteUser | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(target, kept));
+    const QString link = dir.filePath(QStringLiteral("link.msc"));
+    QVERIFY(QFile::link(QStringLiteral("real/design.msc"), link));
+    QVERIFY(SaveFileSafely(link, Design, nullptr));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Contents(target), Design);
+    QCOMPARE(QFile::permissions(target), kept);
+    // A symlink to nothing yet makes its target.
+    const QString dangling = dir.filePath(QStringLiteral("new.msc"));
+    QVERIFY(QFile::link(QStringLiteral("real/made.msc"), dangling));
+    QVERIFY(SaveFileSafely(dangling, Design, nullptr));
+    QCOMPARE(Contents(dir.filePath(QStringLiteral("real/made.msc"))), Design);
+    QCOMPARE(Entries(dir.filePath(QStringLiteral("real"))), (QStringList{"design.msc", "made.msc"}));
 }
 
 MAST_TEST_MAIN(FilesTest)
