@@ -110,10 +110,11 @@ QtServices::PrinterChoices QtServices::currentChoices()
 void QtServices::applyChoices(const PrinterChoices& choices)
 {
     QPrinter& p = printer();
+    // The file name first: setting it also switches the output format.
+    p.setOutputFileName(choices.outputFileName);
     p.setOutputFormat(choices.outputFormat);
     if (choices.outputFormat == QPrinter::NativeFormat)
         p.setPrinterName(choices.printerName);
-    p.setOutputFileName(choices.outputFileName);
     p.setPageLayout(choices.pageLayout);
     p.setColorMode(choices.colorMode);
     p.setDuplex(choices.duplex);

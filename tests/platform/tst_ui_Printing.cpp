@@ -26,6 +26,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using namespace platform;
 
 namespace {
@@ -75,8 +77,8 @@ public:
         write(QStringLiteral("cups-files.conf"),
               QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                              "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                             "PageLog %1/log/page_log\nFileDevice Yes\nUser lp\nGroup lp\n")
-                  .arg(root));
+                             "PageLog %1/log/page_log\n%2")
+                  .arg(root, geteuid() == 0 ? QStringLiteral("User lp\nGroup lp\n") : QString()));
         write(QStringLiteral("printers.conf"),
               QStringLiteral("<DefaultPrinter %1>\nInfo %1\nDeviceURI file:///dev/null\nState Idle\nType 4\nAccepting Yes\n"
                              "Shared No\nJobSheets none none\nErrorPolicy abort-job\n</DefaultPrinter>\n")
