@@ -2,10 +2,10 @@
 
 #include "WindowImage.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
-#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -134,7 +134,7 @@ bool QtServices::choosePrinter(QWidget* parent, int flags)
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         // Setup confirms settings for later; it prints nothing.
-        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
                 ok->setText(QObject::tr("OK"));
         }
