@@ -1,6 +1,7 @@
 #include "MastsWindow.h"
 
 #include "Fonts.h"
+#include "ProgramIcon.h"
 #include "QtServices.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brastow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mastcalc.brastow"));
+    QApplication::setWindowIcon(platform::ProgramIcon(QStringLiteral("io.github.mastcalc.brastow")));
     platform::InstallFontSubstitutes();
     // Every caption without a font of its own is in the window's font, so
     // start-up loads no other one.

@@ -46,12 +46,10 @@ void MastsWindow::mnuPrint_Click()
     if (!choice.accepted)
         return;
     const auto copies = static_cast<std::int16_t>(std::clamp(choice.copies, -32768, 32767));
-    // One print job per copy, each the image of the client area as it shows
-    // now; the first failure ends the command silently.
-    for (int copy = 1; copy <= copies; ++copy) {
-        if (!services_.printForm(clientArea()))
-            return;
-    }
+    // One print job per copy (one page each in a single file when printing to
+    // a file), each the image of the client area as it shows now; a failure
+    // ends the command silently.
+    services_.printFormCopies(clientArea(), copies);
 }
 
 } // namespace brastow

@@ -132,7 +132,9 @@ SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
     return SaveFile() ? SaveAsOutcome::Saved : SaveAsOutcome::Failed;
 }
 
-void SectionDocument::mnuPrint_Click() { services_.printForm(client_); }
+// The default printer is looked up at each Print; without one, the print
+// dialog offers a file instead. A printer failure passes silently.
+void SectionDocument::mnuPrint_Click() { services_.printFormOnDefaultPrinter(window_, client_); }
 
 bool SectionDocument::EndProgram()
 {

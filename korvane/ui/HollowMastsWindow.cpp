@@ -90,8 +90,14 @@ void HollowMastsWindow::EndProgram()
     emit programEnded();
 }
 
+// Closing by the frame asks Exit's question, with its outcomes: the window
+// stays open when a save was asked for and failed.
 void HollowMastsWindow::closeEvent(QCloseEvent* event)
 {
+    if (!ended_ && !document_->EndProgram()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     EndProgram();
 }

@@ -67,7 +67,7 @@ signals:
     void designChanged();
 
 protected:
-    // Closing the window by its frame ends the program without asking.
+    // Closing the window by its frame asks whether to save, as File, Exit does.
     void closeEvent(QCloseEvent* event) override;
 
 private:

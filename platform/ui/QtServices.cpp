@@ -2,10 +2,13 @@
 
 #include "WindowImage.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
 
 namespace platform {
 
@@ -97,21 +100,78 @@ int QtServices::msgBox(QWidget* parent, const QString& text, int style, const QS
     }
 }
 
-PrintChoice QtServices::showPrinter(QWidget* parent, int flags)
+QtServices::PrinterChoices QtServices::currentChoices()
 {
+    const QPrinter& p = printer();
+    return {p.outputFormat(), p.printerName(), p.outputFileName(), p.pageLayout(),
+            p.colorMode(),    p.duplex(),      p.collateCopies(),  p.pageOrder()};
+}
+
+void QtServices::applyChoices(const PrinterChoices& choices)
+{
+    QPrinter& p = printer();
+    // The file name first: setting it also switches the output format.
+    p.setOutputFileName(choices.outputFileName);
+    p.setOutputFormat(choices.outputFormat);
+    if (choices.outputFormat == QPrinter::NativeFormat)
+        p.setPrinterName(choices.printerName);
+    p.setPageLayout(choices.pageLayout);
+    p.setColorMode(choices.colorMode);
+    p.setDuplex(choices.duplex);
+    p.setCollateCopies(choices.collateCopies);
+    p.setPageOrder(choices.pageOrder);
+}
+
+bool QtServices::choosePrinter(QWidget* parent, int flags)
+{
+    const PrinterChoices before = confirmed_.value_or(currentChoices());
     QPrintDialog dialog(&printer(), parent);
+    // Qt's print dialog switches the printer to the system's default printer
+    // while it is made, which would drop a file output or another printer
+    // chosen before; the choices last confirmed are put back before it shows.
+    applyChoices(before);
     if (flags & kPrintSetup) {
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // Setup confirms settings for later; it prints nothing.
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->setText(QObject::tr("OK"));
+        }
     }
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = runPrintDialog_ ? runPrintDialog_(dialog) : dialog.exec();
+    if (result != QDialog::Accepted) {
+        // Choosing in the dialog already changes the printer.
+        applyChoices(before);
+        return false;
+    }
+    confirmed_ = currentChoices();
+    return true;
+}
+
+PrintChoice QtServices::showPrinter(QWidget* parent, int flags)
+{
+    if (!choosePrinter(parent, flags))
         return {};
     PrintChoice choice{true, printer().copyCount()};
     // Each copy is a print job of its own; the printer prints one of each.
     printer().setCopyCount(1);
     return choice;
+}
+
+// The window at its own size (96 device-independent pixels to the inch),
+// made smaller only if the page is too small for it.
+static void PaintWindowPage(QPainter& painter, QPrinter& target, QWidget* client)
+{
+    const QRectF printable = target.pageRect(QPrinter::DevicePixel);
+    const QRectF page(QPointF(0, 0), printable.size());
+    const double natural = target.resolution() / 96.0;
+    QRectF area(QPointF(0, 0), QSizeF(client->size()) * natural);
+    if (area.width() > page.width() || area.height() > page.height())
+        area = page;
+    PaintWindow(painter, client, area);
 }
 
 bool QtServices::printForm(QWidget* client)
@@ -120,24 +180,52 @@ bool QtServices::printForm(QWidget* client)
     QPainter painter;
     if (!painter.begin(&target))
         return false;
-    // The window at its own size (96 device-independent pixels to the inch),
-    // made smaller only if the page is too small for it.
-    const QRectF printable = target.pageRect(QPrinter::DevicePixel);
-    const QRectF page(QPointF(0, 0), printable.size());
-    const double natural = target.resolution() / 96.0;
-    QRectF area(QPointF(0, 0), QSizeF(client->size()) * natural);
-    if (area.width() > page.width() || area.height() > page.height())
-        area = page;
-    PaintWindow(painter, client, area);
+    PaintWindowPage(painter, target, client);
     return painter.end();
+}
+
+bool QtServices::printFormCopies(QWidget* client, int copies)
+{
+    if (copies < 1)
+        return true;
+    QPrinter& target = printer();
+    if (target.outputFileName().isEmpty())
+        return Services::printFormCopies(client, copies);
+    QPainter painter;
+    if (!painter.begin(&target))
+        return false;
+    for (int copy = 1; copy <= copies; ++copy) {
+        if (copy > 1 && !target.newPage()) {
+            painter.end();
+            return false;
+        }
+        PaintWindowPage(painter, target, client);
+    }
+    return painter.end();
+}
+
+PrintOutcome QtServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* client)
+{
+    // Asked at every print, so that a printer added while the program runs
+    // is found.
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    if (!system.isNull()) {
+        QPrinter& target = printer();
+        target.setOutputFileName(QString());
+        target.setOutputFormat(QPrinter::NativeFormat);
+        target.setPrinterName(system.printerName());
+        target.setCopyCount(1);
+        return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    }
+    const PrintChoice choice = showPrinter(parent, kPrintNoSelection);
+    if (!choice.accepted)
+        return PrintOutcome::Cancelled;
+    return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
 PrintOutcome QtServices::printDocument(QWidget* parent, const DocumentPainter& paint)
 {
-    QPrintDialog dialog(&printer(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!choosePrinter(parent, kPrintNoSelection))
         return PrintOutcome::Cancelled;
     return paint(printer()) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

@@ -2,9 +2,14 @@
 
 #include "Services.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 
+#include <functional>
 #include <memory>
+#include <optional>
+
+class QPrintDialog;
 
 namespace platform {
 
@@ -22,13 +27,40 @@ public:
     int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
     PrintChoice showPrinter(QWidget* parent, int flags) override;
     bool printForm(QWidget* client) override;
+    bool printFormCopies(QWidget* client, int copies) override;
+    PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
     PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
 
     // The program's one printer, as the dialogs left it.
     QPrinter& printer();
 
+    // Runs a print dialog that is ready to show and returns its result
+    // (QDialog::Accepted or Rejected). QDialog::exec unless replaced, which
+    // lets a test answer the real dialog through its own widgets.
+    using PrintDialogRunner = std::function<int(QPrintDialog& dialog)>;
+    void setPrintDialogRunner(PrintDialogRunner runner) { runPrintDialog_ = std::move(runner); }
+
 private:
+    // What the user chose in a print dialog, beyond the copies.
+    struct PrinterChoices {
+        QPrinter::OutputFormat outputFormat = QPrinter::NativeFormat;
+        QString printerName;
+        QString outputFileName;
+        QPageLayout pageLayout;
+        QPrinter::ColorMode colorMode = QPrinter::Color;
+        QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+        bool collateCopies = true;
+        QPrinter::PageOrder pageOrder = QPrinter::FirstPageFirst;
+    };
+    PrinterChoices currentChoices();
+    void applyChoices(const PrinterChoices& choices);
+    // Shows the print dialog (kPrintSetup: its setup form) on the printer;
+    // true when the user confirmed it.
+    bool choosePrinter(QWidget* parent, int flags);
+
     std::unique_ptr<QPrinter> printer_;
+    std::optional<PrinterChoices> confirmed_;
+    PrintDialogRunner runPrintDialog_;
 };
 
 // "Description|pattern|Description|pattern" as Qt name filters.

@@ -81,6 +81,16 @@ bool ScriptedServices::printForm(QWidget* client)
     return true;
 }
 
+PrintOutcome ScriptedServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* client)
+{
+    if (printerInstalled_)
+        return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    const PrintChoice choice = showPrinter(parent, kPrintNoSelection);
+    if (!choice.accepted)
+        return PrintOutcome::Cancelled;
+    return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}
+
 PrintOutcome ScriptedServices::printDocument(QWidget* parent, const DocumentPainter& paint)
 {
     const PrintChoice choice = showPrinter(parent, kPrintNoSelection);

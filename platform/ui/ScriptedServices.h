@@ -43,6 +43,9 @@ public:
     // non-empty printer name becomes the printer of later print jobs.
     void queuePrinter(bool accepted, int copies = 1, const QString& printer = QString());
     void setPrintingFails(bool fails) { printingFails_ = fails; }
+    // Whether the system has a default printer for Print without a dialog;
+    // without one, printFormOnDefaultPrinter shows the print dialog.
+    void setPrinterInstalled(bool installed) { printerInstalled_ = installed; }
 
     // What happened.
     const QList<FileDialogOptions>& openDialogs() const { return openDialogs_; }
@@ -62,6 +65,7 @@ public:
     int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
     PrintChoice showPrinter(QWidget* parent, int flags) override;
     bool printForm(QWidget* client) override;
+    PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
     PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
 
 private:
@@ -77,6 +81,7 @@ private:
     QQueue<int> answers_;
     QQueue<PrinterAnswer> printers_;
     bool printingFails_ = false;
+    bool printerInstalled_ = true;
     QString printer_ = QStringLiteral("Default Printer");
 
     QList<FileDialogOptions> openDialogs_;

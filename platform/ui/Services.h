@@ -78,6 +78,26 @@ public:
     // printer, then the end of the document. False when printing failed.
     virtual bool printForm(QWidget* client) = 0;
 
+    // `copies` pages of the image of `client` on the current printer. On a
+    // printer each copy is a print job of its own; when the output is a file,
+    // every job would replace that file, so the copies are the pages of one
+    // document instead. Fewer than one copy prints nothing. False when
+    // printing failed; the copies already ended stay printed.
+    virtual bool printFormCopies(QWidget* client, int copies)
+    {
+        for (int copy = 1; copy <= copies; ++copy) {
+            if (!printForm(client))
+                return false;
+        }
+        return true;
+    }
+
+    // Print without a dialog: one page of the image of `client` on the
+    // system's default printer, looked up at this call. When there is no
+    // printer, the print dialog is shown instead, so that the user can print
+    // to a file; Cancelled when the user cancels it.
+    virtual PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) = 0;
+
     // The print dialog on the program's printer (the one Print Setup set up);
     // when the user confirms it, `paint` draws the document on that printer
     // as one print job.

@@ -81,7 +81,6 @@ private slots:
     void scrollBarClicksStepAndStopAtTheEnds();
     void programSetValueRunsTheHandler();
     void typingIntoAResultBoxChangesNothing();
-    void closingTheWindowEndsWithoutAsking();
 };
 
 void WindowLayoutTest::startsWithItsResultsAndFocus()
@@ -364,22 +363,6 @@ void WindowLayoutTest::typingIntoAResultBoxChangesNothing()
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.texts(), StartTexts);
-}
-
-void WindowLayoutTest::closingTheWindowEndsWithoutAsking()
-{
-    WindowFixture f;
-    QSignalSpy ended(&f.window, &HollowMastsWindow::programEnded);
-    f.window.show();
-    f.bar(Bar::hsbSections)->setValue(6);
-    QVERIFY(f.window.close()); // a question here would fail the strict services
-    QVERIFY(f.window.hasEnded());
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(f.services.messages().isEmpty());
-    // Nothing runs after the end.
-    const QStringList shown = f.texts();
-    f.bar(Bar::hsbSections)->setValue(9);
-    QCOMPARE(f.texts(), shown);
 }
 
 MAST_TEST_MAIN(WindowLayoutTest)
