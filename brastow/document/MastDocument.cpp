@@ -10,7 +10,7 @@ MastDocument::MastDocument(QWidget* window, platform::Services& services, const 
 {
 }
 
-platform::FileDialogOptions MastFileDialogOptions(int flags)
+platform::FileDialogOptions MastFileDialogOptions(platform::FileDialogFlags flags)
 {
     return {QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), flags};
 }
@@ -19,7 +19,7 @@ void MastDocument::OpenFile()
 {
     if (ended_)
         return;
-    choice_ = services_.showOpen(window_, MastFileDialogOptions(platform::kReportExtensionDiffers));
+    choice_ = services_.showOpen(window_, MastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers));
     if (!choice_.accepted)
         return;
     OpenChosenFile();
@@ -29,13 +29,13 @@ void MastDocument::OpenPath(const QString& path)
 {
     if (ended_)
         return;
-    choice_ = platform::CompleteFileChoice(path, MastFileDialogOptions(platform::kReportExtensionDiffers), true);
+    choice_ = platform::CompleteFileChoice(path, MastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers), true);
     OpenChosenFile();
 }
 
 void MastDocument::OpenChosenFile()
 {
-    if (choice_.flags != 0) {
+    if (choice_.flags.testFlag(platform::FileDialogFlag::ReportExtensionDiffers)) {
         WrongFileType();
         return;
     }
@@ -46,7 +46,7 @@ void MastDocument::OpenChosenFile()
 
 void MastDocument::WrongFileType()
 {
-    services_.msgBox(window_, QStringLiteral("Cannot open this file.  Wrong file type!"), platform::kOkExclamation,
+    services_.msgBox(window_, QStringLiteral("Cannot open this file.  Wrong file type!"), platform::MessageStyle::OkExclamation,
                      QStringLiteral("Open File Error."));
 }
 
@@ -80,15 +80,15 @@ void MastDocument::EndProgram()
 {
     if (ended_)
         return;
-    const int answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
-                                        platform::kYesNoCancelQuestion, QStringLiteral("Save file prompt."));
-    if (answer == platform::kResultYes) {
+    const platform::MessageResult answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
+                                        platform::MessageStyle::YesNoCancelQuestion, QStringLiteral("Save file prompt."));
+    if (answer == platform::MessageResult::Yes) {
         // A save that failed has told the user why; the program stays open so
         // the design can still be saved elsewhere. A cancelled dialog ends it.
         const bool failed = FileIsOpen == 1 ? !SaveFile() : SaveAsFile() == SaveAsResult::Failed;
         if (failed)
             return;
-    } else if (answer != platform::kResultNo) {
+    } else if (answer != platform::MessageResult::No) {
         CancelExit = -1;
         return;
     }

@@ -86,6 +86,6 @@ private:
 };
 
 // Options of the open and save dialogs for mast files.
-platform::FileDialogOptions MastFileDialogOptions(int flags);
+platform::FileDialogOptions MastFileDialogOptions(platform::FileDialogFlags flags);
 
 } // namespace brastow

@@ -13,7 +13,7 @@ void MastDocument::mnuSave_Click()
         SaveFile();
         return;
     }
-    services_.msgBox(window_, QStringLiteral("Cannot save as no file open."), platform::kOkExclamation,
+    services_.msgBox(window_, QStringLiteral("Cannot save as no file open."), platform::MessageStyle::OkExclamation,
                      QStringLiteral("Save File Error."));
 }
 
@@ -26,7 +26,7 @@ bool MastDocument::SaveFile()
         return true;
     services_.msgBox(window_,
                      QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(DocumentPath), reason),
-                     platform::kOkExclamation, QStringLiteral("Save File Error."));
+                     platform::MessageStyle::OkExclamation, QStringLiteral("Save File Error."));
     return false;
 }
 
@@ -34,7 +34,7 @@ MastDocument::SaveAsResult MastDocument::SaveAsFile()
 {
     if (ended_)
         return SaveAsResult::Cancelled;
-    choice_ = services_.showSave(window_, MastFileDialogOptions(platform::kLongFileNames));
+    choice_ = services_.showSave(window_, MastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
     if (!choice_.accepted)
         return SaveAsResult::Cancelled;
     window_->setWindowTitle(choice_.fileTitle);

@@ -11,13 +11,13 @@ namespace {
 platform::FileDialogOptions OpenDialogOptions()
 {
     return {QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"), 2, QStringLiteral("msc"),
-            platform::kReportExtensionDiffers};
+            platform::FileDialogFlag::ReportExtensionDiffers};
 }
 
 platform::FileDialogOptions SaveDialogOptions()
 {
     return {QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc"), 2, QStringLiteral("msc"),
-            platform::kLongFileNames};
+            platform::FileDialogFlag::LongFileNames};
 }
 
 const QString SaveErrorTitle = QStringLiteral("Save File Error");
@@ -37,7 +37,7 @@ void SectionDocument::OpenFile()
     const platform::FileChoice choice = services_.showOpen(window_, OpenDialogOptions());
     if (!choice.accepted)
         return;
-    if (choice.flags != 0) {
+    if (choice.flags.testFlag(platform::FileDialogFlag::ReportExtensionDiffers)) {
         WrongFileType();
         return;
     }
@@ -60,7 +60,7 @@ bool SectionDocument::ReadFile(const QString& path)
 
 void SectionDocument::WrongFileType()
 {
-    services_.msgBox(window_, QStringLiteral("Cannot open this file. Wrong file type."), platform::kOkExclamation,
+    services_.msgBox(window_, QStringLiteral("Cannot open this file. Wrong file type."), platform::MessageStyle::OkExclamation,
                      QStringLiteral("Open File Error"));
 }
 
@@ -69,7 +69,7 @@ void SectionDocument::mnuSave_Click()
     if (fileIsOpen_ != 0)
         SaveFile();
     else
-        services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."), platform::kOkExclamation,
+        services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."), platform::MessageStyle::OkExclamation,
                          SaveErrorTitle);
 }
 
@@ -85,7 +85,7 @@ bool SectionDocument::SaveFile()
         return true;
     services_.msgBox(window_,
                      QStringLiteral("Cannot save file \"%1\".\n%2").arg(QDir::toNativeSeparators(documentPath_), reason),
-                     platform::kOkExclamation, SaveErrorTitle);
+                     platform::MessageStyle::OkExclamation, SaveErrorTitle);
     return false;
 }
 
@@ -103,9 +103,9 @@ void SectionDocument::mnuPrint_Click() { services_.printForm(client_); }
 
 bool SectionDocument::EndProgram()
 {
-    const int answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
-                                        platform::kYesNoQuestion, QStringLiteral("Save File Prompt"));
-    if (answer != platform::kResultYes)
+    const platform::MessageResult answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
+                                        platform::MessageStyle::YesNoQuestion, QStringLiteral("Save File Prompt"));
+    if (answer != platform::MessageResult::Yes)
         return true;
     if (fileIsOpen_ == 1)
         return SaveFile();

@@ -66,41 +66,41 @@ FileChoice QtServices::showSave(QWidget* parent, const FileDialogOptions& option
     return ShowFileDialog(parent, options, false);
 }
 
-int QtServices::msgBox(QWidget* parent, const QString& text, int style, const QString& title)
+MessageResult QtServices::msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title)
 {
     QMessageBox box(parent);
     box.setText(text);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     switch (style) {
-    case kYesNoQuestion:
+    case MessageStyle::YesNoQuestion:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
-    case kYesNoCancelQuestion:
+    case MessageStyle::YesNoCancelQuestion:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
-    default:
+    case MessageStyle::OkExclamation:
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return kResultYes;
-    case QMessageBox::No: return kResultNo;
-    case QMessageBox::Ok: return kResultOk;
-    default: return kResultCancel;
+    case QMessageBox::Yes: return MessageResult::Yes;
+    case QMessageBox::No: return MessageResult::No;
+    case QMessageBox::Ok: return MessageResult::Ok;
+    default: return MessageResult::Cancel;
     }
 }
 
-PrintChoice QtServices::showPrinter(QWidget* parent, int flags)
+PrintChoice QtServices::showPrinter(QWidget* parent, PrintDialogFlags flags)
 {
     QPrintDialog dialog(&printer(), parent);
-    if (flags & kPrintSetup) {
+    if (flags.testFlag(PrintDialogFlag::Setup)) {
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }

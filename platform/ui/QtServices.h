@@ -19,8 +19,8 @@ public:
 
     FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
     FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
-    int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
-    PrintChoice showPrinter(QWidget* parent, int flags) override;
+    MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;
+    PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) override;
     bool printForm(QWidget* client) override;
     PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
 

@@ -59,7 +59,7 @@ void FilesCommandsTest::expectPrompt(qsizetype index)
     const auto& message = f().services.messages().at(index);
     QCOMPARE(message.text, Prompt);
     QCOMPARE(message.title, QStringLiteral("Save file prompt."));
-    QCOMPARE(message.style, int(platform::kYesNoCancelQuestion));
+    QCOMPARE(message.style, platform::MessageStyle::YesNoCancelQuestion);
 }
 
 void FilesCommandsTest::saveWithNoFileOpenShowsTheMessage()
@@ -69,7 +69,7 @@ void FilesCommandsTest::saveWithNoFileOpenShowsTheMessage()
     const auto& message = f().services.messages().constFirst();
     QCOMPARE(message.text, QStringLiteral("Cannot save as no file open."));
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QVERIFY(QDir(f().dir.path()).isEmpty());
 }
 
@@ -87,7 +87,7 @@ void FilesCommandsTest::saveAfterSaveAsShowsTheNoFileMessage()
 void FilesCommandsTest::closingWithCancelThenNo()
 {
     QSignalSpy ended(&f().win(), &MastsWindow::programEnded);
-    f().services.queueAnswer(platform::kResultCancel);
+    f().services.queueAnswer(platform::MessageResult::Cancel);
     QVERIFY(!f().win().close());
     expectPrompt(0);
     QCOMPARE(f().document().CancelExit, std::int16_t(-1));
@@ -95,7 +95,7 @@ void FilesCommandsTest::closingWithCancelThenNo()
     QCOMPARE(f().settings(), StartSettings);
     expectWorking();
 
-    f().services.queueAnswer(platform::kResultNo);
+    f().services.queueAnswer(platform::MessageResult::No);
     QVERIFY(f().win().close());
     expectPrompt(1);
     QVERIFY(f().win().hasEnded());
@@ -107,7 +107,7 @@ void FilesCommandsTest::closingWithCancelThenNo()
 
 void FilesCommandsTest::exitWithCancelKeepsRunning()
 {
-    f().services.queueAnswer(platform::kResultCancel);
+    f().services.queueAnswer(platform::MessageResult::Cancel);
     f().trigger("mnuExit");
     expectPrompt(0);
     QCOMPARE(f().document().CancelExit, std::int16_t(-1));
@@ -117,7 +117,7 @@ void FilesCommandsTest::exitWithCancelKeepsRunning()
 void FilesCommandsTest::exitWithYesAndACancelledDialogEnds()
 {
     QSignalSpy ended(&f().win(), &MastsWindow::programEnded);
-    f().services.queueAnswer(platform::kResultYes);
+    f().services.queueAnswer(platform::MessageResult::Yes);
     f().services.queueCancel();
     f().trigger("mnuExit");
     // One prompt only: the window closes without asking again.
@@ -135,7 +135,7 @@ void FilesCommandsTest::exitWithYesAfterSaveAsAsksForAPathAgain()
     f().saveAs(first);
     Control<platform::ScrollBar>(&f().win(), "vsbMastLength")->setValue(200);
     const QString second = f().path(QStringLiteral("second.mst"));
-    f().services.queueAnswer(platform::kResultYes);
+    f().services.queueAnswer(platform::MessageResult::Yes);
     f().services.queueSave(second);
     f().trigger("mnuExit");
     QCOMPARE(f().services.saveDialogs().size(), 2);
@@ -149,7 +149,7 @@ void FilesCommandsTest::exitWithYesSavesTheOpenFile()
     const QString file = f().write(QStringLiteral("open.mst"), Earlier);
     f().open(file);
     Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(444);
-    f().services.queueAnswer(platform::kResultYes);
+    f().services.queueAnswer(platform::MessageResult::Yes);
     f().trigger("mnuExit");
     QVERIFY(f().services.saveDialogs().isEmpty());
     QCOMPARE(ReadBytes(file), MastLines({"100", "90", "80", "444", "1", "1", "1", "2", "3", "4"}));
@@ -158,7 +158,7 @@ void FilesCommandsTest::exitWithYesSavesTheOpenFile()
 
 void FilesCommandsTest::nothingRunsAfterTheEnd()
 {
-    f().services.queueAnswer(platform::kResultNo);
+    f().services.queueAnswer(platform::MessageResult::No);
     f().trigger("mnuExit");
     QVERIFY(f().win().hasEnded());
     const QString before = f().allTexts();
@@ -196,7 +196,7 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     const int filesBefore = OpenFileCount();
     f().win().setSaveFileFactory(FailingAfter(5, QStringLiteral("No space left on device")));
     if (command != QLatin1String("save") && command != QLatin1String("saveAs"))
-        f().services.queueAnswer(platform::kResultYes);
+        f().services.queueAnswer(platform::MessageResult::Yes);
     if (!fileOpen)
         f().services.queueSave(file);
     if (command == QLatin1String("save"))
@@ -213,7 +213,7 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     QCOMPARE(OpenFileCount(), filesBefore);
     const auto& message = f().services.messages().constLast();
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(message.text, QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
     QCOMPARE(f().win().windowTitle(), QStringLiteral("earlier.mst"));
     QCOMPARE(f().document().DocumentPath, file);
@@ -224,7 +224,7 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     const QString elsewhere = f().path(QStringLiteral("elsewhere.mst"));
     f().saveAs(elsewhere);
     QCOMPARE(ReadBytes(elsewhere), MastFileBytes(f().settings()));
-    f().services.queueAnswer(platform::kResultNo);
+    f().services.queueAnswer(platform::MessageResult::No);
     f().trigger("mnuExit");
     QVERIFY(f().win().hasEnded());
 }
@@ -237,7 +237,7 @@ void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
     QCOMPARE(f().services.messages().size(), 1);
     const auto& message = f().services.messages().constFirst();
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     const QStringList lines = message.text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Cannot save the file \"%1\".").arg(QDir::toNativeSeparators(target)));

@@ -81,7 +81,7 @@ void FilesOpenTest::openDialogAsksForMastFiles()
     QCOMPARE(asked.filter, QStringLiteral("Mast Files (*.mst)|*.mst"));
     QCOMPARE(asked.filterIndex, 1);
     QCOMPARE(asked.defaultExt, QStringLiteral("mst"));
-    QCOMPARE(asked.flags, platform::kReportExtensionDiffers);
+    QCOMPARE(asked.flags, platform::FileDialogFlags(platform::FileDialogFlag::ReportExtensionDiffers));
 }
 
 void FilesOpenTest::cancelledOpenChangesNothing()
@@ -173,7 +173,7 @@ void FilesOpenTest::refusedExtensionKeepsDocumentPath()
     const auto& message = f().services.messages().constFirst();
     QCOMPARE(message.text, QStringLiteral("Cannot open this file.  Wrong file type!"));
     QCOMPARE(message.title, QStringLiteral("Open File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(f().settings(), BaseSettings);
     QCOMPARE(f().document().DocumentPath, first);
     QCOMPARE(f().win().windowTitle(), QStringLiteral("first.mst"));

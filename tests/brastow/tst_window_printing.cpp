@@ -40,7 +40,7 @@ void WindowPrintingTest::threeCopiesGiveThreeJobs()
 {
     f().services.queuePrinter(true, 3);
     f().trigger("mnuPrint");
-    QCOMPARE(f().services.printerDialogs(), QList<int>{platform::kPrintNoSelection});
+    QCOMPARE(f().services.printerDialogs(), QList<platform::PrintDialogFlags>{platform::PrintDialogFlag::NoSelection});
     const auto& jobs = f().services.printJobs();
     QCOMPARE(jobs.size(), 3);
     const QImage window = platform::WindowImage(f().win().clientArea());
@@ -77,7 +77,7 @@ void WindowPrintingTest::printerChosenInSetupIsUsedByLaterPrints()
 {
     f().services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
     f().trigger("mnuPrintSetup");
-    QCOMPARE(f().services.printerDialogs(), QList<int>{platform::kPrintSetup});
+    QCOMPARE(f().services.printerDialogs(), QList<platform::PrintDialogFlags>{platform::PrintDialogFlag::Setup});
     QVERIFY(f().services.printJobs().isEmpty());
 
     // A cancelled setup changes nothing.

@@ -7,7 +7,7 @@
 
 using namespace korvane;
 using namespace korvane::test;
-using platform::kOkExclamation;
+using platform::MessageStyle;
 
 namespace {
 
@@ -88,7 +88,7 @@ void FilesCommandsTest::saveAsAtStartWritesTheFortyNineBytes()
     QCOMPARE(dialog.filter, QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc"));
     QCOMPARE(dialog.filterIndex, 2);
     QCOMPARE(dialog.defaultExt, QStringLiteral("msc"));
-    QCOMPARE(dialog.flags, platform::kLongFileNames);
+    QCOMPARE(dialog.flags, platform::FileDialogFlags(platform::FileDialogFlag::LongFileNames));
     QVERIFY(f.services.messages().isEmpty());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"start.msc"}); // no temporary left
 }
@@ -127,7 +127,7 @@ void FilesCommandsTest::savedFileOpensToTheSameValues()
     QCOMPARE(dialog.filter, QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"));
     QCOMPARE(dialog.filterIndex, 2);
     QCOMPARE(dialog.defaultExt, QStringLiteral("msc"));
-    QCOMPARE(dialog.flags, platform::kReportExtensionDiffers);
+    QCOMPARE(dialog.flags, platform::FileDialogFlags(platform::FileDialogFlag::ReportExtensionDiffers));
 }
 
 void FilesCommandsTest::fileOfTheCurrentValuesRunsNoHandler()
@@ -228,7 +228,7 @@ void FilesCommandsTest::refusedExtensionKeepsTheDocumentPath()
     const auto& message = f.services.messages().at(0);
     QCOMPARE(message.text, QStringLiteral("Cannot open this file. Wrong file type."));
     QCOMPARE(message.title, QStringLiteral("Open File Error"));
-    QCOMPARE(message.style, int(kOkExclamation));
+    QCOMPARE(message.style, MessageStyle::OkExclamation);
     QCOMPARE(f.values(), StartValues);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("first.msc"));
     QCOMPARE(f.window.document().DocumentPath(), first);
@@ -249,7 +249,7 @@ void FilesCommandsTest::saveAfterSaveAsShowsTheNoFileMessage()
     const auto& message = f.services.messages().at(0);
     QCOMPARE(message.text, QStringLiteral("Cannot save file as no file open."));
     QCOMPARE(message.title, QStringLiteral("Save File Error"));
-    QCOMPARE(message.style, int(kOkExclamation));
+    QCOMPARE(message.style, MessageStyle::OkExclamation);
     QCOMPARE(WindowFixture::read(f.path("kept.msc")), StartFileBytes);
 }
 
@@ -259,12 +259,12 @@ void FilesCommandsTest::exitAnsweredNoEndsWithoutWriting()
     QSignalSpy ended(&f.window, &HollowMastsWindow::programEnded);
     f.window.show();
     f.bar(Bar::hsbMastDiameter)->setValue(20);
-    f.services.queueAnswer(platform::kResultNo);
+    f.services.queueAnswer(platform::MessageResult::No);
     f.choose("mnuExit");
     const auto& question = f.services.messages().at(0);
     QCOMPARE(question.text, QStringLiteral("Do you want to save this file?"));
     QCOMPARE(question.title, QStringLiteral("Save File Prompt"));
-    QCOMPARE(question.style, int(platform::kYesNoQuestion));
+    QCOMPARE(question.style, platform::MessageStyle::YesNoQuestion);
     QVERIFY(f.services.saveDialogs().isEmpty());
     QVERIFY(QDir(f.dir.path()).isEmpty());
     QVERIFY(f.window.hasEnded());
@@ -282,7 +282,7 @@ void FilesCommandsTest::exitAnsweredNoEndsWithoutWriting()
 void FilesCommandsTest::exitYesWithoutAFileAsksForOneAndMayBeCancelled()
 {
     WindowFixture f;
-    f.services.queueAnswer(platform::kResultYes);
+    f.services.queueAnswer(platform::MessageResult::Yes);
     f.services.queueCancel();
     f.choose("mnuExit");
     QCOMPARE(f.services.saveDialogs().size(), 1);
@@ -296,7 +296,7 @@ void FilesCommandsTest::exitYesAfterSaveAsAsksForTheFileAgain()
     WindowFixture f;
     f.saveAs(f.path("first.msc"));
     f.bar(Bar::hsbWallThickness)->setValue(25);
-    f.services.queueAnswer(platform::kResultYes);
+    f.services.queueAnswer(platform::MessageResult::Yes);
     f.services.queueSave(f.path("second.msc"));
     f.choose("mnuExit");
     QCOMPARE(f.services.saveDialogs().size(), 2);
@@ -312,7 +312,7 @@ void FilesCommandsTest::exitYesWithAnOpenFileSavesIt()
     const QString path = f.write("open.msc", StartFileBytes);
     f.open(path);
     f.bar(Bar::hsbSections)->setValue(10);
-    f.services.queueAnswer(platform::kResultYes);
+    f.services.queueAnswer(platform::MessageResult::Yes);
     f.choose("mnuExit");
     QVERIFY(f.services.saveDialogs().isEmpty());
     QCOMPARE(WindowFixture::read(path), Lines({"16", "20", "10", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
@@ -327,13 +327,13 @@ void FilesCommandsTest::failedSaveInsideExitKeepsTheProgramAndTheEarlierFile()
     f.open(path);
     f.bar(Bar::hsbMastDiameter)->setValue(17);
     f.window.setSaveFileFactory(FailingAfter(10));
-    f.services.queueAnswer(platform::kResultYes);
+    f.services.queueAnswer(platform::MessageResult::Yes);
     f.choose("mnuExit");
 
     QCOMPARE(f.services.messages().size(), 2);
     const auto& message = f.services.messages().at(1);
     QCOMPARE(message.title, QStringLiteral("Save File Error"));
-    QCOMPARE(message.style, int(kOkExclamation));
+    QCOMPARE(message.style, MessageStyle::OkExclamation);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(path)), qPrintable(message.text));
     QVERIFY2(message.text.contains(QStringLiteral("No space left on device")), qPrintable(message.text));
     QCOMPARE(WindowFixture::read(path), StartFileBytes);
@@ -359,7 +359,7 @@ void FilesCommandsTest::saveIntoAFileInsteadOfAFolderIsReported()
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().at(0);
     QCOMPARE(message.title, QStringLiteral("Save File Error"));
-    QCOMPARE(message.style, int(kOkExclamation));
+    QCOMPARE(message.style, MessageStyle::OkExclamation);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
     QVERIFY(message.text.size() > QStringLiteral("Cannot save file \"\".\n").size() + target.size());
     QCOMPARE(WindowFixture::read(f.path("plain")), QByteArray("not a folder"));

@@ -29,14 +29,14 @@ void ServicesTest::completesChosenFiles_data()
     QTest::addColumn<bool>("forOpen");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("fileTitle");
-    QTest::addColumn<int>("flags");
-    QTest::newRow("save appends extension") << "/tmp/x/mast" << false << "/tmp/x/mast.msc" << "mast.msc" << 0;
-    QTest::newRow("save keeps extension") << "/tmp/x/mast.txt" << false << "/tmp/x/mast.txt" << "mast.txt" << 0;
-    QTest::newRow("open same extension") << "/tmp/x/a.msc" << true << "/tmp/x/a.msc" << "a.msc" << 0;
-    QTest::newRow("open extension in capitals") << "/tmp/x/a.MSC" << true << "/tmp/x/a.MSC" << "a.MSC" << 0;
-    QTest::newRow("open other extension") << "/tmp/x/a.mst" << true << "/tmp/x/a.mst" << "a.mst" << kReportExtensionDiffers;
-    QTest::newRow("open no extension passes") << "/tmp/none/a" << true << "/tmp/none/a.msc" << "a.msc" << 0;
-    QTest::newRow("dot in folder only") << "/tmp/x.d/a" << true << "/tmp/x.d/a.msc" << "a.msc" << 0;
+    QTest::addColumn<bool>("extensionDiffers");
+    QTest::newRow("save appends extension") << "/tmp/x/mast" << false << "/tmp/x/mast.msc" << "mast.msc" << false;
+    QTest::newRow("save keeps extension") << "/tmp/x/mast.txt" << false << "/tmp/x/mast.txt" << "mast.txt" << false;
+    QTest::newRow("open same extension") << "/tmp/x/a.msc" << true << "/tmp/x/a.msc" << "a.msc" << false;
+    QTest::newRow("open extension in capitals") << "/tmp/x/a.MSC" << true << "/tmp/x/a.MSC" << "a.MSC" << false;
+    QTest::newRow("open other extension") << "/tmp/x/a.mst" << true << "/tmp/x/a.mst" << "a.mst" << true;
+    QTest::newRow("open no extension passes") << "/tmp/none/a" << true << "/tmp/none/a.msc" << "a.msc" << false;
+    QTest::newRow("dot in folder only") << "/tmp/x.d/a" << true << "/tmp/x.d/a.msc" << "a.msc" << false;
 }
 
 void ServicesTest::completesChosenFiles()
@@ -45,14 +45,14 @@ void ServicesTest::completesChosenFiles()
     QFETCH(bool, forOpen);
     QFETCH(QString, fileName);
     QFETCH(QString, fileTitle);
-    QFETCH(int, flags);
+    QFETCH(bool, extensionDiffers);
     const FileDialogOptions options{QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"), 2,
-                                    QStringLiteral("msc"), forOpen ? kReportExtensionDiffers : kLongFileNames};
+                                    QStringLiteral("msc"), forOpen ? FileDialogFlag::ReportExtensionDiffers : FileDialogFlag::LongFileNames};
     const FileChoice choice = CompleteFileChoice(chosen, options, forOpen);
     QVERIFY(choice.accepted);
     QCOMPARE(choice.fileName, fileName);
     QCOMPARE(choice.fileTitle, fileTitle);
-    QCOMPARE(choice.flags, flags);
+    QCOMPARE(choice.flags, extensionDiffers ? FileDialogFlags(FileDialogFlag::ReportExtensionDiffers) : FileDialogFlags());
 }
 
 void ServicesTest::openKeepsAnExistingNameWithoutExtension()
@@ -62,9 +62,9 @@ void ServicesTest::openKeepsAnExistingNameWithoutExtension()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const FileChoice choice = CompleteFileChoice(path, {QString(), 1, QStringLiteral("mst"), kReportExtensionDiffers}, true);
+    const FileChoice choice = CompleteFileChoice(path, {QString(), 1, QStringLiteral("mst"), FileDialogFlag::ReportExtensionDiffers}, true);
     QCOMPARE(choice.fileName, path);
-    QCOMPARE(choice.flags, 0);
+    QCOMPARE(choice.flags, FileDialogFlags());
 }
 
 void ServicesTest::qtFiltersMatchEveryFileForStarDotStar()
@@ -79,14 +79,14 @@ void ServicesTest::scriptedAnswersInOrderAndRecords()
     ScriptedServices services;
     services.queueOpen(QStringLiteral("/tmp/a.msc"));
     services.queueCancel();
-    services.queueAnswer(kResultNo);
-    const FileDialogOptions options{QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), kReportExtensionDiffers};
+    services.queueAnswer(MessageResult::No);
+    const FileDialogOptions options{QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), FileDialogFlag::ReportExtensionDiffers};
     const FileChoice first = services.showOpen(nullptr, options);
     QVERIFY(first.accepted);
-    QCOMPARE(first.flags, kReportExtensionDiffers);
+    QCOMPARE(first.flags, FileDialogFlags(FileDialogFlag::ReportExtensionDiffers));
     QVERIFY(!services.showSave(nullptr, options).accepted);
-    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), kYesNoCancelQuestion, QStringLiteral("t")), int(kResultNo));
-    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Oops"), kOkExclamation, QStringLiteral("Error")), int(kResultOk));
+    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), MessageStyle::YesNoCancelQuestion, QStringLiteral("t")), MessageResult::No);
+    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Oops"), MessageStyle::OkExclamation, QStringLiteral("Error")), MessageResult::Ok);
     QCOMPARE(services.messages().size(), 2);
     QCOMPARE(services.messages()[1].title, QStringLiteral("Error"));
     QCOMPARE(services.openDialogs().size(), 1);
@@ -100,8 +100,8 @@ void ServicesTest::scriptedReportsUnexpectedDialogs()
     QStringList unexpected;
     services.onUnexpected = [&](const QString& what) { unexpected << what; };
     QVERIFY(!services.showOpen(nullptr, {}).accepted);
-    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), kYesNoCancelQuestion, QString()), int(kResultCancel));
-    QVERIFY(!services.showPrinter(nullptr, kPrintNoSelection).accepted);
+    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), MessageStyle::YesNoCancelQuestion, QString()), MessageResult::Cancel);
+    QVERIFY(!services.showPrinter(nullptr, PrintDialogFlag::NoSelection).accepted);
     QCOMPARE(unexpected.size(), 3);
 }
 
@@ -112,8 +112,8 @@ void ServicesTest::scriptedPrinterFromSetupIsUsedLater()
     client.resize(100, 80);
     services.queuePrinter(true, 1, QStringLiteral("Workshop"));
     services.queuePrinter(true, 2);
-    QVERIFY(services.showPrinter(nullptr, kPrintSetup).accepted);
-    const PrintChoice choice = services.showPrinter(nullptr, kPrintNoSelection);
+    QVERIFY(services.showPrinter(nullptr, PrintDialogFlag::Setup).accepted);
+    const PrintChoice choice = services.showPrinter(nullptr, PrintDialogFlag::NoSelection);
     QCOMPARE(choice.copies, 2);
     QCOMPARE(services.printersOffered().last(), QStringLiteral("Workshop"));
     QVERIFY(services.printForm(&client));
