@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeMastControls.h"
+#include "MastControlsDouble.h"
 #include "MastCalculation.h"
 
 #include <QMetaType>
@@ -43,7 +43,7 @@ struct FakeWindow {
     QString Texts(const BoxTexts& which) const;
     std::array<QString, brastow::BoxCount> AllTexts() const;
 
-    FakeMastControls controls;
+    testsupport::MastControlsDouble controls;
     brastow::MastCalculation calculation{controls};
 };
 

@@ -58,8 +58,6 @@ QString ReferenceTexts(const brastow::MastSettings& settings, const brastow::Mas
 QByteArray MastLines(const QList<QByteArray>& lines);
 // Number of file descriptors the test process holds open.
 int OpenFileCount();
-// Save files whose device takes `bytes` bytes and then fails with `reason`.
-platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason);
 
 Q_DECLARE_METATYPE(brastow::MastSettings)
 

@@ -54,7 +54,7 @@ Bar BarOf(Box box)
     }
 }
 
-QString Describe(const FakeMastControls& c)
+QString Describe(const testsupport::MastControlsDouble& c)
 {
     return QStringLiteral("S=%1 L=%2 T=%3 F=%4 units=%5 rig=%6 jib=%7 wall=%8 wood=%9 yacht=%10")
         .arg(c.Value(Bar::hsbSailArea))
@@ -110,7 +110,7 @@ void CalcSweepTest::everyStateHolds()
     constexpr int States = 40000;
     std::mt19937 random(20240611u);
     FakeWindow window;
-    FakeMastControls& c = window.controls;
+    testsupport::MastControlsDouble& c = window.controls;
     MastCalculation& m = window.calculation;
     const QList<Box> boxes = ResultBoxes() + InputBoxes();
 
@@ -209,7 +209,7 @@ void CalcSweepTest::randomSessionsKeepOrder()
     timer.start();
     for (int session = 0; session < Sessions; ++session) {
         FakeWindow window;
-        FakeMastControls& c = window.controls;
+        testsupport::MastControlsDouble& c = window.controls;
         MastCalculation& m = window.calculation;
         std::int16_t chosenWall = DefaultWallThicknessIndex;
         for (int step = 0; step < Steps; ++step) {

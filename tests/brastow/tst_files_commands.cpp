@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "Controls.h"
+#include "FailingSaveFile.h"
 #include "ScrollBar.h"
 #include "TestMain.h"
 
@@ -194,7 +195,7 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(123);
 
     const int filesBefore = OpenFileCount();
-    f().win().setSaveFileFactory(FailingAfter(5, QStringLiteral("No space left on device")));
+    f().win().setSaveFileFactory(testsupport::FailingAfter(5));
     if (command != QLatin1String("save") && command != QLatin1String("saveAs"))
         f().services.queueAnswer(platform::MessageResult::Yes);
     if (!fileOpen)

@@ -1,32 +1,28 @@
 #pragma once
 
-#include "FakeSectionControls.h"
 #include "SectionCalculation.h"
+#include "SectionControlsDouble.h"
 
 #include <QMetaType>
+#include <QTest>
 
 namespace korvane::test {
+
+using testsupport::SectionControlsDouble;
 
 // A window as it starts, driven the way the real one drives the calculation:
 // a changed control runs its handler, an unchanged one runs nothing.
 struct SectionFixture {
-    FakeSectionControls controls;
+    SectionControlsDouble controls;
     SectionCalculation calc{controls};
 
-    SectionFixture() { calc.Form_Load(); }
-
-    void setBar(Bar bar, int value)
+    SectionFixture()
     {
-        int& held = controls.bars[static_cast<int>(bar)];
-        if (held == value)
-            return;
-        held = value;
-        switch (bar) {
-        case Bar::hsbMastDiameter: calc.hsbMastDiameter_Change(); break;
-        case Bar::hsbWallThickness: calc.hsbWallThickness_Change(); break;
-        case Bar::hsbSections: calc.hsbSections_Change(); break;
-        }
+        controls.attach(calc);
+        calc.Form_Load();
     }
+
+    void setBar(Bar bar, int value) { QVERIFY2(controls.setBar(bar, value), "bar value out of range"); }
 
     void setInputs(int diameter, int wall, int sections)
     {
@@ -36,24 +32,8 @@ struct SectionFixture {
     }
 
     // Selecting a button clears the other three, then notifies it.
-    void select(Option option)
-    {
-        if (controls.Selected(option))
-            return;
-        controls.options = {false, false, false, false};
-        controls.options[static_cast<int>(option)] = true;
-        click(option);
-    }
-
-    void click(Option option)
-    {
-        switch (option) {
-        case Option::optNoInsert: calc.optNoInsert_Click(); break;
-        case Option::OptMinInsert: calc.OptMinInsert_Click(); break;
-        case Option::optSymmetricalLayout: calc.optSymmetricalLayout_Click(); break;
-        case Option::OptAsymmetricalLayout: calc.OptAsymmetricalLayout_Click(); break;
-        }
-    }
+    void select(Option option) { controls.setOption(option, true); }
+    void click(Option option) { controls.click(option); }
 
     // What a loaded file can do: clear every button. Clearing notifies
     // nothing, so the state is recalculated here as the file's next control
@@ -73,13 +53,7 @@ struct SectionFixture {
             select(static_cast<Option>(option));
     }
 
-    void setMetrics(int value)
-    {
-        if (controls.metrics == value)
-            return;
-        controls.metrics = value;
-        calc.chkMetrics_Click();
-    }
+    void setMetrics(int value) { QVERIFY2(controls.setMetrics(value), "check box value out of range"); }
 
     QString text(Box box) const { return controls.text(box); }
 };

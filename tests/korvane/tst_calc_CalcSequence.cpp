@@ -4,10 +4,10 @@
 #include <QtTest>
 
 using namespace korvane;
-using korvane::test::FakeSectionControls;
+using testsupport::SectionControlsDouble;
 using korvane::test::SectionFixture;
-using Call = FakeSectionControls::Call;
-using Record = FakeSectionControls::Record;
+using Call = SectionControlsDouble::Call;
+using Record = SectionControlsDouble::Record;
 
 namespace {
 
@@ -43,7 +43,7 @@ private slots:
 
 void CalcSequenceTest::formLoadRunsOneSequence()
 {
-    FakeSectionControls controls;
+    SectionControlsDouble controls;
     SectionCalculation calc(controls);
     calc.Form_Load();
     QVERIFY(controls.calls == OneSequence());
@@ -130,7 +130,7 @@ void CalcSequenceTest::barValuesStored()
 void CalcSequenceTest::sectionCountBeyondTableStaysInside()
 {
     SectionFixture f;
-    f.setBar(Bar::hsbSections, 40);
+    f.controls.forceBar(Bar::hsbSections, 40);
     QCOMPARE(f.calc.SectionCount, std::int16_t(40));
     QVERIFY(f.calc.PointTable[10][PA] != DiagramPoint{});
     for (const auto& row : f.calc.PointTable)

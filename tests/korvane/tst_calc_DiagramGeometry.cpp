@@ -7,7 +7,7 @@
 #include <map>
 
 using namespace korvane;
-using korvane::test::FakeSectionControls;
+using testsupport::SectionControlsDouble;
 using korvane::test::MatchesPrinted;
 using korvane::test::SectionFixture;
 
@@ -105,7 +105,7 @@ void DiagramGeometryTest::innerCircle()
 
 void DiagramGeometryTest::innerCircleSetInOrder()
 {
-    using Call = FakeSectionControls::Call;
+    using Call = SectionControlsDouble::Call;
     SectionFixture f;
     f.controls.calls.clear();
     f.calc.ResetDiagramInnerCircle(0.25f);

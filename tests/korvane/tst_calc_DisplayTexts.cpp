@@ -4,7 +4,7 @@
 #include <QtTest>
 
 using namespace korvane;
-using korvane::test::FakeSectionControls;
+using testsupport::SectionControlsDouble;
 using korvane::test::SectionFixture;
 
 namespace {
@@ -126,9 +126,9 @@ void DisplayTextsTest::metricsClickRecalculatesNothing()
     const CircleFrame inner = f.controls.inner;
     f.controls.calls.clear();
     f.setMetrics(1);
-    QCOMPARE(f.controls.count(FakeSectionControls::Call::ClearLines), 0);
-    QCOMPARE(f.controls.count(FakeSectionControls::Call::DrawDiagram), 0);
-    QCOMPARE(f.controls.count(FakeSectionControls::Call::SetText), 10);
+    QCOMPARE(f.controls.count(SectionControlsDouble::Call::ClearLines), 0);
+    QCOMPARE(f.controls.count(SectionControlsDouble::Call::DrawDiagram), 0);
+    QCOMPARE(f.controls.count(SectionControlsDouble::Call::SetText), 10);
     QCOMPARE(int(f.controls.calls.size()), 10);
     QVERIFY(c.PointTable == table);
     QCOMPARE(c.SectionWidth, width);
@@ -139,7 +139,7 @@ void DisplayTextsTest::metricsClickRecalculatesNothing()
 // Start-up takes the unit factor 1 without reading the check box.
 void DisplayTextsTest::formLoadIgnoresCheckBox()
 {
-    FakeSectionControls controls;
+    SectionControlsDouble controls;
     controls.metrics = 1;
     SectionCalculation calc(controls);
     calc.Form_Load();
@@ -199,7 +199,7 @@ void DisplayTextsTest::textsWrittenInOrderEveryTime()
     f.calc.DisplayDimensions();
     QCOMPARE(int(f.controls.calls.size()), 10);
     for (Box box : AllBoxes)
-        QCOMPARE(f.controls.calls[int(box)], (FakeSectionControls::Record{FakeSectionControls::Call::SetText, box}));
+        QCOMPARE(f.controls.calls[int(box)], (SectionControlsDouble::Record{SectionControlsDouble::Call::SetText, box}));
 }
 
 void DisplayTextsTest::objectNames()

@@ -1,5 +1,6 @@
 // The File menu of the sections window: section files written and read back,
 // the apply step, the messages, Print and Exit, on scripted dialogs.
+#include "FailingSaveFile.h"
 #include "SectionWindowFixture.h"
 #include "TestMain.h"
 
@@ -19,31 +20,6 @@ QByteArray Lines(std::initializer_list<const char*> lines)
     for (const char* line : lines)
         bytes += QByteArray(line) + "\r\n";
     return bytes;
-}
-
-// A device that takes `room` bytes and then fails, as a full disk does.
-class FailingSaveFile : public QSaveFile {
-public:
-    FailingSaveFile(const QString& path, qint64 room) : QSaveFile(path), room_(room) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        if (length > room_) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        room_ -= length;
-        return QSaveFile::writeData(data, length);
-    }
-
-private:
-    qint64 room_;
-};
-
-platform::SaveFileFactory FailingAfter(qint64 room)
-{
-    return [room](const QString& path) { return std::make_unique<FailingSaveFile>(path, room); };
 }
 
 } // namespace
@@ -326,7 +302,7 @@ void FilesCommandsTest::failedSaveInsideExitKeepsTheProgramAndTheEarlierFile()
     const QString path = f.write("design.msc", StartFileBytes);
     f.open(path);
     f.bar(Bar::hsbMastDiameter)->setValue(17);
-    f.window.setSaveFileFactory(FailingAfter(10));
+    f.window.setSaveFileFactory(testsupport::FailingAfter(10));
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.choose("mnuExit");
 

@@ -1,3 +1,4 @@
+#include "FailingSaveFile.h"
 #include "ItemFile.h"
 #include "SafeSave.h"
 #include "TestMain.h"
@@ -20,27 +21,6 @@ std::optional<ItemRecord> Read(const QByteArray& bytes, int count)
     buffer.open(QIODevice::ReadOnly);
     return ReadItems(buffer, count);
 }
-
-// A save file whose device refuses every byte after the first `limit`.
-class FailingSaveFile : public QSaveFile {
-public:
-    FailingSaveFile(const QString& path, qint64 limit) : QSaveFile(path), limit_(limit) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        if (written_ + length > limit_) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        written_ += length;
-        return QSaveFile::writeData(data, length);
-    }
-
-private:
-    qint64 limit_;
-    qint64 written_ = 0;
-};
 
 QByteArray Contents(const QString& path)
 {
@@ -230,7 +210,7 @@ void FilesTest::failedSaveKeepsTheEarlierFile()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     SaveFileFactory factory = DefaultSaveFileFactory();
     if (failAfter >= 0)
-        factory = [failAfter](const QString& path) { return std::make_unique<FailingSaveFile>(path, failAfter); };
+        factory = testsupport::FailingAfter(failAfter);
     QString reason;
     QVERIFY(!SaveFileSafely(dir.filePath(target), "144\r\n25\r\n10\r\n", &reason, factory));
     QVERIFY(!reason.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "MastCalculation.h"
 #include "MastControls.h"
+#include "MastFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,19 +10,23 @@
 #include <array>
 #include <cstdint>
 
+namespace testsupport {
+
 // The mast window's controls on plain values, behaving as the real window
 // does: a value or selection that changes runs the control's handler on the
-// calculation before the setter returns; an equal value runs nothing. A bar
-// refuses a value outside its range, as the window's bars do.
+// attached calculation before the setter returns (so the length bar pulls the
+// taper bars down through their own handlers); an equal value runs nothing.
+// A bar refuses a value outside its current ends, a check box anything but 0,
+// 1 and 2, a list a position below -1 or past its last item.
 //
 // `log` records, in order, each handler's start ("vsbTaper_Change{") and end
 // ("}vsbTaper_Change"), every input-box text ("txtTaper= 50"), every top end
 // set ("vsbFootTaper.top=50") and the end of each recalculation ("recalc",
 // on the last box UpdateWeightCOG writes). `faults` collects what a real
 // control would refuse or what the calculation must never do.
-class FakeMastControls final : public brastow::MastControls {
+class MastControlsDouble : public brastow::MastControls {
 public:
-    FakeMastControls();
+    MastControlsDouble();
     void Attach(brastow::MastCalculation* calculation) { calculation_ = calculation; }
 
     std::int16_t Value(brastow::Bar bar) const override;
@@ -34,7 +39,11 @@ public:
     void SetListIndex(brastow::List list, std::int16_t index) override;
 
     // The user's (or a file's) changes, through the same paths as above.
-    void SetCheck(brastow::Check check, std::int16_t value);
+    // False, with nothing changed, when the control refuses the value.
+    bool SetCheck(brastow::Check check, std::int16_t value);
+    // Sets the control of a mast file's line.
+    bool Set(brastow::MastFileLine line, std::int16_t value);
+    std::int16_t Setting(brastow::MastFileLine line) const;
     // The user clicking an item: runs the Click handler even if the item is
     // the one already selected.
     void ChooseItem(brastow::List list, std::int16_t index);
@@ -52,6 +61,8 @@ public:
     std::int16_t BottomEnd(brastow::Bar bar) const { return bars_[Index(bar)].bottom; }
     QString WallThicknessText() const { return wallText_; }
 
+    // Off for long runs, where only the state matters.
+    bool recordLog = true;
     QStringList log;
     mutable QStringList faults;
 
@@ -63,11 +74,14 @@ private:
     };
     template <class E>
     static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
-    bool InRange(const BarState& bar, int value) const;
+    static bool InRange(const BarState& bar, int value);
+    bool TrySetBar(brastow::Bar bar, std::int16_t value);
+    bool TrySetList(brastow::List list, std::int16_t index);
     void RunBarHandler(brastow::Bar bar);
     void RunCheckHandler(brastow::Check check);
     void RunListHandler(brastow::List list);
     void Run(const char* handler, void (brastow::MastCalculation::*procedure)());
+    void Log(const QString& line);
 
     brastow::MastCalculation* calculation_ = nullptr;
     std::array<BarState, 4> bars_{};
@@ -76,3 +90,15 @@ private:
     std::array<QString, brastow::BoxCount> texts_;
     QString wallText_;
 };
+
+// The controls with a calculation of their own attached: the mast window
+// without widgets. Form_Load is left to the user.
+struct MastWindowDouble : MastControlsDouble {
+    MastWindowDouble() { Attach(&calculation); }
+    MastWindowDouble(const MastWindowDouble&) = delete;
+    MastWindowDouble& operator=(const MastWindowDouble&) = delete;
+
+    brastow::MastCalculation calculation{*this};
+};
+
+} // namespace testsupport
