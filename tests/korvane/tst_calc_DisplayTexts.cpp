@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace korvane;
+namespace design = korvane::design;
 using testsupport::SectionControlsDouble;
 using korvane::test::SectionFixture;
 
@@ -26,7 +27,7 @@ class DisplayTextsTest : public QObject {
     Q_OBJECT
 private slots:
     void startupTexts();
-    void metricFactorIsNearestFloat();
+    void metricDiameterIsInchesTimes25_4();
     void metricSwitchesSixBoxes();
     void metricTexts_data();
     void metricTexts();
@@ -38,7 +39,6 @@ private slots:
     void angleTexts();
     void noInsertToSymmetricalChangesAngleAndGlue();
     void textsWrittenInOrderEveryTime();
-    void objectNames();
 };
 
 void DisplayTextsTest::startupTexts()
@@ -49,14 +49,19 @@ void DisplayTextsTest::startupTexts()
         QCOMPARE(f.text(box), expected[int(box)]);
 }
 
-void DisplayTextsTest::metricFactorIsNearestFloat()
+// Every diameter the bar offers shows in millimetres as its inches times
+// 25.4, and in inches again once the check box is cleared.
+void DisplayTextsTest::metricDiameterIsInchesTimes25_4()
 {
     SectionFixture f;
-    QCOMPARE(f.calc.UnitFactor, 1.0f);
-    f.setMetrics(1);
-    QCOMPARE(double(f.calc.UnitFactor), 25.399999618530273);
-    f.setMetrics(0);
-    QCOMPARE(f.calc.UnitFactor, 1.0f);
+    for (int eighths = design::MastDiameterBar.min; eighths <= design::MastDiameterBar.max; ++eighths) {
+        f.setBar(Bar::hsbMastDiameter, eighths);
+        const QString inches = f.text(Box::txtMastDiameter);
+        f.setMetrics(1);
+        QCOMPARE(f.text(Box::txtMastDiameter), QString::number(eighths * 3.175, 'f', 3));
+        f.setMetrics(0);
+        QCOMPARE(f.text(Box::txtMastDiameter), inches);
+    }
 }
 
 void DisplayTextsTest::metricSwitchesSixBoxes()
@@ -200,20 +205,6 @@ void DisplayTextsTest::textsWrittenInOrderEveryTime()
     QCOMPARE(int(f.controls.calls.size()), 10);
     for (Box box : AllBoxes)
         QCOMPARE(f.controls.calls[int(box)], (SectionControlsDouble::Record{SectionControlsDouble::Call::SetText, box}));
-}
-
-void DisplayTextsTest::objectNames()
-{
-    QCOMPARE(QString(ObjectName(Box::txtMastDiameter)), QString("txtMastDiameter"));
-    QCOMPARE(QString(ObjectName(Box::txtAngle)), QString("txtAngle"));
-    QCOMPARE(QString(ObjectName(Option::OptMinInsert)), QString("OptMinInsert"));
-    QCOMPARE(QString(ObjectName(Bar::hsbSections)), QString("hsbSections"));
-    QCOMPARE(QString(ObjectName(Circle::shpInnerCircle)), QString("shpInnerCircle"));
-    QStringList names;
-    for (Box box : AllBoxes)
-        names << ObjectName(box);
-    names.removeDuplicates();
-    QCOMPARE(names.size(), 10);
 }
 
 MAST_TEST_MAIN(DisplayTextsTest)

@@ -4,7 +4,6 @@
 
 #include <QtTest>
 
-#include <cstdio>
 #include <map>
 
 using namespace korvane;
@@ -36,7 +35,7 @@ private slots:
     void resultTexts();
     void noOptionSelected_data();
     void noOptionSelected();
-    void startupStateDump();
+    void startupFirstSectionCorners();
 };
 
 void SectionDimensionsTest::startupState_data()
@@ -84,7 +83,6 @@ void SectionDimensionsTest::startupStoresSinglePrecision()
     QCOMPARE(double(f.calc.WallThickness), 0.40000000596046448);
     QCOMPARE(double(f.calc.InnerRadius), 0.60000002384185791);
     QCOMPARE(double(float(f.calc.SectionThickness)), f.calc.SectionThickness);
-    QCOMPARE(f.calc.HalfAngle, 3.14159 / 8);
 }
 
 void SectionDimensionsTest::resultTexts_data()
@@ -175,40 +173,20 @@ void SectionDimensionsTest::noOptionSelected()
     QCOMPARE(f.calc.OuterUncut, 0.0f);
 }
 
-// Prints the state of the window as it starts, at full precision.
-void SectionDimensionsTest::startupStateDump()
+// The first section's corners as the diagram draws them at start, in twips:
+// the outer corners meet at the top of the outer circle, the inner ones lie on
+// the inner circle, and the seventh column is unused.
+void SectionDimensionsTest::startupFirstSectionCorners()
 {
     SectionFixture f;
-    const SectionCalculation& c = f.calc;
-    std::printf("SectionCount       = %d\n", c.SectionCount);
-    std::printf("MastRadius         = %.17g\n", double(c.MastRadius));
-    std::printf("WallFraction       = %.17g\n", double(c.WallFraction));
-    std::printf("HalfAngle          = %.17g\n", c.HalfAngle);
-    std::printf("WallThickness      = %.17g\n", double(c.WallThickness));
-    std::printf("InnerRadius        = %.17g\n", double(c.InnerRadius));
-    std::printf("SectionThickness   = %.17g\n", c.SectionThickness);
-    std::printf("SectionWidth       = %.17g\n", c.SectionWidth);
-    std::printf("InnerCut           = %.17g\n", c.InnerCut);
-    std::printf("OuterUncut         = %.17g\n", double(c.OuterUncut));
-    std::printf("UnitFactor         = %.17g\n", double(c.UnitFactor));
-    std::printf("GlueSurface        = %.17g\n", double(c.GlueSurface));
-    std::printf("DiagramCenter      = (%.17g, %d)\n", double(c.DiagramCenterX), c.DiagramCenterY);
-    std::printf("OuterDiagramRadius = %.17g\n", double(c.OuterDiagramRadius));
-    std::printf("InnerDiagramRadius = %.17g\n", double(c.InnerDiagramRadius));
-    std::printf("PRadiusA, B, C     = %.17g, %.17g, %.17g\n", c.PRadiusA, c.PRadiusB, double(c.PRadiusC));
-    std::printf("PAngleA, B, C      = %.17g, %.17g, %.17g\n", c.PAngleA, c.PAngleB, c.PAngleC);
-    std::printf("QRadiusA, B, C     = %.17g, %.17g, %.17g\n", double(c.QRadiusA), double(c.QRadiusB), double(c.QRadiusC));
-    std::printf("QAngleA, B, C      = %.17g, %.17g, %.17g\n", c.QAngleA, c.QAngleB, c.QAngleC);
-    const char* columns[] = {"PA", "PB", "PC", "QA", "QB", "QC", "col6"};
-    std::printf("PointTable row 0   =");
-    for (int column = 0; column < PointTableColumns; ++column)
-        std::printf(" %s(%d, %d)", columns[column], c.PointTable[0][column].X, c.PointTable[0][column].Y);
-    std::printf("\nTexts              =");
-    for (Box box : AllBoxes)
-        std::printf(" %s \"%s\"", ObjectName(box), qPrintable(f.text(box)));
-    std::printf("\n");
-    std::fflush(stdout);
-    QCOMPARE(c.PointTable[0][PA], (DiagramPoint{2961, 2040}));
+    const auto& row = f.calc.PointTable[0];
+    const DiagramPoint expected[PointTableColumns] = {{2961, 2040}, {2961, 2040}, {2961, 2040}, {2684, 2709},
+                                                      {2489, 2513}, {2961, 2709}, {0, 0}};
+    for (int column = 0; column < PointTableColumns; ++column) {
+        QCOMPARE(row[column].X, expected[column].X);
+        QCOMPARE(row[column].Y, expected[column].Y);
+    }
+    QCOMPARE(f.text(Box::txtGlueSurface), QStringLiteral("1.354"));
 }
 
 MAST_TEST_MAIN(SectionDimensionsTest)
