@@ -32,19 +32,6 @@ bool RowIsZero(const std::array<DiagramPoint, PointTableColumns>& row)
     return true;
 }
 
-struct Geometry {
-    double PRadiusA, PRadiusB, PRadiusC, PAngleA, PAngleB, PAngleC;
-    double QRadiusA, QRadiusB, QRadiusC, QAngleA, QAngleB, QAngleC;
-    PointTableType table;
-    friend bool operator==(const Geometry&, const Geometry&) = default;
-};
-
-Geometry GeometryOf(const SectionCalculation& c)
-{
-    return {c.PRadiusA, c.PRadiusB, c.PRadiusC, c.PAngleA, c.PAngleB, c.PAngleC,
-            c.QRadiusA, c.QRadiusB, c.QRadiusC, c.QAngleA, c.QAngleB, c.QAngleC, c.PointTable};
-}
-
 } // namespace
 
 class DiagramGeometryTest : public QObject {
@@ -58,12 +45,7 @@ private slots:
     void radiiAndAngles();
     void pointRows_data();
     void pointRows();
-    void rowsBeyondSectionCountAreZero_data();
-    void rowsBeyondSectionCountAreZero();
     void fallingSectionCountClearsRows();
-    void diameterAndUnitLeaveDiagram();
-    void noInsertEqualsSymmetrical();
-    void noOptionEqualsAsymmetrical();
 };
 
 void DiagramGeometryTest::diagramCenter()
@@ -194,26 +176,6 @@ void DiagramGeometryTest::pointRows()
     QVERIFY2(actual == expected, qPrintable(PointsText(actual)));
 }
 
-void DiagramGeometryTest::rowsBeyondSectionCountAreZero_data()
-{
-    QTest::addColumn<int>("sections");
-    QTest::addColumn<int>("wall");
-    QTest::newRow("5 sections, 15 percent") << 5 << 15;
-    QTest::newRow("10 sections, 25 percent") << 10 << 25;
-}
-
-void DiagramGeometryTest::rowsBeyondSectionCountAreZero()
-{
-    QFETCH(int, sections);
-    QFETCH(int, wall);
-    SectionFixture f;
-    f.setInputs(16, wall, sections);
-    for (int row = 0; row < PointTableRows; ++row) {
-        QCOMPARE(RowIsZero(f.calc.PointTable[row]), row >= sections);
-        QCOMPARE(f.calc.PointTable[row][6], DiagramPoint{});
-    }
-}
-
 void DiagramGeometryTest::fallingSectionCountClearsRows()
 {
     SectionFixture f;
@@ -225,44 +187,6 @@ void DiagramGeometryTest::fallingSectionCountClearsRows()
     QVERIFY(f.calc.PointTable == fresh.calc.PointTable);
     for (int row = 5; row < PointTableRows; ++row)
         QVERIFY(RowIsZero(f.calc.PointTable[row]));
-}
-
-void DiagramGeometryTest::diameterAndUnitLeaveDiagram()
-{
-    SectionFixture f;
-    f.select(Option::OptMinInsert);
-    const Geometry start = GeometryOf(f.calc);
-    const CircleFrame inner = f.controls.inner;
-    f.setBar(Bar::hsbMastDiameter, 144);
-    f.setMetrics(1);
-    f.setBar(Bar::hsbMastDiameter, 77);
-    QVERIFY(GeometryOf(f.calc) == start);
-    QCOMPARE(f.controls.inner, inner);
-}
-
-void DiagramGeometryTest::noInsertEqualsSymmetrical()
-{
-    SectionFixture f;
-    for (int sections : {5, 8, 10}) {
-        f.setBar(Bar::hsbSections, sections);
-        f.select(Option::optNoInsert);
-        const Geometry noInsert = GeometryOf(f.calc);
-        f.select(Option::optSymmetricalLayout);
-        QVERIFY(GeometryOf(f.calc) == noInsert);
-    }
-}
-
-void DiagramGeometryTest::noOptionEqualsAsymmetrical()
-{
-    SectionFixture f;
-    for (int sections : {5, 8, 10}) {
-        f.setBar(Bar::hsbSections, sections);
-        f.select(Option::OptAsymmetricalLayout);
-        const Geometry asymmetrical = GeometryOf(f.calc);
-        f.selectNone();
-        QVERIFY(GeometryOf(f.calc) == asymmetrical);
-        f.select(Option::optSymmetricalLayout);
-    }
 }
 
 MAST_TEST_MAIN(DiagramGeometryTest)

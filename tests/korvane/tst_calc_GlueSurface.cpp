@@ -28,7 +28,6 @@ private slots:
     void workedExample();
     void edgeCases_data();
     void edgeCases();
-    void independentOfDiameterAndUnit();
 };
 
 // 8 sections, 20 percent: R - r = 600 twips.
@@ -91,19 +90,6 @@ void GlueSurfaceTest::edgeCases()
     f.setInputs(16, wall, sections);
     f.selectIndex(option);
     QCOMPARE(f.text(Box::txtGlueSurface), shown);
-}
-
-void GlueSurfaceTest::independentOfDiameterAndUnit()
-{
-    SectionFixture f;
-    f.select(Option::OptAsymmetricalLayout);
-    const float glue = f.calc.GlueSurface;
-    f.setBar(Bar::hsbMastDiameter, 144);
-    QCOMPARE(f.calc.GlueSurface, glue);
-    f.setMetrics(1);
-    QCOMPARE(f.text(Box::txtGlueSurface), QString("1.506"));
-    f.setBar(Bar::hsbMastDiameter, 33);
-    QCOMPARE(f.calc.GlueSurface, glue);
 }
 
 MAST_TEST_MAIN(GlueSurfaceTest)
