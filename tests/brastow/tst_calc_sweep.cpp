@@ -99,16 +99,26 @@ bool Near(double a, double b, double relative)
 class CalcSweepTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyStateHolds_data();
     void everyStateHolds();
     void randomSessionsKeepOrder();
 };
+
+// One row a yacht type, so that a failure names the type it happened with.
+void CalcSweepTest::everyStateHolds_data()
+{
+    QTest::addColumn<int>("yachtType");
+    for (std::size_t i = 0; i < YachtTypeItems.size(); ++i)
+        QTest::newRow(YachtTypeItems[i].text) << int(i);
+}
 
 // Each state is set straight on the controls, the handlers read it in, and
 // the texts are taken in both units.
 void CalcSweepTest::everyStateHolds()
 {
-    constexpr int States = 40000;
-    std::mt19937 random(20240611u);
+    QFETCH(int, yachtType);
+    constexpr int States = 40000 / int(YachtTypeItems.size());
+    std::mt19937 random(20240611u + unsigned(yachtType));
     FakeWindow window;
     testsupport::MastControlsDouble& c = window.controls;
     MastCalculation& m = window.calculation;
@@ -131,7 +141,7 @@ void CalcSweepTest::everyStateHolds()
         if (state % 4 == 0) {
             c.Poke(Check::chkRig, Draw16(random, 0, 2));
             c.Poke(Check::chkJibHead, Draw16(random, 0, 2));
-            c.Poke(List::cboYachtType, Draw16(random, 0, 6));
+            c.Poke(List::cboYachtType, static_cast<std::int16_t>(yachtType));
             c.Poke(List::cboWoodType, Draw16(random, 0, 3));
             c.Poke(List::cboWallThickness, Draw16(random, 0, 2));
             m.chkRig_Click();
