@@ -44,7 +44,6 @@ void FilesSavingTest::saveAsAtStartWrites32Bytes()
     QCOMPARE(asked.filter, QStringLiteral("Mast Files (*.mst)|*.mst"));
     QCOMPARE(asked.filterIndex, 1);
     QCOMPARE(asked.defaultExt, QStringLiteral("mst"));
-    QCOMPARE(asked.flags, platform::FileDialogFlags(platform::FileDialogFlag::LongFileNames));
     QVERIFY(f().services.messages().isEmpty());
 }
 

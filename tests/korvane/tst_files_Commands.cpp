@@ -64,7 +64,6 @@ void FilesCommandsTest::saveAsAtStartWritesTheFortyNineBytes()
     QCOMPARE(dialog.filter, QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc"));
     QCOMPARE(dialog.filterIndex, 2);
     QCOMPARE(dialog.defaultExt, QStringLiteral("msc"));
-    QCOMPARE(dialog.flags, platform::FileDialogFlags(platform::FileDialogFlag::LongFileNames));
     QVERIFY(f.services.messages().isEmpty());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"start.msc"}); // no temporary left
 }

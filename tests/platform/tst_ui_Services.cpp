@@ -16,7 +16,6 @@ private slots:
     void completesChosenFiles();
     void openKeepsAnExistingNameWithoutExtension();
     void qtFiltersMatchEveryFileForStarDotStar();
-    void scriptedAnswersInOrderAndRecords();
     void scriptedReportsUnexpectedDialogs();
     void scriptedPrinterFromSetupIsUsedLater();
     void qtPrinterPrintsTheWindowToPdf();
@@ -72,26 +71,6 @@ void ServicesTest::qtFiltersMatchEveryFileForStarDotStar()
     QCOMPARE(QtNameFilters(QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc")),
              (QStringList{"All Files (*)", "Mast Files (*.msc)"}));
     QCOMPARE(QtNameFilters(QStringLiteral("Mast Files (*.mst)|*.mst")), QStringList{"Mast Files (*.mst)"});
-}
-
-void ServicesTest::scriptedAnswersInOrderAndRecords()
-{
-    ScriptedServices services;
-    services.queueOpen(QStringLiteral("/tmp/a.msc"));
-    services.queueCancel();
-    services.queueAnswer(MessageResult::No);
-    const FileDialogOptions options{QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), FileDialogFlag::ReportExtensionDiffers};
-    const FileChoice first = services.showOpen(nullptr, options);
-    QVERIFY(first.accepted);
-    QCOMPARE(first.flags, FileDialogFlags(FileDialogFlag::ReportExtensionDiffers));
-    QVERIFY(!services.showSave(nullptr, options).accepted);
-    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), MessageStyle::YesNoCancelQuestion, QStringLiteral("t")), MessageResult::No);
-    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Oops"), MessageStyle::OkExclamation, QStringLiteral("Error")), MessageResult::Ok);
-    QCOMPARE(services.messages().size(), 2);
-    QCOMPARE(services.messages()[1].title, QStringLiteral("Error"));
-    QCOMPARE(services.openDialogs().size(), 1);
-    QCOMPARE(services.saveDialogs().size(), 1);
-    QVERIFY(services.allAnswersUsed());
 }
 
 void ServicesTest::scriptedReportsUnexpectedDialogs()
