@@ -14,6 +14,7 @@
 #include "SectionReference.h"
 
 #include "CheckBox.h"
+#include "CircleShape.h"
 #include "DrawingLayer.h"
 #include "HollowMastsWindow.h"
 #include "ItemFile.h"
@@ -135,7 +136,8 @@ void ExpectMatches(Session& s, const char* when)
                     && SameBits(w.UnitFactor, c.UnitFactor) && SameBits(w.GlueSurface, c.GlueSurface),
                 at + QLatin1String("section dimensions"));
     FUZZ_EXPECT(Target, w.PointTable == c.PointTable, at + QLatin1String("PointTable"));
-    FUZZ_EXPECT(Target, s.window.Frame(Circle::shpInnerCircle) == r.Frame(Circle::shpInnerCircle),
+    const platform::TwipsFrame inner = s.control<platform::CircleShape>(ObjectName(Circle::shpInnerCircle))->frame();
+    FUZZ_EXPECT(Target, (CircleFrame{inner.left, inner.top, inner.width, inner.height}) == r.Frame(Circle::shpInnerCircle),
                 at + QLatin1String("inner circle"));
 }
 
