@@ -1,4 +1,4 @@
-#include "MastFixture.h"
+#include "CalcFixture.h"
 
 using namespace brastow;
 

@@ -3,7 +3,7 @@
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Controls.h"
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "ScrollBar.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The worked figures of the mast calculation: texts of the boxes in both
 // units and the single-precision values behind them.
 
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QTest>

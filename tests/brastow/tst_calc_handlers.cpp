@@ -3,7 +3,7 @@
 // runs as the window does.
 
 #include "MastDesign.h"
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QTest>

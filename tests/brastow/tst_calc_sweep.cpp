@@ -3,7 +3,7 @@
 // window's nested handler runs.
 
 #include "MastDesign.h"
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "PrintedFigure.h"
-#include "SectionFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -190,4 +190,4 @@ void DiagramGeometryTest::fallingSectionCountClearsRows()
 }
 
 MAST_TEST_MAIN(DiagramGeometryTest)
-#include "tst_calc_DiagramGeometry.moc"
+#include "tst_calc_diagram_geometry.moc"

@@ -1,4 +1,4 @@
-#include "SectionFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -208,4 +208,4 @@ void DisplayTextsTest::textsWrittenInOrderEveryTime()
 }
 
 MAST_TEST_MAIN(DisplayTextsTest)
-#include "tst_calc_DisplayTexts.moc"
+#include "tst_calc_display_texts.moc"

@@ -1,5 +1,5 @@
 #include "PrintedFigure.h"
-#include "SectionFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -93,4 +93,4 @@ void GlueSurfaceTest::edgeCases()
 }
 
 MAST_TEST_MAIN(GlueSurfaceTest)
-#include "tst_calc_GlueSurface.moc"
+#include "tst_calc_glue_surface.moc"

@@ -1,5 +1,5 @@
 #include "PrintedFigure.h"
-#include "SectionFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -190,4 +190,4 @@ void SectionDimensionsTest::startupFirstSectionCorners()
 }
 
 MAST_TEST_MAIN(SectionDimensionsTest)
-#include "tst_calc_SectionDimensions.moc"
+#include "tst_calc_section_dimensions.moc"

@@ -1,4 +1,4 @@
-#include "SectionFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -138,4 +138,4 @@ void CalcSequenceTest::sectionCountBeyondTableStaysInside()
 }
 
 MAST_TEST_MAIN(CalcSequenceTest)
-#include "tst_calc_CalcSequence.moc"
+#include "tst_calc_sequence.moc"

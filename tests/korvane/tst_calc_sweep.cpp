@@ -1,4 +1,4 @@
-#include "SectionFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -198,4 +198,4 @@ void SweepTest::wholeInputSpace()
 }
 
 MAST_TEST_MAIN(SweepTest)
-#include "tst_calc_Sweep.moc"
+#include "tst_calc_sweep.moc"

@@ -1,7 +1,7 @@
 // The File menu of the sections window: section files written and read back,
 // the apply step, the messages, Print and Exit, on scripted dialogs.
 #include "FailingSaveFile.h"
-#include "SectionWindowFixture.h"
+#include "WindowFixture.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -402,4 +402,4 @@ void FilesCommandsTest::printFailureIsSilent()
 }
 
 MAST_TEST_MAIN(FilesCommandsTest)
-#include "tst_files_Commands.moc"
+#include "tst_files_commands.moc"

@@ -1,7 +1,7 @@
 // Section files that Open may be given: anything at all. Each ends in one of
 // the three outcomes (applied, stopped at a control, read failed), never in a
 // crash or a hang, and the window goes on working.
-#include "SectionWindowFixture.h"
+#include "WindowFixture.h"
 #include "TestMain.h"
 
 using namespace korvane;
@@ -146,4 +146,4 @@ void FilesHostileTest::everyFileEndsInAnOutcome()
 }
 
 MAST_TEST_MAIN(FilesHostileTest)
-#include "tst_files_Hostile.moc"
+#include "tst_files_hostile.moc"

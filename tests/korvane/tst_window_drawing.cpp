@@ -1,6 +1,6 @@
 // The cross-section diagram as the window draws it: the lines issued onto
 // the drawing layer, and the pixels they leave on the window's image.
-#include "SectionWindowFixture.h"
+#include "WindowFixture.h"
 #include "TestMain.h"
 #include "WindowImage.h"
 
@@ -222,4 +222,4 @@ void WindowDrawingTest::windowImageShowsResultsAndDiagram()
 }
 
 MAST_TEST_MAIN(WindowDrawingTest)
-#include "tst_window_Drawing.moc"
+#include "tst_window_drawing.moc"

@@ -2,7 +2,7 @@
 // fonts, focus order and menu, and how its inputs answer the mouse and the
 // keyboard.
 #include "CircleShape.h"
-#include "SectionWindowFixture.h"
+#include "WindowFixture.h"
 #include "TestMain.h"
 
 #include <QFontInfo>
@@ -324,4 +324,4 @@ void WindowLayoutTest::closingTheWindowEndsWithoutAsking()
 }
 
 MAST_TEST_MAIN(WindowLayoutTest)
-#include "tst_window_Layout.moc"
+#include "tst_window_layout.moc"

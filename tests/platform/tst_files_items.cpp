@@ -220,4 +220,4 @@ void FilesTest::failedSaveKeepsTheEarlierFile()
 }
 
 MAST_TEST_MAIN(FilesTest)
-#include "tst_Files.moc"
+#include "tst_files_items.moc"

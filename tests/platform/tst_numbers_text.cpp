@@ -165,4 +165,4 @@ void NumberTextTest::independentOfLocale()
 }
 
 MAST_TEST_MAIN(NumberTextTest)
-#include "tst_NumberText.moc"
+#include "tst_numbers_text.moc"

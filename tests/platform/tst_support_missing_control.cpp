@@ -28,4 +28,4 @@ private slots:
 };
 
 MAST_TEST_MAIN(MissingControlTest)
-#include "MissingControl.moc"
+#include "tst_support_missing_control.moc"

@@ -17,4 +17,4 @@ private slots:
 };
 
 MAST_TEST_MAIN(UnexpectedDialogTest)
-#include "UnexpectedDialog.moc"
+#include "tst_support_unexpected_dialog.moc"

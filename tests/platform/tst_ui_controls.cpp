@@ -228,4 +228,4 @@ void ControlsTest::editableComboIgnoresTypedText()
 }
 
 MAST_TEST_MAIN(ControlsTest)
-#include "tst_ui_Controls.moc"
+#include "tst_ui_controls.moc"

@@ -191,4 +191,4 @@ void DrawingTest::fontsResolveToMetricCompatibleFamilies()
 }
 
 MAST_TEST_MAIN(DrawingTest)
-#include "tst_ui_Drawing.moc"
+#include "tst_ui_drawing.moc"

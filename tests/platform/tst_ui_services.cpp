@@ -133,4 +133,4 @@ void ServicesTest::qtPrinterFailureIsReported()
 }
 
 MAST_TEST_MAIN(ServicesTest)
-#include "tst_ui_Services.moc"
+#include "tst_ui_services.moc"
