@@ -1,6 +1,6 @@
 #include "CalcFixture.h"
 
-using namespace brastow;
+namespace brastow::test {
 
 void FakeWindow::Apply(const MastSetup& setup)
 {
@@ -62,3 +62,5 @@ QString Describe(const BoxTexts& texts)
         parts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), text);
     return parts.join(QLatin1Char(' '));
 }
+
+} // namespace brastow::test

@@ -11,17 +11,17 @@
 #include <cstdint>
 #include <utility>
 
+namespace brastow::test {
+
 // The ten inputs of a mast, as a mast file holds them.
 struct MastSetup {
     std::int16_t length = 48, taper = 0, footTaper = 0, sailArea = 10;
     std::int16_t units = 0, rig = 0, jibHead = 0;
     std::int16_t wallThickness = 1, woodType = 1, yachtType = 2;
 };
-Q_DECLARE_METATYPE(MastSetup)
 
 // Expected texts of some boxes.
 using BoxTexts = QList<std::pair<brastow::Box, QString>>;
-Q_DECLARE_METATYPE(BoxTexts)
 
 // A calculation on fake controls, loaded as the window is before it shows.
 struct FakeWindow {
@@ -60,3 +60,8 @@ QList<brastow::Box> InputBoxes();
 
 // "txtMaxDia=0.9070454" for each pair, joined by blanks.
 QString Describe(const BoxTexts& texts);
+
+} // namespace brastow::test
+
+Q_DECLARE_METATYPE(brastow::test::MastSetup)
+Q_DECLARE_METATYPE(brastow::test::BoxTexts)

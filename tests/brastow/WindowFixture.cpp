@@ -13,7 +13,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
-using namespace brastow;
+namespace brastow::test {
 using testsupport::Control;
 
 WindowFixture::WindowFixture() : window(std::make_unique<MastsWindow>(services))
@@ -157,3 +157,4 @@ int OpenFileCount()
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
+} // namespace brastow::test

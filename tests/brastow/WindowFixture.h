@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace brastow::test {
+
 // The real mast window on scripted dialogs, shown offscreen, with a folder of
 // its own for files. Any dialog or question a test did not script fails it.
 struct WindowFixture {
@@ -59,8 +61,6 @@ QByteArray MastLines(const QList<QByteArray>& lines);
 // Number of file descriptors the test process holds open.
 int OpenFileCount();
 
-Q_DECLARE_METATYPE(brastow::MastSettings)
-
 inline constexpr brastow::MastSettings StartSettings{48, 0, 0, 10, 0, 0, 0, 1, 1, 2};
 
 // Base of the window test classes: every test function gets a fresh window,
@@ -81,3 +81,7 @@ private slots:
 private:
     std::unique_ptr<WindowFixture> fixture_;
 };
+
+} // namespace brastow::test
+
+Q_DECLARE_METATYPE(brastow::MastSettings)

@@ -11,6 +11,7 @@
 #include <map>
 
 using namespace brastow;
+using namespace brastow::test;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 
 namespace {
 

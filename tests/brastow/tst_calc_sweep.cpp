@@ -13,6 +13,7 @@
 #include <random>
 
 using namespace brastow;
+using namespace brastow::test;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 namespace {

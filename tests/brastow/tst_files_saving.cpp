@@ -12,6 +12,7 @@
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 class FilesSavingTest : public WindowTestCase {

@@ -18,6 +18,7 @@
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 class WindowLayoutTest : public WindowTestCase {

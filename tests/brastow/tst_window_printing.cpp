@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 class WindowPrintingTest : public QObject {
