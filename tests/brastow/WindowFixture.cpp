@@ -21,7 +21,11 @@ WindowFixture::WindowFixture() : window(std::make_unique<MastsWindow>(services))
     window->show();
 }
 
-WindowFixture::~WindowFixture() = default;
+WindowFixture::~WindowFixture()
+{
+    if (!QTest::currentTestFailed() && !services.allAnswersUsed())
+        QTest::qFail("scripted answers left unused", __FILE__, __LINE__);
+}
 
 QString WindowFixture::text(const char* box) const
 {

@@ -21,7 +21,7 @@ using namespace brastow;
 using namespace brastow::test;
 using testsupport::Control;
 
-class WindowLayoutTest : public WindowTestCase {
+class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpShowsDefaultResults_data();
@@ -61,24 +61,27 @@ void WindowLayoutTest::startUpShowsDefaultResults_data()
 
 void WindowLayoutTest::startUpShowsDefaultResults()
 {
+    WindowFixture f;
     QFETCH(QString, box);
     QFETCH(QString, expected);
-    QCOMPARE(f().text(box.toLatin1().constData()), expected);
+    QCOMPARE(f.text(box.toLatin1().constData()), expected);
 }
 
 void WindowLayoutTest::resultsAreReadyBeforeFirstShow()
 {
+    WindowFixture f;
     testsupport::StrictScriptedServices services;
     MastsWindow hidden(services);
     QVERIFY(!hidden.isVisible());
     QCOMPARE(Control<QLineEdit>(&hidden, "txtMaxDia")->text(), QStringLiteral("0.9070454"));
     // All nineteen boxes as the calculation alone gives them for the defaults.
-    QCOMPARE(f().allTexts(), ReferenceTexts(StartSettings));
+    QCOMPARE(f.allTexts(), ReferenceTexts(StartSettings));
 }
 
 void WindowLayoutTest::windowFrame()
 {
-    MastsWindow& w = f().win();
+    WindowFixture f;
+    MastsWindow& w = f.win();
     QCOMPARE(w.objectName(), QStringLiteral("frmMasts"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
     QCOMPARE(w.clientArea()->size(), QSize(946, 689));
@@ -92,10 +95,11 @@ void WindowLayoutTest::windowFrame()
 
 void WindowLayoutTest::fileMenu()
 {
-    QMenu* file = Control<QMenu>(&f().win(), "mnuFile");
+    WindowFixture f;
+    QMenu* file = Control<QMenu>(&f.win(), "mnuFile");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("File"));
-    QCOMPARE(f().win().menuBar()->actions(), QList<QAction*>{file->menuAction()});
+    QCOMPARE(f.win().menuBar()->actions(), QList<QAction*>{file->menuAction()});
     const QStringList names{"mnuOpen", "mnuSave", "mnuSaveAs", "mnuSep1", "mnuPrintSetup", "mnuPrint", "mnuSep2", "mnuExit"};
     const QStringList captions{"Open", "Save", "Save As", "", "Print Setup", "Print", "", "Exit"};
     const QList<QAction*> items = file->actions();
@@ -146,6 +150,7 @@ void WindowLayoutTest::placesAndFonts_data()
 
 void WindowLayoutTest::placesAndFonts()
 {
+    WindowFixture f;
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     QFETCH(QString, family);
@@ -153,9 +158,9 @@ void WindowLayoutTest::placesAndFonts()
     QFETCH(bool, bold);
     QFETCH(int, alignment);
     QFETCH(QString, caption);
-    QWidget* widget = Control<QWidget>(&f().win(), name.toLatin1().constData());
+    QWidget* widget = Control<QWidget>(&f.win(), name.toLatin1().constData());
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), f().win().clientArea());
+    QCOMPARE(widget->parentWidget(), f.win().clientArea());
     QCOMPARE(widget->geometry(), pixels);
     QCOMPARE(widget->accessibleName(), name);
     if (name.startsWith(QLatin1String("lbl")) || name.startsWith(QLatin1String("txt")) || name.startsWith(QLatin1String("c"))) {
@@ -178,20 +183,22 @@ void WindowLayoutTest::placesAndFonts()
 
 void WindowLayoutTest::textBoxesAreDisabled()
 {
+    WindowFixture f;
     for (Box box : AllBoxes()) {
-        auto* edit = Control<QLineEdit>(&f().win(), ObjectName(box));
+        auto* edit = Control<QLineEdit>(&f.win(), ObjectName(box));
         QVERIFY2(edit && !edit->isEnabled() && edit->focusPolicy() == Qt::NoFocus, ObjectName(box));
     }
-    auto* units = Control<platform::CheckBox>(&f().win(), "chkUnits");
+    auto* units = Control<platform::CheckBox>(&f.win(), "chkUnits");
     QCOMPARE(units->text(), QStringLiteral("Units"));
-    QCOMPARE(Control<platform::CheckBox>(&f().win(), "chkRig")->text(), QStringLiteral("Gaff"));
-    QCOMPARE(Control<platform::CheckBox>(&f().win(), "chkJibHead")->text(), QStringLiteral("Jib"));
+    QCOMPARE(Control<platform::CheckBox>(&f.win(), "chkRig")->text(), QStringLiteral("Gaff"));
+    QCOMPARE(Control<platform::CheckBox>(&f.win(), "chkJibHead")->text(), QStringLiteral("Jib"));
     for (const char* name : {"chkUnits", "chkRig", "chkJibHead"})
-        QCOMPARE(Control<platform::CheckBox>(&f().win(), name)->value(), 0);
+        QCOMPARE(Control<platform::CheckBox>(&f.win(), name)->value(), 0);
 }
 
 void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
 {
+    WindowFixture f;
     struct Expected {
         const char* name;
         int top, bottom, value;
@@ -200,7 +207,7 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
     // masthead taper start.
     for (const Expected& e : {Expected{"vsbMastLength", 480, 48, 48}, Expected{"vsbTaper", 48, 0, 0},
                               Expected{"vsbFootTaper", 0, 0, 0}, Expected{"hsbSailArea", 10, 500, 10}}) {
-        auto* bar = Control<platform::ScrollBar>(&f().win(), e.name);
+        auto* bar = Control<platform::ScrollBar>(&f.win(), e.name);
         QCOMPARE(bar->Min(), e.top);
         QCOMPARE(bar->Max(), e.bottom);
         QCOMPARE(bar->value(), e.value);
@@ -208,12 +215,12 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
         QCOMPARE(bar->pageStep(), 1);
     }
     // The length bar's thumb starts at the bottom and an arrow step moves it up.
-    auto* length = Control<platform::ScrollBar>(&f().win(), "vsbMastLength");
+    auto* length = Control<platform::ScrollBar>(&f.win(), "vsbMastLength");
     QCOMPARE(length->orientation(), Qt::Vertical);
     QVERIFY(length->invertedAppearance());
     length->setValue(480);
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral(" 480"));
-    QCOMPARE(Control<platform::ScrollBar>(&f().win(), "vsbTaper")->Min(), 480);
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 480"));
+    QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 480);
 }
 
 void WindowLayoutTest::listItemsInOrder_data()
@@ -237,12 +244,13 @@ void WindowLayoutTest::listItemsInOrder_data()
 
 void WindowLayoutTest::listItemsInOrder()
 {
+    WindowFixture f;
     QFETCH(QString, name);
     QFETCH(QStringList, texts);
     QFETCH(QList<int>, itemData);
     QFETCH(bool, editable);
     QFETCH(int, selected);
-    auto* list = Control<platform::ComboBox>(&f().win(), name.toLatin1().constData());
+    auto* list = Control<platform::ComboBox>(&f.win(), name.toLatin1().constData());
     QCOMPARE(list->count(), texts.size());
     for (int i = 0; i < list->count(); ++i) {
         QCOMPARE(list->itemText(i), texts[i]);
@@ -254,11 +262,12 @@ void WindowLayoutTest::listItemsInOrder()
 
 void WindowLayoutTest::wallThicknessFieldShowsTheSelectedItem()
 {
+    WindowFixture f;
     // Before Form_Load the field shows its design text; the window runs
     // Form_Load in its constructor, so only the selected item is ever seen.
-    auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
     QCOMPARE(wall->currentText(), QStringLiteral("Normal Wall 20% Dia"));
-    MastsForm bare = BuildMastsForm(new QWidget(f().window.get()));
+    MastsForm bare = BuildMastsForm(new QWidget(f.window.get()));
     QCOMPARE(bare.list(List::cboWallThickness)->currentText(), QStringLiteral("cboWallThickness"));
     QCOMPARE(bare.list(List::cboWallThickness)->ListIndex(), -1);
     QCOMPARE(bare.box(Box::txtMaxDia)->text(), QStringLiteral("0"));
@@ -287,46 +296,49 @@ void WindowLayoutTest::everyNotificationRunsItsHandler_data()
 // change: the window then shows what the calculation gives for it.
 void WindowLayoutTest::everyNotificationRunsItsHandler()
 {
+    WindowFixture f;
     QFETCH(int, line);
     QFETCH(int, value);
     QFETCH(bool, changesResults);
     MastSettings settings = StartSettings;
     settings[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(value);
-    f().setThroughControls(settings);
-    QCOMPARE(f().settings(), settings);
-    QCOMPARE(f().allTexts(), ReferenceTexts(settings));
-    QCOMPARE(f().allTexts() != ReferenceTexts(StartSettings), changesResults);
+    f.setThroughControls(settings);
+    QCOMPARE(f.settings(), settings);
+    QCOMPARE(f.allTexts(), ReferenceTexts(settings));
+    QCOMPARE(f.allTexts() != ReferenceTexts(StartSettings), changesResults);
 }
 
 void WindowLayoutTest::userClicksRecalculate()
 {
-    auto* units = Control<platform::CheckBox>(&f().win(), "chkUnits");
+    WindowFixture f;
+    auto* units = Control<platform::CheckBox>(&f.win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(units->value(), 1);
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral("121.92"));
-    QCOMPARE(f().text("txtMaxDia"), QStringLiteral("23.038953769207"));
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral("121.92"));
+    QCOMPARE(f.text("txtMaxDia"), QStringLiteral("23.038953769207"));
 
-    auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    auto* sail = Control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(sail->value(), 11);
-    QCOMPARE(f().text("txtSailArea"), QStringLiteral(" 1.0219"));
+    QCOMPARE(f.text("txtSailArea"), QStringLiteral(" 1.0219"));
 
     // Typing into the wall-thickness field runs nothing.
-    const QString before = f().allTexts();
-    auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    const QString before = f.allTexts();
+    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
     wall->lineEdit()->setText(QStringLiteral("my own wall"));
     QCOMPARE(wall->ListIndex(), -1);
-    QCOMPARE(f().allTexts(), before);
+    QCOMPARE(f.allTexts(), before);
 }
 
 void WindowLayoutTest::resultsShowTheirLeadingDigits()
 {
+    WindowFixture f;
     // A text longer than its box (the metric figures) shows its most
     // significant digits, not its tail.
-    auto* maxDia = Control<QLineEdit>(&f().win(), "txtMaxDia");
+    auto* maxDia = Control<QLineEdit>(&f.win(), "txtMaxDia");
     QVERIFY(maxDia);
     QCOMPARE(maxDia->text(), QStringLiteral("0.9070454"));
-    Control<QCheckBox>(&f().win(), "chkUnits")->setChecked(true);
+    Control<QCheckBox>(&f.win(), "chkUnits")->setChecked(true);
     QCOMPARE(maxDia->text(), QStringLiteral("23.038953769207"));
     QCOMPARE(maxDia->cursorPosition(), 0);
 }
