@@ -1,9 +1,20 @@
 # Single-precision stores are part of the results, so the compiler must not
 # fuse multiply-adds or reorder floating-point arithmetic.
 add_compile_options(-Wall -Wextra -Wpedantic -ffp-contract=off -fno-fast-math)
-if(CMAKE_CXX_FLAGS MATCHES "fast-math")
-  message(FATAL_ERROR "fast-math changes the results and must not be used")
-endif()
+# -ffast-math and -Ofast (which implies it) are refused wherever flags are
+# given: the common flags and those of each configuration. Whole words only,
+# so -fno-fast-math passes.
+set(mast_flag_variables CMAKE_CXX_FLAGS)
+foreach(config Debug Release RelWithDebInfo MinSizeRel ${CMAKE_BUILD_TYPE} ${CMAKE_CONFIGURATION_TYPES})
+  string(TOUPPER ${config} config)
+  list(APPEND mast_flag_variables CMAKE_CXX_FLAGS_${config})
+endforeach()
+list(REMOVE_DUPLICATES mast_flag_variables)
+foreach(variable IN LISTS mast_flag_variables)
+  if(" ${${variable}} " MATCHES "[ \t](-ffast-math|-Ofast)[ \t]")
+    message(FATAL_ERROR "${variable} holds ${CMAKE_MATCH_1}: fast-math changes the results and must not be used")
+  endif()
+endforeach()
 
 option(MAST_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(MAST_SANITIZE)

@@ -4,7 +4,7 @@
 function(mast_add_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test mast_test_support ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test testsupport ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=C;QT_LOGGING_RULES=qt.qpa.*=false"

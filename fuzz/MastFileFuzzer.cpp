@@ -142,7 +142,7 @@ void ExpectMatches(Session& s, const char* when)
 {
     const fuzzing::MastReference& r = s.reference;
     const QString at = QLatin1String(when) + QLatin1Char(' ');
-    FUZZ_EXPECT(Target, r.faults().isEmpty(), at + fuzzing::Joined(r.faults()));
+    FUZZ_EXPECT(Target, r.faults.isEmpty(), at + fuzzing::Joined(r.faults));
     for (int line = 0; line < MastFileLineCount; ++line) {
         const auto l = static_cast<MastFileLine>(line);
         FUZZ_EXPECT(Target, s.setting(l) == r.Setting(l),

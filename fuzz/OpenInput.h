@@ -73,7 +73,7 @@ void CheckOpen(const char* target, Session& s, const std::uint8_t* data, std::si
                 QStringLiteral("%1 messages: %2").arg(messages).arg(messages ? s.services.messages().constLast().text : QString()));
     if (toldOf) {
         const auto& message = s.services.messages().constLast();
-        FUZZ_EXPECT(target, message.style == platform::kOkExclamation && message.text.contains(path), message.text);
+        FUZZ_EXPECT(target, message.style == platform::MessageStyle::OkExclamation && message.text.contains(path), message.text);
     }
     ExpectMatches(s, "after Open");
     ExpectSound(s, "after Open");

@@ -17,6 +17,7 @@
 #include "SectionReference.h"
 
 #include "CheckBox.h"
+#include "CircleShape.h"
 #include "DrawingLayer.h"
 #include "HollowMastsWindow.h"
 #include "ItemFile.h"
@@ -122,10 +123,10 @@ void ExpectMatches(Session& s, const char* when)
     for (Option o : AllOptions)
         FUZZ_EXPECT(Target, s.option(o)->isChecked() == r.Selected(o), at + QLatin1String(ObjectName(o)));
     for (Box b : AllBoxes)
-        FUZZ_EXPECT(Target, s.text(b) == r.Text(b),
+        FUZZ_EXPECT(Target, s.text(b) == r.text(b),
                     at + QStringLiteral("%1: window \"%2\", reference \"%3\"")
-                             .arg(QLatin1String(ObjectName(b)), s.text(b), r.Text(b)));
-    FUZZ_EXPECT(Target, s.window.drawingLayer()->lines().size() == r.LineCount(), at);
+                             .arg(QLatin1String(ObjectName(b)), s.text(b), r.text(b)));
+    FUZZ_EXPECT(Target, s.window.drawingLayer()->lines().size() == r.lineCount(), at);
 
     const SectionCalculation& w = s.window.calculation();
     const SectionCalculation& c = r.calculation;
@@ -138,7 +139,8 @@ void ExpectMatches(Session& s, const char* when)
                     && SameBits(w.UnitFactor, c.UnitFactor) && SameBits(w.GlueSurface, c.GlueSurface),
                 at + QLatin1String("section dimensions"));
     FUZZ_EXPECT(Target, w.PointTable == c.PointTable, at + QLatin1String("PointTable"));
-    FUZZ_EXPECT(Target, s.window.Frame(Circle::shpInnerCircle) == r.Frame(Circle::shpInnerCircle),
+    const platform::TwipsFrame inner = s.control<platform::CircleShape>(ObjectName(Circle::shpInnerCircle))->frame();
+    FUZZ_EXPECT(Target, (CircleFrame{inner.left, inner.top, inner.width, inner.height}) == r.Frame(Circle::shpInnerCircle),
                 at + QLatin1String("inner circle"));
 }
 
@@ -170,12 +172,12 @@ void ResetToStart(Session& s)
                           : b == Bar::hsbWallThickness ? design::WallThicknessBar.value
                                                        : design::SectionsBar.value;
         s.bar(b)->setValue(start);
-        s.reference.SetBar(b, start);
+        s.reference.setBar(b, start);
     }
     s.metrics()->trySetValue(design::StartMetricsValue);
-    s.reference.SetMetrics(design::StartMetricsValue);
+    s.reference.setMetrics(design::StartMetricsValue);
     s.option(design::StartOption)->setChecked(true);
-    s.reference.SetOption(design::StartOption, true);
+    s.reference.setOption(design::StartOption, true);
     s.window.setWindowTitle(StartCaption);
 }
 
@@ -194,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::ScrollBar* sections = s.bar(Bar::hsbSections);
     const bool up = sections->value() < sections->maximum();
     sections->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
-    s.reference.SetBar(Bar::hsbSections, s.reference.Value(Bar::hsbSections) + (up ? 1 : -1));
+    s.reference.setBar(Bar::hsbSections, s.reference.Value(Bar::hsbSections) + (up ? 1 : -1));
     ExpectMatches(s, "after a step");
     ExpectSound(s, "after a step");
     FUZZ_EXPECT(Target, s.text(Box::txtSections) == QString::number(sections->value()), s.text(Box::txtSections));

@@ -2,7 +2,7 @@
 // file opened and applied, and the calculation alone.
 #include "Distribution.h"
 #include "WindowEvents.h"
-#include "PlainControls.h"
+#include "MastControlsDouble.h"
 
 #include "MastFile.h"
 #include "MastsWindow.h"
@@ -87,23 +87,22 @@ BENCHMARK(BM_Brastow_OpenAndApply)->Apply([](auto* b) { bench::AsDistribution(b,
 // UpdateWeightCOG and the texts, on plain values.
 void BM_Brastow_CalcAlone(benchmark::State& state)
 {
-    struct Calc {
-        bench::PlainMastControls controls;
+    struct Calc : testsupport::MastWindowDouble {
         Calc()
         {
-            controls.calculation.Form_Load();
-            controls.SetValue(Bar::vsbMastLength, Length);
-            controls.SetValue(Bar::vsbTaper, Taper);
-            controls.SetValue(Bar::vsbFootTaper, FootTaper);
-            controls.SetValue(Bar::hsbSailArea, SailArea);
+            recordLog = false;
+            calculation.Form_Load();
+            SetValue(Bar::vsbMastLength, Length);
+            SetValue(Bar::vsbTaper, Taper);
+            SetValue(Bar::vsbFootTaper, FootTaper);
+            SetValue(Bar::hsbSailArea, SailArea);
         }
     };
     static Calc* c = new Calc;
-    std::int16_t& value = c->controls.bars[static_cast<std::size_t>(Bar::hsbSailArea)];
-    value = value == SailArea ? SailArea + 1 : SailArea;
+    c->Poke(Bar::hsbSailArea, c->Value(Bar::hsbSailArea) == SailArea ? SailArea + 1 : SailArea);
     for (auto _ : state) {
         Stopwatch watch(state);
-        c->controls.calculation.hsbSailArea_Change();
+        c->calculation.hsbSailArea_Change();
         watch.stop();
     }
 }

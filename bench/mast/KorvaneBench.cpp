@@ -2,7 +2,7 @@
 // section file opened and applied, and the calculation alone.
 #include "Distribution.h"
 #include "WindowEvents.h"
-#include "PlainControls.h"
+#include "SectionControlsDouble.h"
 
 #include "HollowMastsWindow.h"
 #include "ScriptedServices.h"
@@ -85,13 +85,15 @@ BENCHMARK(BM_Korvane_OpenAndApply)->Apply([](auto* b) { bench::AsDistribution(b,
 // ten texts, on plain values.
 void BM_Korvane_CalcAlone(benchmark::State& state)
 {
-    struct Calc {
-        bench::PlainSectionControls controls;
-        korvane::SectionCalculation calculation{controls};
-        Calc() { calculation.Form_Load(); }
+    struct Calc : testsupport::SectionWindowDouble {
+        Calc()
+        {
+            recordCalls = false;
+            calculation.Form_Load();
+        }
     };
     static Calc* c = new Calc;
-    int& value = c->controls.bars[static_cast<std::size_t>(Bar::hsbMastDiameter)];
+    int& value = c->bars[static_cast<std::size_t>(Bar::hsbMastDiameter)];
     value = value == 16 ? 17 : 16;
     for (auto _ : state) {
         Stopwatch watch(state);

@@ -37,12 +37,12 @@ void MastsWindow::mnuPrintSetup_Click()
 {
     // The services keep the printer and page settings confirmed here for every
     // later print; the window stores nothing.
-    services_.showPrinter(this, platform::kPrintSetup);
+    services_.showPrinter(this, platform::PrintDialogFlag::Setup);
 }
 
 void MastsWindow::mnuPrint_Click()
 {
-    const platform::PrintChoice choice = services_.showPrinter(this, platform::kPrintNoSelection);
+    const platform::PrintChoice choice = services_.showPrinter(this, platform::PrintDialogFlag::NoSelection);
     if (!choice.accepted)
         return;
     const auto copies = static_cast<std::int16_t>(std::clamp(choice.copies, -32768, 32767));

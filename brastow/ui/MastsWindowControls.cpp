@@ -50,7 +50,12 @@ void MastsWindow::SetTopEnd(Bar bar, std::int16_t value)
 void MastsWindow::SetListIndex(List list, std::int16_t index)
 {
     // currentIndexChanged runs the list's Click handler before this returns.
-    form_.list(list)->trySetListIndex(index);
+    // The calculation sets only positions its lists hold; one refused would
+    // leave the list and the results out of step, so it is reported.
+    if (!form_.list(list)->trySetListIndex(index)) {
+        qWarning("%s refused list index %d", ObjectName(list), int(index));
+        Q_ASSERT_X(false, "MastsWindow::SetListIndex", "list index out of range");
+    }
 }
 
 } // namespace brastow

@@ -29,7 +29,7 @@ namespace korvane {
 // sets runs the same handler as a user's change. The logic lives in
 // SectionCalculation and SectionDocument; the window only provides the
 // controls and the drawing they work on.
-class HollowMastsWindow : public QMainWindow, public SectionControls {
+class HollowMastsWindow : public QMainWindow, private SectionControls {
     Q_OBJECT
 public:
     explicit HollowMastsWindow(platform::Services& services, QWidget* parent = nullptr);
@@ -46,6 +46,18 @@ public:
     // True once the program has ended, by File, Exit or by closing the window.
     bool hasEnded() const { return ended_; }
 
+signals:
+    // Emitted once, when the program ends; no handler runs afterwards.
+    void programEnded();
+    // Emitted after a change of an input (by the user, a file or the
+    // program) has been handled, once for the outermost handler.
+    void designChanged();
+
+protected:
+    // Closing the window by its frame asks whether to save, as File, Exit does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // SectionControls, on the real controls.
     int Value(Bar bar) const override;
     bool Selected(Option option) const override;
@@ -59,18 +71,6 @@ public:
     void ClearLines() override;
     void DrawDiagram() override;
 
-signals:
-    // Emitted once, when the program ends; no handler runs afterwards.
-    void programEnded();
-    // Emitted after a change of an input (by the user, a file or the
-    // program) has been handled, once for the outermost handler.
-    void designChanged();
-
-protected:
-    // Closing the window by its frame asks whether to save, as File, Exit does.
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void BuildControls();
     void SetTabOrder();
     void BuildMenu();

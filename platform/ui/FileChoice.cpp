@@ -15,9 +15,9 @@ FileChoice CompleteFileChoice(const QString& chosenPath, const FileDialogOptions
         choice.fileName += QLatin1Char('.') + options.defaultExt;
     const QFileInfo info(choice.fileName);
     choice.fileTitle = info.fileName();
-    if (forOpen && (options.flags & kReportExtensionDiffers) && hasExtension
+    if (forOpen && (options.flags.testFlag(FileDialogFlag::ReportExtensionDiffers)) && hasExtension
         && info.suffix().compare(options.defaultExt, Qt::CaseInsensitive) != 0)
-        choice.flags = kReportExtensionDiffers;
+        choice.flags = FileDialogFlag::ReportExtensionDiffers;
     return choice;
 }
 

@@ -69,34 +69,34 @@ FileChoice QtServices::showSave(QWidget* parent, const FileDialogOptions& option
     return ShowFileDialog(parent, options, false);
 }
 
-int QtServices::msgBox(QWidget* parent, const QString& text, int style, const QString& title)
+MessageResult QtServices::msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title)
 {
     QMessageBox box(parent);
     box.setText(text);
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     switch (style) {
-    case kYesNoQuestion:
+    case MessageStyle::YesNoQuestion:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
-    case kYesNoCancelQuestion:
+    case MessageStyle::YesNoCancelQuestion:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
-    default:
+    case MessageStyle::OkExclamation:
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return kResultYes;
-    case QMessageBox::No: return kResultNo;
-    case QMessageBox::Ok: return kResultOk;
-    default: return kResultCancel;
+    case QMessageBox::Yes: return MessageResult::Yes;
+    case QMessageBox::No: return MessageResult::No;
+    case QMessageBox::Ok: return MessageResult::Ok;
+    default: return MessageResult::Cancel;
     }
 }
 
@@ -122,7 +122,7 @@ void QtServices::applyChoices(const PrinterChoices& choices)
     p.setPageOrder(choices.pageOrder);
 }
 
-bool QtServices::choosePrinter(QWidget* parent, int flags)
+bool QtServices::choosePrinter(QWidget* parent, PrintDialogFlags flags)
 {
     const PrinterChoices before = confirmed_.value_or(currentChoices());
     QPrintDialog dialog(&printer(), parent);
@@ -130,7 +130,7 @@ bool QtServices::choosePrinter(QWidget* parent, int flags)
     // while it is made, which would drop a file output or another printer
     // chosen before; the choices last confirmed are put back before it shows.
     applyChoices(before);
-    if (flags & kPrintSetup) {
+    if (flags.testFlag(PrintDialogFlag::Setup)) {
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         // Setup confirms settings for later; it prints nothing.
@@ -151,7 +151,7 @@ bool QtServices::choosePrinter(QWidget* parent, int flags)
     return true;
 }
 
-PrintChoice QtServices::showPrinter(QWidget* parent, int flags)
+PrintChoice QtServices::showPrinter(QWidget* parent, PrintDialogFlags flags)
 {
     if (!choosePrinter(parent, flags))
         return {};
@@ -217,7 +217,7 @@ PrintOutcome QtServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* cli
         target.setCopyCount(1);
         return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
-    const PrintChoice choice = showPrinter(parent, kPrintNoSelection);
+    const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
     if (!choice.accepted)
         return PrintOutcome::Cancelled;
     return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
@@ -225,7 +225,7 @@ PrintOutcome QtServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* cli
 
 PrintOutcome QtServices::printDocument(QWidget* parent, const DocumentPainter& paint)
 {
-    if (!choosePrinter(parent, kPrintNoSelection))
+    if (!choosePrinter(parent, PrintDialogFlag::NoSelection))
         return PrintOutcome::Cancelled;
     return paint(printer()) ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

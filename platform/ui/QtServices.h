@@ -24,8 +24,8 @@ public:
 
     FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
     FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
-    int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
-    PrintChoice showPrinter(QWidget* parent, int flags) override;
+    MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;
+    PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) override;
     bool printForm(QWidget* client) override;
     bool printFormCopies(QWidget* client, int copies) override;
     PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
@@ -54,9 +54,9 @@ private:
     };
     PrinterChoices currentChoices();
     void applyChoices(const PrinterChoices& choices);
-    // Shows the print dialog (kPrintSetup: its setup form) on the printer;
+    // Shows the print dialog (PrintDialogFlag::Setup: its setup form) on the printer;
     // true when the user confirmed it.
-    bool choosePrinter(QWidget* parent, int flags);
+    bool choosePrinter(QWidget* parent, PrintDialogFlags flags);
 
     std::unique_ptr<QPrinter> printer_;
     std::optional<PrinterChoices> confirmed_;

@@ -45,19 +45,19 @@ FileChoice ScriptedServices::showSave(QWidget*, const FileDialogOptions& options
     return nextFile(options, false);
 }
 
-int ScriptedServices::msgBox(QWidget*, const QString& text, int style, const QString& title)
+MessageResult ScriptedServices::msgBox(QWidget*, const QString& text, MessageStyle style, const QString& title)
 {
     messages_.append({text, style, title});
-    if (style == kOkExclamation)
-        return kResultOk;
+    if (style == MessageStyle::OkExclamation)
+        return MessageResult::Ok;
     if (answers_.isEmpty()) {
         unexpected(QStringLiteral("unscripted question \"%1\"").arg(text));
-        return style == kYesNoCancelQuestion ? kResultCancel : kResultNo;
+        return style == MessageStyle::YesNoCancelQuestion ? MessageResult::Cancel : MessageResult::No;
     }
     return answers_.dequeue();
 }
 
-PrintChoice ScriptedServices::showPrinter(QWidget*, int flags)
+PrintChoice ScriptedServices::showPrinter(QWidget*, PrintDialogFlags flags)
 {
     printerDialogs_.append(flags);
     printersOffered_.append(printer_);
@@ -85,7 +85,7 @@ PrintOutcome ScriptedServices::printFormOnDefaultPrinter(QWidget* parent, QWidge
 {
     if (printerInstalled_)
         return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
-    const PrintChoice choice = showPrinter(parent, kPrintNoSelection);
+    const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
     if (!choice.accepted)
         return PrintOutcome::Cancelled;
     return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
@@ -93,7 +93,7 @@ PrintOutcome ScriptedServices::printFormOnDefaultPrinter(QWidget* parent, QWidge
 
 PrintOutcome ScriptedServices::printDocument(QWidget* parent, const DocumentPainter& paint)
 {
-    const PrintChoice choice = showPrinter(parent, kPrintNoSelection);
+    const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
     if (!choice.accepted)
         return PrintOutcome::Cancelled;
     if (printingFails_)

@@ -19,7 +19,7 @@ class ScriptedServices : public Services {
 public:
     struct Message {
         QString text;
-        int style = 0;
+        MessageStyle style = MessageStyle::OkExclamation;
         QString title;
     };
     struct PrintJob {
@@ -38,7 +38,7 @@ public:
     void queueOpen(const QString& path) { files_.enqueue(path); }
     void queueSave(const QString& path) { files_.enqueue(path); }
     void queueCancel() { files_.enqueue(QString()); }
-    void queueAnswer(int result) { answers_.enqueue(result); }
+    void queueAnswer(MessageResult result) { answers_.enqueue(result); }
     // Confirms (or cancels) the next print or print setup dialog; a
     // non-empty printer name becomes the printer of later print jobs.
     void queuePrinter(bool accepted, int copies = 1, const QString& printer = QString());
@@ -51,7 +51,7 @@ public:
     const QList<FileDialogOptions>& openDialogs() const { return openDialogs_; }
     const QList<FileDialogOptions>& saveDialogs() const { return saveDialogs_; }
     const QList<Message>& messages() const { return messages_; }
-    const QList<int>& printerDialogs() const { return printerDialogs_; } // their flags
+    const QList<PrintDialogFlags>& printerDialogs() const { return printerDialogs_; } // their flags
     const QStringList& printersOffered() const { return printersOffered_; }
     const QList<PrintJob>& printJobs() const { return jobs_; }
     const QList<DocumentJob>& documentJobs() const { return documentJobs_; }
@@ -62,8 +62,8 @@ public:
 
     FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
     FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
-    int msgBox(QWidget* parent, const QString& text, int style, const QString& title) override;
-    PrintChoice showPrinter(QWidget* parent, int flags) override;
+    MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;
+    PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) override;
     bool printForm(QWidget* client) override;
     PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
     PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
@@ -78,7 +78,7 @@ private:
     void unexpected(const QString& what);
 
     QQueue<QString> files_;
-    QQueue<int> answers_;
+    QQueue<MessageResult> answers_;
     QQueue<PrinterAnswer> printers_;
     bool printingFails_ = false;
     bool printerInstalled_ = true;
@@ -87,7 +87,7 @@ private:
     QList<FileDialogOptions> openDialogs_;
     QList<FileDialogOptions> saveDialogs_;
     QList<Message> messages_;
-    QList<int> printerDialogs_;
+    QList<PrintDialogFlags> printerDialogs_;
     QStringList printersOffered_;
     QList<PrintJob> jobs_;
     QList<DocumentJob> documentJobs_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 
 #include <functional>
@@ -14,26 +15,39 @@ namespace platform {
 // one (ScriptedServices) answers from a queue, so every command can be tested
 // without a person.
 
-inline constexpr int kReportExtensionDiffers = 1024; // open dialog flag
-inline constexpr int kLongFileNames = 2097152;       // save dialog flag
-inline constexpr int kPrintNoSelection = 4;          // print dialog flag
-inline constexpr int kPrintSetup = 64;               // print setup dialog flag
+enum class FileDialogFlag {
+    // Open dialog: report a chosen name whose extension is not the default one.
+    ReportExtensionDiffers = 0x1,
+    // Save dialog: names may be long and hold blanks.
+    LongFileNames = 0x2,
+};
+Q_DECLARE_FLAGS(FileDialogFlags, FileDialogFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogFlags)
+
+enum class PrintDialogFlag {
+    // The print dialog, without printing a selection.
+    NoSelection = 0x1,
+    // The print setup dialog: the printer and its settings, no page range.
+    Setup = 0x2,
+};
+Q_DECLARE_FLAGS(PrintDialogFlags, PrintDialogFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(PrintDialogFlags)
 
 struct FileDialogOptions {
     QString filter;     // description and pattern pairs joined by "|"
     int filterIndex = 1; // 1-based pair shown first
     QString defaultExt; // without the dot
-    int flags = 0;
+    FileDialogFlags flags;
 };
 
 struct FileChoice {
     bool accepted = false; // false: the user cancelled
     QString fileName;      // full path
     QString fileTitle;     // name without its directory
-    // After an open dialog asked with kReportExtensionDiffers: that flag when
+    // After an open dialog asked with ReportExtensionDiffers: that flag when
     // the chosen name has an extension other than the default one (letter case
-    // not counting), else 0.
-    int flags = 0;
+    // not counting), else none.
+    FileDialogFlags flags;
 };
 
 // Completes a path the user confirmed, as the dialogs report it: a name
@@ -43,8 +57,8 @@ struct FileChoice {
 FileChoice CompleteFileChoice(const QString& chosenPath, const FileDialogOptions& options, bool forOpen);
 
 // Message box styles and results.
-enum MessageStyle { kOkExclamation = 48, kYesNoQuestion = 36, kYesNoCancelQuestion = 35 };
-enum MessageResult { kResultOk = 1, kResultCancel = 2, kResultYes = 6, kResultNo = 7 };
+enum class MessageStyle { OkExclamation, YesNoQuestion, YesNoCancelQuestion };
+enum class MessageResult { Ok, Cancel, Yes, No };
 
 // How a print through the print dialog ended.
 enum class PrintOutcome { Printed, Cancelled, Failed };
@@ -66,12 +80,12 @@ public:
     virtual FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) = 0;
     virtual FileChoice showSave(QWidget* parent, const FileDialogOptions& options) = 0;
 
-    // Modal message box; returns one of MessageResult.
-    virtual int msgBox(QWidget* parent, const QString& text, int style, const QString& title) = 0;
+    // Modal message box; returns the button the user chose.
+    virtual MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) = 0;
 
-    // The print dialog (kPrintNoSelection) or the print setup dialog
-    // (kPrintSetup). What is confirmed there applies to every later print.
-    virtual PrintChoice showPrinter(QWidget* parent, int flags) = 0;
+    // The print dialog (NoSelection) or the print setup dialog (Setup). What
+    // is confirmed there applies to every later print.
+    virtual PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) = 0;
 
     // One print job of one page: the image of `client` (a window's client
     // area with every visible control and its drawing) on the current

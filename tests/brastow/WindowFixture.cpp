@@ -3,7 +3,7 @@
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Controls.h"
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "ScrollBar.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
-using namespace brastow;
+namespace brastow::test {
 using testsupport::Control;
 
 WindowFixture::WindowFixture() : window(std::make_unique<MastsWindow>(services))
@@ -21,7 +21,11 @@ WindowFixture::WindowFixture() : window(std::make_unique<MastsWindow>(services))
     window->show();
 }
 
-WindowFixture::~WindowFixture() = default;
+WindowFixture::~WindowFixture()
+{
+    if (!QTest::currentTestFailed() && !services.allAnswersUsed())
+        QTest::qFail("scripted answers left unused", __FILE__, __LINE__);
+}
 
 QString WindowFixture::text(const char* box) const
 {
@@ -157,39 +161,4 @@ int OpenFileCount()
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
-namespace {
-
-class FailingSaveFile : public QSaveFile {
-public:
-    FailingSaveFile(const QString& path, qint64 allowed, QString reason)
-        : QSaveFile(path), allowed_(allowed), reason_(std::move(reason))
-    {
-    }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        const qint64 room = allowed_ - written_;
-        if (length > room) {
-            if (room > 0)
-                written_ += QSaveFile::writeData(data, room);
-            setErrorString(reason_);
-            return -1;
-        }
-        const qint64 done = QSaveFile::writeData(data, length);
-        written_ += done;
-        return done;
-    }
-
-private:
-    qint64 allowed_;
-    qint64 written_ = 0;
-    QString reason_;
-};
-
-} // namespace
-
-platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason)
-{
-    return [bytes, reason](const QString& path) { return std::make_unique<FailingSaveFile>(path, bytes, reason); };
-}
+} // namespace brastow::test

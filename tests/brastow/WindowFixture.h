@@ -17,8 +17,11 @@
 
 #include <memory>
 
+namespace brastow::test {
+
 // The real mast window on scripted dialogs, shown offscreen, with a folder of
-// its own for files. Any dialog or question a test did not script fails it.
+// its own for files. Any dialog or question a test did not script fails it,
+// and so does a scripted answer left unused.
 struct WindowFixture {
     WindowFixture();
     ~WindowFixture();
@@ -58,28 +61,9 @@ QString ReferenceTexts(const brastow::MastSettings& settings, const brastow::Mas
 QByteArray MastLines(const QList<QByteArray>& lines);
 // Number of file descriptors the test process holds open.
 int OpenFileCount();
-// Save files whose device takes `bytes` bytes and then fails with `reason`.
-platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason);
-
-Q_DECLARE_METATYPE(brastow::MastSettings)
 
 inline constexpr brastow::MastSettings StartSettings{48, 0, 0, 10, 0, 0, 0, 1, 1, 2};
 
-// Base of the window test classes: every test function gets a fresh window,
-// and a test fails if it left a scripted answer unused.
-class WindowTestCase : public QObject {
-    Q_OBJECT
-protected:
-    WindowFixture& f() { return *fixture_; }
+} // namespace brastow::test
 
-private slots:
-    void init() { fixture_ = std::make_unique<WindowFixture>(); }
-    void cleanup()
-    {
-        QVERIFY(fixture_->services.allAnswersUsed());
-        fixture_.reset();
-    }
-
-private:
-    std::unique_ptr<WindowFixture> fixture_;
-};
+Q_DECLARE_METATYPE(brastow::MastSettings)

@@ -1,7 +1,7 @@
 // The worked figures of the mast calculation: texts of the boxes in both
 // units and the single-precision values behind them.
 
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -11,6 +11,7 @@
 #include <map>
 
 using namespace brastow;
+using namespace brastow::test;
 
 namespace {
 
@@ -95,7 +96,7 @@ private slots:
     void metricBarTexts();
     void storedValues_data();
     void storedValues();
-    void printDefaultState();
+    void hollowWeightIsOuterShapeLessBore();
 };
 
 void CalcFiguresTest::boxTexts_data()
@@ -271,34 +272,25 @@ void CalcFiguresTest::storedValues()
 }
 
 // The default state at full precision, for the record.
-void CalcFiguresTest::printDefaultState()
+// The hollow stayed mast weighs what its outer solid shape weighs less its
+// bore, the difference stored as a single. With no taper the centre of
+// gravity lies at the same height whatever the diameters.
+void CalcFiguresTest::hollowWeightIsOuterShapeLessBore()
 {
     FakeWindow window;
     MastCalculation& c = window.calculation;
-    const float bore = c.MastWeight;
-    const float boreCOG = c.VertCOG;
-    std::printf("Default state (S = 10, L = 48, T = 0, F = 0):\n");
-    const std::pair<const char*, float> diameters[] = {
-        {"MaxDia", c.MaxDia}, {"MinDia", c.MinDia}, {"FootDia", c.FootDia},
-        {"SMaxDia", c.SMaxDia}, {"SMinDia", c.SMinDia}, {"SFootDia", c.SFootDia},
-        {"HMaxDia", c.HMaxDia}, {"HMinDia", c.HMinDia}, {"HFootDia", c.HFootDia},
-    };
-    for (const auto& [name, value] : diameters)
-        std::printf("  %-9s %.17g\n", name, static_cast<double>(value));
+    // The last shape the recalculation weighed is the bore.
+    const ShapeResult bore{c.MastWeight, c.VertCOG};
     const ShapeResult unstayed = ComputeShape(c, c.MinDia, c.MaxDia, c.FootDia);
     const ShapeResult stayed = ComputeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
     const ShapeResult outer = ComputeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
-    const double hollow = static_cast<double>(outer.weight) - bore;
-    std::printf("  weight solid unstayed %.17g\n", static_cast<double>(unstayed.weight));
-    std::printf("  weight solid stayed   %.17g\n", static_cast<double>(stayed.weight));
-    std::printf("  weight hollow stayed  %.17g (outer %.17g less bore %.17g; as single %.17g)\n", hollow,
-                static_cast<double>(outer.weight), static_cast<double>(bore),
-                static_cast<double>(static_cast<float>(hollow)));
-    std::printf("  COG solid unstayed    %.17g\n", static_cast<double>(unstayed.centreOfGravity));
-    std::printf("  COG solid stayed      %.17g\n", static_cast<double>(stayed.centreOfGravity));
-    std::printf("  COG hollow stayed     %.17g (bore; outer shape %.17g)\n", static_cast<double>(boreCOG),
-                static_cast<double>(outer.centreOfGravity));
-    std::fflush(stdout);
+    QCOMPARE(window.Text(Box::txtWeight).toFloat(), unstayed.weight);
+    QCOMPARE(window.Text(Box::txtSWeight).toFloat(), stayed.weight);
+    QCOMPARE(window.Text(Box::txtHWeight).toFloat(), static_cast<float>(double(outer.weight) - double(bore.weight)));
+    QVERIFY(bore.weight < outer.weight);
+    QCOMPARE(unstayed.centreOfGravity, stayed.centreOfGravity);
+    QCOMPARE(outer.centreOfGravity, bore.centreOfGravity);
+    QCOMPARE(window.Text(Box::txtHVertCOG).toFloat(), bore.centreOfGravity);
     QVERIFY(window.controls.faults.isEmpty());
 }
 

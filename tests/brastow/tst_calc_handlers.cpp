@@ -3,12 +3,13 @@
 // runs as the window does.
 
 #include "MastDesign.h"
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 
 namespace {
 
@@ -61,7 +62,7 @@ void CalcHandlersTest::formLoad()
 {
     FakeWindow window(false);
     window.calculation.Form_Load();
-    FakeMastControls& c = window.controls;
+    testsupport::MastControlsDouble& c = window.controls;
     VerifyNoFaults(window);
 
     // Ranges first, then the factors, then one selection after the other,
@@ -183,7 +184,7 @@ void CalcHandlersTest::raisingLengthLeavesTapers()
 void CalcHandlersTest::footBarFrozenWhileTaperIsZero()
 {
     FakeWindow window;
-    FakeMastControls& c = window.controls;
+    testsupport::MastControlsDouble& c = window.controls;
     QCOMPARE(c.TopEnd(Bar::vsbFootTaper), 0);
     QCOMPARE(c.BottomEnd(Bar::vsbFootTaper), 0);
     c.SetValue(Bar::vsbFootTaper, 1);

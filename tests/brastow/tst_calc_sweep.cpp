@@ -3,7 +3,7 @@
 // window's nested handler runs.
 
 #include "MastDesign.h"
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -13,6 +13,7 @@
 #include <random>
 
 using namespace brastow;
+using namespace brastow::test;
 
 namespace {
 
@@ -54,7 +55,7 @@ Bar BarOf(Box box)
     }
 }
 
-QString Describe(const FakeMastControls& c)
+QString Describe(const testsupport::MastControlsDouble& c)
 {
     return QStringLiteral("S=%1 L=%2 T=%3 F=%4 units=%5 rig=%6 jib=%7 wall=%8 wood=%9 yacht=%10")
         .arg(c.Value(Bar::hsbSailArea))
@@ -99,18 +100,28 @@ bool Near(double a, double b, double relative)
 class CalcSweepTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyStateHolds_data();
     void everyStateHolds();
     void randomSessionsKeepOrder();
 };
+
+// One row a yacht type, so that a failure names the type it happened with.
+void CalcSweepTest::everyStateHolds_data()
+{
+    QTest::addColumn<int>("yachtType");
+    for (std::size_t i = 0; i < YachtTypeItems.size(); ++i)
+        QTest::newRow(YachtTypeItems[i].text) << int(i);
+}
 
 // Each state is set straight on the controls, the handlers read it in, and
 // the texts are taken in both units.
 void CalcSweepTest::everyStateHolds()
 {
-    constexpr int States = 40000;
-    std::mt19937 random(20240611u);
+    QFETCH(int, yachtType);
+    constexpr int States = 40000 / int(YachtTypeItems.size());
+    std::mt19937 random(20240611u + unsigned(yachtType));
     FakeWindow window;
-    FakeMastControls& c = window.controls;
+    testsupport::MastControlsDouble& c = window.controls;
     MastCalculation& m = window.calculation;
     const QList<Box> boxes = ResultBoxes() + InputBoxes();
 
@@ -131,7 +142,7 @@ void CalcSweepTest::everyStateHolds()
         if (state % 4 == 0) {
             c.Poke(Check::chkRig, Draw16(random, 0, 2));
             c.Poke(Check::chkJibHead, Draw16(random, 0, 2));
-            c.Poke(List::cboYachtType, Draw16(random, 0, 6));
+            c.Poke(List::cboYachtType, static_cast<std::int16_t>(yachtType));
             c.Poke(List::cboWoodType, Draw16(random, 0, 3));
             c.Poke(List::cboWallThickness, Draw16(random, 0, 2));
             m.chkRig_Click();
@@ -209,7 +220,7 @@ void CalcSweepTest::randomSessionsKeepOrder()
     timer.start();
     for (int session = 0; session < Sessions; ++session) {
         FakeWindow window;
-        FakeMastControls& c = window.controls;
+        testsupport::MastControlsDouble& c = window.controls;
         MastCalculation& m = window.calculation;
         std::int16_t chosenWall = DefaultWallThicknessIndex;
         for (int step = 0; step < Steps; ++step) {

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "Controls.h"
+#include "FailingSaveFile.h"
 #include "ScrollBar.h"
 #include "TestMain.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 namespace {
@@ -20,7 +22,7 @@ const QByteArray Earlier = MastLines({"100", "90", "80", "200", "1", "1", "1", "
 
 } // namespace
 
-class FilesCommandsTest : public WindowTestCase {
+class FilesCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void saveWithNoFileOpenShowsTheMessage();
@@ -39,137 +41,145 @@ private slots:
 
 private:
     // A scroll-bar step still recalculates.
-    void expectWorking();
-    void expectPrompt(qsizetype index);
+    void expectWorking(WindowFixture& f);
+    void expectPrompt(WindowFixture& f, qsizetype index);
 };
 
-void FilesCommandsTest::expectWorking()
+void FilesCommandsTest::expectWorking(WindowFixture& f)
 {
-    QVERIFY(!f().win().hasEnded());
-    QVERIFY(f().win().isVisible());
-    const QString before = f().text("txtMaxDia");
-    auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    QVERIFY(!f.win().hasEnded());
+    QVERIFY(f.win().isVisible());
+    const QString before = f.text("txtMaxDia");
+    auto* sail = Control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     sail->triggerAction(sail->value() < 500 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
-    QVERIFY(f().text("txtMaxDia") != before);
+    QVERIFY(f.text("txtMaxDia") != before);
 }
 
-void FilesCommandsTest::expectPrompt(qsizetype index)
+void FilesCommandsTest::expectPrompt(WindowFixture& f, qsizetype index)
 {
-    QVERIFY(f().services.messages().size() > index);
-    const auto& message = f().services.messages().at(index);
+    QVERIFY(f.services.messages().size() > index);
+    const auto& message = f.services.messages().at(index);
     QCOMPARE(message.text, Prompt);
     QCOMPARE(message.title, QStringLiteral("Save file prompt."));
-    QCOMPARE(message.style, int(platform::kYesNoCancelQuestion));
+    QCOMPARE(message.style, platform::MessageStyle::YesNoCancelQuestion);
 }
 
 void FilesCommandsTest::saveWithNoFileOpenShowsTheMessage()
 {
-    f().trigger("mnuSave");
-    QCOMPARE(f().services.messages().size(), 1);
-    const auto& message = f().services.messages().constFirst();
+    WindowFixture f;
+    f.trigger("mnuSave");
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().constFirst();
     QCOMPARE(message.text, QStringLiteral("Cannot save as no file open."));
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
-    QVERIFY(QDir(f().dir.path()).isEmpty());
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
+    QVERIFY(QDir(f.dir.path()).isEmpty());
 }
 
 void FilesCommandsTest::saveAfterSaveAsShowsTheNoFileMessage()
 {
-    const QString target = f().path(QStringLiteral("saved.mst"));
-    f().saveAs(target);
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(300);
-    f().trigger("mnuSave");
-    QCOMPARE(f().services.messages().size(), 1);
-    QCOMPARE(f().services.messages().constFirst().text, QStringLiteral("Cannot save as no file open."));
+    WindowFixture f;
+    const QString target = f.path(QStringLiteral("saved.mst"));
+    f.saveAs(target);
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
+    f.trigger("mnuSave");
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().constFirst().text, QStringLiteral("Cannot save as no file open."));
     QCOMPARE(ReadBytes(target), MastFileBytes(StartSettings));
 }
 
 void FilesCommandsTest::closingWithCancelThenNo()
 {
-    QSignalSpy ended(&f().win(), &MastsWindow::programEnded);
-    f().services.queueAnswer(platform::kResultCancel);
-    QVERIFY(!f().win().close());
-    expectPrompt(0);
-    QCOMPARE(f().document().CancelExit, std::int16_t(-1));
+    WindowFixture f;
+    QSignalSpy ended(&f.win(), &MastsWindow::programEnded);
+    f.services.queueAnswer(platform::MessageResult::Cancel);
+    QVERIFY(!f.win().close());
+    expectPrompt(f, 0);
+    QCOMPARE(f.document().CancelExit, std::int16_t(-1));
     QCOMPARE(ended.count(), 0);
-    QCOMPARE(f().settings(), StartSettings);
-    expectWorking();
+    QCOMPARE(f.settings(), StartSettings);
+    expectWorking(f);
 
-    f().services.queueAnswer(platform::kResultNo);
-    QVERIFY(f().win().close());
-    expectPrompt(1);
-    QVERIFY(f().win().hasEnded());
-    QVERIFY(!f().win().isVisible());
+    f.services.queueAnswer(platform::MessageResult::No);
+    QVERIFY(f.win().close());
+    expectPrompt(f, 1);
+    QVERIFY(f.win().hasEnded());
+    QVERIFY(!f.win().isVisible());
     QCOMPARE(ended.count(), 1);
-    QVERIFY(QDir(f().dir.path()).isEmpty());
-    QVERIFY(f().services.saveDialogs().isEmpty());
+    QVERIFY(QDir(f.dir.path()).isEmpty());
+    QVERIFY(f.services.saveDialogs().isEmpty());
 }
 
 void FilesCommandsTest::exitWithCancelKeepsRunning()
 {
-    f().services.queueAnswer(platform::kResultCancel);
-    f().trigger("mnuExit");
-    expectPrompt(0);
-    QCOMPARE(f().document().CancelExit, std::int16_t(-1));
-    expectWorking();
+    WindowFixture f;
+    f.services.queueAnswer(platform::MessageResult::Cancel);
+    f.trigger("mnuExit");
+    expectPrompt(f, 0);
+    QCOMPARE(f.document().CancelExit, std::int16_t(-1));
+    expectWorking(f);
 }
 
 void FilesCommandsTest::exitWithYesAndACancelledDialogEnds()
 {
-    QSignalSpy ended(&f().win(), &MastsWindow::programEnded);
-    f().services.queueAnswer(platform::kResultYes);
-    f().services.queueCancel();
-    f().trigger("mnuExit");
+    WindowFixture f;
+    QSignalSpy ended(&f.win(), &MastsWindow::programEnded);
+    f.services.queueAnswer(platform::MessageResult::Yes);
+    f.services.queueCancel();
+    f.trigger("mnuExit");
     // One prompt only: the window closes without asking again.
-    QCOMPARE(f().services.messages().size(), 1);
-    QCOMPARE(f().services.saveDialogs().size(), 1);
-    QVERIFY(f().win().hasEnded());
-    QVERIFY(!f().win().isVisible());
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.saveDialogs().size(), 1);
+    QVERIFY(f.win().hasEnded());
+    QVERIFY(!f.win().isVisible());
     QCOMPARE(ended.count(), 1);
-    QVERIFY(QDir(f().dir.path()).isEmpty());
+    QVERIFY(QDir(f.dir.path()).isEmpty());
 }
 
 void FilesCommandsTest::exitWithYesAfterSaveAsAsksForAPathAgain()
 {
-    const QString first = f().path(QStringLiteral("first.mst"));
-    f().saveAs(first);
-    Control<platform::ScrollBar>(&f().win(), "vsbMastLength")->setValue(200);
-    const QString second = f().path(QStringLiteral("second.mst"));
-    f().services.queueAnswer(platform::kResultYes);
-    f().services.queueSave(second);
-    f().trigger("mnuExit");
-    QCOMPARE(f().services.saveDialogs().size(), 2);
+    WindowFixture f;
+    const QString first = f.path(QStringLiteral("first.mst"));
+    f.saveAs(first);
+    Control<platform::ScrollBar>(&f.win(), "vsbMastLength")->setValue(200);
+    const QString second = f.path(QStringLiteral("second.mst"));
+    f.services.queueAnswer(platform::MessageResult::Yes);
+    f.services.queueSave(second);
+    f.trigger("mnuExit");
+    QCOMPARE(f.services.saveDialogs().size(), 2);
     QCOMPARE(ReadBytes(first), MastFileBytes(StartSettings));
     QCOMPARE(ReadBytes(second), MastLines({"200", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
-    QVERIFY(f().win().hasEnded());
+    QVERIFY(f.win().hasEnded());
 }
 
 void FilesCommandsTest::exitWithYesSavesTheOpenFile()
 {
-    const QString file = f().write(QStringLiteral("open.mst"), Earlier);
-    f().open(file);
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(444);
-    f().services.queueAnswer(platform::kResultYes);
-    f().trigger("mnuExit");
-    QVERIFY(f().services.saveDialogs().isEmpty());
+    WindowFixture f;
+    const QString file = f.write(QStringLiteral("open.mst"), Earlier);
+    f.open(file);
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(444);
+    f.services.queueAnswer(platform::MessageResult::Yes);
+    f.trigger("mnuExit");
+    QVERIFY(f.services.saveDialogs().isEmpty());
     QCOMPARE(ReadBytes(file), MastLines({"100", "90", "80", "444", "1", "1", "1", "2", "3", "4"}));
-    QVERIFY(f().win().hasEnded());
+    QVERIFY(f.win().hasEnded());
 }
 
 void FilesCommandsTest::nothingRunsAfterTheEnd()
 {
-    f().services.queueAnswer(platform::kResultNo);
-    f().trigger("mnuExit");
-    QVERIFY(f().win().hasEnded());
-    const QString before = f().allTexts();
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(300);
-    QCOMPARE(f().allTexts(), before);
+    WindowFixture f;
+    f.services.queueAnswer(platform::MessageResult::No);
+    f.trigger("mnuExit");
+    QVERIFY(f.win().hasEnded());
+    const QString before = f.allTexts();
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
+    QCOMPARE(f.allTexts(), before);
     // Neither a menu command nor closing again asks anything (a question would fail the test).
     for (const char* item : {"mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrintSetup", "mnuPrint", "mnuExit"})
-        f().trigger(item);
-    f().win().show();
-    QVERIFY(f().win().close());
-    QCOMPARE(f().services.messages().size(), 1);
+        f.trigger(item);
+    f.win().show();
+    QVERIFY(f.win().close());
+    QCOMPARE(f.services.messages().size(), 1);
 }
 
 void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram_data()
@@ -186,66 +196,68 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram_data()
 
 void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
 {
+    WindowFixture f;
     QFETCH(QString, command);
     QFETCH(bool, fileOpen);
-    const QString file = f().write(QStringLiteral("earlier.mst"), Earlier);
+    const QString file = f.write(QStringLiteral("earlier.mst"), Earlier);
     if (fileOpen)
-        f().open(file);
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(123);
+        f.open(file);
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
 
     const int filesBefore = OpenFileCount();
-    f().win().setSaveFileFactory(FailingAfter(5, QStringLiteral("No space left on device")));
+    f.win().setSaveFileFactory(testsupport::FailingAfter(5));
     if (command != QLatin1String("save") && command != QLatin1String("saveAs"))
-        f().services.queueAnswer(platform::kResultYes);
+        f.services.queueAnswer(platform::MessageResult::Yes);
     if (!fileOpen)
-        f().services.queueSave(file);
+        f.services.queueSave(file);
     if (command == QLatin1String("save"))
-        f().trigger("mnuSave");
+        f.trigger("mnuSave");
     else if (command == QLatin1String("saveAs"))
-        f().trigger("mnuSaveAs");
+        f.trigger("mnuSaveAs");
     else if (command == QLatin1String("exit"))
-        f().trigger("mnuExit");
+        f.trigger("mnuExit");
     else
-        QVERIFY(!f().win().close());
+        QVERIFY(!f.win().close());
 
     QCOMPARE(ReadBytes(file), Earlier);
-    QCOMPARE(QDir(f().dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.mst"});
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.mst"});
     QCOMPARE(OpenFileCount(), filesBefore);
-    const auto& message = f().services.messages().constLast();
+    const auto& message = f.services.messages().constLast();
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(message.text, QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("earlier.mst"));
-    QCOMPARE(f().document().DocumentPath, file);
-    expectWorking();
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("earlier.mst"));
+    QCOMPARE(f.document().DocumentPath, file);
+    expectWorking(f);
 
     // The user can still save the design, elsewhere, and leave.
-    f().win().setSaveFileFactory(platform::DefaultSaveFileFactory());
-    const QString elsewhere = f().path(QStringLiteral("elsewhere.mst"));
-    f().saveAs(elsewhere);
-    QCOMPARE(ReadBytes(elsewhere), MastFileBytes(f().settings()));
-    f().services.queueAnswer(platform::kResultNo);
-    f().trigger("mnuExit");
-    QVERIFY(f().win().hasEnded());
+    f.win().setSaveFileFactory(platform::DefaultSaveFileFactory());
+    const QString elsewhere = f.path(QStringLiteral("elsewhere.mst"));
+    f.saveAs(elsewhere);
+    QCOMPARE(ReadBytes(elsewhere), MastFileBytes(f.settings()));
+    f.services.queueAnswer(platform::MessageResult::No);
+    f.trigger("mnuExit");
+    QVERIFY(f.win().hasEnded());
 }
 
 void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
 {
-    f().write(QStringLiteral("plain"), "not a folder");
-    const QString target = f().path(QStringLiteral("plain/new.mst"));
-    f().saveAs(target);
-    QCOMPARE(f().services.messages().size(), 1);
-    const auto& message = f().services.messages().constFirst();
+    WindowFixture f;
+    f.write(QStringLiteral("plain"), "not a folder");
+    const QString target = f.path(QStringLiteral("plain/new.mst"));
+    f.saveAs(target);
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().constFirst();
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     const QStringList lines = message.text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Cannot save the file \"%1\".").arg(QDir::toNativeSeparators(target)));
     QVERIFY2(!lines[1].trimmed().isEmpty(), "the system's reason");
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("new.mst"));
-    QCOMPARE(f().document().DocumentPath, target);
-    QCOMPARE(ReadBytes(f().path(QStringLiteral("plain"))), QByteArray("not a folder"));
-    expectWorking();
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("new.mst"));
+    QCOMPARE(f.document().DocumentPath, target);
+    QCOMPARE(ReadBytes(f.path(QStringLiteral("plain"))), QByteArray("not a folder"));
+    expectWorking(f);
 }
 
 void FilesCommandsTest::saveAfterTheFileDisappeared_data()
@@ -257,25 +269,26 @@ void FilesCommandsTest::saveAfterTheFileDisappeared_data()
 
 void FilesCommandsTest::saveAfterTheFileDisappeared()
 {
+    WindowFixture f;
     // The file opened earlier is gone by the time Save writes: a missing file
     // is written anew; a missing folder is reported and the window goes on.
     QFETCH(bool, folderToo);
-    QVERIFY(QDir(f().dir.path()).mkdir(QStringLiteral("sub")));
-    const QString path = f().write(QStringLiteral("sub/design.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
-    f().open(path);
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(11);
-    QVERIFY(folderToo ? QDir(f().path(QStringLiteral("sub"))).removeRecursively() : QFile::remove(path));
-    f().trigger("mnuSave");
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("sub")));
+    const QString path = f.write(QStringLiteral("sub/design.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
+    f.open(path);
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(11);
+    QVERIFY(folderToo ? QDir(f.path(QStringLiteral("sub"))).removeRecursively() : QFile::remove(path));
+    f.trigger("mnuSave");
     if (!folderToo) {
-        QVERIFY(f().services.messages().isEmpty());
+        QVERIFY(f.services.messages().isEmpty());
         QCOMPARE(ReadBytes(path), MastLines({"48", "0", "0", "11", "0", "0", "0", "1", "1", "2"}));
         return;
     }
-    QCOMPARE(f().services.messages().size(), 1);
-    QCOMPARE(f().services.messages().constFirst().title, QStringLiteral("Save File Error."));
-    QVERIFY(!QFileInfo::exists(f().path(QStringLiteral("sub"))));
-    QCOMPARE(f().document().DocumentPath, path);
-    expectWorking();
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().constFirst().title, QStringLiteral("Save File Error."));
+    QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("sub"))));
+    QCOMPARE(f.document().DocumentPath, path);
+    expectWorking(f);
 }
 
 MAST_TEST_MAIN(FilesCommandsTest)

@@ -16,6 +16,7 @@
 #include <optional>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 namespace {
@@ -33,7 +34,7 @@ void RunCommand(WindowFixture& f, const QString& command, const QString& path)
         f.saveAs(path);
         return;
     }
-    f.services.queueAnswer(platform::kResultYes);
+    f.services.queueAnswer(platform::MessageResult::Yes);
     if (f.document().FileIsOpen == 0)
         f.services.queueSave(path);
     if (command == QLatin1String("Exit"))
@@ -52,7 +53,7 @@ QByteArray Outcome(WindowFixture& f)
 
 } // namespace
 
-class FilesFullDiskTest : public WindowTestCase {
+class FilesFullDiskTest : public QObject {
     Q_OBJECT
 private slots:
     void failedSaveKeepsEverything_data();
@@ -79,32 +80,33 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
     QFETCH(QString, disk);
     QFETCH(QString, command);
     QFETCH(bool, fileOpen);
+    WindowFixture f;
     const bool limited = disk == QLatin1String("file size limit");
     std::optional<testsupport::FullTmpfs> tmpfs;
     if (!limited) {
-        tmpfs.emplace(f().dir.path());
+        tmpfs.emplace(f.dir.path());
         if (!tmpfs->isMounted())
             QSKIP("no right to mount a tmpfs here");
     }
-    const QString path = f().write(QStringLiteral("design.mst"), Earlier);
+    const QString path = f.write(QStringLiteral("design.mst"), Earlier);
     if (fileOpen)
-        f().open(path);
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(123);
+        f.open(path);
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
     if (!limited)
         QVERIFY(tmpfs->fill());
 
     QByteArray outcome;
     if (limited) {
         const testsupport::ChildOutcome child = testsupport::RunWithFileSizeLimit(20, [&] {
-            RunCommand(f(), command, path);
-            return Outcome(f());
+            RunCommand(f, command, path);
+            return Outcome(f);
         });
         QVERIFY(child.exited);
         QCOMPARE(child.status, 0);
         outcome = child.report;
     } else {
-        RunCommand(f(), command, path);
-        outcome = Outcome(f());
+        RunCommand(f, command, path);
+        outcome = Outcome(f);
     }
     const QString reason = limited ? QStringLiteral("File too large") : QStringLiteral("No space left on device");
     QCOMPARE(QString::fromUtf8(outcome), QStringLiteral("Cannot save the file \"%1\".\n%2|running").arg(path, reason));
@@ -112,7 +114,7 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
     QStringList expected{"design.mst"};
     if (!limited)
         expected << "filler";
-    QCOMPARE(QDir(f().dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
 }
 
 MAST_TEST_MAIN(FilesFullDiskTest)

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 namespace {
@@ -43,7 +44,7 @@ MastSettings BaseSettingsWith(int line, std::int16_t value)
 
 } // namespace
 
-class FilesOpenTest : public WindowTestCase {
+class FilesOpenTest : public QObject {
     Q_OBJECT
 private slots:
     void openDialogAsksForMastFiles();
@@ -63,175 +64,186 @@ private slots:
     void hostileFiles();
 
 private:
-    void expectUntouched(const QString& context);
+    void expectUntouched(WindowFixture& f, const QString& context);
 };
 
-void FilesOpenTest::expectUntouched(const QString& context)
+void FilesOpenTest::expectUntouched(WindowFixture& f, const QString& context)
 {
-    QVERIFY2(f().settings() == StartSettings, qPrintable(context));
-    QCOMPARE(f().allTexts(), ReferenceTexts(StartSettings));
-    QCOMPARE(f().win().windowTitle(), StartCaption);
-    QCOMPARE(f().document().FileIsOpen, 0);
-    QVERIFY(f().document().DocumentPath.isEmpty());
+    QVERIFY2(f.settings() == StartSettings, qPrintable(context));
+    QCOMPARE(f.allTexts(), ReferenceTexts(StartSettings));
+    QCOMPARE(f.win().windowTitle(), StartCaption);
+    QCOMPARE(f.document().FileIsOpen, 0);
+    QVERIFY(f.document().DocumentPath.isEmpty());
 }
 
 void FilesOpenTest::openDialogAsksForMastFiles()
 {
-    f().open(f().write(QStringLiteral("a.mst"), MastLines(BaseLines)));
-    QCOMPARE(f().services.openDialogs().size(), 1);
-    const platform::FileDialogOptions& asked = f().services.openDialogs().constFirst();
+    WindowFixture f;
+    f.open(f.write(QStringLiteral("a.mst"), MastLines(BaseLines)));
+    QCOMPARE(f.services.openDialogs().size(), 1);
+    const platform::FileDialogOptions& asked = f.services.openDialogs().constFirst();
     QCOMPARE(asked.filter, QStringLiteral("Mast Files (*.mst)|*.mst"));
     QCOMPARE(asked.filterIndex, 1);
     QCOMPARE(asked.defaultExt, QStringLiteral("mst"));
-    QCOMPARE(asked.flags, platform::kReportExtensionDiffers);
+    QCOMPARE(asked.flags, platform::FileDialogFlags(platform::FileDialogFlag::ReportExtensionDiffers));
 }
 
 void FilesOpenTest::cancelledOpenChangesNothing()
 {
-    f().services.queueCancel();
-    f().trigger("mnuOpen");
-    expectUntouched(QStringLiteral("cancelled"));
-    QVERIFY(f().services.messages().isEmpty());
+    WindowFixture f;
+    f.services.queueCancel();
+    f.trigger("mnuOpen");
+    expectUntouched(f, QStringLiteral("cancelled"));
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void FilesOpenTest::lengthAndTapersLoadCompletelyFromStart()
 {
-    const QString file = f().write(QStringLiteral("tall.mst"), MastLines({"100", "90", "80", "10", "0", "0", "0", "1", "1", "2"}));
-    f().open(file);
-    QCOMPARE(f().settings(), (MastSettings{100, 90, 80, 10, 0, 0, 0, 1, 1, 2}));
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral(" 100"));
-    QCOMPARE(f().text("txtTaper"), QStringLiteral(" 90"));
-    QCOMPARE(f().text("txtFootTaper"), QStringLiteral(" 80"));
-    QCOMPARE(Control<platform::ScrollBar>(&f().win(), "vsbTaper")->Min(), 100);
-    QCOMPARE(Control<platform::ScrollBar>(&f().win(), "vsbFootTaper")->Min(), 90);
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("tall.mst"));
-    QCOMPARE(f().document().FileIsOpen, 1);
-    QCOMPARE(f().document().DocumentPath, file);
+    WindowFixture f;
+    const QString file = f.write(QStringLiteral("tall.mst"), MastLines({"100", "90", "80", "10", "0", "0", "0", "1", "1", "2"}));
+    f.open(file);
+    QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 10, 0, 0, 0, 1, 1, 2}));
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 100"));
+    QCOMPARE(f.text("txtTaper"), QStringLiteral(" 90"));
+    QCOMPARE(f.text("txtFootTaper"), QStringLiteral(" 80"));
+    QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 100);
+    QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbFootTaper")->Min(), 90);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("tall.mst"));
+    QCOMPARE(f.document().FileIsOpen, 1);
+    QCOMPARE(f.document().DocumentPath, file);
 }
 
 void FilesOpenTest::taperAboveLengthStopsAtStep2()
 {
-    const QString file = f().write(QStringLiteral("odd.mst"), BaseWith(LineTaper, "120"));
-    f().open(file);
-    QCOMPARE(f().settings(), (MastSettings{100, 0, 0, 10, 0, 0, 0, 1, 1, 2}));
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral(" 100"));
-    QCOMPARE(f().allTexts(), ReferenceTexts(f().settings()));
+    WindowFixture f;
+    const QString file = f.write(QStringLiteral("odd.mst"), BaseWith(LineTaper, "120"));
+    f.open(file);
+    QCOMPARE(f.settings(), (MastSettings{100, 0, 0, 10, 0, 0, 0, 1, 1, 2}));
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 100"));
+    QCOMPARE(f.allTexts(), ReferenceTexts(f.settings()));
     // The caption names the file Save now writes to, and the user is told
     // where the loading stopped.
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("odd.mst"));
-    QCOMPARE(f().document().FileIsOpen, 1);
-    QCOMPARE(f().document().DocumentPath, file);
-    QCOMPARE(f().services.messages().size(), 1);
-    const auto& message = f().services.messages().constFirst();
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("odd.mst"));
+    QCOMPARE(f.document().FileIsOpen, 1);
+    QCOMPARE(f.document().DocumentPath, file);
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().constFirst();
     QCOMPARE(message.text, QStringLiteral("Line 2 of \"%1\" cannot be set: \"120\" is outside the range 0 to 100 of the "
                                           "masthead taper start.\nThe values before it were applied, the rest were not.")
                                .arg(file));
     QCOMPARE(message.title, QStringLiteral("Open File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
 }
 
 void FilesOpenTest::threeInLine8StopsAfterSevenSettings()
 {
-    f().open(f().write(QStringLiteral("wall.mst"), BaseWith(LineWallThickness, "3")));
-    QCOMPARE(f().settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 1, 1, 2}));
-    QCOMPARE(f().allTexts(), ReferenceTexts(f().settings()));
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral("254"));
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("wall.mst"));
-    QCOMPARE(f().services.messages().size(), 1);
-    QVERIFY2(f().services.messages().constFirst().text.startsWith(
+    WindowFixture f;
+    f.open(f.write(QStringLiteral("wall.mst"), BaseWith(LineWallThickness, "3")));
+    QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 1, 1, 2}));
+    QCOMPARE(f.allTexts(), ReferenceTexts(f.settings()));
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral("254"));
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("wall.mst"));
+    QCOMPARE(f.services.messages().size(), 1);
+    QVERIFY2(f.services.messages().constFirst().text.startsWith(
                  QStringLiteral("Line 8 of \"%1\" cannot be set: \"3\" is not a position in the list of wall "
-                                "thicknesses (-1 to 2).").arg(f().path(QStringLiteral("wall.mst")))),
-             qPrintable(f().services.messages().constFirst().text));
+                                "thicknesses (-1 to 2).").arg(f.path(QStringLiteral("wall.mst")))),
+             qPrintable(f.services.messages().constFirst().text));
 }
 
 void FilesOpenTest::yachtTypeBeyondTheListIsNamedByItsLine()
 {
-    const QString file = f().write(QStringLiteral("yacht.mst"), QByteArray("100,90,80,200\r\n1\r\n1\r\n1\r\n2\r\n3\r\n9\r\n"));
-    f().open(file);
-    QCOMPARE(f().settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 2, 3, 2}));
-    QCOMPARE(f().services.messages().constFirst().text,
+    WindowFixture f;
+    const QString file = f.write(QStringLiteral("yacht.mst"), QByteArray("100,90,80,200\r\n1\r\n1\r\n1\r\n2\r\n3\r\n9\r\n"));
+    f.open(file);
+    QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 2, 3, 2}));
+    QCOMPARE(f.services.messages().constFirst().text,
              QStringLiteral("Line 7 of \"%1\" cannot be set: \"9\" is not a position in the list of yacht types (-1 to 6).\n"
                             "The values before it were applied, the rest were not.").arg(file));
 }
 
 void FilesOpenTest::minusOneInLine8ClearsTheWallList()
 {
-    Control<platform::ComboBox>(&f().win(), "cboWallThickness")->setCurrentIndex(0);
-    QCOMPARE(f().win().calculation().HollowFactor, platform::Single(1.08));
-    const QString afterThin = f().text("txtHMaxDia");
+    WindowFixture f;
+    Control<platform::ComboBox>(&f.win(), "cboWallThickness")->setCurrentIndex(0);
+    QCOMPARE(f.win().calculation().HollowFactor, platform::Single(1.08));
+    const QString afterThin = f.text("txtHMaxDia");
 
-    f().open(f().write(QStringLiteral("typed.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"})));
-    auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    f.open(f.write(QStringLiteral("typed.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"})));
+    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
     QCOMPARE(wall->ListIndex(), -1);
-    QCOMPARE(f().win().calculation().WallFactor, platform::Single(0.3));
-    QCOMPARE(f().win().calculation().HollowFactor, platform::Single(1.08));
-    QCOMPARE(f().text("txtHMaxDia"), afterThin);
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("typed.mst"));
+    QCOMPARE(f.win().calculation().WallFactor, platform::Single(0.3));
+    QCOMPARE(f.win().calculation().HollowFactor, platform::Single(1.08));
+    QCOMPARE(f.text("txtHMaxDia"), afterThin);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("typed.mst"));
     // Saved again, the cleared list stays -1.
-    f().trigger("mnuSave");
-    QCOMPARE(ReadBytes(f().path(QStringLiteral("typed.mst"))), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
+    f.trigger("mnuSave");
+    QCOMPARE(ReadBytes(f.path(QStringLiteral("typed.mst"))), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
 }
 
 void FilesOpenTest::nineLinesChangeNothing()
 {
-    const QString first = f().write(QStringLiteral("first.mst"), MastLines(BaseLines));
-    f().open(first);
-    const QString before = f().allTexts();
+    WindowFixture f;
+    const QString first = f.write(QStringLiteral("first.mst"), MastLines(BaseLines));
+    f.open(first);
+    const QString before = f.allTexts();
     QByteArrayList nine = BaseLines;
     nine.removeLast();
-    f().open(f().write(QStringLiteral("nine.mst"), MastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
-    QCOMPARE(f().settings(), BaseSettings);
-    QCOMPARE(f().allTexts(), before);
-    QCOMPARE(f().document().DocumentPath, first);
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("first.mst"));
+    f.open(f.write(QStringLiteral("nine.mst"), MastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
+    QCOMPARE(f.settings(), BaseSettings);
+    QCOMPARE(f.allTexts(), before);
+    QCOMPARE(f.document().DocumentPath, first);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
 }
 
 void FilesOpenTest::refusedExtensionKeepsDocumentPath()
 {
-    const QString first = f().write(QStringLiteral("first.mst"), MastLines(BaseLines));
-    f().open(first);
+    WindowFixture f;
+    const QString first = f.write(QStringLiteral("first.mst"), MastLines(BaseLines));
+    f.open(first);
     const QByteArray other = MastLines({"300", "200", "100", "400", "0", "0", "0", "0", "0", "0"});
-    const QString refused = f().write(QStringLiteral("other.txt"), other);
-    f().open(refused);
+    const QString refused = f.write(QStringLiteral("other.txt"), other);
+    f.open(refused);
 
-    QCOMPARE(f().services.messages().size(), 1);
-    const auto& message = f().services.messages().constFirst();
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().constFirst();
     QCOMPARE(message.text, QStringLiteral("Cannot open this file.  Wrong file type!"));
     QCOMPARE(message.title, QStringLiteral("Open File Error."));
-    QCOMPARE(message.style, int(platform::kOkExclamation));
-    QCOMPARE(f().settings(), BaseSettings);
-    QCOMPARE(f().document().DocumentPath, first);
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("first.mst"));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
+    QCOMPARE(f.settings(), BaseSettings);
+    QCOMPARE(f.document().DocumentPath, first);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
 
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(250);
-    f().trigger("mnuSave");
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(250);
+    f.trigger("mnuSave");
     QCOMPARE(ReadBytes(first), MastLines({"100", "90", "80", "250", "1", "1", "1", "2", "3", "4"}));
     QCOMPARE(ReadBytes(refused), other);
 }
 
 void FilesOpenTest::missingFileIsNamedWithTheReason()
 {
-    f().open(f().path(QStringLiteral("nowhere.mst")));
-    f().open(f().path(QStringLiteral("nowhere")));
-    expectUntouched(QStringLiteral("missing"));
-    QCOMPARE(f().services.messages().size(), 2);
-    for (const auto& message : f().services.messages()) {
+    WindowFixture f;
+    f.open(f.path(QStringLiteral("nowhere.mst")));
+    f.open(f.path(QStringLiteral("nowhere")));
+    expectUntouched(f, QStringLiteral("missing"));
+    QCOMPARE(f.services.messages().size(), 2);
+    for (const auto& message : f.services.messages()) {
         QCOMPARE(message.text, QStringLiteral("Cannot open the file \"%1\".\nNo such file or directory")
-                                   .arg(f().path(QStringLiteral("nowhere.mst"))));
+                                   .arg(f.path(QStringLiteral("nowhere.mst"))));
         QCOMPARE(message.title, QStringLiteral("Open File Error."));
-        QCOMPARE(message.style, int(platform::kOkExclamation));
+        QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     }
 }
 
 void FilesOpenTest::namesWithoutOrInOtherCaseOfTheExtensionPass()
 {
-    f().open(f().write(QStringLiteral("design"), MastLines(BaseLines)));
-    QCOMPARE(f().settings(), BaseSettings);
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("design"));
-    f().open(f().write(QStringLiteral("UPPER.MST"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"})));
-    QCOMPARE(f().settings(), StartSettings);
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("UPPER.MST"));
-    QVERIFY(f().services.messages().isEmpty());
+    WindowFixture f;
+    f.open(f.write(QStringLiteral("design"), MastLines(BaseLines)));
+    QCOMPARE(f.settings(), BaseSettings);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("design"));
+    f.open(f.write(QStringLiteral("UPPER.MST"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"})));
+    QCOMPARE(f.settings(), StartSettings);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("UPPER.MST"));
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 // Only regular files are read, at once: a folder cannot be, a device or a
@@ -239,15 +251,16 @@ void FilesOpenTest::namesWithoutOrInOtherCaseOfTheExtensionPass()
 // design. Each is named with the reason.
 void FilesOpenTest::foldersDevicesAndPipesAreNotRead()
 {
-    QVERIFY(QDir(f().dir.path()).mkdir(QStringLiteral("folder.mst")));
-    const QString pipe = f().path(QStringLiteral("pipe.mst"));
+    WindowFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("folder.mst")));
+    const QString pipe = f.path(QStringLiteral("pipe.mst"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString sparse = f().path(QStringLiteral("sparse.mst"));
+    const QString sparse = f.path(QStringLiteral("sparse.mst"));
     QFile huge(sparse);
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(2) << 30));
     huge.close();
     const QList<std::pair<QString, QString>> cases{
-        {f().path(QStringLiteral("folder.mst")), QStringLiteral("It is a folder.")},
+        {f.path(QStringLiteral("folder.mst")), QStringLiteral("It is a folder.")},
         {pipe, QStringLiteral("It is not a regular file.")},
         {QStringLiteral("/dev/zero"), QStringLiteral("It is not a regular file.")},
         {QStringLiteral("/dev/full"), QStringLiteral("It is not a regular file.")},
@@ -257,25 +270,26 @@ void FilesOpenTest::foldersDevicesAndPipesAreNotRead()
     QElapsedTimer clock;
     clock.start();
     for (const auto& [path, reason] : cases)
-        f().open(path);
+        f.open(path);
     QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(OpenFileCount(), filesBefore);
-    expectUntouched(QStringLiteral("not regular"));
-    QCOMPARE(f().services.messages().size(), cases.size());
+    expectUntouched(f, QStringLiteral("not regular"));
+    QCOMPARE(f.services.messages().size(), cases.size());
     for (qsizetype i = 0; i < cases.size(); ++i)
-        QCOMPARE(f().services.messages().at(i).text,
+        QCOMPARE(f.services.messages().at(i).text,
                  QStringLiteral("Cannot open the file \"%1\".\n%2").arg(cases[i].first, cases[i].second));
 }
 
 void FilesOpenTest::openPathRunsWhatOpenRuns()
 {
-    f().document().OpenPath(f().write(QStringLiteral("direct.mst"), MastLines(BaseLines)));
-    QCOMPARE(f().settings(), BaseSettings);
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("direct.mst"));
-    f().document().OpenPath(f().write(QStringLiteral("direct.doc"), MastLines(BaseLines)));
-    QCOMPARE(f().services.messages().size(), 1);
-    QCOMPARE(f().document().DocumentPath, f().path(QStringLiteral("direct.mst")));
-    QVERIFY(f().services.openDialogs().isEmpty());
+    WindowFixture f;
+    f.document().OpenPath(f.write(QStringLiteral("direct.mst"), MastLines(BaseLines)));
+    QCOMPARE(f.settings(), BaseSettings);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("direct.mst"));
+    f.document().OpenPath(f.write(QStringLiteral("direct.doc"), MastLines(BaseLines)));
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.document().DocumentPath, f.path(QStringLiteral("direct.mst")));
+    QVERIFY(f.services.openDialogs().isEmpty());
 }
 
 void FilesOpenTest::hostileFiles_data()
@@ -341,37 +355,38 @@ void FilesOpenTest::hostileFiles_data()
 
 void FilesOpenTest::hostileFiles()
 {
+    WindowFixture f;
     QFETCH(QByteArray, content);
     QFETCH(bool, read);
     QFETCH(int, applied);
     QFETCH(MastSettings, expected);
 
-    const QString file = f().write(QStringLiteral("hostile.mst"), content);
+    const QString file = f.write(QStringLiteral("hostile.mst"), content);
     const int filesBefore = OpenFileCount();
-    f().open(file);
+    f.open(file);
     QCOMPARE(OpenFileCount(), filesBefore);
     // A stop is told of, and so is a file too large to be a design (the only
     // unread files here beyond the limit); one that reads but holds no
     // design is not.
     const bool told = read ? applied < 10 : content.size() > platform::kMaxDesignFileSize;
-    QCOMPARE(f().services.messages().size(), told ? 1 : 0);
+    QCOMPARE(f.services.messages().size(), told ? 1 : 0);
 
     MastSettings shown = StartSettings;
     for (int i = 0; i < applied; ++i)
         shown[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i)];
-    QCOMPARE(f().settings(), shown);
-    QCOMPARE(f().allTexts(), ReferenceTexts(shown));
-    QCOMPARE(f().document().FileIsOpen, std::int16_t(read ? 1 : 0));
-    QCOMPARE(f().document().DocumentPath, read ? file : QString());
-    QCOMPARE(f().win().windowTitle(), read ? QStringLiteral("hostile.mst") : StartCaption);
+    QCOMPARE(f.settings(), shown);
+    QCOMPARE(f.allTexts(), ReferenceTexts(shown));
+    QCOMPARE(f.document().FileIsOpen, std::int16_t(read ? 1 : 0));
+    QCOMPARE(f.document().DocumentPath, read ? file : QString());
+    QCOMPARE(f.win().windowTitle(), read ? QStringLiteral("hostile.mst") : StartCaption);
 
     // The window goes on working: a step of the sail area bar recalculates.
-    auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    auto* sail = Control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     MastSettings stepped = shown;
     stepped[LineSailArea] = static_cast<std::int16_t>(shown[LineSailArea] + 1);
-    QCOMPARE(f().settings(), stepped);
-    QCOMPARE(f().allTexts(), ReferenceTexts(shown, &stepped));
+    QCOMPARE(f.settings(), stepped);
+    QCOMPARE(f.allTexts(), ReferenceTexts(shown, &stepped));
 }
 
 MAST_TEST_MAIN(FilesOpenTest)

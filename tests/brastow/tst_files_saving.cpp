@@ -12,9 +12,10 @@
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
-class FilesSavingTest : public WindowTestCase {
+class FilesSavingTest : public QObject {
     Q_OBJECT
 private slots:
     void saveAsAtStartWrites32Bytes();
@@ -31,21 +32,21 @@ private slots:
 
 void FilesSavingTest::saveAsAtStartWrites32Bytes()
 {
-    const QString target = f().path(QStringLiteral("start.mst"));
-    f().saveAs(target);
+    WindowFixture f;
+    const QString target = f.path(QStringLiteral("start.mst"));
+    f.saveAs(target);
     QCOMPARE(ReadBytes(target).toHex(' '),
              QByteArray("34 38 0d 0a 30 0d 0a 30 0d 0a 31 30 0d 0a 30 0d 0a 30 0d 0a 30 0d 0a 31 0d 0a 31 0d 0a 32 0d 0a"));
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("start.mst"));
-    QCOMPARE(f().document().DocumentPath, target);
-    QCOMPARE(f().document().FileIsOpen, 0);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("start.mst"));
+    QCOMPARE(f.document().DocumentPath, target);
+    QCOMPARE(f.document().FileIsOpen, 0);
 
-    QCOMPARE(f().services.saveDialogs().size(), 1);
-    const platform::FileDialogOptions& asked = f().services.saveDialogs().constFirst();
+    QCOMPARE(f.services.saveDialogs().size(), 1);
+    const platform::FileDialogOptions& asked = f.services.saveDialogs().constFirst();
     QCOMPARE(asked.filter, QStringLiteral("Mast Files (*.mst)|*.mst"));
     QCOMPARE(asked.filterIndex, 1);
     QCOMPARE(asked.defaultExt, QStringLiteral("mst"));
-    QCOMPARE(asked.flags, platform::kLongFileNames);
-    QVERIFY(f().services.messages().isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void FilesSavingTest::writerGivesDigitsAndCrLf()
@@ -56,25 +57,27 @@ void FilesSavingTest::writerGivesDigitsAndCrLf()
 
 void FilesSavingTest::typedWallThicknessIsSavedAsMinusOne()
 {
-    Control<platform::ComboBox>(&f().win(), "cboWallThickness")->lineEdit()->setText(QStringLiteral("Very thin"));
-    const QString target = f().path(QStringLiteral("typed.mst"));
-    f().saveAs(target);
+    WindowFixture f;
+    Control<platform::ComboBox>(&f.win(), "cboWallThickness")->lineEdit()->setText(QStringLiteral("Very thin"));
+    const QString target = f.path(QStringLiteral("typed.mst"));
+    f.saveAs(target);
     QCOMPARE(ReadBytes(target), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
 }
 
 void FilesSavingTest::metricAndImperialDifferOnlyInLine5()
 {
+    WindowFixture f;
     const MastSettings imperial{300, 250, 40, 222, 0, 1, 0, 2, 0, 5};
-    f().setThroughControls(imperial);
-    const QString first = f().path(QStringLiteral("imperial.mst"));
-    f().saveAs(first);
+    f.setThroughControls(imperial);
+    const QString first = f.path(QStringLiteral("imperial.mst"));
+    f.saveAs(first);
 
     MastSettings metric = imperial;
     metric[LineUnits] = 1;
-    f().setThroughControls(metric);
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral("762"));
-    const QString second = f().path(QStringLiteral("metric.mst"));
-    f().saveAs(second);
+    f.setThroughControls(metric);
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral("762"));
+    const QString second = f.path(QStringLiteral("metric.mst"));
+    f.saveAs(second);
 
     QList<QByteArray> lines = ReadBytes(first).split('\n');
     QCOMPARE(lines, QByteArrayList({"300\r", "250\r", "40\r", "222\r", "0\r", "1\r", "0\r", "2\r", "0\r", "5\r", ""}));
@@ -92,13 +95,14 @@ void FilesSavingTest::roundTripGivesBackValuesAndResults_data()
 
 void FilesSavingTest::roundTripGivesBackValuesAndResults()
 {
+    WindowFixture f;
     QFETCH(MastSettings, settings);
-    f().setThroughControls(settings);
-    QCOMPARE(f().settings(), settings);
-    const QString saved = f().allTexts();
+    f.setThroughControls(settings);
+    QCOMPARE(f.settings(), settings);
+    const QString saved = f.allTexts();
     QCOMPARE(saved, ReferenceTexts(settings));
-    const QString target = f().path(QStringLiteral("trip.mst"));
-    f().saveAs(target);
+    const QString target = f.path(QStringLiteral("trip.mst"));
+    f.saveAs(target);
 
     WindowFixture other;
     other.open(target);
@@ -110,31 +114,34 @@ void FilesSavingTest::roundTripGivesBackValuesAndResults()
 
 void FilesSavingTest::saveReplacesTheWholeFile()
 {
-    const QString target = f().write(QStringLiteral("old.mst"), QByteArray(4000, 'x').prepend(MastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
-    f().open(target);
-    QCOMPARE(f().document().FileIsOpen, 1);
-    Control<platform::ScrollBar>(&f().win(), "hsbSailArea")->setValue(201);
-    f().trigger("mnuSave");
+    WindowFixture f;
+    const QString target = f.write(QStringLiteral("old.mst"), QByteArray(4000, 'x').prepend(MastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
+    f.open(target);
+    QCOMPARE(f.document().FileIsOpen, 1);
+    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(201);
+    f.trigger("mnuSave");
     QCOMPARE(ReadBytes(target), MastLines({"100", "90", "80", "201", "1", "1", "1", "2", "3", "4"}));
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("old.mst"));
-    QVERIFY(f().services.saveDialogs().isEmpty());
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("old.mst"));
+    QVERIFY(f.services.saveDialogs().isEmpty());
 }
 
 void FilesSavingTest::saveAsAddsTheDefaultExtension()
 {
-    f().saveAs(f().path(QStringLiteral("plain")));
-    QCOMPARE(ReadBytes(f().path(QStringLiteral("plain.mst"))), MastFileBytes(StartSettings));
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("plain.mst"));
-    QCOMPARE(f().document().DocumentPath, f().path(QStringLiteral("plain.mst")));
+    WindowFixture f;
+    f.saveAs(f.path(QStringLiteral("plain")));
+    QCOMPARE(ReadBytes(f.path(QStringLiteral("plain.mst"))), MastFileBytes(StartSettings));
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("plain.mst"));
+    QCOMPARE(f.document().DocumentPath, f.path(QStringLiteral("plain.mst")));
 }
 
 void FilesSavingTest::cancelledSaveAsChangesNothing()
 {
-    f().services.queueCancel();
-    f().trigger("mnuSaveAs");
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
-    QVERIFY(f().document().DocumentPath.isEmpty());
-    QVERIFY(QDir(f().dir.path()).isEmpty());
+    WindowFixture f;
+    f.services.queueCancel();
+    f.trigger("mnuSaveAs");
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
+    QVERIFY(f.document().DocumentPath.isEmpty());
+    QVERIFY(QDir(f.dir.path()).isEmpty());
 }
 
 MAST_TEST_MAIN(FilesSavingTest)

@@ -1,5 +1,5 @@
 // Station placement and the station table's rows, on the calculation alone.
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "StationTable.h"
 
 #include "TestMain.h"
@@ -8,6 +8,7 @@
 
 using namespace brastow;
 using namespace brastow::plan;
+using namespace brastow::test;
 
 Q_DECLARE_METATYPE(std::vector<double>)
 

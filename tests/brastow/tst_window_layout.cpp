@@ -7,7 +7,7 @@
 #include "ComboBox.h"
 #include "Controls.h"
 #include "Fonts.h"
-#include "MastFixture.h"
+#include "CalcFixture.h"
 #include "MastTexts.h"
 #include "ScrollBar.h"
 #include "TestMain.h"
@@ -30,6 +30,7 @@
 #include <random>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 namespace {
@@ -88,7 +89,7 @@ double TextContrast(const QImage& image, const QRect& area)
 
 } // namespace
 
-class WindowLayoutTest : public WindowTestCase {
+class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { platform::InstallFontSubstitutes(); }
@@ -133,24 +134,27 @@ void WindowLayoutTest::startUpShowsDefaultResults_data()
 
 void WindowLayoutTest::startUpShowsDefaultResults()
 {
+    WindowFixture f;
     QFETCH(QString, box);
     QFETCH(QString, expected);
-    QCOMPARE(f().text(box.toLatin1().constData()), expected);
+    QCOMPARE(f.text(box.toLatin1().constData()), expected);
 }
 
 void WindowLayoutTest::resultsAreReadyBeforeFirstShow()
 {
+    WindowFixture f;
     testsupport::StrictScriptedServices services;
     MastsWindow hidden(services);
     QVERIFY(!hidden.isVisible());
     QCOMPARE(Control<QLineEdit>(&hidden, "txtMaxDia")->text(), QStringLiteral("0.9070454"));
     // All nineteen boxes as the calculation alone gives them for the defaults.
-    QCOMPARE(f().allTexts(), ReferenceTexts(StartSettings));
+    QCOMPARE(f.allTexts(), ReferenceTexts(StartSettings));
 }
 
 void WindowLayoutTest::windowFrame()
 {
-    MastsWindow& w = f().win();
+    WindowFixture f;
+    MastsWindow& w = f.win();
     QCOMPARE(w.objectName(), QStringLiteral("frmMasts"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
     QCOMPARE(w.clientArea()->size(), QSize(946, 689));
@@ -164,10 +168,11 @@ void WindowLayoutTest::windowFrame()
 
 void WindowLayoutTest::fileMenu()
 {
-    QMenu* file = Control<QMenu>(&f().win(), "mnuFile");
+    WindowFixture f;
+    QMenu* file = Control<QMenu>(&f.win(), "mnuFile");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("File"));
-    QCOMPARE(f().win().menuBar()->actions(), QList<QAction*>{file->menuAction()});
+    QCOMPARE(f.win().menuBar()->actions(), QList<QAction*>{file->menuAction()});
     const QStringList names{"mnuOpen", "mnuSave", "mnuSaveAs", "mnuSep1", "mnuPrintSetup", "mnuPrint", "mnuSep2", "mnuExit"};
     const QStringList captions{"Open", "Save", "Save As", "", "Print Setup", "Print", "", "Exit"};
     const QList<QAction*> items = file->actions();
@@ -218,6 +223,7 @@ void WindowLayoutTest::placesAndFonts_data()
 
 void WindowLayoutTest::placesAndFonts()
 {
+    WindowFixture f;
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     QFETCH(QString, family);
@@ -225,9 +231,9 @@ void WindowLayoutTest::placesAndFonts()
     QFETCH(bool, bold);
     QFETCH(int, alignment);
     QFETCH(QString, caption);
-    QWidget* widget = Control<QWidget>(&f().win(), name.toLatin1().constData());
+    QWidget* widget = Control<QWidget>(&f.win(), name.toLatin1().constData());
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), f().win().clientArea());
+    QCOMPARE(widget->parentWidget(), f.win().clientArea());
     QCOMPARE(widget->geometry(), pixels);
     QCOMPARE(widget->accessibleName(), name);
     if (name.startsWith(QLatin1String("lbl")) || name.startsWith(QLatin1String("txt")) || name.startsWith(QLatin1String("c"))) {
@@ -250,20 +256,22 @@ void WindowLayoutTest::placesAndFonts()
 
 void WindowLayoutTest::textBoxesAreDisabled()
 {
+    WindowFixture f;
     for (Box box : AllBoxes()) {
-        auto* edit = Control<QLineEdit>(&f().win(), ObjectName(box));
+        auto* edit = Control<QLineEdit>(&f.win(), ObjectName(box));
         QVERIFY2(edit && !edit->isEnabled() && edit->focusPolicy() == Qt::NoFocus, ObjectName(box));
     }
-    auto* units = Control<platform::CheckBox>(&f().win(), "chkUnits");
+    auto* units = Control<platform::CheckBox>(&f.win(), "chkUnits");
     QCOMPARE(units->text(), QStringLiteral("Units"));
-    QCOMPARE(Control<platform::CheckBox>(&f().win(), "chkRig")->text(), QStringLiteral("Gaff"));
-    QCOMPARE(Control<platform::CheckBox>(&f().win(), "chkJibHead")->text(), QStringLiteral("Jib"));
+    QCOMPARE(Control<platform::CheckBox>(&f.win(), "chkRig")->text(), QStringLiteral("Gaff"));
+    QCOMPARE(Control<platform::CheckBox>(&f.win(), "chkJibHead")->text(), QStringLiteral("Jib"));
     for (const char* name : {"chkUnits", "chkRig", "chkJibHead"})
-        QCOMPARE(Control<platform::CheckBox>(&f().win(), name)->value(), 0);
+        QCOMPARE(Control<platform::CheckBox>(&f.win(), name)->value(), 0);
 }
 
 void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
 {
+    WindowFixture f;
     struct Expected {
         const char* name;
         int top, bottom, value;
@@ -272,7 +280,7 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
     // masthead taper start.
     for (const Expected& e : {Expected{"vsbMastLength", 480, 48, 48}, Expected{"vsbTaper", 48, 0, 0},
                               Expected{"vsbFootTaper", 0, 0, 0}, Expected{"hsbSailArea", 10, 500, 10}}) {
-        auto* bar = Control<platform::ScrollBar>(&f().win(), e.name);
+        auto* bar = Control<platform::ScrollBar>(&f.win(), e.name);
         QCOMPARE(bar->Min(), e.top);
         QCOMPARE(bar->Max(), e.bottom);
         QCOMPARE(bar->value(), e.value);
@@ -280,12 +288,12 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
         QCOMPARE(bar->pageStep(), 1);
     }
     // The length bar's thumb starts at the bottom and an arrow step moves it up.
-    auto* length = Control<platform::ScrollBar>(&f().win(), "vsbMastLength");
+    auto* length = Control<platform::ScrollBar>(&f.win(), "vsbMastLength");
     QCOMPARE(length->orientation(), Qt::Vertical);
     QVERIFY(length->invertedAppearance());
     length->setValue(480);
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral(" 480"));
-    QCOMPARE(Control<platform::ScrollBar>(&f().win(), "vsbTaper")->Min(), 480);
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 480"));
+    QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 480);
 }
 
 void WindowLayoutTest::listItemsInOrder_data()
@@ -309,12 +317,13 @@ void WindowLayoutTest::listItemsInOrder_data()
 
 void WindowLayoutTest::listItemsInOrder()
 {
+    WindowFixture f;
     QFETCH(QString, name);
     QFETCH(QStringList, texts);
     QFETCH(QList<int>, itemData);
     QFETCH(bool, editable);
     QFETCH(int, selected);
-    auto* list = Control<platform::ComboBox>(&f().win(), name.toLatin1().constData());
+    auto* list = Control<platform::ComboBox>(&f.win(), name.toLatin1().constData());
     QCOMPARE(list->count(), texts.size());
     for (int i = 0; i < list->count(); ++i) {
         QCOMPARE(list->itemText(i), texts[i]);
@@ -326,11 +335,12 @@ void WindowLayoutTest::listItemsInOrder()
 
 void WindowLayoutTest::wallThicknessFieldShowsTheSelectedItem()
 {
+    WindowFixture f;
     // Before Form_Load the field shows its design text; the window runs
     // Form_Load in its constructor, so only the selected item is ever seen.
-    auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
     QCOMPARE(wall->currentText(), QStringLiteral("Normal Wall 20% Dia"));
-    MastsForm bare = BuildMastsForm(new QWidget(f().window.get()));
+    MastsForm bare = BuildMastsForm(new QWidget(f.window.get()));
     QCOMPARE(bare.list(List::cboWallThickness)->currentText(), QStringLiteral("cboWallThickness"));
     QCOMPARE(bare.list(List::cboWallThickness)->ListIndex(), -1);
     QCOMPARE(bare.box(Box::txtMaxDia)->text(), QStringLiteral("0"));
@@ -359,52 +369,55 @@ void WindowLayoutTest::everyNotificationRunsItsHandler_data()
 // change: the window then shows what the calculation gives for it.
 void WindowLayoutTest::everyNotificationRunsItsHandler()
 {
+    WindowFixture f;
     QFETCH(int, line);
     QFETCH(int, value);
     QFETCH(bool, changesResults);
     MastSettings settings = StartSettings;
     settings[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(value);
-    f().setThroughControls(settings);
-    QCOMPARE(f().settings(), settings);
-    QCOMPARE(f().allTexts(), ReferenceTexts(settings));
-    QCOMPARE(f().allTexts() != ReferenceTexts(StartSettings), changesResults);
+    f.setThroughControls(settings);
+    QCOMPARE(f.settings(), settings);
+    QCOMPARE(f.allTexts(), ReferenceTexts(settings));
+    QCOMPARE(f.allTexts() != ReferenceTexts(StartSettings), changesResults);
 }
 
 void WindowLayoutTest::userClicksRecalculate()
 {
-    auto* units = Control<platform::CheckBox>(&f().win(), "chkUnits");
+    WindowFixture f;
+    auto* units = Control<platform::CheckBox>(&f.win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(units->value(), 1);
-    QCOMPARE(f().text("txtMastLength"), QStringLiteral("121.92"));
-    QCOMPARE(f().text("txtMaxDia"), QStringLiteral("23.038953769207"));
+    QCOMPARE(f.text("txtMastLength"), QStringLiteral("121.92"));
+    QCOMPARE(f.text("txtMaxDia"), QStringLiteral("23.038953769207"));
 
-    auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    auto* sail = Control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(sail->value(), 11);
-    QCOMPARE(f().text("txtSailArea"), QStringLiteral(" 1.0219"));
+    QCOMPARE(f.text("txtSailArea"), QStringLiteral(" 1.0219"));
 
     // Typing into the wall-thickness field runs nothing.
-    const QString before = f().allTexts();
-    auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    const QString before = f.allTexts();
+    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
     wall->lineEdit()->setText(QStringLiteral("my own wall"));
     QCOMPARE(wall->ListIndex(), -1);
-    QCOMPARE(f().allTexts(), before);
+    QCOMPARE(f.allTexts(), before);
 }
 
 void WindowLayoutTest::resultsShowTheirLeadingDigits()
 {
+    WindowFixture f;
     // A text longer than its box (the metric figures) shows its most
     // significant digits, not its tail.
-    auto* maxDia = Control<QLineEdit>(&f().win(), "txtMaxDia");
+    auto* maxDia = Control<QLineEdit>(&f.win(), "txtMaxDia");
     QVERIFY(maxDia);
     QCOMPARE(maxDia->text(), QStringLiteral("0.9070454"));
-    Control<QCheckBox>(&f().win(), "chkUnits")->setChecked(true);
+    Control<QCheckBox>(&f.win(), "chkUnits")->setChecked(true);
     QCOMPARE(maxDia->text(), QStringLiteral("23.038953769207"));
     QCOMPARE(maxDia->cursorPosition(), 0);
     // Each result box carries its whole text as a tooltip, shown on hover
     // although the box is disabled.
     for (Box box : ResultBoxes()) {
-        auto* edit = Control<QLineEdit>(&f().win(), ObjectName(box));
+        auto* edit = Control<QLineEdit>(&f.win(), ObjectName(box));
         QCOMPARE(edit->toolTip(), edit->text());
     }
     QHelpEvent hover(QEvent::ToolTip, maxDia->rect().center(), maxDia->mapToGlobal(maxDia->rect().center()));
@@ -420,6 +433,7 @@ void WindowLayoutTest::resultsShowTheirLeadingDigits()
 // each list item and check box).
 void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
 {
+    WindowFixture f;
     std::map<Box, QSet<QString>> shown;
     for (int v = 0; v <= 480; ++v) {
         const auto value = static_cast<std::int16_t>(v);
@@ -489,7 +503,7 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
 
     QStringList cut;
     for (Box b : InputBoxes() + ResultBoxes()) {
-        auto* box = Control<QLineEdit>(&f().win(), ObjectName(b));
+        auto* box = Control<QLineEdit>(&f.win(), ObjectName(b));
         const QFontMetrics metrics = box->fontMetrics();
         const int room = TextArea(box).width();
         // The results were sampled: each text seen stands also for the texts
@@ -533,7 +547,8 @@ void WindowLayoutTest::disabledTextIsReadable_data()
 void WindowLayoutTest::disabledTextIsReadable()
 {
     QFETCH(QString, box);
-    QWidget* client = f().win().clientArea();
+    WindowFixture f;
+    QWidget* client = f.win().clientArea();
     auto* edit = Control<QLineEdit>(client, box.toLatin1().constData());
     QVERIFY(!edit->isEnabled());
     QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
@@ -562,8 +577,9 @@ void WindowLayoutTest::disabledTextIsReadable()
 // indicator of the taller rig box.
 void WindowLayoutTest::jibCheckBoxShowsItsWholeIndicator()
 {
-    auto* jib = Control<platform::CheckBox>(&f().win(), "chkJibHead");
-    auto* rig = Control<platform::CheckBox>(&f().win(), "chkRig");
+    WindowFixture f;
+    auto* jib = Control<platform::CheckBox>(&f.win(), "chkJibHead");
+    auto* rig = Control<platform::CheckBox>(&f.win(), "chkRig");
     QCOMPARE(jib->geometry(), QRect(832, 208, 17, 13));
     for (platform::CheckBox* box : {rig, jib}) {
         for (bool checked : {false, true}) {

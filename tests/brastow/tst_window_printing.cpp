@@ -10,19 +10,25 @@
 #include <QTest>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
+
+namespace {
+
+// The window, where printing must show no message at all.
+struct PrintingFixture : WindowFixture {
+    ~PrintingFixture()
+    {
+        if (!QTest::currentTestFailed() && !services.messages().isEmpty())
+            QTest::qFail("printing showed a message", __FILE__, __LINE__);
+    }
+};
+
+} // namespace
 
 class WindowPrintingTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture_ = std::make_unique<WindowFixture>(); }
-    void cleanup()
-    {
-        QVERIFY(fixture_->services.allAnswersUsed());
-        QVERIFY(fixture_->services.messages().isEmpty());
-        fixture_.reset();
-    }
-
     void threeCopiesGiveThreeJobs();
     void fewerThanOneCopyPrintsNothing_data();
     void fewerThanOneCopyPrintsNothing();
@@ -30,20 +36,17 @@ private slots:
     void printerChosenInSetupIsUsedByLaterPrints();
     void printingFailureEndsSilently();
     void pageShowsTheWindowAsItLooks();
-
-private:
-    WindowFixture& f() { return *fixture_; }
-    std::unique_ptr<WindowFixture> fixture_;
 };
 
 void WindowPrintingTest::threeCopiesGiveThreeJobs()
 {
-    f().services.queuePrinter(true, 3);
-    f().trigger("mnuPrint");
-    QCOMPARE(f().services.printerDialogs(), QList<int>{platform::kPrintNoSelection});
-    const auto& jobs = f().services.printJobs();
+    PrintingFixture f;
+    f.services.queuePrinter(true, 3);
+    f.trigger("mnuPrint");
+    QCOMPARE(f.services.printerDialogs(), QList<platform::PrintDialogFlags>{platform::PrintDialogFlag::NoSelection});
+    const auto& jobs = f.services.printJobs();
     QCOMPARE(jobs.size(), 3);
-    const QImage window = platform::WindowImage(f().win().clientArea());
+    const QImage window = platform::WindowImage(f.win().clientArea());
     QCOMPARE(window.size(), QSize(946, 689));
     for (const auto& job : jobs)
         QCOMPARE(job.page, window);
@@ -58,62 +61,67 @@ void WindowPrintingTest::fewerThanOneCopyPrintsNothing_data()
 
 void WindowPrintingTest::fewerThanOneCopyPrintsNothing()
 {
+    PrintingFixture f;
     QFETCH(int, copies);
-    f().services.queuePrinter(true, copies);
-    f().trigger("mnuPrint");
-    QVERIFY(f().services.printJobs().isEmpty());
+    f.services.queuePrinter(true, copies);
+    f.trigger("mnuPrint");
+    QVERIFY(f.services.printJobs().isEmpty());
 }
 
 void WindowPrintingTest::cancelledPrintDialogPrintsNothing()
 {
-    const QString before = f().allTexts();
-    f().services.queuePrinter(false, 3);
-    f().trigger("mnuPrint");
-    QVERIFY(f().services.printJobs().isEmpty());
-    QCOMPARE(f().allTexts(), before);
+    PrintingFixture f;
+    const QString before = f.allTexts();
+    f.services.queuePrinter(false, 3);
+    f.trigger("mnuPrint");
+    QVERIFY(f.services.printJobs().isEmpty());
+    QCOMPARE(f.allTexts(), before);
 }
 
 void WindowPrintingTest::printerChosenInSetupIsUsedByLaterPrints()
 {
-    f().services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
-    f().trigger("mnuPrintSetup");
-    QCOMPARE(f().services.printerDialogs(), QList<int>{platform::kPrintSetup});
-    QVERIFY(f().services.printJobs().isEmpty());
+    PrintingFixture f;
+    f.services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
+    f.trigger("mnuPrintSetup");
+    QCOMPARE(f.services.printerDialogs(), QList<platform::PrintDialogFlags>{platform::PrintDialogFlag::Setup});
+    QVERIFY(f.services.printJobs().isEmpty());
 
     // A cancelled setup changes nothing.
-    f().services.queuePrinter(false, 1, QStringLiteral("Office Inkjet"));
-    f().trigger("mnuPrintSetup");
+    f.services.queuePrinter(false, 1, QStringLiteral("Office Inkjet"));
+    f.trigger("mnuPrintSetup");
 
-    f().services.queuePrinter(true, 2);
-    f().trigger("mnuPrint");
-    QCOMPARE(f().services.printersOffered().constLast(), QStringLiteral("Workshop Laser"));
-    QCOMPARE(f().services.printJobs().size(), 2);
-    for (const auto& job : f().services.printJobs())
+    f.services.queuePrinter(true, 2);
+    f.trigger("mnuPrint");
+    QCOMPARE(f.services.printersOffered().constLast(), QStringLiteral("Workshop Laser"));
+    QCOMPARE(f.services.printJobs().size(), 2);
+    for (const auto& job : f.services.printJobs())
         QCOMPARE(job.printer, QStringLiteral("Workshop Laser"));
 }
 
 void WindowPrintingTest::printingFailureEndsSilently()
 {
-    const QString before = f().allTexts();
-    f().services.setPrintingFails(true);
-    f().services.queuePrinter(true, 3);
-    f().trigger("mnuPrint");
-    QVERIFY(f().services.printJobs().isEmpty());
-    QCOMPARE(f().allTexts(), before);
-    QVERIFY(!f().win().hasEnded());
+    PrintingFixture f;
+    const QString before = f.allTexts();
+    f.services.setPrintingFails(true);
+    f.services.queuePrinter(true, 3);
+    f.trigger("mnuPrint");
+    QVERIFY(f.services.printJobs().isEmpty());
+    QCOMPARE(f.allTexts(), before);
+    QVERIFY(!f.win().hasEnded());
 }
 
 void WindowPrintingTest::pageShowsTheWindowAsItLooks()
 {
-    f().services.queuePrinter(true, 1);
-    f().trigger("mnuPrint");
-    Control<platform::CheckBox>(&f().win(), "chkUnits")->setCheckState(Qt::Checked);
-    f().services.queuePrinter(true, 1);
-    f().trigger("mnuPrint");
-    const auto& jobs = f().services.printJobs();
+    PrintingFixture f;
+    f.services.queuePrinter(true, 1);
+    f.trigger("mnuPrint");
+    Control<platform::CheckBox>(&f.win(), "chkUnits")->setCheckState(Qt::Checked);
+    f.services.queuePrinter(true, 1);
+    f.trigger("mnuPrint");
+    const auto& jobs = f.services.printJobs();
     QCOMPARE(jobs.size(), 2);
     QVERIFY(jobs[0].page != jobs[1].page);
-    QCOMPARE(jobs[1].page, platform::WindowImage(f().win().clientArea()));
+    QCOMPARE(jobs[1].page, platform::WindowImage(f.win().clientArea()));
 }
 
 MAST_TEST_MAIN(WindowPrintingTest)

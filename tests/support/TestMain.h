@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "ModalGuard.h"
 
 #include <QApplication>
@@ -17,5 +18,7 @@
         testsupport::ModalGuard guard;                           \
         TestClass test;                                          \
         QTEST_SET_MAIN_SOURCE_PATH                               \
-        return QTest::qExec(&test, argc, argv);                  \
+        const int failed = QTest::qExec(&test, argc, argv);      \
+        testsupport::ReleaseStandIns();                          \
+        return failed;                                           \
     }

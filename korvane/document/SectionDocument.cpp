@@ -1,0 +1,150 @@
+#include "SectionDocument.h"
+
+#include "Services.h"
+
+#include <QDir>
+#include <QWidget>
+
+namespace korvane {
+namespace {
+
+platform::FileDialogOptions OpenDialogOptions()
+{
+    return {QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"), 2, QStringLiteral("msc"),
+            platform::FileDialogFlag::ReportExtensionDiffers};
+}
+
+platform::FileDialogOptions SaveDialogOptions()
+{
+    return {QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc"), 2, QStringLiteral("msc"),
+            platform::FileDialogFlag::LongFileNames};
+}
+
+const QString SaveErrorTitle = QStringLiteral("Save File Error");
+const QString OpenErrorTitle = QStringLiteral("Open File Error");
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+SectionDocument::SectionDocument(QWidget* window, QWidget* client, platform::Services& services,
+                                 const SectionInputs& inputs)
+    : window_(window), client_(client), services_(services), inputs_(inputs)
+{
+}
+
+void SectionDocument::mnuOpen_Click() { OpenFile(); }
+
+void SectionDocument::OpenFile()
+{
+    const platform::FileChoice choice = services_.showOpen(window_, OpenDialogOptions());
+    if (!choice.accepted)
+        return;
+    OpenChosenFile(choice);
+}
+
+void SectionDocument::OpenPath(const QString& path)
+{
+    OpenChosenFile(platform::CompleteFileChoice(path, OpenDialogOptions(), true));
+}
+
+void SectionDocument::OpenChosenFile(const platform::FileChoice& choice)
+{
+    if (choice.flags.testFlag(platform::FileDialogFlag::ReportExtensionDiffers)) {
+        WrongFileType();
+        return;
+    }
+    if (!ReadFile(choice.fileName))
+        return;
+    const std::optional<SectionApplyStop> stop = ApplySectionRecord(sectionFileRecord_, inputs_);
+    // Save now writes to this file, whether or not every value applied, so
+    // the caption names it either way.
+    window_->setWindowTitle(choice.fileTitle);
+    if (stop)
+        ApplyStopped(*stop);
+}
+
+bool SectionDocument::ReadFile(const QString& path)
+{
+    const SectionFileRead read = ReadSectionFile(path);
+    if (!read.isRead()) {
+        // A file that reads but holds no design ends silently, as it always
+        // has; one that cannot be read at all is named with the reason.
+        if (read.status != platform::ItemFileRead::Status::Malformed)
+            services_.msgBox(window_, QStringLiteral("Cannot open file \"%1\".\n%2").arg(Shown(path), read.reason),
+                             platform::MessageStyle::OkExclamation, OpenErrorTitle);
+        return false;
+    }
+    sectionFileRecord_ = read.record;
+    fileIsOpen_ = 1;
+    documentPath_ = path;
+    return true;
+}
+
+void SectionDocument::ApplyStopped(const SectionApplyStop& stop)
+{
+    const platform::FileItem& item = sectionFileRecord_.items[static_cast<std::size_t>(stop.item)];
+    services_.msgBox(window_,
+                     QStringLiteral("Line %1 of \"%2\" cannot be set: \"%3\" %4.\n"
+                                    "The values before it were applied, the rest were not.")
+                         .arg(QString::number(item.line), Shown(documentPath_), item.shownText(), stop.why),
+                     platform::MessageStyle::OkExclamation, OpenErrorTitle);
+}
+
+void SectionDocument::WrongFileType()
+{
+    services_.msgBox(window_, QStringLiteral("Cannot open this file. Wrong file type."), platform::MessageStyle::OkExclamation,
+                     QStringLiteral("Open File Error"));
+}
+
+void SectionDocument::mnuSave_Click()
+{
+    if (fileIsOpen_ != 0)
+        SaveFile();
+    else
+        services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."), platform::MessageStyle::OkExclamation,
+                         SaveErrorTitle);
+}
+
+void SectionDocument::mnuSaveAs_Click() { SaveAsFile(); }
+
+// The new content goes to a temporary file beside the old one, which it
+// replaces only once fully written, so a failed save keeps the earlier file.
+// The user is told of the failure, since the design is not saved.
+bool SectionDocument::SaveFile()
+{
+    QString reason;
+    if (platform::SaveFileSafely(documentPath_, SectionFileBytes(CurrentValues(inputs_)), &reason, saveFileFactory_))
+        return true;
+    services_.msgBox(window_,
+                     QStringLiteral("Cannot save file \"%1\".\n%2").arg(Shown(documentPath_), reason),
+                     platform::MessageStyle::OkExclamation, SaveErrorTitle);
+    return false;
+}
+
+SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
+{
+    const platform::FileChoice choice = services_.showSave(window_, SaveDialogOptions());
+    if (!choice.accepted)
+        return SaveAsOutcome::Cancelled;
+    window_->setWindowTitle(choice.fileTitle);
+    documentPath_ = choice.fileName;
+    return SaveFile() ? SaveAsOutcome::Saved : SaveAsOutcome::Failed;
+}
+
+// The default printer is looked up at each Print; without one, the print
+// dialog offers a file instead. A printer failure passes silently.
+void SectionDocument::mnuPrint_Click() { services_.printFormOnDefaultPrinter(window_, client_); }
+
+bool SectionDocument::EndProgram()
+{
+    const platform::MessageResult answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
+                                        platform::MessageStyle::YesNoQuestion, QStringLiteral("Save File Prompt"));
+    if (answer != platform::MessageResult::Yes)
+        return true;
+    if (fileIsOpen_ == 1)
+        return SaveFile();
+    return SaveAsFile() != SaveAsOutcome::Failed;
+}
+
+} // namespace korvane

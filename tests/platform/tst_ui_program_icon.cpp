@@ -1,0 +1,86 @@
+// The window icons the programs take from their embedded desktop icons.
+#include "ProgramIcon.h"
+#include "TestMain.h"
+
+#include <QTest>
+#include <QWidget>
+
+using namespace platform;
+
+namespace {
+
+const QString Korvane = QStringLiteral("io.github.mastcalc.korvane");
+const QString Brastow = QStringLiteral("io.github.mastcalc.brastow");
+
+// The share of the image's pixels within `tolerance` of `colour`, opaque.
+double ShareOf(const QImage& image, QColor colour, int tolerance = 12)
+{
+    int near = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            near += pixel.alpha() == 255 && std::abs(pixel.red() - colour.red()) <= tolerance
+                    && std::abs(pixel.green() - colour.green()) <= tolerance
+                    && std::abs(pixel.blue() - colour.blue()) <= tolerance;
+        }
+    }
+    return double(near) / (image.width() * image.height());
+}
+
+} // namespace
+
+class ProgramIconTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawnAtEverySize_data();
+    void drawnAtEverySize();
+    void eachProgramShowsItsOwnDrawing();
+    void windowsTakeTheProgramIcon();
+};
+
+void ProgramIconTest::drawnAtEverySize_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("korvane") << Korvane;
+    QTest::newRow("brastow") << Brastow;
+}
+
+// Every size is a rendering of its own, not a scaled copy of another.
+void ProgramIconTest::drawnAtEverySize()
+{
+    QFETCH(QString, id);
+    const QIcon icon = ProgramIcon(id);
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(image, QImage(QStringLiteral(":/icons/%1/%2.png").arg(id).arg(size)).convertToFormat(image.format()));
+    }
+    QVERIFY(ProgramIcon(QStringLiteral("io.github.mastcalc.none")).isNull());
+}
+
+void ProgramIconTest::eachProgramShowsItsOwnDrawing()
+{
+    const QImage korvane = ProgramIcon(Korvane).pixmap(128).toImage();
+    const QImage brastow = ProgramIcon(Brastow).pixmap(128).toImage();
+    QVERIFY(korvane != brastow);
+    // korvane: the dark bore inside the ring of staves.
+    QVERIFY(ShareOf(korvane.copy(54, 54, 20, 20), QColor(0x4a, 0x32, 0x20)) > 0.9);
+    QVERIFY(ShareOf(brastow, QColor(0x4a, 0x32, 0x20)) < 0.01);
+    // brastow: the pale sail.
+    QVERIFY(ShareOf(brastow, QColor(0xf7, 0xf4, 0xec), 4) > 0.05);
+    QVERIFY(ShareOf(korvane, QColor(0xf7, 0xf4, 0xec), 4) < 0.01);
+}
+
+// As the programs set it at start: every window shows the program's icon.
+void ProgramIconTest::windowsTakeTheProgramIcon()
+{
+    QApplication::setWindowIcon(ProgramIcon(Korvane));
+    QWidget window;
+    QCOMPARE(window.windowIcon().pixmap(48).toImage(), ProgramIcon(Korvane).pixmap(48).toImage());
+}
+
+MAST_TEST_MAIN(ProgramIconTest)
+#include "tst_ui_program_icon.moc"

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "MastCalculation.h"
+#include "MastControls.h"
+#include "MastFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace testsupport {
+
+// The mast window's controls on plain values, behaving as the real window
+// does: a value or selection that changes runs the control's handler on the
+// attached calculation before the setter returns (so the length bar pulls the
+// taper bars down through their own handlers); an equal value runs nothing.
+// A bar refuses a value outside its current ends, a check box anything but 0,
+// 1 and 2, a list a position below -1 or past its last item.
+//
+// `log` records, in order, each handler's start ("vsbTaper_Change{") and end
+// ("}vsbTaper_Change"), every input-box text ("txtTaper= 50"), every top end
+// set ("vsbFootTaper.top=50") and the end of each recalculation ("recalc",
+// on the last box UpdateWeightCOG writes). `faults` collects what a real
+// control would refuse or what the calculation must never do.
+class MastControlsDouble : public brastow::MastControls {
+public:
+    MastControlsDouble();
+    void Attach(brastow::MastCalculation* calculation) { calculation_ = calculation; }
+
+    std::int16_t Value(brastow::Bar bar) const override;
+    std::int16_t Value(brastow::Check check) const override;
+    std::int16_t ListIndex(brastow::List list) const override;
+    std::int32_t ItemData(brastow::List list) const override;
+    void SetText(brastow::Box box, const QString& text) override;
+    void SetValue(brastow::Bar bar, std::int16_t value) override;
+    void SetTopEnd(brastow::Bar bar, std::int16_t value) override;
+    void SetListIndex(brastow::List list, std::int16_t index) override;
+
+    // The user's (or a file's) changes, through the same paths as above.
+    // False, with nothing changed, when the control refuses the value.
+    bool SetCheck(brastow::Check check, std::int16_t value);
+    // Sets the control of a mast file's line.
+    bool Set(brastow::MastFileLine line, std::int16_t value);
+    std::int16_t Setting(brastow::MastFileLine line) const;
+    // The user clicking an item: runs the Click handler even if the item is
+    // the one already selected.
+    void ChooseItem(brastow::List list, std::int16_t index);
+    // Typing into the editable field of the wall-thickness combo: the field
+    // no longer shows an item, so the selection becomes -1; no handler runs.
+    void TypeWallThicknessText(const QString& text);
+
+    // Raw settings that run nothing, for building states directly.
+    void Poke(brastow::Bar bar, std::int16_t value);
+    void Poke(brastow::Check check, std::int16_t value);
+    void Poke(brastow::List list, std::int16_t index);
+
+    QString Text(brastow::Box box) const { return texts_[Index(box)]; }
+    std::int16_t TopEnd(brastow::Bar bar) const { return bars_[Index(bar)].top; }
+    std::int16_t BottomEnd(brastow::Bar bar) const { return bars_[Index(bar)].bottom; }
+    QString WallThicknessText() const { return wallText_; }
+
+    // Off for long runs, where only the state matters.
+    bool recordLog = true;
+    QStringList log;
+    mutable QStringList faults;
+
+private:
+    struct BarState {
+        std::int16_t top;    // Min of a vertical bar, left end of the horizontal one
+        std::int16_t bottom;
+        std::int16_t value;
+    };
+    template <class E>
+    static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
+    static bool InRange(const BarState& bar, int value);
+    bool TrySetBar(brastow::Bar bar, std::int16_t value);
+    bool TrySetList(brastow::List list, std::int16_t index);
+    void RunBarHandler(brastow::Bar bar);
+    void RunCheckHandler(brastow::Check check);
+    void RunListHandler(brastow::List list);
+    void Run(const char* handler, void (brastow::MastCalculation::*procedure)());
+    void Log(const QString& line);
+
+    brastow::MastCalculation* calculation_ = nullptr;
+    std::array<BarState, 4> bars_{};
+    std::array<std::int16_t, 3> checks_{};
+    std::array<std::int16_t, 3> lists_{};
+    std::array<QString, brastow::BoxCount> texts_;
+    QString wallText_;
+};
+
+// The controls with a calculation of their own attached: the mast window
+// without widgets. Form_Load is left to the user.
+struct MastWindowDouble : MastControlsDouble {
+    MastWindowDouble() { Attach(&calculation); }
+    MastWindowDouble(const MastWindowDouble&) = delete;
+    MastWindowDouble& operator=(const MastWindowDouble&) = delete;
+
+    brastow::MastCalculation calculation{*this};
+};
+
+} // namespace testsupport
