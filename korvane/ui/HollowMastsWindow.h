@@ -84,6 +84,7 @@ private:
     void mnuSaveAs_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
+    void mnuSectionTemplate_Click();
 
     void DrawOuterPolygon();
     void DrawInnerPolygon();
@@ -104,6 +105,7 @@ private:
     std::array<platform::CircleShape*, 2> circles_{};
     std::array<QLineEdit*, 10> boxes_{};
 
+    platform::Services& services_;
     SectionCalculation calc_{*this};
     std::unique_ptr<SectionDocument> document_;
     bool ended_ = false;

@@ -1,5 +1,6 @@
 // The File menu and the commands it runs.
 #include "HollowMastsWindow.h"
+#include "TemplateWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +26,12 @@ void HollowMastsWindow::BuildMenu()
     item("mnuPrint", "&Print", &HollowMastsWindow::mnuPrint_Click);
     separator("mnuSpace2");
     item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
+
+    QMenu* plan = menuBar()->addMenu(QStringLiteral("Plan"));
+    plan->setObjectName(QStringLiteral("mnuPlan"));
+    QAction* sectionTemplate = plan->addAction(QStringLiteral("Section &Template..."));
+    sectionTemplate->setObjectName(QStringLiteral("mnuSectionTemplate"));
+    connect(sectionTemplate, &QAction::triggered, this, &HollowMastsWindow::mnuSectionTemplate_Click);
 }
 
 void HollowMastsWindow::mnuOpen_Click()
@@ -49,6 +56,19 @@ void HollowMastsWindow::mnuPrint_Click()
 {
     if (!ended_)
         document_->mnuPrint_Click();
+}
+
+// One template window, made when first asked for and kept with the main window.
+void HollowMastsWindow::mnuSectionTemplate_Click()
+{
+    if (ended_)
+        return;
+    auto* window = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new TemplateWindow(services_, *this);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // A save that was asked for and failed keeps the program open.

@@ -1,0 +1,266 @@
+// The full-size template as drawn: true-size circles and stave corners in the
+// SVG, pages and scale bars in the PDF, and how large sections are tiled.
+#include "SectionCalculation.h"
+#include "TemplateExport.h"
+#include "TemplatePainter.h"
+#include "TemplateReading.h"
+
+#include "PdfText.h"
+#include "ScriptedServices.h"
+#include "TestMain.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace korvane;
+using namespace korvane::tmpl;
+using korvane::test::ReadSvg;
+
+Q_DECLARE_METATYPE(std::optional<korvane::Option>)
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+constexpr double PointsPerMm = 72.0 / 25.4;
+
+// A section as the main window computes it from its three bar settings (the
+// stave dimensions only feed the title block here).
+TemplateSection Section(int diameterSetting, int wallPercent, int sections, std::optional<Option> construction)
+{
+    TemplateSection s;
+    s.outerRadius = diameterSetting / 16.0;
+    s.innerRadius = s.outerRadius - wallPercent / 100.0 * 2.0 * s.outerRadius;
+    s.sections = sections;
+    s.construction = construction;
+    return s;
+}
+
+TemplateDocument Document(const TemplateSection& section, QPageSize::PageSizeId paper = QPageSize::A4,
+                          QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    TemplateDocument d;
+    d.section = section;
+    d.pageSize = QPageSize(paper);
+    d.orientation = orientation;
+    return d;
+}
+
+bool HasEndAt(const QList<korvane::test::SvgLine>& lines, QPointF at, double toleranceMm)
+{
+    for (const auto& l : lines)
+        if (QLineF(l.line.p1(), at).length() <= toleranceMm || QLineF(l.line.p2(), at).length() <= toleranceMm)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TemplateDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void svgIsTrueSize_data();
+    void svgIsTrueSize();
+    void pdfPages_data();
+    void pdfPages();
+    void scaleBarsMeasureOneInchAnd25Mm();
+    void tilesOverlapAndCoverTheSheet_data();
+    void tilesOverlapAndCoverTheSheet();
+    void pageLabelsRunByRowThenColumn();
+};
+
+void TemplateDrawingTest::svgIsTrueSize_data()
+{
+    QTest::addColumn<int>("diameterSetting");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<std::optional<Option>>("construction");
+    QTest::addColumn<int>("dottedLines");
+
+    const std::optional<Option> none;
+    QTest::newRow("start-up, No Insert") << 16 << 8 << std::optional(Option::optNoInsert) << 4 * 8;
+    QTest::newRow("start-up, Symmetrical Layout") << 16 << 8 << std::optional(Option::optSymmetricalLayout) << 2 * 8;
+    QTest::newRow("start-up, Min. Insert") << 16 << 8 << std::optional(Option::OptMinInsert) << 2 * 8;
+    QTest::newRow("start-up, Asymmetrical Layout") << 16 << 8 << std::optional(Option::OptAsymmetricalLayout) << 8;
+    QTest::newRow("start-up, none selected") << 16 << 8 << none << 8;
+    QTest::newRow("18 in, 5 sections, Symmetrical Layout") << 144 << 5 << std::optional(Option::optSymmetricalLayout)
+                                                            << 2 * 5;
+    QTest::newRow("18 in, 10 sections, Min. Insert") << 144 << 10 << std::optional(Option::OptMinInsert) << 2 * 10;
+    QTest::newRow("18 in, 7 sections, Asymmetrical Layout")
+        << 144 << 7 << std::optional(Option::OptAsymmetricalLayout) << 7;
+}
+
+// The circles' radii and the corners of joint 0, in millimetres from the
+// circles' centre, against the section's formulas in the frame of section 0
+// (u outwards along its centre line, v across it towards joint 0).
+void TemplateDrawingTest::svgIsTrueSize()
+{
+    QFETCH(int, diameterSetting);
+    QFETCH(int, sections);
+    QFETCH(std::optional<Option>, construction);
+    QFETCH(int, dottedLines);
+
+    const TemplateSection section = Section(diameterSetting, 20, sections, construction);
+    const TemplateSheet sheet(Document(section));
+    const auto svg = ReadSvg(TemplateSvg(sheet));
+
+    QVERIFY(svg.untransformed);
+    QCOMPARE(svg.width, QString::number(svg.viewBox.width()) + QStringLiteral("mm"));
+    QCOMPARE(svg.height, QString::number(svg.viewBox.height()) + QStringLiteral("mm"));
+    QVERIFY(svg.circles.size() >= 2);
+    const double diameterMm = 2.0 * section.outerRadius * MmPerInch;
+    QVERIFY2(std::abs(svg.circles[0].radius - diameterMm / 2.0) <= 0.01, qPrintable(QString::number(svg.circles[0].radius)));
+    QVERIFY(std::abs(svg.circles[1].radius - section.innerRadius * MmPerInch) <= 0.01);
+    QCOMPARE(svg.circles[1].centre, svg.circles[0].centre);
+
+    const double R = section.outerRadius, r = section.innerRadius, h = Pi / sections;
+    const double D = R - r * std::cos(h);
+    QList<QPointF> uv; // PA, then the corners of the staves at joint 0
+    uv << QPointF(r * std::cos(h), r * std::sin(h)); // QA
+    if (construction == Option::optNoInsert || construction == Option::optSymmetricalLayout) {
+        uv << QPointF(R, R * std::tan(h)) << QPointF(r * std::cos(h), R * std::tan(h));
+    } else if (construction == Option::OptMinInsert) {
+        uv << QPointF(R * std::cos(h), R * std::sin(h)) << QPointF(R, R * std::sin(h))
+           << QPointF(r * std::cos(h), R * std::sin(h));
+    } else {
+        const double across = r * std::sin(h) + D * std::sin(2 * h);
+        uv << QPointF(r * std::cos(h) + D * std::cos(2 * h), across) << QPointF(R, across)
+           << QPointF(r * std::cos(h), across);
+    }
+    const QPointF centre = svg.circles[0].centre;
+    for (const QPointF& p : uv) {
+        const QPointF expected = centre + QPointF(p.y(), -p.x()) * MmPerInch;
+        QVERIFY2(HasEndAt(svg.lines, expected, 0.01),
+                 qPrintable(QStringLiteral("no line ends at (%1, %2)").arg(expected.x()).arg(expected.y())));
+    }
+
+    int dotted = 0;
+    for (const auto& l : svg.lines)
+        dotted += l.dashed ? 1 : 0;
+    QCOMPARE(dotted, dottedLines);
+}
+
+void TemplateDrawingTest::pdfPages_data()
+{
+    QTest::addColumn<int>("diameterSetting");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QSizeF>("pagePoints");
+
+    const QSizeF a4(595, 842), letter(612, 792);
+    QTest::newRow("start-up on A4") << 16 << int(QPageSize::A4) << int(QPageLayout::Portrait) << 1 << a4;
+    QTest::newRow("start-up on Letter, landscape")
+        << 16 << int(QPageSize::Letter) << int(QPageLayout::Landscape) << 1 << letter.transposed();
+    QTest::newRow("18 in on A4") << 144 << int(QPageSize::A4) << int(QPageLayout::Portrait) << 9 << a4;
+    QTest::newRow("18 in on A3") << 144 << int(QPageSize::A3) << int(QPageLayout::Portrait) << 4 << QSizeF(842, 1191);
+}
+
+// A section that fits is one page with its axis at the page's centre; a
+// larger one is cut into labelled pages, all at the paper's size.
+void TemplateDrawingTest::pdfPages()
+{
+    QFETCH(int, diameterSetting);
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    QFETCH(int, pages);
+    QFETCH(QSizeF, pagePoints);
+
+    const TemplateSheet sheet(Document(Section(diameterSetting, 20, 8, Option::optSymmetricalLayout),
+                                       QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
+    const QByteArray pdf = TemplatePdf(sheet);
+    QCOMPARE(platform::PdfPageCount(pdf), pages);
+    const QList<QSizeF> sizes = korvane::test::PdfPageSizes(pdf);
+    QCOMPARE(sizes.size(), pages);
+    for (const QSizeF& size : sizes)
+        QCOMPARE(size, pagePoints);
+
+    const QString text = testsupport::PdfText(pdf);
+    QVERIFY(text.contains(PrintAtFullSizeText));
+    if (pages == 1) {
+        QVERIFY(!text.contains(u"A1"));
+        // The axis on the page's centre, unless the title block below it would
+        // leave the margins; then only as high as it needs.
+        const TilePage& page = sheet.plan().pages.first();
+        const QPointF axis = sheet.layout().centre + page.offset;
+        const QSizeF paperSize = sheet.plan().paper;
+        QCOMPARE(axis.x(), paperSize.width() / 2);
+        const double sheetBottom = page.offset.y() + sheet.layout().size.height();
+        if (axis.y() != paperSize.height() / 2)
+            QCOMPARE(sheetBottom, paperSize.height() - PageMarginMm);
+        QCOMPARE(axis.y() == paperSize.height() / 2, paper == QPageSize::A4);
+    } else {
+        for (const TilePage& page : sheet.plan().pages)
+            QVERIFY2(text.contains(page.label), qPrintable(page.label));
+        QCOMPARE(sheet.plan().pages.last().label, PageLabel(sheet.plan().rows - 1, sheet.plan().columns - 1));
+    }
+}
+
+// Measured in the PDF's own coordinates, 72 points to the inch.
+void TemplateDrawingTest::scaleBarsMeasureOneInchAnd25Mm()
+{
+    for (int setting : {16, 144}) {
+        const TemplateSheet sheet(Document(Section(setting, 20, 8, Option::optSymmetricalLayout)));
+        const QList<QByteArray> contents = korvane::test::PdfContentStreams(TemplatePdf(sheet));
+        QCOMPARE(contents.size(), sheet.pageCount());
+        int inchBars = 0, metricBars = 0;
+        for (const QByteArray& content : contents) {
+            const QList<QLineF> segments = korvane::test::PdfSegments(content);
+            inchBars += korvane::test::HorizontalOfLength(segments, 72.0, 0.01).size();
+            metricBars += korvane::test::HorizontalOfLength(segments, 25.0 * PointsPerMm, 0.01).size();
+        }
+        QVERIFY2(inchBars >= 1, qPrintable(QString::number(setting)));
+        QVERIFY(metricBars >= 1);
+    }
+}
+
+void TemplateDrawingTest::tilesOverlapAndCoverTheSheet_data()
+{
+    QTest::addColumn<int>("diameterSetting");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("18 in, 8 sections, A4") << 144 << 8 << int(QPageSize::A4) << int(QPageLayout::Portrait);
+    QTest::newRow("18 in, 5 sections, Letter landscape")
+        << 144 << 5 << int(QPageSize::Letter) << int(QPageLayout::Landscape);
+    QTest::newRow("9 in, 6 sections, Legal") << 72 << 6 << int(QPageSize::Legal) << int(QPageLayout::Portrait);
+}
+
+// Neighbouring pages share a 10 mm band, the pages together cover the whole
+// sheet, and every page's drawing keeps clear of the paper's margins.
+void TemplateDrawingTest::tilesOverlapAndCoverTheSheet()
+{
+    QFETCH(int, diameterSetting);
+    QFETCH(int, sections);
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    const TemplateSheet sheet(Document(Section(diameterSetting, 20, sections, Option::optSymmetricalLayout),
+                                       QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
+    const TilePlan& plan = sheet.plan();
+    QVERIFY(plan.tiled());
+    QCOMPARE(plan.pages.size(), plan.rows * plan.columns);
+    const QRectF paperRect(QPointF(0, 0), plan.paper);
+    const QRectF usable = paperRect.adjusted(PageMarginMm, PageMarginMm, -PageMarginMm, -PageMarginMm);
+    QRectF covered;
+    for (const TilePage& page : plan.pages) {
+        QVERIFY(usable.contains(page.window.translated(page.offset)));
+        covered = covered.united(page.window);
+        const int index = page.row * plan.columns + page.column;
+        if (page.joinsRight)
+            QCOMPARE(page.window.right() - plan.pages[index + 1].window.left(), OverlapMm);
+        if (page.joinsBottom)
+            QCOMPARE(page.window.bottom() - plan.pages[index + plan.columns].window.top(), OverlapMm);
+    }
+    QVERIFY(covered.contains(QRectF(QPointF(0, 0), sheet.layout().size)));
+}
+
+void TemplateDrawingTest::pageLabelsRunByRowThenColumn()
+{
+    QCOMPARE(PageLabel(0, 0), QStringLiteral("A1"));
+    QCOMPARE(PageLabel(0, 1), QStringLiteral("A2"));
+    QCOMPARE(PageLabel(1, 0), QStringLiteral("B1"));
+    QCOMPARE(PageLabel(25, 2), QStringLiteral("Z3"));
+    QCOMPARE(PageLabel(26, 0), QStringLiteral("AA1"));
+}
+
+MAST_TEST_MAIN(TemplateDrawingTest)
+#include "tst_template_Drawing.moc"
