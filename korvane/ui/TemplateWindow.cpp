@@ -16,9 +16,11 @@
 namespace korvane {
 namespace {
 
-// The sizes users print on; the locale's usual one comes first in choice.
+// The sizes users print on, by their short names.
 const QList<QPageSize::PageSizeId> PageSizes{QPageSize::A4, QPageSize::Letter, QPageSize::A3, QPageSize::Legal,
                                              QPageSize::Tabloid};
+const QStringList PageSizeNames{QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3"),
+                                QStringLiteral("Legal"), QStringLiteral("Tabloid")};
 
 QPageSize::PageSizeId LocalePageSize()
 {
@@ -50,8 +52,8 @@ void TemplateWindow::BuildControls()
     source_ = combo("cboTemplateSource");
     source_->addItem(MainWindowSource);
     pageSize_ = combo("cboPageSize");
-    for (QPageSize::PageSizeId id : PageSizes)
-        pageSize_->addItem(QPageSize::name(id), static_cast<int>(id));
+    for (qsizetype i = 0; i < PageSizes.size(); ++i)
+        pageSize_->addItem(PageSizeNames.at(i), static_cast<int>(PageSizes.at(i)));
     pageSize_->setCurrentIndex(static_cast<int>(PageSizes.indexOf(LocalePageSize())));
     orientation_ = combo("cboOrientation");
     orientation_->addItem(QStringLiteral("Portrait"), static_cast<int>(QPageLayout::Portrait));
