@@ -39,6 +39,7 @@ TemplateWindow::TemplateWindow(platform::Services& services, HollowMastsWindow& 
     setWindowTitle(QStringLiteral("Section Template"));
     BuildControls();
     connect(&main_, &HollowMastsWindow::designChanged, this, &TemplateWindow::Refresh);
+    connect(&main_, &HollowMastsWindow::programEnded, this, &QWidget::close);
     Refresh();
 }
 
