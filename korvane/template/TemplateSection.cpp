@@ -7,10 +7,20 @@
 namespace korvane::tmpl {
 namespace {
 
+QString UnitName(float unitFactor) { return unitFactor == 1.0f ? QStringLiteral(" in") : QStringLiteral(" mm"); }
+
 QString Length(double inches, float unitFactor)
 {
-    return platform::FormatNumber(static_cast<double>(unitFactor) * inches, u"0.000")
-        + (unitFactor == 1.0f ? QStringLiteral(" in") : QStringLiteral(" mm"));
+    return platform::FormatNumber(static_cast<double>(unitFactor) * inches, u"0.000") + UnitName(unitFactor);
+}
+
+// A length the main window keeps in single precision, shown as it shows it:
+// from the single-precision product with the unit factor.
+QString SingleLength(double inches, float unitFactor)
+{
+    using platform::Single;
+    return platform::FormatNumber(Single(static_cast<double>(unitFactor) * Single(inches)), u"0.000")
+        + UnitName(unitFactor);
 }
 
 // The cut-out angle as the main window shows it: the half angle at one
@@ -60,14 +70,14 @@ QStringList TitleLines(const TemplateSection& s, float unitFactor)
     QStringList lines;
     if (!s.label.isEmpty())
         lines << s.label;
-    lines << QStringLiteral("Diameter: ") + Length(platform::Single(2.0 * s.outerRadius), unitFactor)
-          << QStringLiteral("Wall: ") + Length(s.wall(), unitFactor)
+    lines << QStringLiteral("Diameter: ") + SingleLength(2.0 * s.outerRadius, unitFactor)
+          << QStringLiteral("Wall: ") + SingleLength(s.wall(), unitFactor)
           << QStringLiteral("Sections: ") + QString::number(s.sections)
           << QStringLiteral("Construction: ") + ConstructionText(s.construction)
           << QStringLiteral("Stave width: ") + Length(s.width, unitFactor)
           << QStringLiteral("Stave thickness: ") + Length(s.thickness, unitFactor)
           << QStringLiteral("Inner cut: ") + Length(s.innerCut, unitFactor)
-          << QStringLiteral("Outer uncut: ") + Length(s.outerUncut, unitFactor)
+          << QStringLiteral("Outer uncut: ") + SingleLength(s.outerUncut, unitFactor)
           << QStringLiteral("Cut-out angle: ") + AngleText(s) + QStringLiteral(" deg")
           << PrintAtFullSizeText;
     return lines;

@@ -63,6 +63,8 @@ class TemplateWindowTest : public QObject {
 private slots:
     void planMenuOpensOneTemplateWindow();
     void startUpSectionExportsOnePageWithItsFigures();
+    void titleBlockShowsTheMainWindowsTexts_data();
+    void titleBlockShowsTheMainWindowsTexts();
     void followsTheMainWindowToAnEighteenInchSection();
     void stationsAreSourcesAfterTheMainWindow();
     void svgExportIsTheWholeSheetInMillimetres();
@@ -118,6 +120,64 @@ void TemplateWindowTest::startUpSectionExportsOnePageWithItsFigures()
     for (const char* line : {"Diameter: 50.800 mm", "Wall: 10.160 mm", "Stave width: 21.042 mm",
                              "Stave thickness: 11.320 mm", "Inner cut: 4.689 mm", "Cut-out angle: 45.000 deg"})
         QVERIFY2(metric.contains(QLatin1String(line)), line);
+}
+
+void TemplateWindowTest::titleBlockShowsTheMainWindowsTexts_data()
+{
+    QTest::addColumn<int>("diameterSteps"); // right-arrow presses from 16; -1 for End
+    QTest::addColumn<bool>("widestWall");
+    QTest::addColumn<bool>("fewestSections");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("diameter");
+    QTest::newRow("start-up") << 0 << false << false << "optSymmetricalLayout" << false << "2.000";
+    QTest::newRow("No Insert, mm") << 0 << false << false << "optNoInsert" << true << "50.800";
+    QTest::newRow("Min. Insert, mm") << 0 << false << false << "OptMinInsert" << true << "50.800";
+    QTest::newRow("Asymmetrical Layout") << 0 << false << false << "OptAsymmetricalLayout" << false << "2.000";
+    QTest::newRow("144, 25, 5, Min. Insert") << -1 << true << true << "OptMinInsert" << false << "18.000";
+    QTest::newRow("144, 25, 5, Asymmetrical Layout, mm")
+        << -1 << true << true << "OptAsymmetricalLayout" << true << "457.200";
+    // A wall of exactly 23.8125 mm: shown as the main window rounds it.
+    QTest::newRow("30, 25, 8, mm") << 14 << true << false << "optSymmetricalLayout" << true << "95.250";
+}
+
+// Every figure of the title block reads as the main window's box shows it.
+void TemplateWindowTest::titleBlockShowsTheMainWindowsTexts()
+{
+    QFETCH(int, diameterSteps);
+    QFETCH(bool, widestWall);
+    QFETCH(bool, fewestSections);
+    QFETCH(QString, option);
+    QFETCH(bool, metric);
+    QFETCH(QString, diameter);
+
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    if (diameterSteps < 0)
+        QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
+    for (int i = 0; i < diameterSteps; ++i)
+        QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_Right);
+    if (widestWall)
+        QTest::keyClick(f.bar(Bar::hsbWallThickness), Qt::Key_End);
+    if (fewestSections)
+        QTest::keyClick(f.bar(Bar::hsbSections), Qt::Key_Home);
+    QTest::mouseClick(f.control<platform::OptionButton>(qPrintable(option)), Qt::LeftButton);
+    if (metric)
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    QCOMPARE(f.text(Box::txtMastDiameter), diameter);
+
+    const tmpl::TemplateDocument document = w->currentDocument();
+    const QStringList lines = tmpl::TitleLines(document.section, document.unitFactor);
+    const QString unit = metric ? QStringLiteral(" mm") : QStringLiteral(" in");
+    const QList<std::pair<QString, Box>> lengths{
+        {"Diameter: ", Box::txtMastDiameter},     {"Wall: ", Box::txtWallThickness},
+        {"Stave width: ", Box::txtSectionWidth},  {"Stave thickness: ", Box::txtSectionThickness},
+        {"Inner cut: ", Box::txtInnerCut},        {"Outer uncut: ", Box::txtOuterUncut}};
+    for (const auto& [caption, box] : lengths)
+        QVERIFY2(lines.contains(caption + f.text(box) + unit), qPrintable(caption + f.text(box)));
+    QVERIFY(lines.contains(QStringLiteral("Sections: ") + f.text(Box::txtSections)));
+    QVERIFY(lines.contains(QStringLiteral("Cut-out angle: ") + f.text(Box::txtAngle) + QStringLiteral(" deg")));
+    QVERIFY(lines.contains(QStringLiteral("Construction: ") + f.control<platform::OptionButton>(qPrintable(option))->text()));
 }
 
 void TemplateWindowTest::followsTheMainWindowToAnEighteenInchSection()
