@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane::tmpl {
 namespace {
@@ -82,7 +83,10 @@ TemplateSheet::TemplateSheet(const TemplateDocument& document)
       geometry_(ComputeSectionGeometry(document.section)),
       titleLines_(TitleLines(document.section, document.unitFactor))
 {
-    layout_ = LayOutSheet(geometry_.extent() * MmPerInch, TitleBlockSize(static_cast<int>(titleLines_.size())));
+    // The inner outline's chords come no nearer the axis than r cos h.
+    const double hollowMm = geometry_.innerRadius * std::cos(geometry_.halfAngle) * MmPerInch;
+    layout_ = LayOutSheet(geometry_.extent() * MmPerInch, hollowMm,
+                          TitleBlockSize(static_cast<int>(titleLines_.size())));
     plan_ = PlanPages(layout_, PaperMm(document.pageSize, document.orientation));
 }
 

@@ -25,10 +25,18 @@ QString RowLetters(int row)
 
 } // namespace
 
-SheetLayout LayOutSheet(double extentMm, QSizeF titleBlockMm)
+SheetLayout LayOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm)
 {
     SheetLayout sheet;
     const double sectionSide = 2.0 * extentMm;
+    const double farCorner = std::hypot(titleBlockMm.width() / 2.0, TitleGapMm + titleBlockMm.height());
+    if (farCorner <= hollowMm - HollowClearanceMm) {
+        const double side = std::ceil(sectionSide + 2.0 * SheetPaddingMm);
+        sheet.size = QSizeF(side, side);
+        sheet.centre = QPointF(side / 2.0, side / 2.0);
+        sheet.titleBlock = QRectF(sheet.centre + QPointF(-titleBlockMm.width() / 2.0, TitleGapMm), titleBlockMm);
+        return sheet;
+    }
     const double width = std::ceil(std::max(sectionSide, titleBlockMm.width()) + 2.0 * SheetPaddingMm);
     const double height =
         std::ceil(SheetPaddingMm + sectionSide + TitleGapMm + titleBlockMm.height() + SheetPaddingMm);

@@ -9,7 +9,7 @@
 namespace korvane::tmpl {
 
 // The sheet is the whole true-size drawing: the section with the title block
-// and scale bar below it. A sheet that fits within a page's margins goes on
+// and scale bar in its hollow or below it. A sheet that fits within a page's margins goes on
 // one page, the section centred; a larger one is cut into tiles that overlap
 // by OverlapMm, each page keeping a footer for its label and a map.
 inline constexpr double PageMarginMm = 10;
@@ -17,6 +17,7 @@ inline constexpr double OverlapMm = 10;
 inline constexpr double FooterMm = 16;
 inline constexpr double SheetPaddingMm = 8;
 inline constexpr double TitleGapMm = 10;
+inline constexpr double HollowClearanceMm = 4;
 
 // Positions on the sheet, millimetres from its top left corner.
 struct SheetLayout {
@@ -25,8 +26,11 @@ struct SheetLayout {
     QRectF titleBlock; // title lines and scale bar
 };
 
-// Lays out a section reaching `extentMm` from its axis above a title block.
-SheetLayout LayOutSheet(double extentMm, QSizeF titleBlockMm);
+// Lays out a section reaching `extentMm` from its axis. The title block goes
+// in the hollow, below the centre cross, when it fits inside the circle of
+// `hollowMm` (the largest circle clear of the inner outline); otherwise it
+// goes below the section.
+SheetLayout LayOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm);
 
 struct TilePage {
     int row = 0;

@@ -67,6 +67,8 @@ private slots:
     void tilesOverlapAndCoverTheSheet_data();
     void tilesOverlapAndCoverTheSheet();
     void pageLabelsRunByRowThenColumn();
+    void titleBlockKeepsClearOfTheDrawing_data();
+    void titleBlockKeepsClearOfTheDrawing();
 };
 
 void TemplateDrawingTest::svgIsTrueSize_data()
@@ -151,7 +153,7 @@ void TemplateDrawingTest::pdfPages_data()
     QTest::newRow("start-up on A4") << 16 << int(QPageSize::A4) << int(QPageLayout::Portrait) << 1 << a4;
     QTest::newRow("start-up on Letter, landscape")
         << 16 << int(QPageSize::Letter) << int(QPageLayout::Landscape) << 1 << letter.transposed();
-    QTest::newRow("18 in on A4") << 144 << int(QPageSize::A4) << int(QPageLayout::Portrait) << 9 << a4;
+    QTest::newRow("18 in on A4") << 144 << int(QPageSize::A4) << int(QPageLayout::Portrait) << 6 << a4;
     QTest::newRow("18 in on A3") << 144 << int(QPageSize::A3) << int(QPageLayout::Portrait) << 4 << QSizeF(842, 1191);
 }
 
@@ -260,6 +262,44 @@ void TemplateDrawingTest::pageLabelsRunByRowThenColumn()
     QCOMPARE(PageLabel(1, 0), QStringLiteral("B1"));
     QCOMPARE(PageLabel(25, 2), QStringLiteral("Z3"));
     QCOMPARE(PageLabel(26, 0), QStringLiteral("AA1"));
+}
+
+void TemplateDrawingTest::titleBlockKeepsClearOfTheDrawing_data()
+{
+    QTest::addColumn<int>("diameterSetting");
+    QTest::addColumn<int>("wallPercent");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<bool>("inTheHollow");
+    QTest::newRow("start-up: below") << 16 << 20 << 8 << false;
+    QTest::newRow("9 in, 25 %, 5 sections: below") << 72 << 25 << 5 << false;
+    QTest::newRow("14 in, 15 %, 10 sections: in the hollow") << 112 << 15 << 10 << true;
+    QTest::newRow("18 in, 20 %, 8 sections: in the hollow") << 144 << 20 << 8 << true;
+    QTest::newRow("18 in, 25 %, 5 sections: below") << 144 << 25 << 5 << false;
+}
+
+// Sampled along every line and both circles, nothing drawn of the section
+// comes within a millimetre of the title block, wherever it goes.
+void TemplateDrawingTest::titleBlockKeepsClearOfTheDrawing()
+{
+    QFETCH(int, diameterSetting);
+    QFETCH(int, wallPercent);
+    QFETCH(int, sections);
+    QFETCH(bool, inTheHollow);
+    for (Option option : AllOptions) {
+        const TemplateSheet sheet(Document(Section(diameterSetting, wallPercent, sections, option)));
+        const QPointF centre = sheet.layout().centre;
+        const QRectF block = sheet.layout().titleBlock.adjusted(-1, -1, 1, 1);
+        QCOMPARE(block.top() < centre.y() + sheet.geometry().innerRadius * MmPerInch, inTheHollow);
+        QList<QPointF> drawn;
+        for (const TemplateLine& l : sheet.geometry().lines)
+            for (int i = 0; i <= 200; ++i)
+                drawn << centre + l.line.pointAt(i / 200.0) * MmPerInch;
+        for (double radius : {sheet.geometry().outerRadius, sheet.geometry().innerRadius})
+            for (int i = 0; i < 720; ++i)
+                drawn << centre + QPointF(std::sin(i * M_PI / 360), std::cos(i * M_PI / 360)) * radius * MmPerInch;
+        for (const QPointF& p : drawn)
+            QVERIFY2(!block.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    }
 }
 
 MAST_TEST_MAIN(TemplateDrawingTest)

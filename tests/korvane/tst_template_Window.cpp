@@ -187,16 +187,16 @@ void TemplateWindowTest::followsTheMainWindowToAnEighteenInchSection()
     f.bar(Bar::hsbMastDiameter)->setFocus();
     QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
     QCOMPARE(f.text(Box::txtMastDiameter), QStringLiteral("18.000"));
-    QCOMPARE(w->sheet().pageCount(), 9);
+    QCOMPARE(w->sheet().pageCount(), 6);
 
     const QByteArray pdf = f.exportFile(w, "btnExportPdf", QStringLiteral("large.pdf"));
-    QCOMPARE(platform::PdfPageCount(pdf), 9);
+    QCOMPARE(platform::PdfPageCount(pdf), 6);
     for (const QSizeF& size : PdfPageSizes(pdf))
         QCOMPARE(size, QSizeF(595, 842));
     const QString text = testsupport::PdfText(pdf);
     QVERIFY(text.contains(u"Diameter: 18.000 in"));
     QVERIFY(text.contains(u"Wall: 3.600 in"));
-    for (const char* label : {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"})
+    for (const char* label : {"A1", "A2", "A3", "B1", "B2", "B3"})
         QVERIFY2(text.contains(QLatin1String(label)), label);
 
     // Landscape A3 takes fewer pages.
@@ -208,7 +208,7 @@ void TemplateWindowTest::followsTheMainWindowToAnEighteenInchSection()
     QTest::keyClick(f.in<QComboBox>(w, "cboOrientation"), Qt::Key_Down);
     const QByteArray a3 = f.exportFile(w, "btnExportPdf", QStringLiteral("a3.pdf"));
     QCOMPARE(platform::PdfPageCount(a3), w->sheet().pageCount());
-    QVERIFY(w->sheet().pageCount() < 9);
+    QVERIFY(w->sheet().pageCount() < 6);
     for (const QSizeF& size : PdfPageSizes(a3))
         QCOMPARE(size, QSizeF(1191, 842));
 }
@@ -270,7 +270,7 @@ void TemplateWindowTest::printsTheSamePagesAtFullSize()
     QTest::mouseClick(f.in<QPushButton>(w, "btnPrint"), Qt::LeftButton);
     QCOMPARE(f.services.documentJobs().size(), 1);
     const auto& job = f.services.documentJobs().first();
-    QCOMPARE(job.pages, 9);
+    QCOMPARE(job.pages, 6);
     for (const QSizeF& size : PdfPageSizes(job.pdf))
         QCOMPARE(size, QSizeF(595, 842));
     int inchBars = 0, metricBars = 0;
@@ -316,7 +316,7 @@ void TemplateWindowTest::failedExportIsReportedAndCancelWritesNothing()
     QCOMPARE(f.read(earlier), QByteArray("earlier"));
 }
 
-// One page at start-up, nine laid out as they join for 18 in on A4. The
+// One page at start-up, six laid out as they join for 18 in on A4. The
 // preview paints white pages with black lines on them.
 void TemplateWindowTest::previewShowsEveryPage()
 {
@@ -327,9 +327,9 @@ void TemplateWindowTest::previewShowsEveryPage()
     QCOMPARE(preview->sheet()->pageCount(), 1);
     const QImage one = preview->grab().toImage();
     QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
-    QCOMPARE(preview->sheet()->pageCount(), 9);
-    const QImage nine = preview->grab().toImage();
-    QVERIFY(one != nine);
+    QCOMPARE(preview->sheet()->pageCount(), 6);
+    const QImage six = preview->grab().toImage();
+    QVERIFY(one != six);
     auto dark = [](const QImage& image) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -338,7 +338,7 @@ void TemplateWindowTest::previewShowsEveryPage()
         return count;
     };
     QVERIFY(dark(one) > 100);
-    QVERIFY(dark(nine) > 100);
+    QVERIFY(dark(six) > 100);
 
     const QByteArray shot = qgetenv("MAST_TEMPLATE_SCREENSHOT");
     if (!shot.isEmpty()) {
