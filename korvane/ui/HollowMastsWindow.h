@@ -23,6 +23,8 @@ class Services;
 
 namespace korvane {
 
+class TemplateWindow;
+
 // The main window of the sections program, frmHollowMasts. It holds the
 // controls, the calculation state and the document, and connects every
 // notification of an input control to its handler, so a value the program
@@ -42,6 +44,10 @@ public:
     platform::DrawingLayer* drawingLayer() const { return layer_; }
 
     void setSaveFileFactory(platform::SaveFileFactory factory);
+
+    // The section template window, made hidden on the first call and kept
+    // with this window; Plan, Section Template shows it.
+    TemplateWindow* sectionTemplateWindow();
 
     // True once the program has ended, by File, Exit or by closing the window.
     bool hasEnded() const { return ended_; }

@@ -58,14 +58,17 @@ void HollowMastsWindow::mnuPrint_Click()
         document_->mnuPrint_Click();
 }
 
-// One template window, made when first asked for and kept with the main window.
+TemplateWindow* HollowMastsWindow::sectionTemplateWindow()
+{
+    auto* window = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly);
+    return window ? window : new TemplateWindow(services_, *this);
+}
+
 void HollowMastsWindow::mnuSectionTemplate_Click()
 {
     if (ended_)
         return;
-    auto* window = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new TemplateWindow(services_, *this);
+    TemplateWindow* window = sectionTemplateWindow();
     window->show();
     window->raise();
     window->activateWindow();

@@ -83,7 +83,13 @@ void TemplateWindowTest::planMenuOpensOneTemplateWindow()
     QVERIFY(w->isWindow());
     QCOMPARE(w->windowTitle(), QStringLiteral("Section Template"));
     QCOMPARE(f.open(), w);
+    QCOMPARE(f.window.sectionTemplateWindow(), w);
     QCOMPARE(f.window.findChildren<TemplateWindow*>().size(), 1);
+    // Closed, it is hidden and comes back as it was.
+    w->close();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(f.open(), w);
+    QVERIFY(w->isVisible());
 
     auto items = [](QComboBox* box) {
         QStringList texts;
@@ -99,6 +105,14 @@ void TemplateWindowTest::planMenuOpensOneTemplateWindow()
     QVERIFY(f.in<TemplatePreview>(w, "templatePreview"));
     for (const char* name : {"btnExportPdf", "btnExportSvg", "btnPrint"})
         QVERIFY(f.in<QPushButton>(w, name)->isEnabled());
+
+    // It goes when the program ends.
+    f.services.queueAnswer(platform::kResultNo);
+    f.choose("mnuExit");
+    QVERIFY(f.window.hasEnded());
+    QVERIFY(!w->isVisible());
+    f.choose("mnuSectionTemplate");
+    QVERIFY(!w->isVisible());
 }
 
 void TemplateWindowTest::startUpSectionExportsOnePageWithItsFigures()
