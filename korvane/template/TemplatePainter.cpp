@@ -249,6 +249,16 @@ void TemplateSheet::paintFooter(QPainter& painter, const QRectF& w, const TilePa
 
 bool TemplateSheet::paintDocument(QPagedPaintDevice& device) const
 {
+    // The device may be the program's one printer: it gets its own layout
+    // back afterwards, so later prints of the windows are not changed.
+    const QPageLayout previous = device.pageLayout();
+    const bool painted = paintPages(device);
+    device.setPageLayout(previous);
+    return painted;
+}
+
+bool TemplateSheet::paintPages(QPagedPaintDevice& device) const
+{
     if (!device.setPageLayout(pageLayout()))
         return false;
     QPainter painter;

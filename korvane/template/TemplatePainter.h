@@ -41,8 +41,9 @@ public:
     void paintSheet(QPainter& painter) const;
     // One page, painter units millimetres from the paper's top left corner.
     void paintPage(QPainter& painter, int index) const;
-    // Sets the page layout on the device and paints every page at true size.
-    // False when the device refused the layout or painting failed.
+    // Sets the page layout on the device, paints every page at true size and
+    // puts the device's own layout back. False when the device refused the
+    // layout or painting failed.
     bool paintDocument(QPagedPaintDevice& device) const;
 
     // Lengths of the two scale bars, millimetres.
@@ -50,6 +51,7 @@ public:
     static constexpr double MetricBarMm = 25.0;
 
 private:
+    bool paintPages(QPagedPaintDevice& device) const;
     void paintSection(QPainter& painter) const;
     void paintTitleBlock(QPainter& painter) const;
     void paintJoinMarks(QPainter& painter, const TilePage& page) const;

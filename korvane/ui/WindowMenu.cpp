@@ -1,4 +1,4 @@
-// The File menu and the commands it runs.
+// The File and Plan menus and the commands they run.
 #include "HollowMastsWindow.h"
 #include "TemplateWindow.h"
 

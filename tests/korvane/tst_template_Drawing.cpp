@@ -9,6 +9,8 @@
 #include "ScriptedServices.h"
 #include "TestMain.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QTest>
 
 #include <cmath>
@@ -67,6 +69,7 @@ private slots:
     void tilesOverlapAndCoverTheSheet_data();
     void tilesOverlapAndCoverTheSheet();
     void pageLabelsRunByRowThenColumn();
+    void deviceKeepsItsOwnPageLayout();
     void titleBlockKeepsClearOfTheDrawing_data();
     void titleBlockKeepsClearOfTheDrawing();
 };
@@ -262,6 +265,25 @@ void TemplateDrawingTest::pageLabelsRunByRowThenColumn()
     QCOMPARE(PageLabel(1, 0), QStringLiteral("B1"));
     QCOMPARE(PageLabel(25, 2), QStringLiteral("Z3"));
     QCOMPARE(PageLabel(26, 0), QStringLiteral("AA1"));
+}
+
+// A printer keeps the page layout it had, for the next print of a window,
+// while the template's pages are at the template's paper size.
+void TemplateDrawingTest::deviceKeepsItsOwnPageLayout()
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    const QPageLayout own(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                          QPageLayout::Millimeter);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(own);
+        const TemplateSheet sheet(Document(Section(16, 20, 8, Option::optSymmetricalLayout)));
+        QVERIFY(sheet.paintDocument(writer));
+        QVERIFY(writer.pageLayout().isEquivalentTo(own));
+    }
+    QCOMPARE(korvane::test::PdfPageSizes(pdf), QList<QSizeF>{QSizeF(595, 842)});
 }
 
 void TemplateDrawingTest::titleBlockKeepsClearOfTheDrawing_data()
