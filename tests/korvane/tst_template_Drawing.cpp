@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -70,6 +72,7 @@ private slots:
     void tilesOverlapAndCoverTheSheet();
     void pageLabelsRunByRowThenColumn();
     void deviceKeepsItsOwnPageLayout();
+    void printerPrintsAtFullSize();
     void titleBlockKeepsClearOfTheDrawing_data();
     void titleBlockKeepsClearOfTheDrawing();
 };
@@ -284,6 +287,37 @@ void TemplateDrawingTest::deviceKeepsItsOwnPageLayout()
         QVERIFY(writer.pageLayout().isEquivalentTo(own));
     }
     QCOMPARE(korvane::test::PdfPageSizes(pdf), QList<QSizeF>{QSizeF(595, 842)});
+}
+
+// A printer (here one that prints to a PDF file) gets the same pages, full
+// page and unscaled, whatever margins it had: the start-up section's centre
+// cross is on the middle of the paper and the scale bar is an inch long.
+void TemplateDrawingTest::printerPrintsAtFullSize()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const TemplateSheet sheet(Document(Section(16, 20, 8, Option::optSymmetricalLayout)));
+    QVERIFY(sheet.paintDocument(printer));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QCOMPARE(platform::PdfPageCount(pdf), sheet.pageCount());
+    for (const QSizeF& size : korvane::test::PdfPageSizes(pdf))
+        QCOMPARE(size, QSizeF(595, 842));
+    const QList<QByteArray> contents = korvane::test::PdfContentStreams(pdf);
+    QCOMPARE(contents.size(), 1);
+    const QList<QLineF> segments = korvane::test::PdfSegments(contents.first());
+    QCOMPARE(korvane::test::HorizontalOfLength(segments, 72.0, 0.01).size(), 1);
+    const QList<QLineF> crossArms = korvane::test::HorizontalOfLength(segments, 12.0 * PointsPerMm, 0.01);
+    QCOMPARE(crossArms.size(), 1);
+    // Qt writes A4 as 595 x 842 points; the paper's centre is 105 mm, 148.5 mm.
+    const QPointF middle = crossArms.first().center();
+    QVERIFY2(std::abs(middle.x() - 105 * PointsPerMm) < 0.5, qPrintable(QString::number(middle.x())));
+    QVERIFY2(std::abs(middle.y() - (842 - 148.5 * PointsPerMm)) < 0.5, qPrintable(QString::number(middle.y())));
 }
 
 void TemplateDrawingTest::titleBlockKeepsClearOfTheDrawing_data()
