@@ -81,10 +81,13 @@ double SectionGeometry::extent() const
 SectionGeometry ComputeSectionGeometry(const TemplateSection& section)
 {
     SectionGeometry g;
-    g.outerRadius = section.outerRadius;
-    g.innerRadius = section.innerRadius;
+    g.outerRadius = std::isfinite(section.outerRadius) ? std::max(section.outerRadius, 0.0) : 0.0;
+    g.innerRadius = std::isfinite(section.innerRadius) ? std::clamp(section.innerRadius, 0.0, g.outerRadius) : 0.0;
     const int n = std::clamp(section.sections, 3, 64);
     g.halfAngle = Pi / n;
+    // Without a wall around a hollow there are no staves to draw.
+    if (!(g.innerRadius > 0 && g.innerRadius < g.outerRadius))
+        return g;
     const double h = g.halfAngle;
     const JointPolars polars = Polars(section.construction, section.outerRadius, section.innerRadius, h);
 

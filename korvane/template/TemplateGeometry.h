@@ -39,6 +39,8 @@ struct SectionGeometry {
     double extent() const;
 };
 
+// A section whose radii do not make a wall around a hollow (none, negative or
+// not finite) gets its circles only.
 SectionGeometry ComputeSectionGeometry(const TemplateSection& section);
 
 } // namespace korvane::tmpl

@@ -121,6 +121,8 @@ void TemplateSheet::paintSection(QPainter& painter) const
     }
     // The centre cross stays inside the hollow.
     const double arm = std::min(6.0, geometry_.innerRadius * MmPerInch * 0.6);
+    if (arm <= 0)
+        return;
     painter.setPen(LinePen());
     painter.drawLine(QLineF(centre - QPointF(arm, 0), centre + QPointF(arm, 0)));
     painter.drawLine(QLineF(centre - QPointF(0, arm), centre + QPointF(0, arm)));

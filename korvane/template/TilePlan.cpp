@@ -81,8 +81,8 @@ TilePlan PlanPages(const SheetLayout& sheet, QSizeF paperMm)
             page.row = row;
             page.column = column;
             page.label = PageLabel(row, column);
-            page.window = QRectF(start + QPointF(column * (window.width() - OverlapMm), row * (window.height() - OverlapMm)),
-                                 window);
+            const QPointF step(column * (window.width() - OverlapMm), row * (window.height() - OverlapMm));
+            page.window = QRectF(start + step, window);
             page.offset = printable.topLeft() - page.window.topLeft();
             page.joinsLeft = column > 0;
             page.joinsRight = column + 1 < plan.columns;

@@ -147,9 +147,9 @@ void TemplateWindow::SaveExport(const QString& filter, const QString& extension,
         reason = QStringLiteral("The template could not be drawn.");
     else if (platform::SaveFileSafely(choice.fileName, bytes, &reason, saveFileFactory_))
         return;
-    services_.msgBox(this,
-                     QStringLiteral("Cannot save file \"%1\".\n%2").arg(QDir::toNativeSeparators(choice.fileName), reason),
-                     platform::kOkExclamation, SaveErrorTitle);
+    const QString path = QDir::toNativeSeparators(choice.fileName);
+    services_.msgBox(this, QStringLiteral("Cannot save file \"%1\".\n%2").arg(path, reason), platform::kOkExclamation,
+                     SaveErrorTitle);
 }
 
 // The printer gets the same full pages as the PDF, at 100 %.

@@ -71,6 +71,7 @@ private slots:
     void tilesOverlapAndCoverTheSheet_data();
     void tilesOverlapAndCoverTheSheet();
     void pageLabelsRunByRowThenColumn();
+    void sectionWithoutAWallDrawsItsCirclesOnly();
     void deviceKeepsItsOwnPageLayout();
     void printerPrintsAtFullSize();
     void titleBlockKeepsClearOfTheDrawing_data();
@@ -116,7 +117,8 @@ void TemplateDrawingTest::svgIsTrueSize()
     QCOMPARE(svg.height, QString::number(svg.viewBox.height()) + QStringLiteral("mm"));
     QVERIFY(svg.circles.size() >= 2);
     const double diameterMm = 2.0 * section.outerRadius * MmPerInch;
-    QVERIFY2(std::abs(svg.circles[0].radius - diameterMm / 2.0) <= 0.01, qPrintable(QString::number(svg.circles[0].radius)));
+    QVERIFY2(std::abs(svg.circles[0].radius - diameterMm / 2.0) <= 0.01,
+             qPrintable(QString::number(svg.circles[0].radius)));
     QVERIFY(std::abs(svg.circles[1].radius - section.innerRadius * MmPerInch) <= 0.01);
     QCOMPARE(svg.circles[1].centre, svg.circles[0].centre);
 
@@ -268,6 +270,23 @@ void TemplateDrawingTest::pageLabelsRunByRowThenColumn()
     QCOMPARE(PageLabel(1, 0), QStringLiteral("B1"));
     QCOMPARE(PageLabel(25, 2), QStringLiteral("Z3"));
     QCOMPARE(PageLabel(26, 0), QStringLiteral("AA1"));
+}
+
+// Radii handed in from elsewhere that make no wall draw no staves and still
+// give a sheet that exports.
+void TemplateDrawingTest::sectionWithoutAWallDrawsItsCirclesOnly()
+{
+    const QList<std::pair<double, double>> radii{{1.0, 0.0}, {1.0, 1.0}, {1.0, 2.0}, {0.0, 0.0}, {1.0, qQNaN()}};
+    for (const auto& [outer, inner] : radii) {
+        TemplateSection section = Section(16, 20, 8, Option::optSymmetricalLayout);
+        section.outerRadius = outer;
+        section.innerRadius = inner;
+        const TemplateSheet sheet(Document(section));
+        QVERIFY(sheet.geometry().lines.isEmpty());
+        QCOMPARE(sheet.pageCount(), 1);
+        QCOMPARE(ReadSvg(TemplateSvg(sheet)).circles.size(), 2);
+        QCOMPARE(platform::PdfPageCount(TemplatePdf(sheet)), 1);
+    }
 }
 
 // A printer keeps the page layout it had, for the next print of a window,

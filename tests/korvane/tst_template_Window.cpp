@@ -191,7 +191,8 @@ void TemplateWindowTest::titleBlockShowsTheMainWindowsTexts()
         QVERIFY2(lines.contains(caption + f.text(box) + unit), qPrintable(caption + f.text(box)));
     QVERIFY(lines.contains(QStringLiteral("Sections: ") + f.text(Box::txtSections)));
     QVERIFY(lines.contains(QStringLiteral("Cut-out angle: ") + f.text(Box::txtAngle) + QStringLiteral(" deg")));
-    QVERIFY(lines.contains(QStringLiteral("Construction: ") + f.control<platform::OptionButton>(qPrintable(option))->text()));
+    const QString caption = f.control<platform::OptionButton>(qPrintable(option))->text();
+    QVERIFY(lines.contains(QStringLiteral("Construction: ") + caption));
 }
 
 void TemplateWindowTest::followsTheMainWindowToAnEighteenInchSection()
