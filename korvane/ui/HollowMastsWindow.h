@@ -23,6 +23,8 @@ class Services;
 
 namespace korvane {
 
+class TemplateWindow;
+
 // The main window of the sections program, frmHollowMasts. It holds the
 // controls, the calculation state and the document, and connects every
 // notification of an input control to its handler, so a value the program
@@ -36,12 +38,18 @@ public:
     ~HollowMastsWindow() override;
 
     SectionCalculation& calculation() { return calc_; }
+    // The controls as the calculation reads them (option buttons, units).
+    const SectionControls& controls() const { return *this; }
     SectionDocument& document() { return *document_; }
     // The client area: fixed size, every control and the drawing layer.
     QWidget* client() const { return client_; }
     platform::DrawingLayer* drawingLayer() const { return layer_; }
 
     void setSaveFileFactory(platform::SaveFileFactory factory);
+
+    // The section template window, made hidden on the first call and kept
+    // with this window; Plan, Section Template shows it.
+    TemplateWindow* sectionTemplateWindow();
 
     // True once the program has ended, by File, Exit or by closing the window.
     bool hasEnded() const { return ended_; }
@@ -84,6 +92,7 @@ private:
     void mnuSaveAs_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
+    void mnuSectionTemplate_Click();
 
     void DrawOuterPolygon();
     void DrawInnerPolygon();
@@ -104,6 +113,7 @@ private:
     std::array<platform::CircleShape*, 2> circles_{};
     std::array<QLineEdit*, 10> boxes_{};
 
+    platform::Services& services_;
     SectionCalculation calc_{*this};
     std::unique_ptr<SectionDocument> document_;
     bool ended_ = false;

@@ -1,5 +1,6 @@
-// The File menu and the commands it runs.
+// The File and Plan menus and the commands they run.
 #include "HollowMastsWindow.h"
+#include "TemplateWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +26,12 @@ void HollowMastsWindow::BuildMenu()
     item("mnuPrint", "&Print", &HollowMastsWindow::mnuPrint_Click);
     separator("mnuSpace2");
     item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
+
+    QMenu* plan = menuBar()->addMenu(QStringLiteral("Plan"));
+    plan->setObjectName(QStringLiteral("mnuPlan"));
+    QAction* sectionTemplate = plan->addAction(QStringLiteral("Section &Template..."));
+    sectionTemplate->setObjectName(QStringLiteral("mnuSectionTemplate"));
+    connect(sectionTemplate, &QAction::triggered, this, &HollowMastsWindow::mnuSectionTemplate_Click);
 }
 
 void HollowMastsWindow::mnuOpen_Click()
@@ -49,6 +56,22 @@ void HollowMastsWindow::mnuPrint_Click()
 {
     if (!ended_)
         document_->mnuPrint_Click();
+}
+
+TemplateWindow* HollowMastsWindow::sectionTemplateWindow()
+{
+    auto* window = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly);
+    return window ? window : new TemplateWindow(services_, *this);
+}
+
+void HollowMastsWindow::mnuSectionTemplate_Click()
+{
+    if (ended_)
+        return;
+    TemplateWindow* window = sectionTemplateWindow();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 // A save that was asked for and failed keeps the program open.

@@ -275,8 +275,10 @@ void WindowLayoutTest::tabOrderFollowsTheTable()
 void WindowLayoutTest::fileMenuHasItsItemsInOrder()
 {
     WindowFixture f;
-    const QList<QAction*> menus = f.window.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
+    QStringList menus;
+    for (QAction* menu : f.window.menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, (QStringList{"File", "Plan"}));
     auto* file = f.control<QMenu>("mnuFile");
     QCOMPARE(file->title(), QStringLiteral("File"));
     QStringList names, captions;

@@ -1,0 +1,282 @@
+#include "TemplatePainter.h"
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvane::tmpl {
+namespace {
+
+constexpr double MmPerInch = 25.4;
+constexpr double LineWidthMm = 0.25;
+constexpr double TitleWidthMm = 85;
+constexpr double TitlePaddingMm = 4;
+constexpr double HeadingMm = 8;
+constexpr double LineStepMm = 5;
+constexpr double ScaleBarsMm = 18;
+constexpr double TextMm = 3.5;
+
+QPen LinePen(bool dotted = false)
+{
+    QPen pen(Qt::black, LineWidthMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (dotted)
+        pen.setDashPattern({1.0, 3.0}); // in line widths: short dots, clear gaps
+    return pen;
+}
+
+// A font whose em is `heightMm` in the painter's millimetre units, on any
+// device resolution.
+QFont FontMm(const QPainter& painter, double heightMm, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    font.setPointSizeF(heightMm * 72.0 / painter.device()->logicalDpiY());
+    return font;
+}
+
+QSizeF TitleBlockSize(int lines)
+{
+    return {TitleWidthMm, 2 * TitlePaddingMm + HeadingMm + lines * LineStepMm + ScaleBarsMm};
+}
+
+QSizeF PaperMm(const QPageSize& size, QPageLayout::Orientation orientation)
+{
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    return orientation == QPageLayout::Landscape ? mm.transposed() : mm;
+}
+
+void DrawText(QPainter& painter, QPointF baseline, double heightMm, const QString& text, bool bold = false)
+{
+    painter.setFont(FontMm(painter, heightMm, bold));
+    painter.drawText(baseline, text);
+}
+
+// A bar of `lengthMm` with ticks at both ends and its label after it.
+void DrawScaleBar(QPainter& painter, QPointF start, double lengthMm, const QString& label)
+{
+    painter.setPen(LinePen());
+    painter.drawLine(QLineF(start, start + QPointF(lengthMm, 0)));
+    painter.drawLine(QLineF(start, start - QPointF(0, 2.5)));
+    painter.drawLine(QLineF(start + QPointF(lengthMm, 0), start + QPointF(lengthMm, -2.5)));
+    DrawText(painter, start + QPointF(lengthMm + 3, 1.2), TextMm, label);
+}
+
+// A ring with a cross, placed at the same sheet position on both pages of a
+// join so the two can be laid one over the other.
+void DrawTarget(QPainter& painter, QPointF at)
+{
+    painter.setPen(LinePen());
+    painter.drawEllipse(at, 2.0, 2.0);
+    painter.drawLine(QLineF(at - QPointF(3.5, 0), at + QPointF(3.5, 0)));
+    painter.drawLine(QLineF(at - QPointF(0, 3.5), at + QPointF(0, 3.5)));
+}
+
+} // namespace
+
+TemplateSheet::TemplateSheet(const TemplateDocument& document)
+    : document_(document),
+      geometry_(ComputeSectionGeometry(document.section)),
+      titleLines_(TitleLines(document.section, document.unitFactor))
+{
+    // The inner outline's chords come no nearer the axis than r cos h.
+    const double hollowMm = geometry_.innerRadius * std::cos(geometry_.halfAngle) * MmPerInch;
+    layout_ = LayOutSheet(geometry_.extent() * MmPerInch, hollowMm,
+                          TitleBlockSize(static_cast<int>(titleLines_.size())));
+    plan_ = PlanPages(layout_, PaperMm(document.pageSize, document.orientation));
+}
+
+QPageLayout TemplateSheet::pageLayout() const
+{
+    QPageLayout layout(document_.pageSize, document_.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+void TemplateSheet::paintSheet(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    paintSection(painter);
+    paintTitleBlock(painter);
+    painter.restore();
+}
+
+void TemplateSheet::paintSection(QPainter& painter) const
+{
+    const QPointF centre = layout_.centre;
+    auto mm = [&centre](QPointF inches) { return centre + inches * MmPerInch; };
+
+    painter.setPen(LinePen());
+    painter.drawEllipse(centre, geometry_.outerRadius * MmPerInch, geometry_.outerRadius * MmPerInch);
+    painter.drawEllipse(centre, geometry_.innerRadius * MmPerInch, geometry_.innerRadius * MmPerInch);
+    for (const TemplateLine& line : geometry_.lines) {
+        painter.setPen(LinePen(line.dotted));
+        painter.drawLine(QLineF(mm(line.line.p1()), mm(line.line.p2())));
+    }
+    // The centre cross stays inside the hollow.
+    const double arm = std::min(6.0, geometry_.innerRadius * MmPerInch * 0.6);
+    if (arm <= 0)
+        return;
+    painter.setPen(LinePen());
+    painter.drawLine(QLineF(centre - QPointF(arm, 0), centre + QPointF(arm, 0)));
+    painter.drawLine(QLineF(centre - QPointF(0, arm), centre + QPointF(0, arm)));
+}
+
+void TemplateSheet::paintTitleBlock(QPainter& painter) const
+{
+    const QRectF block = layout_.titleBlock;
+    painter.setPen(LinePen());
+    painter.drawRect(block);
+    const double left = block.left() + TitlePaddingMm;
+    double baseline = block.top() + TitlePaddingMm + 5.0;
+    DrawText(painter, QPointF(left, baseline), 5.0, QStringLiteral("Section Template"), true);
+    baseline += HeadingMm - 5.0 + LineStepMm;
+    for (const QString& line : titleLines_) {
+        DrawText(painter, QPointF(left, baseline), TextMm, line);
+        baseline += LineStepMm;
+    }
+    const double barsTop = block.bottom() - TitlePaddingMm - ScaleBarsMm;
+    DrawScaleBar(painter, QPointF(left, barsTop + 6.0), InchBarMm, QStringLiteral("1 in"));
+    DrawScaleBar(painter, QPointF(left, barsTop + 15.0), MetricBarMm, QStringLiteral("25 mm"));
+}
+
+void TemplateSheet::paintPage(QPainter& painter, int index) const
+{
+    const TilePage& page = plan_.pages.at(index);
+    const QRectF window = page.window.translated(page.offset);
+    painter.save();
+    if (plan_.tiled())
+        painter.setClipRect(window);
+    painter.translate(page.offset);
+    paintSheet(painter);
+    if (plan_.tiled())
+        paintJoinMarks(painter, page);
+    painter.restore();
+
+    if (plan_.tiled()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintCropMarks(painter, window, page);
+        paintFooter(painter, window, page);
+        painter.restore();
+    }
+}
+
+// Targets in the middle of every overlap band this page shares.
+void TemplateSheet::paintJoinMarks(QPainter& painter, const TilePage& page) const
+{
+    const QRectF w = page.window;
+    const double half = OverlapMm / 2.0;
+    for (double f : {0.25, 0.5, 0.75}) {
+        const double y = w.top() + f * w.height();
+        const double x = w.left() + f * w.width();
+        if (page.joinsLeft)
+            DrawTarget(painter, QPointF(w.left() + half, y));
+        if (page.joinsRight)
+            DrawTarget(painter, QPointF(w.right() - half, y));
+        if (page.joinsTop)
+            DrawTarget(painter, QPointF(x, w.top() + half));
+        if (page.joinsBottom)
+            DrawTarget(painter, QPointF(x, w.bottom() - half));
+    }
+}
+
+// Ticks in the margin continuing each edge that joins another page, and the
+// edge itself dotted: cut along it on one page and lay that page over the
+// overlap of the other.
+void TemplateSheet::paintCropMarks(QPainter& painter, const QRectF& w, const TilePage& page) const
+{
+    auto vertical = [&](double x) {
+        painter.setPen(LinePen());
+        painter.drawLine(QLineF(x, w.top() - 2, x, w.top() - 7));
+        painter.drawLine(QLineF(x, w.bottom() + 1, x, w.bottom() + 5));
+        painter.setPen(LinePen(true));
+        painter.drawLine(QLineF(x, w.top(), x, w.bottom()));
+    };
+    auto horizontal = [&](double y) {
+        painter.setPen(LinePen());
+        painter.drawLine(QLineF(w.left() - 2, y, w.left() - 7, y));
+        painter.drawLine(QLineF(w.right() + 2, y, w.right() + 7, y));
+        painter.setPen(LinePen(true));
+        painter.drawLine(QLineF(w.left(), y, w.right(), y));
+    };
+    if (page.joinsLeft)
+        vertical(w.left());
+    if (page.joinsRight)
+        vertical(w.right());
+    if (page.joinsTop)
+        horizontal(w.top());
+    if (page.joinsBottom)
+        horizontal(w.bottom());
+}
+
+// The page's label, how the pages join, and a map of all pages with this one
+// filled and the section's outline on it.
+void TemplateSheet::paintFooter(QPainter& painter, const QRectF& w, const TilePage& page) const
+{
+    const double top = w.bottom() + 6;
+    painter.setPen(Qt::black);
+    DrawText(painter, QPointF(w.left() + 2, top + 8), 7.0, page.label, true);
+    DrawText(painter, QPointF(w.left() + 20, top + 4),
+             3.0, QStringLiteral("Page %1 of %2 (%3 rows, %4 columns), %5 mm overlap")
+                      .arg(page.label, PageLabel(plan_.rows - 1, plan_.columns - 1))
+                      .arg(plan_.rows)
+                      .arg(plan_.columns)
+                      .arg(OverlapMm));
+    DrawText(painter, QPointF(w.left() + 20, top + 8.5), 3.0,
+             QStringLiteral("Trim at the dotted edge and lay over the next page, targets on targets. ")
+                 + PrintAtFullSizeText);
+
+    const double cell = std::min(9.0 / plan_.rows, 36.0 / plan_.columns);
+    const QRectF map(w.right() - plan_.columns * cell - 2, top, plan_.columns * cell, plan_.rows * cell);
+    painter.setPen(LinePen());
+    for (const TilePage& p : plan_.pages) {
+        const QRectF c(map.left() + p.column * cell, map.top() + p.row * cell, cell, cell);
+        painter.setBrush(p.row == page.row && p.column == page.column ? QBrush(Qt::lightGray) : QBrush(Qt::NoBrush));
+        painter.drawRect(c);
+    }
+    // The section's outline, at the map's scale.
+    const QRectF covered = plan_.pages.first().window.united(plan_.pages.last().window);
+    const double scale = map.width() / covered.width();
+    const QPointF centre = map.topLeft() + (layout_.centre - covered.topLeft()) * scale;
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, geometry_.outerRadius * MmPerInch * scale, geometry_.outerRadius * MmPerInch * scale);
+}
+
+bool TemplateSheet::paintDocument(QPagedPaintDevice& device) const
+{
+    // The device may be the program's one printer: it gets its own layout
+    // back afterwards, so later prints of the windows are not changed.
+    const QPageLayout previous = device.pageLayout();
+    const bool painted = paintPages(device);
+    device.setPageLayout(previous);
+    return painted;
+}
+
+bool TemplateSheet::paintPages(QPagedPaintDevice& device) const
+{
+    if (!device.setPageLayout(pageLayout()))
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int index = 0; index < pageCount(); ++index) {
+        if (index > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.scale(device.logicalDpiX() / MmPerInch, device.logicalDpiY() / MmPerInch);
+        paintPage(painter, index);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+} // namespace korvane::tmpl

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "TemplateGeometry.h"
+#include "TemplateSection.h"
+#include "TilePlan.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace korvane::tmpl {
+
+// What a template is made of: the section, the unit its texts are in, and
+// the paper it is printed on.
+struct TemplateDocument {
+    TemplateSection section;
+    float unitFactor = 1.0f; // 1 inches, MetricUnitFactor millimetres
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// The true-size drawing of one document, laid out on its sheet and cut into
+// pages. Painting works in millimetres: one millimetre of the painter's units
+// is one millimetre of the section.
+class TemplateSheet {
+public:
+    explicit TemplateSheet(const TemplateDocument& document);
+
+    const TemplateDocument& document() const { return document_; }
+    const SectionGeometry& geometry() const { return geometry_; }
+    const SheetLayout& layout() const { return layout_; }
+    const TilePlan& plan() const { return plan_; }
+    int pageCount() const { return static_cast<int>(plan_.pages.size()); }
+    // The chosen paper as a full page without margins, so that nothing
+    // shifts or scales what is drawn on it.
+    QPageLayout pageLayout() const;
+
+    // The whole sheet, painter units millimetres from its top left corner.
+    void paintSheet(QPainter& painter) const;
+    // One page, painter units millimetres from the paper's top left corner.
+    void paintPage(QPainter& painter, int index) const;
+    // Sets the page layout on the device, paints every page at true size and
+    // puts the device's own layout back. False when the device refused the
+    // layout or painting failed.
+    bool paintDocument(QPagedPaintDevice& device) const;
+
+    // Lengths of the two scale bars, millimetres.
+    static constexpr double InchBarMm = 25.4;
+    static constexpr double MetricBarMm = 25.0;
+
+private:
+    bool paintPages(QPagedPaintDevice& device) const;
+    void paintSection(QPainter& painter) const;
+    void paintTitleBlock(QPainter& painter) const;
+    void paintJoinMarks(QPainter& painter, const TilePage& page) const;
+    void paintCropMarks(QPainter& painter, const QRectF& window, const TilePage& page) const;
+    void paintFooter(QPainter& painter, const QRectF& window, const TilePage& page) const;
+
+    TemplateDocument document_;
+    SectionGeometry geometry_;
+    QStringList titleLines_;
+    SheetLayout layout_;
+    TilePlan plan_;
+};
+
+} // namespace korvane::tmpl

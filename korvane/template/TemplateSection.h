@@ -1,0 +1,51 @@
+#pragma once
+
+#include "SectionControls.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace korvane {
+class SectionCalculation;
+}
+
+namespace korvane::tmpl {
+
+// One section a template is drawn for: the mast's outer and inner radius and
+// the stave dimensions, all in inches, with the construction that shapes the
+// joints. No construction stands for a design with none of the four options
+// selected, which is drawn as the asymmetrical layout.
+struct TemplateSection {
+    double outerRadius = 0;  // inch
+    double innerRadius = 0;  // inch
+    double thickness = 0;    // stave thickness, inch
+    double width = 0;        // stave width, inch
+    double innerCut = 0;     // inch
+    double outerUncut = 0;   // inch
+    int sections = 8;
+    std::optional<Option> construction = Option::optSymmetricalLayout;
+    // Where the section comes from, as the source list names it, e.g.
+    // "Station 151.2 in, 2.276 in"; empty for the main window's design.
+    QString label;
+
+    // The radial wall, outer minus inner radius, inch.
+    double wall() const { return outerRadius - innerRadius; }
+};
+
+// The main window's current design, read from its calculation state and the
+// option buttons that are selected.
+TemplateSection MainWindowSection(const SectionCalculation& calc, const SectionControls& controls);
+
+// The caption of a construction option, as the main window shows it.
+QString ConstructionText(const std::optional<Option>& construction);
+
+// The lines of the title block, lengths in the unit that `unitFactor` gives
+// (1 for inches, MetricUnitFactor for millimetres), with the number texts of
+// the main window's result boxes.
+QStringList TitleLines(const TemplateSection& section, float unitFactor);
+
+inline const QString PrintAtFullSizeText = QStringLiteral("Print at 100 % (no scaling)");
+
+} // namespace korvane::tmpl

@@ -1,0 +1,166 @@
+#include "TemplateWindow.h"
+
+#include "HollowMastsWindow.h"
+#include "Services.h"
+#include "TemplateExport.h"
+#include "TemplatePreview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvane {
+namespace {
+
+// The sizes users print on, by their short names.
+const QList<QPageSize::PageSizeId> PageSizes{QPageSize::A4, QPageSize::Letter, QPageSize::A3, QPageSize::Legal,
+                                             QPageSize::Tabloid};
+const QStringList PageSizeNames{QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3"),
+                                QStringLiteral("Legal"), QStringLiteral("Tabloid")};
+
+QPageSize::PageSizeId LocalePageSize()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+const QString MainWindowSource = QStringLiteral("Main window");
+const QString SaveErrorTitle = QStringLiteral("Save File Error");
+
+} // namespace
+
+TemplateWindow::TemplateWindow(platform::Services& services, HollowMastsWindow& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), services_(services), main_(mainWindow)
+{
+    setObjectName(QStringLiteral("frmTemplate"));
+    setWindowTitle(QStringLiteral("Section Template"));
+    BuildControls();
+    connect(&main_, &HollowMastsWindow::designChanged, this, &TemplateWindow::Refresh);
+    connect(&main_, &HollowMastsWindow::programEnded, this, &QWidget::close);
+    Refresh();
+}
+
+void TemplateWindow::BuildControls()
+{
+    auto combo = [this](const char* name) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        return box;
+    };
+    source_ = combo("cboTemplateSource");
+    source_->addItem(MainWindowSource);
+    pageSize_ = combo("cboPageSize");
+    for (qsizetype i = 0; i < PageSizes.size(); ++i)
+        pageSize_->addItem(PageSizeNames.at(i), static_cast<int>(PageSizes.at(i)));
+    pageSize_->setCurrentIndex(static_cast<int>(PageSizes.indexOf(LocalePageSize())));
+    orientation_ = combo("cboOrientation");
+    orientation_->addItem(QStringLiteral("Portrait"), static_cast<int>(QPageLayout::Portrait));
+    orientation_->addItem(QStringLiteral("Landscape"), static_cast<int>(QPageLayout::Landscape));
+
+    preview_ = new TemplatePreview(this);
+
+    auto button = [this](const char* name, const QString& caption, void (TemplateWindow::*handler)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    QPushButton* pdf = button("btnExportPdf", QStringLiteral("Export P&DF..."), &TemplateWindow::btnExportPdf_Click);
+    QPushButton* svg = button("btnExportSvg", QStringLiteral("Export &SVG..."), &TemplateWindow::btnExportSvg_Click);
+    QPushButton* print = button("btnPrint", QStringLiteral("&Print..."), &TemplateWindow::btnPrint_Click);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Sec&tion:"), source_);
+    form->addRow(QStringLiteral("Page si&ze:"), pageSize_);
+    form->addRow(QStringLiteral("&Orientation:"), orientation_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pdf);
+    buttons->addWidget(svg);
+    buttons->addWidget(print);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(preview_, 1);
+    layout->addLayout(buttons);
+
+    for (QComboBox* box : {source_, pageSize_, orientation_})
+        connect(box, &QComboBox::currentIndexChanged, this, &TemplateWindow::Refresh);
+}
+
+void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
+{
+    const QString chosen = source_->currentIndex() > 0 ? source_->currentText() : QString();
+    stations_ = stations;
+    {
+        const QSignalBlocker quiet(source_);
+        source_->clear();
+        source_->addItem(MainWindowSource);
+        for (const tmpl::TemplateSection& station : stations_)
+            source_->addItem(station.label);
+        const int kept = chosen.isEmpty() ? -1 : source_->findText(chosen);
+        source_->setCurrentIndex(kept > 0 ? kept : 0);
+    }
+    Refresh();
+}
+
+tmpl::TemplateDocument TemplateWindow::currentDocument() const
+{
+    tmpl::TemplateDocument document;
+    const int station = source_->currentIndex() - 1;
+    document.section = station >= 0 && station < stations_.size()
+                           ? stations_.at(station)
+                           : tmpl::MainWindowSection(main_.calculation(), main_.controls());
+    document.unitFactor = main_.calculation().UnitFactor;
+    document.pageSize = QPageSize(static_cast<QPageSize::PageSizeId>(pageSize_->currentData().toInt()));
+    document.orientation = static_cast<QPageLayout::Orientation>(orientation_->currentData().toInt());
+    return document;
+}
+
+void TemplateWindow::Refresh()
+{
+    sheet_ = std::make_shared<const tmpl::TemplateSheet>(currentDocument());
+    preview_->setSheet(sheet_);
+}
+
+void TemplateWindow::btnExportPdf_Click()
+{
+    SaveExport(QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"), tmpl::TemplatePdf(*sheet_));
+}
+
+void TemplateWindow::btnExportSvg_Click()
+{
+    SaveExport(QStringLiteral("SVG Files (*.svg)|*.svg"), QStringLiteral("svg"), tmpl::TemplateSvg(*sheet_));
+}
+
+// Written through a temporary file, so a failed export keeps any earlier file.
+void TemplateWindow::SaveExport(const QString& filter, const QString& extension, const QByteArray& bytes)
+{
+    const platform::FileChoice choice =
+        services_.showSave(this, {filter, 1, extension, platform::FileDialogFlag::LongFileNames});
+    if (!choice.accepted)
+        return;
+    QString reason;
+    if (bytes.isEmpty())
+        reason = QStringLiteral("The template could not be drawn.");
+    else if (platform::SaveFileSafely(choice.fileName, bytes, &reason, saveFileFactory_))
+        return;
+    const QString path = QDir::toNativeSeparators(choice.fileName);
+    services_.msgBox(this, QStringLiteral("Cannot save file \"%1\".\n%2").arg(path, reason), platform::MessageStyle::OkExclamation,
+                     SaveErrorTitle);
+}
+
+// The printer gets the same full pages as the PDF, at 100 %.
+void TemplateWindow::btnPrint_Click()
+{
+    const std::shared_ptr<const tmpl::TemplateSheet> sheet = sheet_;
+    const platform::PrintOutcome outcome =
+        services_.printDocument(this, [sheet](QPagedPaintDevice& device) { return sheet->paintDocument(device); });
+    if (outcome == platform::PrintOutcome::Failed)
+        services_.msgBox(this, QStringLiteral("The template could not be printed."), platform::MessageStyle::OkExclamation,
+                         QStringLiteral("Print Error"));
+}
+
+} // namespace korvane

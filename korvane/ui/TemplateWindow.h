@@ -1,0 +1,67 @@
+#pragma once
+
+#include "SafeSave.h"
+#include "TemplatePainter.h"
+#include "TemplateSection.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+
+namespace platform {
+class Services;
+}
+
+namespace korvane {
+
+class HollowMastsWindow;
+class TemplatePreview;
+
+// The full-size section template window, frmTemplate. It draws the main
+// window's current design, or one of the stations handed to it, on the
+// chosen paper, previews the pages and exports them as PDF and SVG or
+// prints them. Everything it draws comes from the template library; the
+// window only wires the choices to it.
+class TemplateWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own, parented to the main window it follows: it
+    // redraws after every settled change of that window's design.
+    TemplateWindow(platform::Services& services, HollowMastsWindow& mainWindow);
+
+    // The sections the source list offers after "Main window", in order,
+    // each named by its label. A station still in the new list stays
+    // chosen; otherwise the main window's design is.
+    void setStations(const QList<tmpl::TemplateSection>& stations);
+    const QList<tmpl::TemplateSection>& stations() const { return stations_; }
+
+    // What is drawn now, and its pages.
+    tmpl::TemplateDocument currentDocument() const;
+    const tmpl::TemplateSheet& sheet() const { return *sheet_; }
+
+    void setSaveFileFactory(platform::SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
+
+private:
+    void BuildControls();
+    void Refresh();
+    void btnExportPdf_Click();
+    void btnExportSvg_Click();
+    void btnPrint_Click();
+    void SaveExport(const QString& filter, const QString& extension, const QByteArray& bytes);
+
+    platform::Services& services_;
+    HollowMastsWindow& main_;
+    QComboBox* source_ = nullptr;
+    QComboBox* pageSize_ = nullptr;
+    QComboBox* orientation_ = nullptr;
+    TemplatePreview* preview_ = nullptr;
+    QList<tmpl::TemplateSection> stations_;
+    std::shared_ptr<const tmpl::TemplateSheet> sheet_;
+    platform::SaveFileFactory saveFileFactory_ = platform::DefaultSaveFileFactory();
+};
+
+} // namespace korvane

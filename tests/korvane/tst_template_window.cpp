@@ -1,0 +1,367 @@
+// The template window as a user reaches it from the main window's Plan menu:
+// its sources, paper choices, exports and print, following the main window.
+#include "WindowFixture.h"
+#include "TemplateReading.h"
+#include "TemplatePreview.h"
+#include "TemplateWindow.h"
+
+#include "PdfText.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+constexpr double PointsPerMm = 72.0 / 25.4;
+
+// Two stations as the stave schedule hands them over.
+QList<tmpl::TemplateSection> Stations()
+{
+    tmpl::TemplateSection tip;
+    tip.outerRadius = 1.138;
+    tip.innerRadius = 0.6828;
+    tip.thickness = 0.5048;
+    tip.width = 0.9427;
+    tip.innerCut = 0.2091;
+    tip.outerUncut = 0;
+    tip.sections = 8;
+    tip.construction = Option::optSymmetricalLayout;
+    tip.label = QStringLiteral("Station 151.2 in, 2.276 in");
+    tmpl::TemplateSection base = tip;
+    base.outerRadius = 2.5;
+    base.innerRadius = 1.5;
+    base.label = QStringLiteral("Station 0.0 in, 5.000 in");
+    return {tip, base};
+}
+
+struct TemplateFixture : WindowFixture {
+    TemplateWindow* open()
+    {
+        choose("mnuSectionTemplate");
+        return window.findChild<TemplateWindow*>(QStringLiteral("frmTemplate"));
+    }
+    template <class T>
+    T* in(TemplateWindow* w, const char* name) { return testsupport::Control<T>(w, name); }
+
+    QByteArray exportFile(TemplateWindow* w, const char* button, const QString& name)
+    {
+        const QString file = path(name);
+        services.queueSave(file);
+        QTest::mouseClick(in<QPushButton>(w, button), Qt::LeftButton);
+        return read(file);
+    }
+};
+
+} // namespace
+
+class TemplateWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void planMenuOpensOneTemplateWindow();
+    void startUpSectionExportsOnePageWithItsFigures();
+    void titleBlockShowsTheMainWindowsTexts_data();
+    void titleBlockShowsTheMainWindowsTexts();
+    void followsTheMainWindowToAnEighteenInchSection();
+    void stationsAreSourcesAfterTheMainWindow();
+    void svgExportIsTheWholeSheetInMillimetres();
+    void printsTheSamePagesAtFullSize();
+    void failedExportIsReportedAndCancelWritesNothing();
+    void previewShowsEveryPage();
+};
+
+void TemplateWindowTest::planMenuOpensOneTemplateWindow()
+{
+    TemplateFixture f;
+    QCOMPARE(f.control<QAction>("mnuSectionTemplate")->text(), QStringLiteral("Section &Template..."));
+    TemplateWindow* w = f.open();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->isWindow());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Section Template"));
+    QCOMPARE(f.open(), w);
+    QCOMPARE(f.window.sectionTemplateWindow(), w);
+    QCOMPARE(f.window.findChildren<TemplateWindow*>().size(), 1);
+    // Closed, it is hidden and comes back as it was.
+    w->close();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(f.open(), w);
+    QVERIFY(w->isVisible());
+
+    auto items = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    QCOMPARE(items(f.in<QComboBox>(w, "cboTemplateSource")), QStringList{"Main window"});
+    QCOMPARE(items(f.in<QComboBox>(w, "cboPageSize")), (QStringList{"A4", "Letter", "A3", "Legal", "Tabloid"}));
+    // The test locale measures in metric units.
+    QCOMPARE(f.in<QComboBox>(w, "cboPageSize")->currentText(), QStringLiteral("A4"));
+    QCOMPARE(items(f.in<QComboBox>(w, "cboOrientation")), (QStringList{"Portrait", "Landscape"}));
+    QVERIFY(f.in<TemplatePreview>(w, "templatePreview"));
+    for (const char* name : {"btnExportPdf", "btnExportSvg", "btnPrint"})
+        QVERIFY(f.in<QPushButton>(w, name)->isEnabled());
+
+    // It goes when the program ends.
+    f.services.queueAnswer(platform::MessageResult::No);
+    f.choose("mnuExit");
+    QVERIFY(f.window.hasEnded());
+    QVERIFY(!w->isVisible());
+    f.choose("mnuSectionTemplate");
+    QVERIFY(!w->isVisible());
+}
+
+void TemplateWindowTest::startUpSectionExportsOnePageWithItsFigures()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    const QByteArray pdf = f.exportFile(w, "btnExportPdf", QStringLiteral("start.pdf"));
+    QCOMPARE(platform::PdfPageCount(pdf), 1);
+    QCOMPARE(PdfPageSizes(pdf), QList<QSizeF>{QSizeF(595, 842)});
+    const QString text = testsupport::PdfText(pdf);
+    for (const char* line : {"Diameter: 2.000 in", "Wall: 0.400 in", "Sections: 8", "Construction: Symmetrical Layout",
+                             "Stave width: 0.828 in", "Stave thickness: 0.446 in", "Inner cut: 0.185 in",
+                             "Outer uncut: 0.000 in", "Cut-out angle: 45.000 deg", "Print at 100 % (no scaling)"})
+        QVERIFY2(text.contains(QLatin1String(line)), line);
+
+    // In millimetres when the main window shows millimetres.
+    QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    const QString metric = testsupport::PdfText(f.exportFile(w, "btnExportPdf", QStringLiteral("metric.pdf")));
+    for (const char* line : {"Diameter: 50.800 mm", "Wall: 10.160 mm", "Stave width: 21.042 mm",
+                             "Stave thickness: 11.320 mm", "Inner cut: 4.689 mm", "Cut-out angle: 45.000 deg"})
+        QVERIFY2(metric.contains(QLatin1String(line)), line);
+}
+
+void TemplateWindowTest::titleBlockShowsTheMainWindowsTexts_data()
+{
+    QTest::addColumn<int>("diameterSteps"); // right-arrow presses from 16; -1 for End
+    QTest::addColumn<bool>("widestWall");
+    QTest::addColumn<bool>("fewestSections");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<QString>("diameter");
+    QTest::newRow("start-up") << 0 << false << false << "optSymmetricalLayout" << false << "2.000";
+    QTest::newRow("No Insert, mm") << 0 << false << false << "optNoInsert" << true << "50.800";
+    QTest::newRow("Min. Insert, mm") << 0 << false << false << "OptMinInsert" << true << "50.800";
+    QTest::newRow("Asymmetrical Layout") << 0 << false << false << "OptAsymmetricalLayout" << false << "2.000";
+    QTest::newRow("144, 25, 5, Min. Insert") << -1 << true << true << "OptMinInsert" << false << "18.000";
+    QTest::newRow("144, 25, 5, Asymmetrical Layout, mm")
+        << -1 << true << true << "OptAsymmetricalLayout" << true << "457.200";
+    // A wall of exactly 23.8125 mm: shown as the main window rounds it.
+    QTest::newRow("30, 25, 8, mm") << 14 << true << false << "optSymmetricalLayout" << true << "95.250";
+}
+
+// Every figure of the title block reads as the main window's box shows it.
+void TemplateWindowTest::titleBlockShowsTheMainWindowsTexts()
+{
+    QFETCH(int, diameterSteps);
+    QFETCH(bool, widestWall);
+    QFETCH(bool, fewestSections);
+    QFETCH(QString, option);
+    QFETCH(bool, metric);
+    QFETCH(QString, diameter);
+
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    if (diameterSteps < 0)
+        QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
+    for (int i = 0; i < diameterSteps; ++i)
+        QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_Right);
+    if (widestWall)
+        QTest::keyClick(f.bar(Bar::hsbWallThickness), Qt::Key_End);
+    if (fewestSections)
+        QTest::keyClick(f.bar(Bar::hsbSections), Qt::Key_Home);
+    QTest::mouseClick(f.control<platform::OptionButton>(qPrintable(option)), Qt::LeftButton);
+    if (metric)
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    QCOMPARE(f.text(Box::txtMastDiameter), diameter);
+
+    const tmpl::TemplateDocument document = w->currentDocument();
+    const QStringList lines = tmpl::TitleLines(document.section, document.unitFactor);
+    const QString unit = metric ? QStringLiteral(" mm") : QStringLiteral(" in");
+    const QList<std::pair<QString, Box>> lengths{
+        {"Diameter: ", Box::txtMastDiameter},     {"Wall: ", Box::txtWallThickness},
+        {"Stave width: ", Box::txtSectionWidth},  {"Stave thickness: ", Box::txtSectionThickness},
+        {"Inner cut: ", Box::txtInnerCut},        {"Outer uncut: ", Box::txtOuterUncut}};
+    for (const auto& [caption, box] : lengths)
+        QVERIFY2(lines.contains(caption + f.text(box) + unit), qPrintable(caption + f.text(box)));
+    QVERIFY(lines.contains(QStringLiteral("Sections: ") + f.text(Box::txtSections)));
+    QVERIFY(lines.contains(QStringLiteral("Cut-out angle: ") + f.text(Box::txtAngle) + QStringLiteral(" deg")));
+    const QString caption = f.control<platform::OptionButton>(qPrintable(option))->text();
+    QVERIFY(lines.contains(QStringLiteral("Construction: ") + caption));
+}
+
+void TemplateWindowTest::followsTheMainWindowToAnEighteenInchSection()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    f.bar(Bar::hsbMastDiameter)->setFocus();
+    QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
+    QCOMPARE(f.text(Box::txtMastDiameter), QStringLiteral("18.000"));
+    QCOMPARE(w->sheet().pageCount(), 6);
+
+    const QByteArray pdf = f.exportFile(w, "btnExportPdf", QStringLiteral("large.pdf"));
+    QCOMPARE(platform::PdfPageCount(pdf), 6);
+    for (const QSizeF& size : PdfPageSizes(pdf))
+        QCOMPARE(size, QSizeF(595, 842));
+    const QString text = testsupport::PdfText(pdf);
+    QVERIFY(text.contains(u"Diameter: 18.000 in"));
+    QVERIFY(text.contains(u"Wall: 3.600 in"));
+    for (const char* label : {"A1", "A2", "A3", "B1", "B2", "B3"})
+        QVERIFY2(text.contains(QLatin1String(label)), label);
+
+    // Landscape A3 takes fewer pages.
+    auto* paper = f.in<QComboBox>(w, "cboPageSize");
+    paper->setFocus();
+    QTest::keyClick(paper, Qt::Key_Down);
+    QTest::keyClick(paper, Qt::Key_Down);
+    QCOMPARE(paper->currentText(), QStringLiteral("A3"));
+    QTest::keyClick(f.in<QComboBox>(w, "cboOrientation"), Qt::Key_Down);
+    const QByteArray a3 = f.exportFile(w, "btnExportPdf", QStringLiteral("a3.pdf"));
+    QCOMPARE(platform::PdfPageCount(a3), w->sheet().pageCount());
+    QVERIFY(w->sheet().pageCount() < 6);
+    for (const QSizeF& size : PdfPageSizes(a3))
+        QCOMPARE(size, QSizeF(1191, 842));
+}
+
+void TemplateWindowTest::stationsAreSourcesAfterTheMainWindow()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    auto* source = f.in<QComboBox>(w, "cboTemplateSource");
+    w->setStations(Stations());
+    QCOMPARE(source->count(), 3);
+    QCOMPARE(source->itemText(1), QStringLiteral("Station 151.2 in, 2.276 in"));
+    QCOMPARE(source->currentIndex(), 0);
+
+    source->setFocus();
+    QTest::keyClick(source, Qt::Key_Down);
+    QCOMPARE(w->currentDocument().section.label, QStringLiteral("Station 151.2 in, 2.276 in"));
+    const QByteArray svg = f.exportFile(w, "btnExportSvg", QStringLiteral("station.svg"));
+    const SvgDrawing drawing = ReadSvg(svg);
+    QVERIFY(std::abs(drawing.circles.value(0).radius - 1.138 * 25.4) <= 0.01);
+    QVERIFY(std::abs(drawing.circles.value(1).radius - 0.6828 * 25.4) <= 0.01);
+    const QString text = testsupport::PdfText(f.exportFile(w, "btnExportPdf", QStringLiteral("station.pdf")));
+    for (const char* line : {"Station 151.2 in, 2.276 in", "Diameter: 2.276 in", "Wall: 0.455 in",
+                             "Stave width: 0.943 in", "Stave thickness: 0.505 in", "Inner cut: 0.209 in"})
+        QVERIFY2(text.contains(QLatin1String(line)), line);
+
+    // The station stays chosen while the schedule still has it, and the
+    // main window's changes do not replace it.
+    QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
+    QCOMPARE(w->currentDocument().section.outerRadius, 1.138);
+    w->setStations(Stations().mid(0, 1));
+    QCOMPARE(source->currentIndex(), 1);
+    w->setStations({});
+    QCOMPARE(source->count(), 1);
+    QCOMPARE(source->currentText(), QStringLiteral("Main window"));
+    QCOMPARE(w->currentDocument().section.outerRadius, 9.0);
+}
+
+void TemplateWindowTest::svgExportIsTheWholeSheetInMillimetres()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
+    const QByteArray svg = f.exportFile(w, "btnExportSvg", QStringLiteral("large.svg"));
+    const SvgDrawing drawing = ReadSvg(svg);
+    QCOMPARE(drawing.viewBox, QRectF(QPointF(0, 0), w->sheet().layout().size));
+    QCOMPARE(drawing.width, QString::number(drawing.viewBox.width()) + QStringLiteral("mm"));
+    QVERIFY(std::abs(drawing.circles.value(0).radius - 9 * 25.4) <= 0.01);
+    QVERIFY(drawing.viewBox.width() > 420); // larger than any one page offered
+    QVERIFY(!svg.contains("A1"));
+}
+
+void TemplateWindowTest::printsTheSamePagesAtFullSize()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
+    f.services.queuePrinter(true);
+    QTest::mouseClick(f.in<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+    QCOMPARE(f.services.documentJobs().size(), 1);
+    const auto& job = f.services.documentJobs().first();
+    QCOMPARE(job.pages, 6);
+    for (const QSizeF& size : PdfPageSizes(job.pdf))
+        QCOMPARE(size, QSizeF(595, 842));
+    int inchBars = 0, metricBars = 0;
+    for (const QByteArray& content : PdfContentStreams(job.pdf)) {
+        const QList<QLineF> segments = PdfSegments(content);
+        inchBars += HorizontalOfLength(segments, 72.0, 0.01).size();
+        metricBars += HorizontalOfLength(segments, 25.0 * PointsPerMm, 0.01).size();
+    }
+    QVERIFY(inchBars >= 1);
+    QVERIFY(metricBars >= 1);
+
+    // A cancelled dialog prints nothing; a failed print is told.
+    f.services.queuePrinter(false);
+    QTest::mouseClick(f.in<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+    QCOMPARE(f.services.documentJobs().size(), 1);
+    f.services.setPrintingFails(true);
+    f.services.queuePrinter(true);
+    QTest::mouseClick(f.in<QPushButton>(w, "btnPrint"), Qt::LeftButton);
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().first().text, QStringLiteral("The template could not be printed."));
+}
+
+void TemplateWindowTest::failedExportIsReportedAndCancelWritesNothing()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    f.services.queueCancel();
+    QTest::mouseClick(f.in<QPushButton>(w, "btnExportPdf"), Qt::LeftButton);
+    QVERIFY(QDir(f.dir.path()).isEmpty());
+    QCOMPARE(f.services.saveDialogs().size(), 1);
+    QCOMPARE(f.services.saveDialogs().first().defaultExt, QStringLiteral("pdf"));
+
+    // An earlier file stays when the new one cannot be written.
+    const QString earlier = f.write(QStringLiteral("kept.svg"), "earlier");
+    f.services.queueSave(earlier);
+    w->setSaveFileFactory([](const QString& path) {
+        auto file = std::make_unique<QSaveFile>(path + QStringLiteral("/missing/folder"));
+        return file;
+    });
+    QTest::mouseClick(f.in<QPushButton>(w, "btnExportSvg"), Qt::LeftButton);
+    QCOMPARE(f.services.messages().size(), 1);
+    QVERIFY(f.services.messages().first().text.startsWith(u"Cannot save file"));
+    QCOMPARE(f.read(earlier), QByteArray("earlier"));
+}
+
+// One page at start-up, six laid out as they join for 18 in on A4. The
+// preview paints white pages with black lines on them.
+void TemplateWindowTest::previewShowsEveryPage()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    auto* preview = f.in<TemplatePreview>(w, "templatePreview");
+    preview->resize(500, 560);
+    QCOMPARE(preview->sheet()->pageCount(), 1);
+    const QImage one = preview->grab().toImage();
+    QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
+    QCOMPARE(preview->sheet()->pageCount(), 6);
+    const QImage six = preview->grab().toImage();
+    QVERIFY(one != six);
+    auto dark = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        return count;
+    };
+    QVERIFY(dark(one) > 100);
+    QVERIFY(dark(six) > 100);
+
+    const QByteArray shot = qgetenv("MAST_TEMPLATE_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_Home);
+        w->resize(560, 700);
+        w->grab().save(QString::fromLocal8Bit(shot));
+    }
+}
+
+MAST_TEST_MAIN(TemplateWindowTest)
+#include "tst_template_window.moc"
