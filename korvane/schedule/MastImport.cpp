@@ -165,7 +165,6 @@ MastImport importMastDesign(const MastFileValues& values)
 
     // The hollow mast as the mast program weighs it: its outer shape less its
     // bore, the centre of gravity being that of the bore's similar shape.
-    calc.UpdateWeightCOG();
     calc.COGMinDia = calc.HMinDia;
     calc.COGMaxDia = calc.HMaxDia;
     calc.COGFootDia = calc.HFootDia;

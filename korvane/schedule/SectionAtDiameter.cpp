@@ -6,9 +6,9 @@
 
 namespace korvane::schedule {
 
-SectionInputs inputsOf(const SectionCalculation& calculation, const SectionControls& controls)
+DesignInputs inputsOf(const SectionCalculation& calculation, const SectionControls& controls)
 {
-    SectionInputs inputs;
+    DesignInputs inputs;
     inputs.sections = calculation.SectionCount;
     inputs.wallFraction = calculation.WallFraction;
     inputs.wallPercent = controls.Value(Bar::hsbWallThickness);
@@ -24,7 +24,7 @@ SectionAtDiameter::SectionAtDiameter()
     calc_.UnitFactor = 1.0f;
 }
 
-const SectionCalculation& SectionAtDiameter::compute(const SectionInputs& inputs, double diameter)
+const SectionCalculation& SectionAtDiameter::compute(const DesignInputs& inputs, double diameter)
 {
     inputs_ = inputs;
     calc_.SectionCount = inputs.sections;

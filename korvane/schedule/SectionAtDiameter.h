@@ -12,7 +12,7 @@ namespace korvane::schedule {
 // number of sections, the wall fraction as the calculation stores it, the
 // wall percentage setting, which option buttons are selected (a loaded file
 // may leave none) and the unit of the texts.
-struct SectionInputs {
+struct DesignInputs {
     std::int16_t sections = 8;
     float wallFraction = 0.2f;
     int wallPercent = 20;
@@ -23,7 +23,7 @@ struct SectionInputs {
 };
 
 // The inputs the sections window's calculation uses now.
-SectionInputs inputsOf(const SectionCalculation& calculation, const SectionControls& controls);
+DesignInputs inputsOf(const SectionCalculation& calculation, const SectionControls& controls);
 
 // The sections window's own section calculation, run on plain values at any
 // diameter: the same procedures and single-precision stores, so a diameter
@@ -36,7 +36,7 @@ public:
 
     // Runs the section dimensions for `diameter` inches (stored as the
     // window stores its radius, in single precision) and returns the state.
-    const SectionCalculation& compute(const SectionInputs& inputs, double diameter);
+    const SectionCalculation& compute(const DesignInputs& inputs, double diameter);
 
 private:
     int Value(Bar bar) const override;
@@ -51,7 +51,7 @@ private:
     void ClearLines() override {}
     void DrawDiagram() override {}
 
-    SectionInputs inputs_;
+    DesignInputs inputs_;
     CircleFrame inner_{};
     SectionCalculation calc_{*this};
 };

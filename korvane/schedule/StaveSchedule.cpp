@@ -7,7 +7,7 @@ namespace korvane::schedule {
 
 namespace {
 
-double halfAngle(const SectionInputs& inputs) { return Pi / inputs.sections; }
+double halfAngle(const DesignInputs& inputs) { return Pi / inputs.sections; }
 
 // The section calculation's dimensions as one row.
 StaveRow rowOfSection(const Station& station, const SectionCalculation& c)
@@ -28,7 +28,7 @@ StaveRow rowOfSection(const Station& station, const SectionCalculation& c)
 // A station sized with the thickness T0 of the largest section. The options
 // are tested in the order the section calculation tests them, so a state
 // with none selected takes the same branches.
-StaveRow rowOfConstantThickness(const Station& station, const SectionInputs& inputs, double T0)
+StaveRow rowOfConstantThickness(const Station& station, const DesignInputs& inputs, double T0)
 {
     const double h = halfAngle(inputs);
     StaveRow row;
@@ -71,14 +71,14 @@ StaveRow rowOfConstantThickness(const Station& station, const SectionInputs& inp
 
 } // namespace
 
-double innerRadiusAt(double R, ThicknessRule rule, const SectionInputs& inputs, double T0)
+double innerRadiusAt(double R, ThicknessRule rule, const DesignInputs& inputs, double T0)
 {
     const double r = rule == ThicknessRule::ConstantThickness ? (R - T0) / std::cos(halfAngle(inputs))
                                                               : R - 2.0 * R * double(inputs.wallFraction);
     return std::max(r, 0.0);
 }
 
-std::vector<StaveRow> staveRows(std::vector<Station> stations, const SectionInputs& inputs, ThicknessRule rule)
+std::vector<StaveRow> staveRows(std::vector<Station> stations, const DesignInputs& inputs, ThicknessRule rule)
 {
     std::vector<StaveRow> rows;
     if (stations.empty())

@@ -40,11 +40,11 @@ inline constexpr double WallNoteAbovePercent = 25.0;
 
 // One row per station, in height order. The row at the largest diameter is
 // the sections window's own section at that diameter under either rule.
-std::vector<StaveRow> staveRows(std::vector<Station> stations, const SectionInputs& inputs, ThicknessRule rule);
+std::vector<StaveRow> staveRows(std::vector<Station> stations, const DesignInputs& inputs, ThicknessRule rule);
 
 // The inner radius that the rule gives at outer radius R, with the section
 // thickness T0 of the largest diameter for a constant stave thickness; 0
 // where the bore has closed.
-double innerRadiusAt(double R, ThicknessRule rule, const SectionInputs& inputs, double T0);
+double innerRadiusAt(double R, ThicknessRule rule, const DesignInputs& inputs, double T0);
 
 } // namespace korvane::schedule

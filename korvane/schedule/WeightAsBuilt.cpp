@@ -29,7 +29,7 @@ double woodArea(double R, double r, int sections)
     return std::numbers::pi * R * R - (n / 2.0) * r * r * std::sin(2.0 * std::numbers::pi / n);
 }
 
-MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const SectionInputs& inputs, ThicknessRule rule,
+MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const DesignInputs& inputs, ThicknessRule rule,
                          double density)
 {
     MastWeight result;

@@ -36,7 +36,7 @@ double woodArea(double R, double r, int sections);
 // stations: the area is a quadratic in the height on every stretch where the
 // bore is open or closed throughout, so Simpson's rule on each such stretch
 // is exact; a stretch is split where the bore closes.
-MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const SectionInputs& inputs, ThicknessRule rule,
+MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const DesignInputs& inputs, ThicknessRule rule,
                          double density);
 
 // Weight "0.00" pounds or kilograms, centre "0.0" inches or "0" millimetres.

@@ -11,7 +11,8 @@
 
 namespace korvane {
 
-HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* parent) : QMainWindow(parent)
+HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services)
 {
     setObjectName(QStringLiteral("frmHollowMasts"));
     setWindowTitle(QStringLiteral("Hollow Mast Sections"));

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLineEdit;
+class QMenu;
 
 namespace platform {
 class CheckBox;
@@ -22,6 +23,8 @@ class Services;
 } // namespace platform
 
 namespace korvane {
+
+class StaveScheduleWindow;
 
 // The main window of the sections program, frmHollowMasts. It holds the
 // controls, the calculation state and the document, and connects every
@@ -42,6 +45,11 @@ public:
     platform::DrawingLayer* drawingLayer() const { return layer_; }
 
     void setSaveFileFactory(platform::SaveFileFactory factory);
+
+    // The Plan menu after File: the planning windows that follow this design.
+    QMenu* planMenu() const { return planMenu_; }
+    // The stave schedule window once Plan, Stave Schedule has opened it.
+    StaveScheduleWindow* staveScheduleWindow() const { return staveSchedule_; }
 
     // True once the program has ended, by File, Exit or by closing the window.
     bool hasEnded() const { return ended_; }
@@ -84,6 +92,8 @@ private:
     void mnuSaveAs_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
+    void BuildPlanMenu();
+    void mnuStaveSchedule_Click();
 
     void DrawOuterPolygon();
     void DrawInnerPolygon();
@@ -108,6 +118,10 @@ private:
     std::unique_ptr<SectionDocument> document_;
     bool ended_ = false;
     int handlerDepth_ = 0;
+
+    platform::Services& services_;
+    QMenu* planMenu_ = nullptr;
+    StaveScheduleWindow* staveSchedule_ = nullptr; // a child window, kept once opened
 };
 
 } // namespace korvane

@@ -1,5 +1,6 @@
-// The File menu and the commands it runs.
+// The File and Plan menus and the commands they run.
 #include "HollowMastsWindow.h"
+#include "StaveScheduleWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +26,30 @@ void HollowMastsWindow::BuildMenu()
     item("mnuPrint", "&Print", &HollowMastsWindow::mnuPrint_Click);
     separator("mnuSpace2");
     item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
+
+    BuildPlanMenu();
+}
+
+// Each planning window is one item of the Plan menu; it opens the window the
+// first time and raises it after that.
+void HollowMastsWindow::BuildPlanMenu()
+{
+    planMenu_ = menuBar()->addMenu(QStringLiteral("Plan"));
+    planMenu_->setObjectName(QStringLiteral("mnuPlan"));
+    QAction* schedule = planMenu_->addAction(QStringLiteral("&Stave Schedule..."));
+    schedule->setObjectName(QStringLiteral("mnuStaveSchedule"));
+    connect(schedule, &QAction::triggered, this, &HollowMastsWindow::mnuStaveSchedule_Click);
+}
+
+void HollowMastsWindow::mnuStaveSchedule_Click()
+{
+    if (ended_)
+        return;
+    if (!staveSchedule_)
+        staveSchedule_ = new StaveScheduleWindow(*this, services_, this);
+    staveSchedule_->show();
+    staveSchedule_->raise();
+    staveSchedule_->activateWindow();
 }
 
 void HollowMastsWindow::mnuOpen_Click()

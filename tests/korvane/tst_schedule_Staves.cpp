@@ -29,9 +29,9 @@ namespace {
 // "Normal Wall 20% Dia".
 const MastFileValues ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
 
-SectionInputs inputsWith(Option option, int sections = 8, int percent = 20, bool metric = false)
+DesignInputs inputsWith(Option option, int sections = 8, int percent = 20, bool metric = false)
 {
-    SectionInputs inputs;
+    DesignInputs inputs;
     inputs.sections = static_cast<std::int16_t>(sections);
     inputs.wallFraction = static_cast<float>(percent) / 100.0f;
     inputs.wallPercent = percent;
@@ -171,7 +171,7 @@ void TestScheduleStaves::workedRows()
 // calculation takes then: the third width, the plain inner cut, no uncut.
 void TestScheduleStaves::noOptionSelected()
 {
-    SectionInputs none = inputsWith(Option::optNoInsert);
+    DesignInputs none = inputsWith(Option::optNoInsert);
     none.selected = {false, false, false, false};
     const std::vector<StaveRow> rows = staveRows({{0, 2.0}, {100, 1.5}}, none, ThicknessRule::ConstantThickness);
     QCOMPARE(exampleColumns(rows[0], false),
@@ -263,7 +263,7 @@ void TestScheduleStaves::rowsTheWindowCanShow()
             for (int sections = 5; sections <= 10; ++sections) {
                 for (int wall = 15; wall <= 25; ++wall) {
                     window.setInputs(16, wall, sections);
-                    const SectionInputs inputs = inputsOf(window.calc, window.controls);
+                    const DesignInputs inputs = inputsOf(window.calc, window.controls);
                     // A taper from the largest diameter down to 2 in.
                     const std::vector<StaveRow> fraction =
                         staveRows({{0, 18.0}, {10, 2.0}}, inputs, ThicknessRule::ConstantWallFraction);
@@ -292,7 +292,7 @@ void TestScheduleStaves::rowsTheWindowCanShow()
 
 void TestScheduleStaves::boreCloses()
 {
-    const SectionInputs inputs = inputsWith(Option::optSymmetricalLayout, 8, 25);
+    const DesignInputs inputs = inputsWith(Option::optSymmetricalLayout, 8, 25);
     const std::vector<StaveRow> rows =
         staveRows({{120, 1.5}, {0, 3.0}, {60, 2.25}}, inputs, ThicknessRule::ConstantThickness);
     QCOMPARE(rows[0].height, 0.0); // height order
@@ -357,7 +357,7 @@ void TestScheduleStaves::weightWorkedExample()
 {
     const double sitka = woods()[3].density;
     QCOMPARE(woods()[1].name, QStringLiteral("Eastern White Spruce"));
-    const SectionInputs inputs = inputsWith(Option::optSymmetricalLayout);
+    const DesignInputs inputs = inputsWith(Option::optSymmetricalLayout);
     for (auto [rule, weight, centre] : {std::tuple{ThicknessRule::ConstantThickness, "9.23", "100.4"},
                                         std::tuple{ThicknessRule::ConstantWallFraction, "8.91", "97.1"}}) {
         const MastWeight w = weightAsBuilt(staveRows(exampleStations(), inputs, rule), inputs, rule, sitka);
@@ -385,12 +385,12 @@ void TestScheduleStaves::weightAgainstNumericalIntegral()
     QFETCH(int, sections);
     QFETCH(int, percent);
     QFETCH(double, topDiameter);
-    const SectionInputs inputs = inputsWith(Option::optSymmetricalLayout, sections, percent);
+    const DesignInputs inputs = inputsWith(Option::optSymmetricalLayout, sections, percent);
     const std::vector<StaveRow> rows =
         staveRows({{0, 3.5}, {40, 4.0}, {90, 3.0}, {200, topDiameter}}, inputs, rule);
     struct Context {
         ThicknessRule rule;
-        SectionInputs inputs;
+        DesignInputs inputs;
         double T0;
         double h;
     } context{rule, inputs, rows[1].thickness, 3.14159 / sections};
