@@ -218,7 +218,10 @@ void WindowLayoutTest::fileMenuHasItsItemsInOrder()
 {
     WindowFixture f;
     const QList<QAction*> menus = f.window.menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
+    // File first; the planning windows' menu follows it.
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("Plan"));
     auto* file = f.control<QMenu>("mnuFile");
     QCOMPARE(file->title(), QStringLiteral("File"));
     QStringList names, captions;
