@@ -404,22 +404,28 @@ void StaveScheduleWindow::showWeight()
     designCentreValue_->setText(designWeight_ ? centreText(designWeight_->centre, metric_) : QString());
 }
 
+// A new station goes above the highest one that reads as a station, with
+// its diameter; in an empty table at the foot, at the sections window's
+// diameter.
 void StaveScheduleWindow::addStation()
 {
-    double height = FirstStationHeight;
-    double diameter = 2.0 * double(sections_.calculation().MastRadius);
-    if (!stations_.empty()) {
-        const auto top = std::max_element(stations_.begin(), stations_.end(), [](const Station& a, const Station& b) {
-            return a.height < b.height;
-        });
-        height = top->height + AddedStationStep;
-        diameter = top->diameter;
+    std::optional<Station> top;
+    for (int row = 0; row < taper_->rowCount(); ++row) {
+        const QTableWidgetItem* heightItem = taper_->item(row, 0);
+        const QTableWidgetItem* diameterItem = taper_->item(row, 1);
+        Station station;
+        if (heightItem && diameterItem && readStationCell(heightItem->text(), metric_, &station.height)
+            && readStationCell(diameterItem->text(), metric_, &station.diameter)
+            && (!top || station.height > top->height))
+            top = station;
     }
+    const Station added = top ? Station{top->height + AddedStationStep, top->diameter}
+                              : Station{FirstStationHeight, 2.0 * double(sections_.calculation().MastRadius)};
     const int row = taper_->rowCount();
     filling_ = true;
     taper_->insertRow(row);
-    setItemText(taper_, row, 0, stationCellText(height, metric_), true);
-    setItemText(taper_, row, 1, stationCellText(diameter, metric_), true);
+    setItemText(taper_, row, 0, stationCellText(added.height, metric_), true);
+    setItemText(taper_, row, 1, stationCellText(added.diameter, metric_), true);
     filling_ = false;
     taper_->setCurrentCell(row, 0);
     refresh();
