@@ -125,7 +125,8 @@ void StaveScheduleWindow::showSaveFailure(const QString& path, const QString& re
 void StaveScheduleWindow::exportCsv()
 {
     const platform::FileChoice choice = services_.showSave(
-        this, {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), platform::kLongFileNames});
+        this, {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), platform::kLongFileNames,
+               QStringLiteral("staves.csv")});
     if (!choice.accepted)
         return;
     QList<QStringList> rows;
@@ -139,7 +140,8 @@ void StaveScheduleWindow::exportCsv()
 void StaveScheduleWindow::exportPdf()
 {
     const platform::FileChoice choice = services_.showSave(
-        this, {QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), platform::kLongFileNames});
+        this, {QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), platform::kLongFileNames,
+               QStringLiteral("staves.pdf")});
     if (!choice.accepted)
         return;
     QString reason;

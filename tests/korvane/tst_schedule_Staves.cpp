@@ -241,12 +241,10 @@ void TestScheduleStaves::rowsTheWindowCanShow()
 {
     test::SectionFixture window;
     window.controls.recordCalls = false;
-    auto boxes = [&](bool metric) {
+    auto boxes = [&] {
         const auto& t = window.controls.texts;
-        QStringList shown{t[int(Box::txtMastDiameter)], t[int(Box::txtSectionWidth)], t[int(Box::txtSectionThickness)],
-                          t[int(Box::txtInnerCut)],     t[int(Box::txtOuterUncut)],   t[int(Box::txtWallThickness)]};
-        Q_UNUSED(metric);
-        return shown;
+        return QStringList{t[int(Box::txtMastDiameter)], t[int(Box::txtSectionWidth)], t[int(Box::txtSectionThickness)],
+                           t[int(Box::txtInnerCut)],     t[int(Box::txtOuterUncut)],   t[int(Box::txtWallThickness)]};
     };
     auto columns = [](const StaveRow& row, bool metric) {
         const QStringList t = scheduleRowTexts(row, metric);
@@ -264,25 +262,28 @@ void TestScheduleStaves::rowsTheWindowCanShow()
                 for (int wall = 15; wall <= 25; ++wall) {
                     window.setInputs(16, wall, sections);
                     const DesignInputs inputs = inputsOf(window.calc, window.controls);
-                    // A taper from the largest diameter down to 2 in.
-                    const std::vector<StaveRow> fraction =
-                        staveRows({{0, 18.0}, {10, 2.0}}, inputs, ThicknessRule::ConstantWallFraction);
                     for (int d = 16; d <= 144; ++d) {
                         window.setBar(Bar::hsbMastDiameter, d);
                         const double diameter = d / 8.0;
-                        const QStringList shown = boxes(metric);
-                        const std::vector<Station> stations{{0, diameter}, {100, 1.0}};
-                        const StaveRow thick = staveRows(stations, inputs, ThicknessRule::ConstantThickness)[0];
-                        const StaveRow wallRow = staveRows(stations, inputs, ThicknessRule::ConstantWallFraction)[0];
-                        if (columns(thick, metric) != shown || columns(wallRow, metric) != shown) {
-                            QFAIL(qPrintable(QStringLiteral("choice %1 metric %2 sections %3 wall %4 diameter %5: %6 / %7 / %8")
+                        const QStringList shown = boxes();
+                        // The largest station under both rules, and a
+                        // station below a larger one under a constant wall
+                        // fraction.
+                        const StaveRow thick =
+                            staveRows({{0, diameter}, {100, 1.0}}, inputs, ThicknessRule::ConstantThickness)[0];
+                        const StaveRow largest =
+                            staveRows({{0, diameter}, {100, 1.0}}, inputs, ThicknessRule::ConstantWallFraction)[0];
+                        const StaveRow below =
+                            staveRows({{0, 18.5}, {100, diameter}}, inputs, ThicknessRule::ConstantWallFraction)[1];
+                        if (columns(thick, metric) != shown || columns(largest, metric) != shown
+                            || columns(below, metric) != shown) {
+                            QFAIL(qPrintable(QStringLiteral("choice %1 metric %2 sections %3 wall %4 diameter %5: %6 / %7 / %8 / %9")
                                                  .arg(choice).arg(metric).arg(sections).arg(wall).arg(d)
-                                                 .arg(columns(thick, metric).join(' '), columns(wallRow, metric).join(' '),
-                                                      shown.join(' '))));
+                                                 .arg(columns(thick, metric).join(' '), columns(largest, metric).join(' '),
+                                                      columns(below, metric).join(' '), shown.join(' '))));
                         }
                         ++compared;
                     }
-                    Q_UNUSED(fraction);
                 }
             }
         }

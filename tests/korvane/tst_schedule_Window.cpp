@@ -342,6 +342,7 @@ void TestStaveScheduleWindow::csvBytes()
     f.click("btnExportCsv");
     QCOMPARE(f.services.saveDialogs().size(), 1);
     QCOMPARE(f.services.saveDialogs()[0].defaultExt, QStringLiteral("csv"));
+    QCOMPARE(f.services.saveDialogs()[0].fileName, QStringLiteral("staves.csv"));
     QCOMPARE(WindowFixture::read(path),
              QByteArray("Height,Diameter,Stave width,Width taper,Stave thickness,Inner cut,Outer uncut,Wall,Wall %,Note\n"
                         "0.0,2.000,0.828,0.000,0.446,0.185,0.000,0.400,20.0,\n"
