@@ -11,7 +11,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -31,11 +34,18 @@ constexpr double AddedStationStep = 12;
 
 const QBrush FaultBrush{QColor(255, 205, 205)};
 
+// A label for a result. Its size is fixed, wide enough for the longest
+// text it shows, and it paints its own background, so a new value repaints
+// the label alone instead of laying out and repainting its group.
 QLabel* valueLabel(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAutoFillBackground(true);
+    const QFontMetrics metrics(label->font());
+    label->setFixedSize(metrics.horizontalAdvance(QStringLiteral("board shorter than a scarf")) + 8,
+                        metrics.height() + 4);
     return label;
 }
 
@@ -53,6 +63,49 @@ void setItemText(QTableWidget* table, int row, int column, const QString& text, 
         item->setText(text);
     }
 }
+
+// Draws a schedule cell's text from a cache of laid-out texts. The same few
+// texts come back in every row and after every change, so a recalculation
+// repaints its cells without shaping their text again.
+class CellTextDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        if (cache_.size() > MaxCachedTexts)
+            cache_.clear();
+        auto found = cache_.find(text);
+        if (found == cache_.end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), option.font);
+            found = cache_.insert(text, laidOut);
+        }
+        const QSizeF size = found->size();
+        const QRect area = option.rect.adjusted(CellMargin, 0, -CellMargin, 0);
+        const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+        const double x = right ? area.right() + 1 - size.width() : area.left();
+        const double y = area.top() + (area.height() - size.height()) / 2;
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawStaticText(QPointF(x, y), *found);
+        painter->restore();
+    }
+
+private:
+    static constexpr int CellMargin = 4;
+    static constexpr qsizetype MaxCachedTexts = 4096;
+    mutable QHash<QString, QStaticText> cache_;
+};
 
 } // namespace
 
@@ -103,6 +156,7 @@ void StaveScheduleWindow::buildControls()
 
     // The taper.
     auto* taperGroup = new QGroupBox(QStringLiteral("Taper"), this);
+    taperGroup->setObjectName(QStringLiteral("grpTaper"));
     taperUnits_ = new QLabel(taperGroup);
     taperUnits_->setObjectName(QStringLiteral("lblTaperUnits"));
     taper_ = new QTableWidget(0, 2, taperGroup);
@@ -128,6 +182,7 @@ void StaveScheduleWindow::buildControls()
 
     // The cutting list: its inputs, then what it gives.
     auto* cuttingGroup = new QGroupBox(QStringLiteral("Cutting list"), this);
+    cuttingGroup->setObjectName(QStringLiteral("grpCuttingList"));
     auto* cuttingForm = new QFormLayout(cuttingGroup);
     spares_ = new QSpinBox(cuttingGroup);
     spares_->setObjectName(QStringLiteral("spnSpares"));
@@ -166,6 +221,7 @@ void StaveScheduleWindow::buildControls()
 
     // The weight as built, and the imported design's own for comparison.
     auto* weightGroup = new QGroupBox(QStringLiteral("Weight as built"), this);
+    weightGroup->setObjectName(QStringLiteral("grpWeight"));
     auto* weightForm = new QFormLayout(weightGroup);
     wood_ = new QComboBox(weightGroup);
     wood_->setObjectName(QStringLiteral("cboWood"));
@@ -201,8 +257,18 @@ void StaveScheduleWindow::buildControls()
     schedule_->setObjectName(QStringLiteral("tblSchedule"));
     schedule_->setHorizontalHeaderLabels(scheduleHeaderTexts());
     schedule_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    schedule_->setItemDelegate(new CellTextDelegate(schedule_));
     schedule_->verticalHeader()->setVisible(false);
-    schedule_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns sized once for their header and the widest text they take:
+    // sizing them to their contents on every change would measure every
+    // cell each time.
+    const QFontMetrics metrics(schedule_->font());
+    const QStringList headers = scheduleHeaderTexts();
+    for (int column = 0; column + 1 < headers.size(); ++column) {
+        const int text = metrics.horizontalAdvance(column == 0 ? QStringLiteral("00000.0") : QStringLiteral("0000.000"));
+        const int header = metrics.horizontalAdvance(headers[column]);
+        schedule_->setColumnWidth(column, std::max(text, header) + 24);
+    }
     schedule_->horizontalHeader()->setStretchLastSection(true);
     schedule_->setMinimumHeight(220);
 
