@@ -56,8 +56,8 @@ void setItemText(QTableWidget* table, int row, int column, const QString& text, 
         item = new QTableWidgetItem(text);
         if (!editable)
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        if (column > 0)
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Numbers line up on the right; the note is text.
+        item->setTextAlignment((column < 9 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         table->setItem(row, column, item);
     } else if (item->text() != text) {
         item->setText(text);
@@ -164,6 +164,8 @@ void StaveScheduleWindow::buildControls()
     taper_->setHorizontalHeaderLabels({QStringLiteral("Height"), QStringLiteral("Diameter")});
     taper_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     taper_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const int rowHeight = taper_->fontMetrics().height() + 8;
+    taper_->verticalHeader()->setDefaultSectionSize(rowHeight);
     addStation_ = button("btnAddStation", "Add Station");
     removeStation_ = button("btnRemoveStation", "Remove Station");
     importMast_ = button("btnImportMast", "Import Mast Design...");
@@ -259,6 +261,7 @@ void StaveScheduleWindow::buildControls()
     schedule_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     schedule_->setItemDelegate(new CellTextDelegate(schedule_));
     schedule_->verticalHeader()->setVisible(false);
+    schedule_->verticalHeader()->setDefaultSectionSize(rowHeight);
     // Columns sized once for their header and the widest text they take:
     // sizing them to their contents on every change would measure every
     // cell each time.
@@ -270,7 +273,7 @@ void StaveScheduleWindow::buildControls()
         schedule_->setColumnWidth(column, std::max(text, header) + 24);
     }
     schedule_->horizontalHeader()->setStretchLastSection(true);
-    schedule_->setMinimumHeight(220);
+    schedule_->setMinimumHeight(14 * rowHeight);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblScheduleStatus"));
@@ -286,11 +289,11 @@ void StaveScheduleWindow::buildControls()
     commands->addWidget(print_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(top, 0);
     layout->addWidget(schedule_, 1);
     layout->addWidget(status_);
     layout->addLayout(commands);
-    resize(960, 760);
+    resize(980, 900);
 }
 
 ThicknessRule StaveScheduleWindow::rule() const
