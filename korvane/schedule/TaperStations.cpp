@@ -49,7 +49,9 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
             fault(row, TaperColumn::Diameter, QStringLiteral("the diameter is not a number"));
         else if (!(diameter > 0))
             fault(row, TaperColumn::Diameter, QStringLiteral("the diameter must be above 0"));
-        else if (diameter > MaxStationDiameter)
+        // 914.4 mm read back through the single-precision millimetre factor
+        // lies a few parts in 10^8 above 36 in; it is the limit itself.
+        else if (diameter > MaxStationDiameter * (1 + 1e-7))
             fault(row, TaperColumn::Diameter, metric ? QStringLiteral("the diameter is above 914.4 mm")
                                                      : QStringLiteral("the diameter is above 36 in"));
         if (static_cast<int>(check.faults.size()) == faultsBefore)

@@ -98,6 +98,7 @@ private slots:
     void weightAgainstNumericalIntegral();
     void hostileCells_data();
     void hostileCells();
+    void limitsInBothUnits();
     void refusedDesigns_data();
     void refusedDesigns();
 };
@@ -443,6 +444,18 @@ void TestScheduleStaves::hostileCells()
     QVERIFY(alone.stations.empty());
     QVERIFY(alone.status.endsWith(QStringLiteral("At least two valid stations are needed.")));
     QVERIFY(staveRows(alone.stations, inputsWith(Option::optNoInsert), ThicknessRule::ConstantThickness).empty());
+}
+
+// The limits themselves are stations, in either unit.
+void TestScheduleStaves::limitsInBothUnits()
+{
+    QVERIFY(checkTaper({{"0", "36"}, {"100", "0.001"}}, false).faults.empty());
+    QVERIFY(checkTaper({{"0", "914.4"}, {"2540", "1"}}, true).faults.empty());
+    QCOMPARE(checkTaper({{"0", "914.5"}, {"2540", "1"}}, true).status,
+             QStringLiteral("Row 1: the diameter is above 914.4 mm. At least two valid stations are needed."));
+    double inches = 0;
+    QVERIFY(readStationCell(stationCellText(2.3712, true), true, &inches));
+    QVERIFY(std::fabs(inches - 2.3712) < 1e-6);
 }
 
 void TestScheduleStaves::refusedDesigns_data()
