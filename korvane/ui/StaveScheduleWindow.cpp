@@ -41,7 +41,9 @@ QLabel* valueLabel(const char* name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Plain text: a selectable label keeps a text document that every new
+    // value lays out again.
+    label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     const QFontMetrics metrics(label->font());
     label->setFixedSize(metrics.horizontalAdvance(QStringLiteral("board shorter than a scarf")) + 8,
@@ -260,6 +262,10 @@ void StaveScheduleWindow::buildControls()
     schedule_->setHorizontalHeaderLabels(scheduleHeaderTexts());
     schedule_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     schedule_->setItemDelegate(new CellTextDelegate(schedule_));
+    // Banded rows instead of a grid: filling a row is cheaper than stroking
+    // its lines on every change.
+    schedule_->setShowGrid(false);
+    schedule_->setAlternatingRowColors(true);
     schedule_->verticalHeader()->setVisible(false);
     schedule_->verticalHeader()->setDefaultSectionSize(rowHeight);
     // Columns sized once for their header and the widest text they take:
