@@ -380,6 +380,14 @@ void TestStaveScheduleWindow::pdfAndPrint()
     f.services.queuePrinter(false);
     f.click("btnPrint");
     QCOMPARE(f.services.documentJobs().size(), 1);
+    QVERIFY(f.services.messages().isEmpty());
+
+    // A print that fails is told, not passed over.
+    f.services.setPrintingFails(true);
+    f.services.queuePrinter(true);
+    f.click("btnPrint");
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages()[0].text, QStringLiteral("The stave schedule could not be printed."));
 }
 
 MAST_TEST_MAIN(TestStaveScheduleWindow)
