@@ -11,6 +11,7 @@
 #include <memory>
 
 class QLineEdit;
+class QMenu;
 
 namespace platform {
 class CheckBox;
@@ -24,6 +25,7 @@ class Services;
 namespace korvane {
 
 class TemplateWindow;
+class StaveScheduleWindow;
 
 // The main window of the sections program, frmHollowMasts. It holds the
 // controls, the calculation state and the document, and connects every
@@ -50,6 +52,10 @@ public:
     // The section template window, made hidden on the first call and kept
     // with this window; Plan, Section Template shows it.
     TemplateWindow* sectionTemplateWindow();
+    // The Plan menu after File: the planning windows that follow this design.
+    QMenu* planMenu() const { return planMenu_; }
+    // The stave schedule window once Plan, Stave Schedule has opened it.
+    StaveScheduleWindow* staveScheduleWindow() const { return staveSchedule_; }
 
     // True once the program has ended, by File, Exit or by closing the window.
     bool hasEnded() const { return ended_; }
@@ -93,6 +99,11 @@ private:
     void mnuPrint_Click();
     void mnuExit_Click();
     void mnuSectionTemplate_Click();
+    void BuildPlanMenu();
+    void mnuStaveSchedule_Click();
+    // Hands the stave schedule's stations to the section template as its
+    // further sources, when both windows exist.
+    void passStationsToTemplate();
 
     void DrawOuterPolygon();
     void DrawInnerPolygon();
@@ -118,6 +129,9 @@ private:
     std::unique_ptr<SectionDocument> document_;
     bool ended_ = false;
     int handlerDepth_ = 0;
+
+    QMenu* planMenu_ = nullptr;
+    StaveScheduleWindow* staveSchedule_ = nullptr; // a child window, kept once opened
 };
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 // The File and Plan menus and the commands they run.
 #include "HollowMastsWindow.h"
+#include "StaveScheduleWindow.h"
 #include "TemplateWindow.h"
 
 #include <QAction>
@@ -27,11 +28,36 @@ void HollowMastsWindow::BuildMenu()
     separator("mnuSpace2");
     item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
 
-    QMenu* plan = menuBar()->addMenu(QStringLiteral("Plan"));
-    plan->setObjectName(QStringLiteral("mnuPlan"));
-    QAction* sectionTemplate = plan->addAction(QStringLiteral("Section &Template..."));
-    sectionTemplate->setObjectName(QStringLiteral("mnuSectionTemplate"));
-    connect(sectionTemplate, &QAction::triggered, this, &HollowMastsWindow::mnuSectionTemplate_Click);
+    BuildPlanMenu();
+}
+
+// Each planning window is one item of the Plan menu; it opens the window the
+// first time and raises it after that.
+void HollowMastsWindow::BuildPlanMenu()
+{
+    planMenu_ = menuBar()->addMenu(QStringLiteral("Plan"));
+    planMenu_->setObjectName(QStringLiteral("mnuPlan"));
+    auto item = [this](const char* name, const char* caption, void (HollowMastsWindow::*handler)()) {
+        QAction* action = planMenu_->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item("mnuStaveSchedule", "&Stave Schedule...", &HollowMastsWindow::mnuStaveSchedule_Click);
+    item("mnuSectionTemplate", "Section &Template...", &HollowMastsWindow::mnuSectionTemplate_Click);
+}
+
+void HollowMastsWindow::mnuStaveSchedule_Click()
+{
+    if (ended_)
+        return;
+    if (!staveSchedule_) {
+        staveSchedule_ = new StaveScheduleWindow(*this, services_, this);
+        connect(staveSchedule_, &StaveScheduleWindow::rowsChanged, this, &HollowMastsWindow::passStationsToTemplate);
+        passStationsToTemplate();
+    }
+    staveSchedule_->show();
+    staveSchedule_->raise();
+    staveSchedule_->activateWindow();
 }
 
 void HollowMastsWindow::mnuOpen_Click()
@@ -60,8 +86,11 @@ void HollowMastsWindow::mnuPrint_Click()
 
 TemplateWindow* HollowMastsWindow::sectionTemplateWindow()
 {
-    auto* window = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly);
-    return window ? window : new TemplateWindow(services_, *this);
+    if (auto* window = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly))
+        return window;
+    auto* window = new TemplateWindow(services_, *this);
+    passStationsToTemplate();
+    return window;
 }
 
 void HollowMastsWindow::mnuSectionTemplate_Click()

@@ -54,6 +54,8 @@ static FileChoice ShowFileDialog(QWidget* parent, const FileDialogOptions& optio
     dialog.setNameFilters(filters);
     if (options.filterIndex >= 1 && options.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[options.filterIndex - 1]);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return CompleteFileChoice(dialog.selectedFiles().constFirst(), options, forOpen);

@@ -1,0 +1,56 @@
+#include "ScheduleTexts.h"
+
+#include "NumberText.h"
+#include "Rounding.h"
+
+namespace korvane::schedule {
+
+using platform::FormatNumber;
+using platform::Single;
+
+double unitFactor(bool metric) { return metric ? double(MetricUnitFactor) : 1.0; }
+
+QStringList scheduleHeaderTexts()
+{
+    return {QStringLiteral("Height"),      QStringLiteral("Diameter"),        QStringLiteral("Stave width"),
+            QStringLiteral("Width taper"), QStringLiteral("Stave thickness"), QStringLiteral("Inner cut"),
+            QStringLiteral("Outer uncut"), QStringLiteral("Wall"),            QStringLiteral("Wall %"),
+            QStringLiteral("Note")};
+}
+
+QString lengthText(double inches, bool metric) { return FormatNumber(unitFactor(metric) * inches, u"0.000"); }
+
+QString heightText(double inches, bool metric)
+{
+    return metric ? FormatNumber(unitFactor(true) * inches, u"0") : FormatNumber(inches, u"0.0");
+}
+
+QString rowNote(const StaveRow& row)
+{
+    if (row.solid)
+        return QStringLiteral("solid");
+    if (row.wallPercent > WallNoteAbovePercent)
+        return QStringLiteral("wall over 25 %");
+    return QString();
+}
+
+// The columns that the sections window shows from single-precision stores
+// (diameter, wall, outer uncut) are formatted from the single product, as
+// there, so a row at a diameter the window can show reads exactly as it does.
+QStringList scheduleRowTexts(const StaveRow& row, bool metric)
+{
+    const double unit = unitFactor(metric);
+    auto single = [&](double inches) { return FormatNumber(Single(unit * inches), u"0.000"); };
+    return {heightText(row.height, metric),
+            single(row.diameter),
+            lengthText(row.width, metric),
+            lengthText(row.widthTaper, metric),
+            lengthText(row.thickness, metric),
+            lengthText(row.innerCut, metric),
+            single(row.outerUncut),
+            single(row.wall),
+            FormatNumber(row.wallPercent, u"0.0"),
+            rowNote(row)};
+}
+
+} // namespace korvane::schedule

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "StaveSchedule.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace korvane::schedule {
+
+// The schedule's column headers and a row's texts. Lengths are shown as the
+// sections window shows them ("0.000", millimetres with its unit factor),
+// heights with one decimal in inches or none in millimetres, the wall
+// percentage with one decimal.
+QStringList scheduleHeaderTexts();
+QStringList scheduleRowTexts(const StaveRow& row, bool metric);
+
+// The note of a row: "solid" where the bore has closed, "wall over 25 %"
+// where the wall is thicker than that.
+QString rowNote(const StaveRow& row);
+
+// A length in the schedule's units: "0.000" inches or millimetres.
+QString lengthText(double inches, bool metric);
+// A height: "0.0" inches or "0" millimetres.
+QString heightText(double inches, bool metric);
+
+// The factor from inches to the unit shown: 1 or the sections window's
+// millimetre factor.
+double unitFactor(bool metric);
+
+} // namespace korvane::schedule

@@ -1,0 +1,55 @@
+#include "SectionAtDiameter.h"
+
+#include "SectionDesign.h"
+
+#include "Rounding.h"
+
+namespace korvane::schedule {
+
+DesignInputs inputsOf(const SectionCalculation& calculation, const SectionControls& controls)
+{
+    DesignInputs inputs;
+    inputs.sections = calculation.SectionCount;
+    inputs.wallFraction = calculation.WallFraction;
+    inputs.wallPercent = controls.Value(Bar::hsbWallThickness);
+    for (std::size_t i = 0; i < AllOptions.size(); ++i)
+        inputs.selected[i] = controls.Selected(AllOptions[i]);
+    inputs.metric = calculation.UnitFactor != 1.0f;
+    return inputs;
+}
+
+SectionAtDiameter::SectionAtDiameter()
+{
+    inner_ = design::InnerCircle;
+    calc_.UnitFactor = 1.0f;
+}
+
+const SectionCalculation& SectionAtDiameter::compute(const DesignInputs& inputs, double diameter)
+{
+    inputs_ = inputs;
+    calc_.SectionCount = inputs.sections;
+    calc_.MastRadius = platform::Single(diameter / 2.0);
+    calc_.WallFraction = inputs.wallFraction;
+    calc_.UnitFactor = inputs.metric ? MetricUnitFactor : 1.0f;
+    calc_.DoMastSectionCalcs();
+    return calc_;
+}
+
+int SectionAtDiameter::Value(Bar bar) const
+{
+    switch (bar) {
+    case Bar::hsbMastDiameter: return static_cast<int>(calc_.MastRadius * 16.0f);
+    case Bar::hsbWallThickness: return inputs_.wallPercent;
+    case Bar::hsbSections: return inputs_.sections;
+    }
+    return 0;
+}
+
+bool SectionAtDiameter::Selected(Option option) const { return inputs_.isSelected(option); }
+
+CircleFrame SectionAtDiameter::Frame(Circle circle) const
+{
+    return circle == Circle::shpOuterCircle ? design::OuterCircle : inner_;
+}
+
+} // namespace korvane::schedule

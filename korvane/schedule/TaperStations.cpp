@@ -1,0 +1,75 @@
+#include "TaperStations.h"
+
+#include "ScheduleTexts.h"
+
+#include "NumberText.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace korvane::schedule {
+
+QString stationCellText(double inches, bool metric) { return platform::DecimalText(inches * unitFactor(metric), 7); }
+
+bool readStationCell(const QString& text, bool metric, double* inches)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    *inches = value / unitFactor(metric);
+    return true;
+}
+
+TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, bool metric)
+{
+    TaperCheck check;
+    auto fault = [&](int row, TaperColumn column, const QString& reason) {
+        check.faults.push_back({row, column, reason});
+    };
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
+        double height = 0, diameter = 0;
+        const bool heightRead = readStationCell(cells[row].first, metric, &height);
+        const bool diameterRead = readStationCell(cells[row].second, metric, &diameter);
+        const int faultsBefore = static_cast<int>(check.faults.size());
+        if (!heightRead)
+            fault(row, TaperColumn::Height, QStringLiteral("the height is not a number"));
+        else if (height < 0)
+            fault(row, TaperColumn::Height, QStringLiteral("the height is negative"));
+        else {
+            for (const Station& earlier : check.stations) {
+                if (earlier.height == height) {
+                    fault(row, TaperColumn::Height, QStringLiteral("another station has the same height"));
+                    break;
+                }
+            }
+        }
+        if (!diameterRead)
+            fault(row, TaperColumn::Diameter, QStringLiteral("the diameter is not a number"));
+        else if (!(diameter > 0))
+            fault(row, TaperColumn::Diameter, QStringLiteral("the diameter must be above 0"));
+        // 914.4 mm read back through the single-precision millimetre factor
+        // lies a few parts in 10^8 above 36 in; it is the limit itself.
+        else if (diameter > MaxStationDiameter * (1 + 1e-7))
+            fault(row, TaperColumn::Diameter, metric ? QStringLiteral("the diameter is above 914.4 mm")
+                                                     : QStringLiteral("the diameter is above 36 in"));
+        if (static_cast<int>(check.faults.size()) == faultsBefore)
+            check.stations.push_back({height, diameter});
+    }
+
+    if (!check.faults.empty()) {
+        const CellFault& first = check.faults.front();
+        check.status = QStringLiteral("Row %1: %2.").arg(first.row + 1).arg(first.reason);
+        if (check.faults.size() > 1)
+            check.status += QStringLiteral(" (%1 cells marked)").arg(check.faults.size());
+    }
+    if (check.stations.size() < 2) {
+        check.stations.clear();
+        const QString needed = QStringLiteral("At least two valid stations are needed.");
+        check.status = check.status.isEmpty() ? needed : check.status + QLatin1Char(' ') + needed;
+    }
+    return check;
+}
+
+} // namespace korvane::schedule

@@ -1,0 +1,50 @@
+// The stave schedule's stations as sources of the section template.
+#include "HollowMastsWindow.h"
+#include "StaveScheduleWindow.h"
+#include "TemplateWindow.h"
+
+#include "ScheduleTexts.h"
+
+namespace korvane {
+
+namespace {
+
+tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const schedule::DesignInputs& inputs)
+{
+    tmpl::TemplateSection section;
+    section.outerRadius = row.outerRadius;
+    section.innerRadius = row.innerRadius;
+    section.thickness = row.thickness;
+    section.width = row.width;
+    section.innerCut = row.innerCut;
+    section.outerUncut = row.outerUncut;
+    section.sections = inputs.sections;
+    section.construction.reset();
+    for (Option option : AllOptions) {
+        if (inputs.isSelected(option)) {
+            section.construction = option;
+            break;
+        }
+    }
+    const QString unit = inputs.metric ? QStringLiteral(" mm") : QStringLiteral(" in");
+    section.label = QStringLiteral("Station %1%3, %2%3")
+                        .arg(schedule::heightText(row.height, inputs.metric),
+                             schedule::lengthText(row.diameter, inputs.metric), unit);
+    return section;
+}
+
+} // namespace
+
+void HollowMastsWindow::passStationsToTemplate()
+{
+    auto* templateWindow = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly);
+    if (!templateWindow || !staveSchedule_)
+        return;
+    const schedule::DesignInputs inputs = schedule::inputsOf(calc_, *this);
+    QList<tmpl::TemplateSection> stations;
+    for (const schedule::StaveRow& row : staveSchedule_->rows())
+        stations.append(templateSectionOf(row, inputs));
+    templateWindow->setStations(stations);
+}
+
+} // namespace korvane

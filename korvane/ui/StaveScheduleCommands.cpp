@@ -1,0 +1,166 @@
+// The stave schedule's commands: import of a mast design, the exports and
+// printing.
+#include "StaveScheduleWindow.h"
+
+#include "HollowMastsWindow.h"
+#include "MastFile.h"
+#include "MastImport.h"
+#include "Report.h"
+#include "SafeSave.h"
+#include "ScheduleTexts.h"
+#include "Services.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTableWidget>
+
+namespace korvane {
+
+using namespace schedule;
+
+namespace {
+
+const QString ImportTitle = QStringLiteral("Import Mast Design");
+
+QString constructionName(const DesignInputs& inputs)
+{
+    static const char* const names[] = {"No Insert", "Min. Insert", "Symmetrical Layout", "Asymmetrical Layout"};
+    for (std::size_t i = 0; i < AllOptions.size(); ++i) {
+        if (inputs.selected[i])
+            return QString::fromLatin1(names[i]);
+    }
+    return QStringLiteral("none selected");
+}
+
+} // namespace
+
+void StaveScheduleWindow::importMast()
+{
+    const platform::FileChoice choice = services_.showOpen(
+        this, {QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), platform::FileDialogFlag::ReportExtensionDiffers});
+    if (!choice.accepted)
+        return;
+    const QString name = QFileInfo(choice.fileName).fileName();
+    auto refuse = [&](const QString& reason) {
+        services_.msgBox(this, QStringLiteral("Cannot import the mast design \"%1\": %2.").arg(name, reason),
+                         platform::MessageStyle::OkExclamation, ImportTitle);
+    };
+    if (choice.flags & platform::FileDialogFlag::ReportExtensionDiffers) {
+        refuse(QStringLiteral("it is not a mast file (.mst)"));
+        return;
+    }
+    const brastow::MastFileRead read = brastow::ReadMastFile(choice.fileName);
+    if (!read.isRead()) {
+        // The reader names why a file could not be read; a file that reads
+        // but is cut short gives no reason of its own.
+        refuse(read.reason.isEmpty() ? QStringLiteral("the file cannot be read, or it ends before its tenth line")
+                                     : read.reason.endsWith(QLatin1Char('.')) ? read.reason.chopped(1) : read.reason);
+        return;
+    }
+    const brastow::MastFileRecord* record = &read.record;
+    MastFileValues values;
+    for (std::size_t i = 0; i < record->items.size(); ++i)
+        values[i] = record->items[i].toInt16();
+    values[brastow::LineYachtType] = record->yachtType;
+    const MastImport design = importMastDesign(values);
+    if (!design.ok) {
+        refuse(design.reason);
+        return;
+    }
+    designWeight_ = DesignWeight{design.hollowWeight, design.hollowCentre};
+    if (design.woodIndex >= 0) {
+        const QSignalBlocker block(wood_);
+        wood_->setCurrentIndex(design.woodIndex);
+    }
+    setStations(design.stations);
+}
+
+platform::report::Report StaveScheduleWindow::report() const
+{
+    platform::report::Report report(QStringLiteral("Stave Schedule"));
+    report.addHeading(QStringLiteral("Design"));
+    report.addFields({
+        {QStringLiteral("Number of sections"), QString::number(inputs_.sections)},
+        {QStringLiteral("Construction"), constructionName(inputs_)},
+        {QStringLiteral("Minimum wall thickness"), QStringLiteral("%1 % of the diameter").arg(inputs_.wallPercent)},
+        {QStringLiteral("Staves"), thickness_->currentText()},
+        {QStringLiteral("Units"), metric_ ? QStringLiteral("millimetres") : QStringLiteral("inches")},
+    });
+
+    report.addHeading(QStringLiteral("Taper"));
+    QList<QStringList> taper;
+    for (const StaveRow& row : rows_)
+        taper << QStringList{heightText(row.height, metric_), lengthText(row.diameter, metric_)};
+    report.addTable({QStringLiteral("Height"), QStringLiteral("Diameter")}, taper);
+
+    report.addHeading(QStringLiteral("Schedule"));
+    QList<QStringList> rows;
+    for (const StaveRow& row : rows_)
+        rows << scheduleRowTexts(row, metric_);
+    report.addTable(scheduleHeaderTexts(), rows);
+
+    report.addHeading(QStringLiteral("Cutting list"));
+    if (!rows_.empty())
+        report.addFields(cuttingListFields(cutting_, metric_));
+
+    report.addHeading(QStringLiteral("Weight as built"));
+    platform::report::Report::Fields weight{{QStringLiteral("Wood"), wood_->currentText()}};
+    if (weight_.valid) {
+        weight << std::pair{metric_ ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"),
+                            weightText(weight_.weight, metric_)};
+        weight << std::pair{metric_ ? QStringLiteral("Centre of gravity above the foot (mm)")
+                                    : QStringLiteral("Centre of gravity above the foot (in)"),
+                            centreText(weight_.centre, metric_)};
+    }
+    if (designWeight_) {
+        weight << std::pair{QStringLiteral("Imported design, hollow stayed"), weightText(designWeight_->pounds, metric_)};
+        weight << std::pair{QStringLiteral("Its centre of gravity"), centreText(designWeight_->centre, metric_)};
+    }
+    report.addFields(weight);
+    return report;
+}
+
+void StaveScheduleWindow::showSaveFailure(const QString& path, const QString& reason)
+{
+    services_.msgBox(this, QStringLiteral("Cannot save \"%1\": %2").arg(QFileInfo(path).fileName(), reason),
+                     platform::MessageStyle::OkExclamation, QStringLiteral("Export Error"));
+}
+
+void StaveScheduleWindow::exportCsv()
+{
+    const platform::FileChoice choice = services_.showSave(
+        this, {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), platform::FileDialogFlag::LongFileNames,
+               QStringLiteral("staves.csv")});
+    if (!choice.accepted)
+        return;
+    QList<QStringList> rows;
+    for (const StaveRow& row : rows_)
+        rows << scheduleRowTexts(row, metric_);
+    QString reason;
+    if (!platform::SaveFileSafely(choice.fileName, platform::report::csvBytes(scheduleHeaderTexts(), rows), &reason))
+        showSaveFailure(choice.fileName, reason);
+}
+
+void StaveScheduleWindow::exportPdf()
+{
+    const platform::FileChoice choice = services_.showSave(
+        this, {QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), platform::FileDialogFlag::LongFileNames,
+               QStringLiteral("staves.pdf")});
+    if (!choice.accepted)
+        return;
+    QString reason;
+    if (!platform::SaveFileSafely(choice.fileName, report().pdfBytes(), &reason))
+        showSaveFailure(choice.fileName, reason);
+}
+
+void StaveScheduleWindow::print()
+{
+    const platform::report::Report document = report();
+    const platform::PrintOutcome outcome = services_.printDocument(
+        this, [&document](QPagedPaintDevice& device) { return document.paint(device) > 0; });
+    if (outcome == platform::PrintOutcome::Failed)
+        services_.msgBox(this, QStringLiteral("The stave schedule could not be printed."), platform::MessageStyle::OkExclamation,
+                         QStringLiteral("Print Error"));
+}
+
+} // namespace korvane

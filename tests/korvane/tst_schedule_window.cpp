@@ -1,0 +1,394 @@
+// The stave schedule window, driven through the sections window's Plan menu
+// and its own controls the way a user reaches them.
+#include "MastFile.h"
+#include "PdfText.h"
+#include "WindowFixture.h"
+#include "StaveScheduleWindow.h"
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleOptionSlider>
+#include <QTableWidget>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+// The worked example's design: length 216, masthead taper from 144, no foot
+// taper, sail area 100, imperial, no gaff, jib stay not to the masthead,
+// "Normal Wall 20% Dia", "Sitka Spruce ", "Inshore Cruiser".
+const brastow::MastSettings ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
+
+QPoint PointOn(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+struct ScheduleFixture : WindowFixture {
+    StaveScheduleWindow* schedule = nullptr;
+
+    ScheduleFixture()
+    {
+        window.show();
+        choose("mnuStaveSchedule");
+        schedule = window.findChild<StaveScheduleWindow*>(QStringLiteral("frmStaveSchedule"));
+    }
+
+    template <class T>
+    T* in(const char* name) { return testsupport::Control<T>(schedule, name); }
+    QTableWidget* taper() { return in<QTableWidget>("tblTaper"); }
+    QTableWidget* table() { return in<QTableWidget>("tblSchedule"); }
+    QString label(const char* name) { return in<QLabel>(name)->text(); }
+    void click(const char* button) { QTest::mouseClick(in<QPushButton>(button), Qt::LeftButton); }
+
+    QStringList row(int r)
+    {
+        QStringList texts;
+        for (int c = 0; c < table()->columnCount(); ++c)
+            texts << table()->item(r, c)->text();
+        return texts;
+    }
+
+    void importDesign(const brastow::MastSettings& settings, const QString& name = QStringLiteral("design.mst"))
+    {
+        services.queueOpen(write(name, brastow::MastFileBytes(settings)));
+        click("btnImportMast");
+    }
+
+    // Chooses an entry of a closed combo box with the arrow keys.
+    void chooseEntry(const char* combo, int index)
+    {
+        auto* box = in<QComboBox>(combo);
+        box->setFocus();
+        while (box->currentIndex() < index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > index)
+            QTest::keyClick(box, Qt::Key_Up);
+    }
+
+    // Types into a cell of the taper table and commits with Enter.
+    void typeCell(int r, int c, const QString& text)
+    {
+        QTableWidget* t = taper();
+        t->setFocus();
+        t->setCurrentCell(r, c);
+        QTest::keyClick(t, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits an edit closed by Enter from its event queue.
+        QCoreApplication::processEvents();
+    }
+};
+
+const QStringList SymmetricalTop{"216.0", "1.423", "0.589", "0.393", "0.528", "0.219", "0.000", "0.513", "36.1",
+                                 "wall over 25 %"};
+
+} // namespace
+
+class TestStaveScheduleWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensFromThePlanMenu();
+    void workedExampleAfterImport();
+    void followsTheSectionsWindow();
+    void hostileCells();
+    void refusedImports_data();
+    void refusedImports();
+    void stationsAddedAndRemoved();
+    void csvBytes();
+    void pdfAndPrint();
+};
+
+void TestStaveScheduleWindow::opensFromThePlanMenu()
+{
+    ScheduleFixture f;
+    QMenu* plan = f.window.planMenu();
+    QCOMPARE(plan->title(), QStringLiteral("Plan"));
+    QCOMPARE(f.window.menuBar()->actions().at(1), plan->menuAction());
+    QCOMPARE(f.control<QAction>("mnuStaveSchedule")->text(), QStringLiteral("&Stave Schedule..."));
+    QVERIFY(f.schedule);
+    QVERIFY(f.schedule->isVisible());
+    QVERIFY(!f.schedule->isModal());
+    QCOMPARE(f.schedule->windowTitle(), QStringLiteral("Stave Schedule"));
+    QCOMPARE(f.window.staveScheduleWindow(), f.schedule);
+
+    // Two stations at the sections window's diameter, 0 and 240 in.
+    QCOMPARE(f.taper()->horizontalHeaderItem(0)->text(), QStringLiteral("Height"));
+    QCOMPARE(f.taper()->horizontalHeaderItem(1)->text(), QStringLiteral("Diameter"));
+    QCOMPARE(f.taper()->rowCount(), 2);
+    QCOMPARE(f.taper()->item(1, 0)->text(), QStringLiteral("240"));
+    QCOMPARE(f.row(0), QStringList({"0.0", "2.000", "0.828", "0.000", "0.446", "0.185", "0.000", "0.400", "20.0", ""}));
+    QCOMPARE(f.in<QComboBox>("cboThickness")->currentText(), QStringLiteral("Constant stave thickness"));
+    QCOMPARE(f.in<QComboBox>("cboWood")->currentText(), QStringLiteral("Eastern White Spruce"));
+    QCOMPARE(f.in<QSpinBox>("spnScarfRatio")->text(), QStringLiteral("12:1"));
+    QCOMPARE(f.in<QDoubleSpinBox>("spnBoardLength")->value(), 144.0);
+
+    // Choosing it again raises the same window; closing it leaves the
+    // sections window as it was.
+    f.schedule->close();
+    f.choose("mnuStaveSchedule");
+    QCOMPARE(f.window.findChildren<StaveScheduleWindow*>().size(), 1);
+    QVERIFY(f.schedule->isVisible());
+    f.schedule->close();
+    QCOMPARE(f.texts(), StartTexts);
+}
+
+void TestStaveScheduleWindow::workedExampleAfterImport()
+{
+    ScheduleFixture f;
+    QSignalSpy changed(f.schedule, &StaveScheduleWindow::rowsChanged);
+    f.importDesign(ExampleDesign);
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(f.table()->rowCount(), 12);
+    const QStringList body{"2.371", "0.982", "0.000", "0.528", "0.219", "0.000", "0.474", "20.0", ""};
+    QCOMPARE(f.row(0), QStringList{"0.0"} + body);
+    QCOMPARE(f.row(7), QStringList{"144.0"} + body);
+    QCOMPARE(f.row(8), QStringList({"151.2", "2.276", "0.943", "0.039", "0.528", "0.219", "0.000", "0.478", "21.0", ""}));
+    QCOMPARE(f.row(11), SymmetricalTop);
+    QCOMPARE(f.schedule->rows().size(), std::size_t(12));
+    QVERIFY(!f.schedule->rows().back().solid);
+
+    QCOMPARE(f.in<QComboBox>("cboWood")->currentText(), QStringLiteral("Sitka Spruce "));
+    const QStringList cutting{f.label("lblStaves"),        f.label("lblStaveLength"), f.label("lblScarfLength"),
+                              f.label("lblPieces"),        f.label("lblStockPerStave"), f.label("lblStripWidth"),
+                              f.label("lblRoughThickness"), f.label("lblBoardWidth"),  f.label("lblVolume")};
+    QCOMPARE(cutting, QStringList({"9", "218.00", "6.34", "2", "224.34", "1.17", "0.65", "10.53", "10.72"}));
+    QCOMPARE(f.label("lblWeight"), QStringLiteral("9.23"));
+    QCOMPARE(f.label("lblCentre"), QStringLiteral("100.4"));
+    QCOMPARE(f.label("lblDesignWeight"), QStringLiteral("8.43"));
+    QCOMPARE(f.label("lblDesignCentre"), QStringLiteral("97.3"));
+
+    f.chooseEntry("cboThickness", 1);
+    QCOMPARE(f.row(11), QStringList({"216.0", "1.423", "0.589", "0.393", "0.317", "0.131", "0.000", "0.285", "20.0", ""}));
+    QCOMPARE(f.label("lblWeight"), QStringLiteral("8.91"));
+    QCOMPARE(f.label("lblCentre"), QStringLiteral("97.1"));
+    f.chooseEntry("cboThickness", 0);
+
+    // The metric box of the sections window turns every length and input.
+    QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    QCOMPARE(f.row(11), QStringList({"5486", "36.137", "14.968", "9.979", "13.421", "5.559", "0.000", "13.038", "36.1",
+                                     "wall over 25 %"}));
+    QCOMPARE(f.in<QDoubleSpinBox>("spnBoardLength")->value(), 3600.0);
+    QCOMPARE(f.in<QDoubleSpinBox>("spnKerf")->value(), 3.0);
+    // 216 in and the metric default of 25 mm at each end.
+    QCOMPARE(f.label("lblStaveLength"), QStringLiteral("5536"));
+    QCOMPARE(f.label("lblWeight"), QStringLiteral("4.19"));
+    QCOMPARE(f.label("lblDesignCentre"), QStringLiteral("2471"));
+    QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    QCOMPARE(f.row(11), SymmetricalTop);
+    QCOMPARE(f.label("lblVolume"), QStringLiteral("10.72"));
+}
+
+void TestStaveScheduleWindow::followsTheSectionsWindow()
+{
+    ScheduleFixture f;
+    f.importDesign(ExampleDesign);
+    QSignalSpy changed(f.schedule, &StaveScheduleWindow::rowsChanged);
+    QTest::mouseClick(f.option(Option::OptMinInsert), Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.row(11), QStringList({"216.0", "1.423", "0.544", "0.363", "0.528", "0.196", "0.054", "0.513", "36.1",
+                                     "wall over 25 %"}));
+    QTest::mouseClick(f.option(Option::OptAsymmetricalLayout), Qt::LeftButton);
+    QCOMPARE(f.row(11).mid(2, 6), QStringList({"0.525", "0.393", "0.528", "0.000", "0.165", "0.513"}));
+
+    // One more section, by the arrow of the sections bar: nine staves plus
+    // the spare.
+    platform::ScrollBar* sections = f.bar(Bar::hsbSections);
+    QTest::mouseClick(sections, Qt::LeftButton, {}, PointOn(sections, QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(sections->value(), 9);
+    QCOMPARE(f.label("lblStaves"), QStringLiteral("10"));
+
+    // A wall of 25 % on a taper from 3 in to 1.5 in closes the bore at the top.
+    platform::ScrollBar* wall = f.bar(Bar::hsbWallThickness);
+    QTest::mouseClick(wall, Qt::LeftButton, {}, PointOn(wall, QStyle::SC_ScrollBarAddPage));
+    QCOMPARE(wall->value(), 25);
+    QTest::mouseClick(f.option(Option::optSymmetricalLayout), Qt::LeftButton);
+    f.schedule->setStations({{0, 3.0}, {120, 1.5}});
+    QCOMPARE(f.row(1).last(), QStringLiteral("solid"));
+    QVERIFY(f.schedule->rows().back().solid);
+    QVERIFY(!f.schedule->rows().front().solid);
+}
+
+void TestStaveScheduleWindow::hostileCells()
+{
+    ScheduleFixture f;
+    f.importDesign(ExampleDesign);
+    f.typeCell(3, 0, QStringLiteral("abc"));
+    QCOMPARE(f.label("lblScheduleStatus"), QStringLiteral("Row 4: the height is not a number."));
+    QVERIFY(f.taper()->item(3, 0)->data(Qt::BackgroundRole).isValid());
+    QCOMPARE(f.table()->rowCount(), 11);
+    f.typeCell(3, 0, QStringLiteral("64.8"));
+    QCOMPARE(f.label("lblScheduleStatus"), QString());
+    QVERIFY(!f.taper()->item(3, 0)->data(Qt::BackgroundRole).isValid());
+    QCOMPARE(f.table()->rowCount(), 12);
+
+    f.typeCell(5, 1, QStringLiteral("40"));
+    QCOMPARE(f.label("lblScheduleStatus"), QStringLiteral("Row 6: the diameter is above 36 in."));
+    f.typeCell(5, 1, QStringLiteral("-2"));
+    QCOMPARE(f.label("lblScheduleStatus"), QStringLiteral("Row 6: the diameter must be above 0."));
+    f.typeCell(5, 1, QStringLiteral("2.3712"));
+    f.typeCell(2, 0, QStringLiteral("0"));
+    QCOMPARE(f.label("lblScheduleStatus"), QStringLiteral("Row 3: another station has the same height."));
+    f.typeCell(2, 0, QStringLiteral("-5"));
+    QCOMPARE(f.label("lblScheduleStatus"), QStringLiteral("Row 3: the height is negative."));
+    QCOMPARE(f.table()->rowCount(), 11);
+    QCOMPARE(f.row(10), SymmetricalTop);
+
+    // With fewer than two valid stations there is no schedule.
+    f.schedule->setStations({{0, 2.0}, {100, 1.5}});
+    f.typeCell(1, 1, QStringLiteral("x"));
+    QCOMPARE(f.table()->rowCount(), 0);
+    QVERIFY(f.schedule->rows().empty());
+    QCOMPARE(f.label("lblWeight"), QString());
+    QCOMPARE(f.label("lblStaves"), QString());
+    QVERIFY(f.label("lblScheduleStatus").endsWith(QStringLiteral("At least two valid stations are needed.")));
+    QVERIFY(f.services.messages().isEmpty());
+}
+
+void TestStaveScheduleWindow::refusedImports_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nine lines") << QByteArray("216\r\n144\r\n0\r\n100\r\n0\r\n0\r\n0\r\n1\r\n3\r\n") << "short.mst"
+                                << "Cannot import the mast design \"short.mst\": the file cannot be read, or it ends "
+                                   "before its tenth line.";
+    QTest::newRow("taper above length")
+        << brastow::MastFileBytes({100, 144, 0, 100, 0, 0, 0, 1, 3, 2}) << "taper.mst"
+        << "Cannot import the mast design \"taper.mst\": the masthead taper start (line 2) is 144, outside 0 to 100.";
+    QTest::newRow("wood past the list")
+        << brastow::MastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 9, 2}) << "wood.mst"
+        << "Cannot import the mast design \"wood.mst\": the wood type (line 9) is 9, outside -1 to 3.";
+    QTest::newRow("word in a number line") << QByteArray("216\r\n144\r\n0\r\nsail\r\n0\r\n0\r\n0\r\n1\r\n3\r\n2\r\n")
+                                           << "word.mst"
+                                           << "Cannot import the mast design \"word.mst\": the sail area (line 4) is "
+                                              "not a whole number.";
+    QTest::newRow("another extension") << brastow::MastFileBytes(ExampleDesign) << "design.txt"
+                                       << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst).";
+}
+
+void TestStaveScheduleWindow::refusedImports()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    ScheduleFixture f;
+    const QStringList before = f.row(1);
+    f.services.queueOpen(f.write(name, bytes));
+    f.click("btnImportMast");
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages()[0].text, message);
+    QCOMPARE(f.services.messages()[0].title, QStringLiteral("Import Mast Design"));
+    QCOMPARE(f.taper()->rowCount(), 2);
+    QCOMPARE(f.row(1), before);
+    QCOMPARE(f.in<QComboBox>("cboWood")->currentText(), QStringLiteral("Eastern White Spruce"));
+    QCOMPARE(f.label("lblDesignWeight"), QString());
+}
+
+void TestStaveScheduleWindow::stationsAddedAndRemoved()
+{
+    ScheduleFixture f;
+    f.click("btnAddStation");
+    QCOMPARE(f.taper()->rowCount(), 3);
+    QCOMPARE(f.taper()->item(2, 0)->text(), QStringLiteral("252"));
+    QCOMPARE(f.table()->rowCount(), 3);
+    f.taper()->clearSelection();
+    f.taper()->setCurrentItem(nullptr);
+    f.click("btnRemoveStation");
+    f.click("btnRemoveStation");
+    QCOMPARE(f.taper()->rowCount(), 1);
+    QCOMPARE(f.table()->rowCount(), 0);
+    f.click("btnRemoveStation");
+    f.click("btnRemoveStation");
+    QCOMPARE(f.taper()->rowCount(), 0);
+    f.click("btnAddStation");
+    f.click("btnAddStation");
+    QCOMPARE(f.table()->rowCount(), 2);
+    QCOMPARE(f.row(1).first(), QStringLiteral("12.0"));
+}
+
+void TestStaveScheduleWindow::csvBytes()
+{
+    ScheduleFixture f;
+    f.schedule->setStations({{0, 2.0}, {120, 1.5}});
+    const QString path = f.path(QStringLiteral("staves.csv"));
+    f.services.queueSave(path);
+    f.click("btnExportCsv");
+    QCOMPARE(f.services.saveDialogs().size(), 1);
+    QCOMPARE(f.services.saveDialogs()[0].defaultExt, QStringLiteral("csv"));
+    QCOMPARE(f.services.saveDialogs()[0].fileName, QStringLiteral("staves.csv"));
+    QCOMPARE(WindowFixture::read(path),
+             QByteArray("Height,Diameter,Stave width,Width taper,Stave thickness,Inner cut,Outer uncut,Wall,Wall %,Note\n"
+                        "0.0,2.000,0.828,0.000,0.446,0.185,0.000,0.400,20.0,\n"
+                        "120.0,1.500,0.621,0.207,0.446,0.185,0.000,0.421,28.0,wall over 25 %\n"));
+    // A file that cannot be written is told, and nothing else changes.
+    f.services.queueSave(f.path(QStringLiteral("missing/folder/staves.csv")));
+    f.click("btnExportCsv");
+    QCOMPARE(f.services.messages().size(), 1);
+    QVERIFY(f.services.messages()[0].text.startsWith(QStringLiteral("Cannot save \"staves.csv\"")));
+}
+
+void TestStaveScheduleWindow::pdfAndPrint()
+{
+    ScheduleFixture f;
+    f.importDesign(ExampleDesign);
+    const QString path = f.path(QStringLiteral("staves.pdf"));
+    f.services.queueSave(path);
+    f.click("btnExportPdf");
+    const QByteArray pdf = WindowFixture::read(path);
+    QVERIFY(pdf.startsWith("%PDF"));
+    const QString text = testsupport::PdfText(pdf);
+    for (const char* expected : {"Stave Schedule", "Symmetrical Layout", "Constant stave thickness", "Taper",
+                                 "Cutting list", "Weight as built", "Sitka Spruce", "224.34", "10.72", "9.23", "100.4",
+                                 "8.43", "97.3"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QVERIFY(text.contains(QRegularExpression(
+        QStringLiteral("216\\.0 +1\\.423 +0\\.589 +0\\.393 +0\\.528 +0\\.219 +0\\.000 +0\\.513 +36\\.1 +wall over 25 %"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("151\\.2 +2\\.276 +0\\.943 +0\\.039"))));
+
+    f.services.queuePrinter(true);
+    f.click("btnPrint");
+    QCOMPARE(f.services.documentJobs().size(), 1);
+    QVERIFY(f.services.documentJobs()[0].pages >= 1);
+    QVERIFY(testsupport::PdfText(f.services.documentJobs()[0].pdf).contains(QStringLiteral("224.34")));
+    f.services.queuePrinter(false);
+    f.click("btnPrint");
+    QCOMPARE(f.services.documentJobs().size(), 1);
+    QVERIFY(f.services.messages().isEmpty());
+
+    // A print that fails is told, not passed over.
+    f.services.setPrintingFails(true);
+    f.services.queuePrinter(true);
+    f.click("btnPrint");
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages()[0].text, QStringLiteral("The stave schedule could not be printed."));
+}
+
+MAST_TEST_MAIN(TestStaveScheduleWindow)
+#include "tst_schedule_window.moc"
