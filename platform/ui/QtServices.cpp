@@ -51,6 +51,8 @@ static FileChoice ShowFileDialog(QWidget* parent, const FileDialogOptions& optio
     dialog.setNameFilters(filters);
     if (options.filterIndex >= 1 && options.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[options.filterIndex - 1]);
+    if (!options.initialName.isEmpty())
+        dialog.selectFile(options.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return CompleteFileChoice(dialog.selectedFiles().constFirst(), options, forOpen);

@@ -24,6 +24,7 @@ struct FileDialogOptions {
     int filterIndex = 1; // 1-based pair shown first
     QString defaultExt; // without the dot
     int flags = 0;
+    QString initialName{}; // file name the dialog proposes, empty for none
 };
 
 struct FileChoice {
