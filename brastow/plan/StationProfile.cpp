@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 namespace brastow::plan {
@@ -38,6 +39,22 @@ QPolygonF outline(const MastShape& shape, const TaperedDiameters& mast, double s
         lower.prepend(QPointF(x0 + z * xPerInch, axisY + half));
     }
     return upper + lower;
+}
+
+// The edges of a closed outline. Only the slanted ones (the tapers) are
+// smoothed: the straight ones lie along the pixels, and smoothing them would
+// cost a live window most of its drawing time for nothing one sees.
+void drawEdges(QPainter& painter, const QPolygonF& polygon, double px)
+{
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF from = polygon[i];
+        const QPointF to = polygon[(i + 1) % polygon.size()];
+        if (from == to)
+            continue;
+        const bool slanted = std::abs(from.x() - to.x()) > 0.5 * px && std::abs(from.y() - to.y()) > 0.5 * px;
+        painter.setRenderHint(QPainter::Antialiasing, slanted);
+        painter.drawLine(from, to);
+    }
 }
 
 } // namespace
@@ -80,10 +97,17 @@ void paintStationProfile(QPainter& painter, const QRectF& area, const MastOutlin
     const double yPerInch = widest > 0 ? (bandHeight - 6 * px) / widest : 0;
 
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    const QPen outlinePen(colors.outline, 1.2 * px);
-    const QPen stationPen(colors.stations, 1 * px);
-    QPen borePen(colors.bore, 1 * px, Qt::DashLine);
+    // On a screen the lines are one pixel wide and drawn by the fast
+    // cosmetic path; on paper they get their width in the device's units.
+    const bool screen = px < 1.5;
+    auto pen = [screen, px](const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine) {
+        QPen p(color, screen ? 1 : width * px, style);
+        p.setCosmetic(screen);
+        return p;
+    };
+    const QPen outlinePen = pen(colors.outline, 1.2);
+    const QPen stationPen = pen(colors.stations, 1);
+    const QPen borePen = pen(colors.bore, 0.8);
 
     for (std::size_t i = 0; i < masts.size(); ++i) {
         const Drawn& m = masts[i];
@@ -92,16 +116,13 @@ void paintStationProfile(QPainter& painter, const QRectF& area, const MastOutlin
         painter.drawText(QRectF(area.left(), axisY - bandHeight / 2, nameWidth, bandHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(m.name));
 
+        // The fill plain, its edge smoothed.
         const QPolygonF outer = outline(shape, m.mast, 1.0, x0, xPerInch, axisY, yPerInch);
-        painter.setPen(outlinePen);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(colors.fill);
         painter.drawPolygon(outer);
         painter.setBrush(Qt::NoBrush);
-
-        if (m.hollow)  {
-            painter.setPen(borePen);
-            painter.drawPolygon(outline(shape, m.mast, 1 - outlines.wallFactor, x0, xPerInch, axisY, yPerInch));
-        }
 
         painter.setPen(stationPen);
         for (double z : stations) {
@@ -109,6 +130,13 @@ void paintStationProfile(QPainter& painter, const QRectF& area, const MastOutlin
             const double half = diameterAt(shape, m.mast, z) / 2 * yPerInch;
             painter.drawLine(QPointF(x, axisY - half), QPointF(x, axisY + half));
         }
+
+        if (m.hollow) {
+            painter.setPen(borePen);
+            drawEdges(painter, outline(shape, m.mast, 1 - outlines.wallFactor, x0, xPerInch, axisY, yPerInch), px);
+        }
+        painter.setPen(outlinePen);
+        drawEdges(painter, outer, px);
     }
 
     // The axis: a tick at every station, longer ones at the foot and the

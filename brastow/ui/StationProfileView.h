@@ -24,8 +24,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The drawing's proportions: heights along the mast over its length,
+    // diameters across over the widest. A change that moves nothing by a
+    // visible fraction of a pixel is not repainted.
+    struct Proportions {
+        std::vector<double> along;
+        std::vector<double> across;
+    };
+    static Proportions proportionsOf(const plan::MastOutlines& outlines, const std::vector<double>& stations);
+    bool looksTheSame(const Proportions& a, const Proportions& b) const;
+
     plan::MastOutlines outlines_;
     std::vector<double> stations_;
+    Proportions painted_;
+    bool paintedOnce_ = false;
 };
 
 } // namespace brastow

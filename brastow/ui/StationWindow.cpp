@@ -1,6 +1,7 @@
 #include "StationWindow.h"
 
 #include "MastsWindow.h"
+#include "StationCellDelegate.h"
 #include "StationProfileView.h"
 #include "StationTableModel.h"
 
@@ -82,11 +83,17 @@ void StationWindow::buildControls()
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tblStations"));
     table_->setModel(model_);
+    table_->setItemDelegate(new StationCellDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Banded rows and no grid: easier to follow across, and quicker to paint.
     table_->setAlternatingRowColors(true);
+    table_->setShowGrid(false);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    // Rows as tight as a list's, so a tenths table shows whole.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
