@@ -24,22 +24,35 @@ void StationTableModel::setTexts(const QStringList& header, const QList<QStringL
         rows_.resize(after);
         endRemoveRows();
     }
+    // Cell by cell, so the view repaints only the cells whose text changed
+    // (a range of several cells would repaint its whole viewport); past a
+    // screenful of cells one range is told instead.
+    constexpr int MostCellsToldOneByOne = 600;
+    QList<QModelIndex> changed;
     int firstChanged = -1, lastChanged = -1;
     for (int r = 0; r < std::min(before, after); ++r) {
-        if (rows_[r] != rows[r]) {
-            rows_[r] = rows[r];
-            if (firstChanged < 0)
-                firstChanged = r;
-            lastChanged = r;
+        if (rows_[r] == rows[r])
+            continue;
+        for (int c = 0; c < rows[r].size() && changed.size() <= MostCellsToldOneByOne; ++c) {
+            if (c >= rows_[r].size() || rows_[r][c] != rows[r][c])
+                changed.append(index(r, c));
         }
+        rows_[r] = rows[r];
+        if (firstChanged < 0)
+            firstChanged = r;
+        lastChanged = r;
     }
     if (after > before) {
         beginInsertRows({}, before, after - 1);
         rows_.append(rows.mid(before));
         endInsertRows();
     }
-    if (firstChanged >= 0)
+    if (changed.size() > MostCellsToldOneByOne) {
         emit dataChanged(index(firstChanged, 0), index(lastChanged, int(header_.size()) - 1), {Qt::DisplayRole});
+        return;
+    }
+    for (const QModelIndex& cell : changed)
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 int StationTableModel::rowCount(const QModelIndex& parent) const
