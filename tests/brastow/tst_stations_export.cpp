@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 using namespace brastow;
+using namespace brastow::test;
 
 namespace {
 
@@ -58,7 +59,7 @@ QStringList CsvRowsAsLines(const QByteArray& csv)
 
 } // namespace
 
-class StationsExportTest : public WindowTestCase {
+class StationsExportTest : public StationTestCase {
     Q_OBJECT
 private slots:
     void csvOfTheTaperedDesign();

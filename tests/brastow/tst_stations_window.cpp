@@ -21,6 +21,7 @@
 #include <QTableView>
 
 using namespace brastow;
+using namespace brastow::test;
 using testsupport::Control;
 
 namespace {
@@ -66,7 +67,7 @@ bool ShowsTheSame(const QString& rowText, const QString& boxText, int decimals)
 
 } // namespace
 
-class StationsWindowTest : public WindowTestCase {
+class StationsWindowTest : public StationTestCase {
     Q_OBJECT
 private slots:
     void planMenuOpensOneWindow();
