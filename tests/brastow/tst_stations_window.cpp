@@ -13,6 +13,8 @@
 #include "TestMain.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -432,6 +434,27 @@ QList<std::pair<int, int>> DarkRuns(const QImage& image, bool alongRow, int at)
 
 } // namespace
 
+namespace {
+
+struct Axis {
+    int y = -1, x0 = 0, x1 = 0;
+};
+
+// The axis is the longest dark line across.
+Axis FindAxis(const QImage& image)
+{
+    Axis axis;
+    for (int y = 0; y < image.height(); ++y) {
+        for (const auto& [start, end] : DarkRuns(image, true, y)) {
+            if (end - start > axis.x1 - axis.x0)
+                axis = {y, start, end};
+        }
+    }
+    return axis;
+}
+
+} // namespace
+
 // The axis under the masts carries one tick per station, and the masts'
 // widths across keep the proportions of their diameters.
 void StationsWindowTest::profileTicksEveryStationToScale()
@@ -444,26 +467,16 @@ void StationsWindowTest::profileTicksEveryStationToScale()
     auto* profile = view.control<QWidget>("profileView");
     const QImage image = profile->grab().toImage();
 
-    // The axis is the longest dark line across.
-    int axisY = -1, x0 = 0, x1 = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (const auto& [start, end] : DarkRuns(image, true, y)) {
-            if (end - start > x1 - x0) {
-                axisY = y;
-                x0 = start;
-                x1 = end;
-            }
-        }
-    }
-    QVERIFY(axisY > 0);
-    QVERIFY2(x1 - x0 > image.width() / 2, qPrintable(QString::number(x1 - x0)));
-    QCOMPARE(DarkRuns(image, true, axisY + 2).size(), 10);
+    const Axis axis = FindAxis(image);
+    QVERIFY(axis.y > 0);
+    QVERIFY2(axis.x1 - axis.x0 > image.width() / 2, qPrintable(QString::number(axis.x1 - axis.x0)));
+    QCOMPARE(DarkRuns(image, true, axis.y + 2).size(), 10);
 
-    // Across the cylinder at 200 in: three outlines, each a top and a bottom
+    // Across the cylinder at 230 in: three outlines, each a top and a bottom
     // edge, above the axis.
-    const int x = x0 + int((x1 - x0) * 230.0 / 360.0);
+    const int x = axis.x0 + int((axis.x1 - axis.x0) * 230.0 / 360.0);
     QList<std::pair<int, int>> edges = DarkRuns(image, false, x);
-    edges.erase(std::remove_if(edges.begin(), edges.end(), [axisY](const auto& r) { return r.first >= axisY - 1; }),
+    edges.erase(std::remove_if(edges.begin(), edges.end(), [&axis](const auto& r) { return r.first >= axis.y - 1; }),
                 edges.end());
     QCOMPARE(edges.size(), 6);
     const double unstayed = edges[1].first - edges[0].first;
@@ -471,6 +484,19 @@ void StationsWindowTest::profileTicksEveryStationToScale()
     const double hollow = edges[5].first - edges[4].first;
     QVERIFY2(std::abs(unstayed / stayed - 6.985686 / 4.266307) < 0.08, qPrintable(QString::number(unstayed / stayed)));
     QVERIFY2(std::abs(hollow / stayed - 1.04) < 0.06, qPrintable(QString::number(hollow / stayed)));
+
+    // Without a foot taper its start is no station, and the screen shows it.
+    QCoreApplication::processEvents();
+    auto* foot = Control<platform::ScrollBar>(&f().win(), "vsbFootTaper");
+    foot->setValue(0);
+    QCOMPARE(view.rowCount(), 9);
+    QCoreApplication::processEvents();
+    const QPoint at = profile->mapTo(view.window, QPoint(0, 0));
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(view.window->winId(), at.x(), at.y(), profile->width(), profile->height())
+                             .toImage();
+    QCOMPARE(shown.size(), profile->size());
+    QCOMPARE(DarkRuns(shown, true, FindAxis(shown).y + 2).size(), 9);
 }
 
 MAST_TEST_MAIN(StationsWindowTest)
