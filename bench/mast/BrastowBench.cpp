@@ -1,5 +1,6 @@
-// brastow, the mast window: one scroll bar step handled and shown, a mast
-// file opened and applied, and the calculation alone.
+// brastow, the mast window: one scroll bar step handled and shown, also with
+// the station table open, a mast file opened and applied, and the
+// calculation alone.
 #include "Distribution.h"
 #include "WindowEvents.h"
 #include "MastControlsDouble.h"
@@ -9,6 +10,7 @@
 #include "ScriptedServices.h"
 #include "ScrollBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -28,9 +30,13 @@ constexpr int OpenRepetitions = 500;
 constexpr std::int16_t Length = 300, Taper = 200, FootTaper = 50, SailArea = 250;
 
 struct ShownWindow {
-    ShownWindow()
+    // With `stations`, the station table window is open beside it and follows
+    // every change.
+    explicit ShownWindow(bool stations = false)
     {
         window.show();
+        if (stations)
+            window.findChild<QAction*>(QStringLiteral("mnuStationTable"))->trigger();
         QCoreApplication::processEvents();
         bar(Bar::vsbMastLength)->setValue(Length);
         bar(Bar::vsbTaper)->setValue(Taper);
@@ -55,12 +61,14 @@ struct ShownWindow {
 // hsbSailArea stepping between 250 and 251: its handler, UpdateDia,
 // UpdateWeightCOG and all nineteen texts; shown: with the painting that the
 // event loop does next, as after a user's click.
-void InputChange(benchmark::State& state, bool shown)
+void InputChange(benchmark::State& state, bool shown, bool stations = false)
 {
-    static ShownWindow* windows[2] = {};
-    ShownWindow*& w = windows[shown ? 1 : 0];
+    static ShownWindow* windows[2][2] = {};
+    ShownWindow*& w = windows[stations ? 1 : 0][shown ? 1 : 0];
     if (!w)
-        w = new ShownWindow;
+        w = new ShownWindow(stations);
+    if (stations && !w->window.findChild<QWidget*>(QStringLiteral("frmStations"))->isVisible())
+        state.SkipWithError("the station table is not open");
     platform::ScrollBar* bar = w->bar(Bar::hsbSailArea);
     const int next = bar->value() == SailArea ? SailArea + 1 : SailArea;
     bench::TimeBarStep(state, bar, next, shown);
@@ -72,6 +80,13 @@ void BM_Brastow_InputChange_Handled(benchmark::State& state) { InputChange(state
 void BM_Brastow_InputChange_Shown(benchmark::State& state) { InputChange(state, true); }
 BENCHMARK(BM_Brastow_InputChange_Handled)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
 BENCHMARK(BM_Brastow_InputChange_Shown)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+
+// The same step with the station table open: its eleven rows, texts and
+// profile drawing follow the change, and with `shown` are painted too.
+void BM_Brastow_InputChange_Handled_StationTable(benchmark::State& state) { InputChange(state, false, true); }
+void BM_Brastow_InputChange_Shown_StationTable(benchmark::State& state) { InputChange(state, true, true); }
+BENCHMARK(BM_Brastow_InputChange_Handled_StationTable)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Brastow_InputChange_Shown_StationTable)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
 
 // Open of two mast files in turn, each of which changes every control.
 void BM_Brastow_OpenAndApply(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "MastsWindow.h"
 
 #include "Services.h"
+#include "StationWindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,22 @@ void MastsWindow::BuildMenu()
     item("mnuPrint", "Print", [this] { mnuPrint_Click(); });
     separator("mnuSep2");
     item("mnuExit", "Exit", [this] { document_->mnuExit_Click(); });
+
+    QMenu* plan = menuBar()->addMenu(QStringLiteral("Plan"));
+    plan->setObjectName(QStringLiteral("mnuPlan"));
+    QAction* stations = plan->addAction(QStringLiteral("Station Table..."));
+    stations->setObjectName(QStringLiteral("mnuStationTable"));
+    connect(stations, &QAction::triggered, this, [this] {
+        if (ended_)
+            return;
+        // One station window, opened on first use and raised after that.
+        auto* window = findChild<StationWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new StationWindow(*this, services_);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 void MastsWindow::mnuPrintSetup_Click()

@@ -172,7 +172,8 @@ void WindowLayoutTest::fileMenu()
     QMenu* file = Control<QMenu>(&f.win(), "mnuFile");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("File"));
-    QCOMPARE(f.win().menuBar()->actions(), QList<QAction*>{file->menuAction()});
+    // File comes first on the menu bar; the Plan menu follows it.
+    QCOMPARE(f.win().menuBar()->actions().value(0), file->menuAction());
     const QStringList names{"mnuOpen", "mnuSave", "mnuSaveAs", "mnuSep1", "mnuPrintSetup", "mnuPrint", "mnuSep2", "mnuExit"};
     const QStringList captions{"Open", "Save", "Save As", "", "Print Setup", "Print", "", "Exit"};
     const QList<QAction*> items = file->actions();

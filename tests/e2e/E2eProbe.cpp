@@ -1,11 +1,22 @@
 // A Qt generic plugin that end-to-end tests load into the real, installed
-// programs (QT_QPA_GENERIC_PLUGINS=e2eprobe:<output file>[|<image.png>]).
-// Once the main window is shown it writes the caption and every text box's
-// text to the output file (and, if asked, the window's image to a PNG file)
-// and ends the program, so a test can check what a user would see at
-// start-up without any test hook in the programs themselves.
+// programs (QT_QPA_GENERIC_PLUGINS=e2eprobe:<output file>[|<image.png>
+// [|<steps>|<window>]]). Once the main window is shown it writes the caption
+// and every text box's text to the output file (and, if asked, the window's
+// image to a PNG file) and ends the program, so a test can check what a user
+// would see at start-up without any test hook in the programs themselves.
+//
+// With steps ("vsbMastLength=360;mnuStationTable": a control's objectName and
+// the value to set, or a menu item's to trigger, separated by semicolons),
+// the probe first applies them through the controls' own setters, then
+// reports the top-level window of the given objectName once it is shown.
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
@@ -22,7 +33,9 @@ class Probe : public QObject {
 public:
     explicit Probe(const QString& parameter)
         : output_(parameter.section(QLatin1Char('|'), 0, 0)),
-          image_(parameter.section(QLatin1Char('|'), 1, 1))
+          image_(parameter.section(QLatin1Char('|'), 1, 1)),
+          steps_(parameter.section(QLatin1Char('|'), 2, 2).split(QLatin1Char(';'), Qt::SkipEmptyParts)),
+          target_(parameter.section(QLatin1Char('|'), 3, 3))
     {
         clock_.start();
         timer_.setInterval(20);
@@ -31,12 +44,26 @@ public:
     }
 
 private:
+    static bool shown(QWidget* window)
+    {
+        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+    }
+
     void poll()
     {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* window = qobject_cast<QMainWindow*>(widget);
-            if (window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed()) {
-                finish(window);
+            if (!stepsDone_ && window && shown(window)) {
+                if (target_.isEmpty()) {
+                    finish(window);
+                    return;
+                }
+                stepsDone_ = true;
+                if (!applySteps())
+                    return;
+            }
+            if (stepsDone_ && widget->isWindow() && widget->objectName() == target_ && shown(widget)) {
+                finish(widget);
                 return;
             }
         }
@@ -46,7 +73,43 @@ private:
         }
     }
 
-    void finish(QMainWindow* window)
+    static QObject* find(const QString& name)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (QObject* found = window->findChild<QObject*>(name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool applySteps()
+    {
+        for (const QString& step : steps_) {
+            const QString name = step.section(QLatin1Char('='), 0, 0);
+            const QString value = step.section(QLatin1Char('='), 1);
+            QObject* control = find(name);
+            if (auto* action = qobject_cast<QAction*>(control))
+                action->trigger();
+            else if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+                slider->setValue(value.toInt());
+            else if (auto* spin = qobject_cast<QSpinBox*>(control))
+                spin->setValue(value.toInt());
+            else if (auto* spin = qobject_cast<QDoubleSpinBox*>(control))
+                spin->setValue(value.toDouble());
+            else if (auto* combo = qobject_cast<QComboBox*>(control))
+                combo->setCurrentIndex(value.toInt());
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                button->setChecked(value.toInt() != 0);
+            else {
+                write("error=no control named " + name.toUtf8() + '\n');
+                QCoreApplication::exit(5);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void finish(QWidget* window)
     {
         timer_.stop();
         QByteArray dump = "caption=" + window->windowTitle().toUtf8() + '\n';
@@ -73,6 +136,9 @@ private:
 
     QString output_;
     QString image_;
+    QStringList steps_;
+    QString target_;
+    bool stepsDone_ = false;
     QTimer timer_;
     QElapsedTimer clock_;
 };

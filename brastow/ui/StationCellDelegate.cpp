@@ -1,0 +1,55 @@
+#include "StationCellDelegate.h"
+
+#include <QPainter>
+
+namespace brastow {
+
+namespace {
+
+// More texts than a long table shows at once; past it the layouts start anew.
+constexpr qsizetype MostLayoutsKept = 4096;
+
+} // namespace
+
+const QStaticText& StationCellDelegate::layoutOf(const QString& text, const QFont& font) const
+{
+    if (font != font_ || layouts_.size() > MostLayoutsKept) {
+        layouts_.clear();
+        font_ = font;
+    }
+    auto found = layouts_.find(text);
+    if (found == layouts_.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.setPerformanceHint(QStaticText::AggressiveCaching);
+        layout.prepare(QTransform(), font);
+        found = layouts_.insert(text, layout);
+    }
+    return *found;
+}
+
+void StationCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QPalette& palette = option.palette;
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    // The view has painted the row's band already; a selected cell is marked.
+    if (selected)
+        painter->fillRect(option.rect, palette.brush(group, QPalette::Highlight));
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return;
+    const QStaticText& layout = layoutOf(text, option.font);
+    const QSizeF size = layout.size();
+    const int margin = 4;
+    const QPointF at(option.rect.right() - margin - size.width(), option.rect.top() + (option.rect.height() - size.height()) / 2);
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setFont(option.font);
+    painter->setPen(palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawStaticText(at, layout);
+    painter->restore();
+}
+
+} // namespace brastow

@@ -1,0 +1,89 @@
+#include "StationTableModel.h"
+
+#include <algorithm>
+
+namespace brastow {
+
+void StationTableModel::setTexts(const QStringList& header, const QList<QStringList>& rows)
+{
+    if (header.size() != header_.size()) {
+        beginResetModel();
+        header_ = header;
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
+    if (header != header_) {
+        header_ = header;
+        emit headerDataChanged(Qt::Horizontal, 0, int(header_.size()) - 1);
+    }
+    const int before = int(rows_.size());
+    const int after = int(rows.size());
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        rows_.resize(after);
+        endRemoveRows();
+    }
+    // Cell by cell, so the view repaints only the cells whose text changed
+    // (a range of several cells would repaint its whole viewport); past a
+    // screenful of cells one range is told instead.
+    constexpr int MostCellsToldOneByOne = 600;
+    QList<QModelIndex> changed;
+    int firstChanged = -1, lastChanged = -1;
+    for (int r = 0; r < std::min(before, after); ++r) {
+        if (rows_[r] == rows[r])
+            continue;
+        for (int c = 0; c < rows[r].size() && changed.size() <= MostCellsToldOneByOne; ++c) {
+            if (c >= rows_[r].size() || rows_[r][c] != rows[r][c])
+                changed.append(index(r, c));
+        }
+        rows_[r] = rows[r];
+        if (firstChanged < 0)
+            firstChanged = r;
+        lastChanged = r;
+    }
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        rows_.append(rows.mid(before));
+        endInsertRows();
+    }
+    if (changed.size() > MostCellsToldOneByOne) {
+        emit dataChanged(index(firstChanged, 0), index(lastChanged, int(header_.size()) - 1), {Qt::DisplayRole});
+        return;
+    }
+    for (const QModelIndex& cell : changed)
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+int StationTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int StationTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(header_.size());
+}
+
+QVariant StationTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const QStringList& row = rows_[index.row()];
+    if (role == Qt::DisplayRole)
+        return index.column() < row.size() ? row[index.column()] : QString();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    return {};
+}
+
+QVariant StationTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < header_.size() ? header_[section] : QVariant();
+    return section + 1;
+}
+
+} // namespace brastow

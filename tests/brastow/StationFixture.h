@@ -1,0 +1,116 @@
+#pragma once
+
+#include "WindowFixture.h"
+
+#include "Controls.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+// Declared here too, so these helpers see the window fixture wherever it lives.
+namespace brastow::test {
+
+// The station table window opened from the Plan menu of the fixture's mast
+// window, and what it shows, read off its table view.
+struct StationView {
+    explicit StationView(WindowFixture& fixture) : f(fixture)
+    {
+        f.trigger("mnuStationTable");
+        window = testsupport::Control<QWidget>(&f.win(), "frmStations");
+        if (window)
+            window->resize(900, 720);
+    }
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        return testsupport::Control<T>(window, name);
+    }
+
+    QStringList header() const
+    {
+        const QAbstractItemModel* model = control<QTableView>("tblStations")->model();
+        QStringList texts;
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->headerData(c, Qt::Horizontal).toString();
+        return texts;
+    }
+    int rowCount() const { return control<QTableView>("tblStations")->model()->rowCount(); }
+    QStringList row(int r) const
+    {
+        const QAbstractItemModel* model = control<QTableView>("tblStations")->model();
+        QStringList texts;
+        for (int c = 0; c < model->columnCount(); ++c)
+            texts << model->index(r, c).data().toString();
+        return texts;
+    }
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> all;
+        for (int r = 0; r < rowCount(); ++r)
+            all << row(r);
+        return all;
+    }
+    // The height column.
+    QStringList heights() const
+    {
+        QStringList texts;
+        for (int r = 0; r < rowCount(); ++r)
+            texts << row(r).value(0);
+        return texts;
+    }
+
+    // As a user picks a mode: the arrow keys on the focused list.
+    void chooseMode(int index) const
+    {
+        auto* mode = control<QComboBox>("cboStationMode");
+        while (mode->currentIndex() < index)
+            QTest::keyClick(mode, Qt::Key_Down);
+        while (mode->currentIndex() > index)
+            QTest::keyClick(mode, Qt::Key_Up);
+    }
+    // As a user types a number into a spin box: select all, type, Enter.
+    void type(const char* spinBox, const QString& text) const
+    {
+        auto* box = control<QAbstractSpinBox>(spinBox);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    WindowFixture& f;
+    QWidget* window = nullptr;
+};
+
+// The tapered design the weight and centre of gravity are checked with:
+// S 300, L 360, T 300, F 60, not gaff, jib stay to the masthead, "Normal
+// Wall 20% Dia", "Sitka Spruce ", "Moderate Cruiser".
+inline constexpr brastow::MastSettings TaperedSettings{360, 300, 60, 300, 0, 0, 1, 1, 3, 3};
+
+// Base of the station window tests: every test function gets a fresh mast
+// window, and fails if it left a scripted answer unused.
+class StationTestCase : public QObject {
+    Q_OBJECT
+protected:
+    WindowFixture& f() { return *fixture_; }
+
+private slots:
+    void init() { fixture_ = std::make_unique<WindowFixture>(); }
+    void cleanup()
+    {
+        QVERIFY(fixture_->services.allAnswersUsed());
+        fixture_.reset();
+    }
+
+private:
+    std::unique_ptr<WindowFixture> fixture_;
+};
+
+} // namespace brastow::test
