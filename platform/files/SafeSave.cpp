@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,18 @@ QString OpenFailure(const QSaveFile& file, int error)
     return text;
 }
 
+// Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, whose
+// default action ends the program and takes the unsaved design with it.
+// Ignored, the write fails with EFBIG and the save says "File too large", as
+// it does for a full disk. A handler someone else installed is left alone.
+void LetSizeLimitFailWrites()
+{
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
+        && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
 } // namespace
 
 SaveFileFactory DefaultSaveFileFactory()
@@ -134,6 +147,7 @@ bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* reaso
     if (writtenPath.isEmpty())
         return fail(qt_error_string(EEXIST));
 
+    LetSizeLimitFailWrites();
     const std::unique_ptr<QSaveFile> file = factory(writtenPath);
     errno = 0;
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -54,7 +54,8 @@ void FilesFullDiskTest::failedSaveKeepsEverything_data()
     QTest::addColumn<QString>("disk");
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("fileOpen"); // false: the save goes through the save dialog
-    for (const char* disk : {"file size limit", "full tmpfs"}) {
+    // "ulimit -f" leaves SIGXFSZ as a shell sets it, ending the process by default.
+    for (const char* disk : {"file size limit", "ulimit -f", "full tmpfs"}) {
         QTest::addRow("%s, Save", disk) << disk << "Save" << true;
         QTest::addRow("%s, Save As", disk) << disk << "Save As" << false;
         QTest::addRow("%s, Exit with a file open", disk) << disk << "Exit" << true;
@@ -68,7 +69,7 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
     QFETCH(QString, command);
     QFETCH(bool, fileOpen);
     WindowFixture f;
-    const bool limited = disk == QLatin1String("file size limit");
+    const bool limited = disk != QLatin1String("full tmpfs");
     std::optional<testsupport::FullTmpfs> tmpfs;
     if (!limited) {
         tmpfs.emplace(f.dir.path());
@@ -85,6 +86,8 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
     QByteArray outcome;
     if (limited) {
         const testsupport::ChildOutcome child = testsupport::RunWithFileSizeLimit(20, [&] {
+            if (disk == QLatin1String("ulimit -f"))
+                std::signal(SIGXFSZ, SIG_DFL);
             RunCommand(f, command, path);
             return Outcome(f);
         });
