@@ -78,7 +78,7 @@ void HollowMastsWindow::mnuSectionTemplate_Click()
 void HollowMastsWindow::mnuExit_Click()
 {
     if (!ended_ && document_->EndProgram())
-        EndProgram();
+        endProgramNow();
 }
 
 } // namespace korvane
