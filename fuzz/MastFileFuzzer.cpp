@@ -119,8 +119,8 @@ Snapshot Take(Session& s)
     shot.footTaperTop = s.bar(Bar::vsbFootTaper)->Min();
     for (Box b : AllBoxes())
         shot.texts << s.text(b);
-    shot.fileIsOpen = s.window.document().FileIsOpen;
-    shot.documentPath = s.window.document().DocumentPath;
+    shot.fileIsOpen = s.window.document().FileIsOpen();
+    shot.documentPath = s.window.document().DocumentPath();
     shot.caption = s.window.windowTitle();
     return shot;
 }

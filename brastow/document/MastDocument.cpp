@@ -10,9 +10,8 @@ const QString OpenErrorTitle = QStringLiteral("Open File Error.");
 
 } // namespace
 
-MastDocument::MastDocument(QWidget* window, platform::Services& services, const MastInputControls& controls,
-                           std::function<void()> endProgram)
-    : window_(window), services_(services), controls_(controls), endProgram_(std::move(endProgram))
+MastDocument::MastDocument(QWidget* window, platform::Services& services, const MastInputControls& controls)
+    : window_(window), services_(services), controls_(controls)
 {
 }
 
@@ -23,8 +22,6 @@ platform::FileDialogOptions MastFileDialogOptions(platform::FileDialogFlags flag
 
 void MastDocument::OpenFile()
 {
-    if (ended_)
-        return;
     choice_ = services_.showOpen(window_, MastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers));
     if (!choice_.accepted)
         return;
@@ -33,8 +30,6 @@ void MastDocument::OpenFile()
 
 void MastDocument::OpenPath(const QString& path)
 {
-    if (ended_)
-        return;
     choice_ = platform::CompleteFileChoice(path, MastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers), true);
     OpenChosenFile();
 }
@@ -69,9 +64,9 @@ bool MastDocument::ReadFile()
                              platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
-    Record = read.record;
-    FileIsOpen = 1;
-    DocumentPath = choice_.fileName;
+    mastFileRecord_ = read.record;
+    fileIsOpen_ = 1;
+    documentPath_ = choice_.fileName;
     return true;
 }
 
@@ -84,15 +79,15 @@ void MastDocument::LoadInput()
     // this file either way, so the caption names it either way.
     for (int line = 0; line < MastFileLineCount; ++line) {
         if (line == LineYachtType) {
-            if (!ApplySetting(controls_, LineYachtType, Record.yachtType)) {
+            if (!ApplySetting(controls_, LineYachtType, mastFileRecord_.yachtType)) {
                 window_->setWindowTitle(choice_.fileTitle);
-                LoadStopped(Record.yachtTypeItem.line, Record.yachtTypeItem.shownText(),
+                LoadStopped(mastFileRecord_.yachtTypeItem.line, mastFileRecord_.yachtTypeItem.shownText(),
                             RefusalReason(controls_, LineYachtType));
                 return;
             }
             continue;
         }
-        const platform::FileItem& item = Record.items[static_cast<std::size_t>(line)];
+        const platform::FileItem& item = mastFileRecord_.items[static_cast<std::size_t>(line)];
         const std::optional<std::int16_t> value = item.toInt16();
         if (!value || !ApplySetting(controls_, static_cast<MastFileLine>(line), *value)) {
             window_->setWindowTitle(choice_.fileTitle);
@@ -109,45 +104,24 @@ void MastDocument::LoadStopped(int fileLine, const QString& text, const QString&
     services_.msgBox(window_,
                      QStringLiteral("Line %1 of \"%2\" cannot be set: \"%3\" %4.\n"
                                     "The values before it were applied, the rest were not.")
-                         .arg(QString::number(fileLine), QDir::toNativeSeparators(DocumentPath), text, why),
+                         .arg(QString::number(fileLine), QDir::toNativeSeparators(documentPath_), text, why),
                      platform::MessageStyle::OkExclamation, OpenErrorTitle);
 }
 
-void MastDocument::EndProgram()
+bool MastDocument::EndProgram()
 {
-    if (ended_)
-        return;
     const platform::MessageResult answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
                                         platform::MessageStyle::YesNoCancelQuestion, QStringLiteral("Save file prompt."));
     if (answer == platform::MessageResult::Yes) {
         // A save that failed has told the user why; the program stays open so
         // the design can still be saved elsewhere. A cancelled dialog ends it.
-        const bool failed = FileIsOpen == 1 ? !SaveFile() : SaveAsFile() == SaveAsResult::Failed;
-        if (failed)
-            return;
-    } else if (answer != platform::MessageResult::No) {
-        CancelExit = -1;
-        return;
+        return fileIsOpen_ == 1 ? SaveFile() : SaveAsFile() != SaveAsResult::Failed;
     }
-    EndNow();
-}
-
-void MastDocument::EndNow()
-{
-    ended_ = true;
-    if (endProgram_)
-        endProgram_();
-}
-
-void MastDocument::Form_Unload(std::int16_t& cancel)
-{
-    cancel = 0;
-    if (ended_)
-        return;
-    EndProgram();
-    // Ending is decided by the answer of this prompt, not by a Cancel left
-    // from an earlier one.
-    cancel = ended_ ? 0 : -1;
+    if (answer != platform::MessageResult::No) {
+        cancelExit_ = -1;
+        return false;
+    }
+    return true;
 }
 
 } // namespace brastow

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 class QWidget;
 
@@ -18,13 +17,11 @@ namespace brastow {
 // The document commands of the mast window: Open, Save, Save As, and the
 // save prompt that guards Exit and the closing of the window. It sets the
 // window's caption, reads and sets the ten input controls, and asks the
-// dialog services; the window runs it from its menu and its close event.
+// dialog services; the window runs it from its menu and its close event and
+// ends the program when EndProgram allows it.
 class MastDocument {
 public:
-    // `endProgram` runs when the program is to end at once (after the save
-    // prompt was answered No, or Yes and the save did not fail).
-    MastDocument(QWidget* window, platform::Services& services, const MastInputControls& controls,
-                 std::function<void()> endProgram);
+    MastDocument(QWidget* window, platform::Services& services, const MastInputControls& controls);
     MastDocument(const MastDocument&) = delete;
     MastDocument& operator=(const MastDocument&) = delete;
 
@@ -32,10 +29,6 @@ public:
     void mnuOpen_Click() { OpenFile(); }
     void mnuSave_Click();
     void mnuSaveAs_Click() { SaveAsFile(); }
-    void mnuExit_Click() { EndProgram(); }
-    // The window is being closed: `cancel` comes back non-zero when the window
-    // must stay open (the prompt was cancelled, or the save failed).
-    void Form_Unload(std::int16_t& cancel);
 
     // Open: the dialog, the type check, ReadFile, LoadInput.
     void OpenFile();
@@ -49,24 +42,22 @@ public:
     enum class SaveAsResult { Saved, Cancelled, Failed };
     SaveAsResult SaveAsFile();
     void WrongFileType();
-    // The save prompt; ends the program unless it was cancelled or the save
-    // the user asked for failed.
-    void EndProgram();
+    // The save prompt and the save it asks for. True when the program may
+    // end: after No, after a save, or after the save dialog was cancelled;
+    // false after Cancel, or when the save the user asked for failed, so the
+    // design can still be saved elsewhere.
+    bool EndProgram();
 
     // Tests hand in a file object whose writes fail part-way.
     void setSaveFileFactory(platform::SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
 
-    bool hasEnded() const { return ended_; }
-
     // 1 once a mast file has been read to its end; never goes back to 0.
-    std::int16_t FileIsOpen = 0;
+    std::int16_t FileIsOpen() const { return fileIsOpen_; }
     // The path Save writes to: the last file read completely or confirmed in
     // the Save As dialog.
-    QString DocumentPath;
-    // The MastFileRecord last read; only LoadInput uses it.
-    MastFileRecord Record;
-    // -1 after the save prompt was answered Cancel.
-    std::int16_t CancelExit = 0;
+    const QString& DocumentPath() const { return documentPath_; }
+    // -1 after the save prompt was answered Cancel; nothing resets it.
+    std::int16_t CancelExit() const { return cancelExit_; }
 
 private:
     // Type check, read and apply of the choice the open dialog made.
@@ -75,16 +66,19 @@ private:
     void LoadInput();
     // Tells the user where LoadInput stopped: the file's line, its text, why.
     void LoadStopped(int fileLine, const QString& text, const QString& why);
-    void EndNow();
 
     QWidget* window_;
     platform::Services& services_;
     MastInputControls controls_;
-    std::function<void()> endProgram_;
     platform::SaveFileFactory saveFileFactory_ = platform::DefaultSaveFileFactory();
     // What the last file dialog returned (CommonDialog1's FileName, FileTitle, Flags).
     platform::FileChoice choice_;
-    bool ended_ = false;
+
+    std::int16_t fileIsOpen_ = 0;
+    QString documentPath_;
+    // The MastFileRecord last read; only LoadInput uses it.
+    MastFileRecord mastFileRecord_;
+    std::int16_t cancelExit_ = 0;
 };
 
 // Options of the open and save dialogs for mast files.

@@ -7,9 +7,7 @@ namespace brastow {
 
 void MastDocument::mnuSave_Click()
 {
-    if (ended_)
-        return;
-    if (FileIsOpen != 0) {
+    if (fileIsOpen_ != 0) {
         SaveFile();
         return;
     }
@@ -22,23 +20,21 @@ bool MastDocument::SaveFile()
     // The earlier file is replaced only once the new content is completely
     // written, so a failed save never leaves it emptied.
     QString reason;
-    if (platform::SaveFileSafely(DocumentPath, MastFileBytes(CurrentSettings(controls_)), &reason, saveFileFactory_))
+    if (platform::SaveFileSafely(documentPath_, MastFileBytes(CurrentSettings(controls_)), &reason, saveFileFactory_))
         return true;
     services_.msgBox(window_,
-                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(DocumentPath), reason),
+                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(documentPath_), reason),
                      platform::MessageStyle::OkExclamation, QStringLiteral("Save File Error."));
     return false;
 }
 
 MastDocument::SaveAsResult MastDocument::SaveAsFile()
 {
-    if (ended_)
-        return SaveAsResult::Cancelled;
     choice_ = services_.showSave(window_, MastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
     if (!choice_.accepted)
         return SaveAsResult::Cancelled;
     window_->setWindowTitle(choice_.fileTitle);
-    DocumentPath = choice_.fileName;
+    documentPath_ = choice_.fileName;
     return SaveFile() ? SaveAsResult::Saved : SaveAsResult::Failed;
 }
 

@@ -31,7 +31,7 @@ void MastsWindow::BuildMenu()
     item("mnuPrintSetup", "Print Setup", [this] { mnuPrintSetup_Click(); });
     item("mnuPrint", "Print", [this] { mnuPrint_Click(); });
     separator("mnuSep2");
-    item("mnuExit", "Exit", [this] { document_->mnuExit_Click(); });
+    item("mnuExit", "Exit", [this] { mnuExit_Click(); });
 
     QMenu* plan = menuBar()->addMenu(QStringLiteral("Plan"));
     plan->setObjectName(QStringLiteral("mnuPlan"));

@@ -24,7 +24,7 @@ MastsWindow::MastsWindow(platform::Services& services, QWidget* parent) : QMainW
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     form_ = BuildMastsForm(client);
-    document_ = std::make_unique<MastDocument>(this, services_, form_.inputs(), [this] { EndProgramNow(); });
+    document_ = std::make_unique<MastDocument>(this, services_, form_.inputs());
     BuildMenu();
     WireHandlers();
 
@@ -83,11 +83,29 @@ void MastsWindow::closeEvent(QCloseEvent* event)
 {
     std::int16_t cancel = 0;
     if (!ended_)
-        document_->Form_Unload(cancel);
+        Form_Unload(cancel);
     if (cancel != 0)
         event->ignore();
     else
         event->accept();
+}
+
+void MastsWindow::Form_Unload(std::int16_t& cancel)
+{
+    // Whether the window closes is decided by the answer to this prompt, not
+    // by a Cancel left from an earlier one.
+    cancel = 0;
+    if (document_->EndProgram())
+        EndProgramNow();
+    else
+        cancel = -1;
+}
+
+// A save that was asked for and failed keeps the program open.
+void MastsWindow::mnuExit_Click()
+{
+    if (document_->EndProgram())
+        EndProgramNow();
 }
 
 void MastsWindow::EndProgramNow()

@@ -51,7 +51,7 @@ signals:
     void designChanged();
 
 protected:
-    // Form_Unload: the save prompt, which may keep the window open.
+    // Closing the window by its frame runs Form_Unload.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -72,6 +72,10 @@ private:
     void BuildMenu();
     void mnuPrintSetup_Click();
     void mnuPrint_Click();
+    void mnuExit_Click();
+    // The save prompt of Exit; `cancel` comes back non-zero when the window
+    // must stay open (the prompt was cancelled, or the save failed).
+    void Form_Unload(std::int16_t& cancel);
     void EndProgramNow();
 
     platform::Services& services_;

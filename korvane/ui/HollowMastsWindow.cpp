@@ -82,7 +82,7 @@ void HollowMastsWindow::Run(void (SectionCalculation::*handler)())
         emit designChanged();
 }
 
-void HollowMastsWindow::EndProgram()
+void HollowMastsWindow::endProgramNow()
 {
     if (ended_)
         return;
@@ -100,7 +100,7 @@ void HollowMastsWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    EndProgram();
+    endProgramNow();
 }
 
 } // namespace korvane

@@ -89,7 +89,7 @@ private:
     void SetTabOrder();
     void BuildMenu();
     void ConnectHandlers();
-    void EndProgram();
+    void endProgramNow();
     // Runs a handler of the calculation unless the program has ended.
     void Run(void (SectionCalculation::*handler)());
 

@@ -107,7 +107,7 @@ void HollowMastsWindow::mnuSectionTemplate_Click()
 void HollowMastsWindow::mnuExit_Click()
 {
     if (!ended_ && document_->EndProgram())
-        EndProgram();
+        endProgramNow();
 }
 
 } // namespace korvane

@@ -95,7 +95,7 @@ void FilesCommandsTest::closingWithCancelThenNo()
     f.services.queueAnswer(platform::MessageResult::Cancel);
     QVERIFY(!f.win().close());
     expectPrompt(f, 0);
-    QCOMPARE(f.document().CancelExit, std::int16_t(-1));
+    QCOMPARE(f.document().CancelExit(), std::int16_t(-1));
     QCOMPARE(ended.count(), 0);
     QCOMPARE(f.settings(), StartSettings);
     expectWorking(f);
@@ -116,7 +116,7 @@ void FilesCommandsTest::exitWithCancelKeepsRunning()
     f.services.queueAnswer(platform::MessageResult::Cancel);
     f.trigger("mnuExit");
     expectPrompt(f, 0);
-    QCOMPARE(f.document().CancelExit, std::int16_t(-1));
+    QCOMPARE(f.document().CancelExit(), std::int16_t(-1));
     expectWorking(f);
 }
 
@@ -227,7 +227,7 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(message.text, QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
     QCOMPARE(f.win().windowTitle(), QStringLiteral("earlier.mst"));
-    QCOMPARE(f.document().DocumentPath, file);
+    QCOMPARE(f.document().DocumentPath(), file);
     expectWorking(f);
 
     // The user can still save the design, elsewhere, and leave.
@@ -255,7 +255,7 @@ void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
     QCOMPARE(lines[0], QStringLiteral("Cannot save the file \"%1\".").arg(QDir::toNativeSeparators(target)));
     QVERIFY2(!lines[1].trimmed().isEmpty(), "the system's reason");
     QCOMPARE(f.win().windowTitle(), QStringLiteral("new.mst"));
-    QCOMPARE(f.document().DocumentPath, target);
+    QCOMPARE(f.document().DocumentPath(), target);
     QCOMPARE(ReadBytes(f.path(QStringLiteral("plain"))), QByteArray("not a folder"));
     expectWorking(f);
 }
@@ -287,7 +287,7 @@ void FilesCommandsTest::saveAfterTheFileDisappeared()
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages().constFirst().title, QStringLiteral("Save File Error."));
     QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("sub"))));
-    QCOMPARE(f.document().DocumentPath, path);
+    QCOMPARE(f.document().DocumentPath(), path);
     expectWorking(f);
 }
 

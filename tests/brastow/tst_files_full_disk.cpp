@@ -35,7 +35,7 @@ void RunCommand(WindowFixture& f, const QString& command, const QString& path)
         return;
     }
     f.services.queueAnswer(platform::MessageResult::Yes);
-    if (f.document().FileIsOpen == 0)
+    if (f.document().FileIsOpen() == 0)
         f.services.queueSave(path);
     if (command == QLatin1String("Exit"))
         f.trigger("mnuExit");

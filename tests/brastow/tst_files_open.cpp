@@ -72,8 +72,8 @@ void FilesOpenTest::expectUntouched(WindowFixture& f, const QString& context)
     QVERIFY2(f.settings() == StartSettings, qPrintable(context));
     QCOMPARE(f.allTexts(), ReferenceTexts(StartSettings));
     QCOMPARE(f.win().windowTitle(), StartCaption);
-    QCOMPARE(f.document().FileIsOpen, 0);
-    QVERIFY(f.document().DocumentPath.isEmpty());
+    QCOMPARE(f.document().FileIsOpen(), 0);
+    QVERIFY(f.document().DocumentPath().isEmpty());
 }
 
 void FilesOpenTest::openDialogAsksForMastFiles()
@@ -109,8 +109,8 @@ void FilesOpenTest::lengthAndTapersLoadCompletelyFromStart()
     QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 100);
     QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbFootTaper")->Min(), 90);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("tall.mst"));
-    QCOMPARE(f.document().FileIsOpen, 1);
-    QCOMPARE(f.document().DocumentPath, file);
+    QCOMPARE(f.document().FileIsOpen(), 1);
+    QCOMPARE(f.document().DocumentPath(), file);
 }
 
 void FilesOpenTest::taperAboveLengthStopsAtStep2()
@@ -124,8 +124,8 @@ void FilesOpenTest::taperAboveLengthStopsAtStep2()
     // The caption names the file Save now writes to, and the user is told
     // where the loading stopped.
     QCOMPARE(f.win().windowTitle(), QStringLiteral("odd.mst"));
-    QCOMPARE(f.document().FileIsOpen, 1);
-    QCOMPARE(f.document().DocumentPath, file);
+    QCOMPARE(f.document().FileIsOpen(), 1);
+    QCOMPARE(f.document().DocumentPath(), file);
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().constFirst();
     QCOMPARE(message.text, QStringLiteral("Line 2 of \"%1\" cannot be set: \"120\" is outside the range 0 to 100 of the "
@@ -191,7 +191,7 @@ void FilesOpenTest::nineLinesChangeNothing()
     f.open(f.write(QStringLiteral("nine.mst"), MastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.allTexts(), before);
-    QCOMPARE(f.document().DocumentPath, first);
+    QCOMPARE(f.document().DocumentPath(), first);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
 }
 
@@ -210,7 +210,7 @@ void FilesOpenTest::refusedExtensionKeepsDocumentPath()
     QCOMPARE(message.title, QStringLiteral("Open File Error."));
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(f.settings(), BaseSettings);
-    QCOMPARE(f.document().DocumentPath, first);
+    QCOMPARE(f.document().DocumentPath(), first);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
 
     Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(250);
@@ -288,7 +288,7 @@ void FilesOpenTest::openPathRunsWhatOpenRuns()
     QCOMPARE(f.win().windowTitle(), QStringLiteral("direct.mst"));
     f.document().OpenPath(f.write(QStringLiteral("direct.doc"), MastLines(BaseLines)));
     QCOMPARE(f.services.messages().size(), 1);
-    QCOMPARE(f.document().DocumentPath, f.path(QStringLiteral("direct.mst")));
+    QCOMPARE(f.document().DocumentPath(), f.path(QStringLiteral("direct.mst")));
     QVERIFY(f.services.openDialogs().isEmpty());
 }
 
@@ -376,8 +376,8 @@ void FilesOpenTest::hostileFiles()
         shown[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i)];
     QCOMPARE(f.settings(), shown);
     QCOMPARE(f.allTexts(), ReferenceTexts(shown));
-    QCOMPARE(f.document().FileIsOpen, std::int16_t(read ? 1 : 0));
-    QCOMPARE(f.document().DocumentPath, read ? file : QString());
+    QCOMPARE(f.document().FileIsOpen(), std::int16_t(read ? 1 : 0));
+    QCOMPARE(f.document().DocumentPath(), read ? file : QString());
     QCOMPARE(f.win().windowTitle(), read ? QStringLiteral("hostile.mst") : StartCaption);
 
     // The window goes on working: a step of the sail area bar recalculates.

@@ -38,8 +38,8 @@ void FilesSavingTest::saveAsAtStartWrites32Bytes()
     QCOMPARE(ReadBytes(target).toHex(' '),
              QByteArray("34 38 0d 0a 30 0d 0a 30 0d 0a 31 30 0d 0a 30 0d 0a 30 0d 0a 30 0d 0a 31 0d 0a 31 0d 0a 32 0d 0a"));
     QCOMPARE(f.win().windowTitle(), QStringLiteral("start.mst"));
-    QCOMPARE(f.document().DocumentPath, target);
-    QCOMPARE(f.document().FileIsOpen, 0);
+    QCOMPARE(f.document().DocumentPath(), target);
+    QCOMPARE(f.document().FileIsOpen(), 0);
 
     QCOMPARE(f.services.saveDialogs().size(), 1);
     const platform::FileDialogOptions& asked = f.services.saveDialogs().constFirst();
@@ -117,7 +117,7 @@ void FilesSavingTest::saveReplacesTheWholeFile()
     WindowFixture f;
     const QString target = f.write(QStringLiteral("old.mst"), QByteArray(4000, 'x').prepend(MastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
     f.open(target);
-    QCOMPARE(f.document().FileIsOpen, 1);
+    QCOMPARE(f.document().FileIsOpen(), 1);
     Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(201);
     f.trigger("mnuSave");
     QCOMPARE(ReadBytes(target), MastLines({"100", "90", "80", "201", "1", "1", "1", "2", "3", "4"}));
@@ -131,7 +131,7 @@ void FilesSavingTest::saveAsAddsTheDefaultExtension()
     f.saveAs(f.path(QStringLiteral("plain")));
     QCOMPARE(ReadBytes(f.path(QStringLiteral("plain.mst"))), MastFileBytes(StartSettings));
     QCOMPARE(f.win().windowTitle(), QStringLiteral("plain.mst"));
-    QCOMPARE(f.document().DocumentPath, f.path(QStringLiteral("plain.mst")));
+    QCOMPARE(f.document().DocumentPath(), f.path(QStringLiteral("plain.mst")));
 }
 
 void FilesSavingTest::cancelledSaveAsChangesNothing()
@@ -140,7 +140,7 @@ void FilesSavingTest::cancelledSaveAsChangesNothing()
     f.services.queueCancel();
     f.trigger("mnuSaveAs");
     QCOMPARE(f.win().windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
-    QVERIFY(f.document().DocumentPath.isEmpty());
+    QVERIFY(f.document().DocumentPath().isEmpty());
     QVERIFY(QDir(f.dir.path()).isEmpty());
 }
 
