@@ -1,7 +1,7 @@
 # mast_add_program_icon(<target> <id>)
 # Renders desktop/icons/<id>.svg into PNG images at the usual icon sizes when
 # the target is built and embeds them in it as the resources
-# :/icons/<id>/<size>.png, from which platform::ProgramIcon makes the window
+# :/icons/<id>/<size>.png, from which platform::programIcon makes the window
 # icon. Qt reads PNG without any image plugin, so the installed program needs
 # no SVG support to show its icon.
 include_guard(GLOBAL)

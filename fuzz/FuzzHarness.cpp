@@ -13,7 +13,7 @@
 
 namespace fuzzing {
 
-void EnsureApplication()
+void ensureApplication()
 {
     if (QCoreApplication::instance())
         return;
@@ -27,31 +27,31 @@ void EnsureApplication()
     static char* argv[] = {name, nullptr};
     // Lives until the process ends: libFuzzer never returns from its loop.
     new QApplication(argc, argv);
-    platform::InstallFontSubstitutes();
+    platform::installFontSubstitutes();
 }
 
-QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& name)
+QString writeInput(const std::uint8_t* data, std::size_t size, const QString& name)
 {
     // Removed again when the process ends normally.
     static QTemporaryDir scratch;
     if (!scratch.isValid())
-        Fail("harness", QStringLiteral("no scratch folder"));
+        fail("harness", QStringLiteral("no scratch folder"));
     const QString path = scratch.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
-        Fail("harness", QStringLiteral("cannot write %1").arg(path));
+        fail("harness", QStringLiteral("cannot write %1").arg(path));
     return path;
 }
 
-void Fail(const char* target, const QString& what)
+void fail(const char* target, const QString& what)
 {
     std::fprintf(stderr, "\n%s: FAILED: %s\n", target, qPrintable(what));
     std::fflush(stderr);
     std::abort();
 }
 
-std::optional<QList<CanonicalItem>> CanonicalItems(const std::uint8_t* data, std::size_t size, int count)
+std::optional<QList<CanonicalItem>> canonicalItems(const std::uint8_t* data, std::size_t size, int count)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QList<CanonicalItem> items;
@@ -84,7 +84,7 @@ std::optional<QList<CanonicalItem>> CanonicalItems(const std::uint8_t* data, std
     return items;
 }
 
-void ExpectReadAgrees(const char* target, const QList<CanonicalItem>& canonical,
+void expectReadAgrees(const char* target, const QList<CanonicalItem>& canonical,
                       const std::optional<platform::ItemRecord>& read)
 {
     const CanonicalItem& last = canonical.constLast();
@@ -108,12 +108,12 @@ void ExpectReadAgrees(const char* target, const QList<CanonicalItem>& canonical,
     FUZZ_EXPECT(target, read->last == lastValue, QStringLiteral("last item read as %1").arg(read->last));
 }
 
-bool IsShownNumber(const QString& text)
+bool isShownNumber(const QString& text)
 {
     return !text.isEmpty() && !text.contains(QLatin1String("nan"), Qt::CaseInsensitive)
         && !text.contains(QLatin1String("inf"), Qt::CaseInsensitive);
 }
 
-QString Joined(const QStringList& texts) { return texts.join(QLatin1String(" | ")); }
+QString joined(const QStringList& texts) { return texts.join(QLatin1String(" | ")); }
 
 } // namespace fuzzing

@@ -16,14 +16,14 @@ namespace fuzzing {
 
 // Creates the QApplication on the offscreen platform the first time it is
 // called; later calls do nothing.
-void EnsureApplication();
+void ensureApplication();
 
 // Writes the input to `name` in a private scratch folder, replacing what an
 // earlier input left there, and returns its path.
-QString WriteInput(const std::uint8_t* data, std::size_t size, const QString& name);
+QString writeInput(const std::uint8_t* data, std::size_t size, const QString& name);
 
 // Reports a broken expectation and aborts, so that libFuzzer keeps the input.
-[[noreturn]] void Fail(const char* target, const QString& what);
+[[noreturn]] void fail(const char* target, const QString& what);
 
 // One item of a file in the exact form the programs write: a decimal
 // integer or a truth word.
@@ -37,18 +37,18 @@ struct CanonicalItem {
 // is exactly such an item ended by CR LF (at most nine digits, so that the
 // value is exact); nullopt for anything else. Checked without the reader, so
 // that it can tell whether the reader got a plain file right.
-std::optional<QList<CanonicalItem>> CanonicalItems(const std::uint8_t* data, std::size_t size, int count);
+std::optional<QList<CanonicalItem>> canonicalItems(const std::uint8_t* data, std::size_t size, int count);
 
 // A plain file must read as it stands: each item as written, the last one
 // as a 16-bit integer, and a last number beyond 16 bits fails the read.
-void ExpectReadAgrees(const char* target, const QList<CanonicalItem>& canonical,
+void expectReadAgrees(const char* target, const QList<CanonicalItem>& canonical,
                       const std::optional<platform::ItemRecord>& read);
 
 // A result text the window may show: not empty, and no "nan" or "inf".
-bool IsShownNumber(const QString& text);
+bool isShownNumber(const QString& text);
 
 // "a | b | c", for messages.
-QString Joined(const QStringList& texts);
+QString joined(const QStringList& texts);
 
 } // namespace fuzzing
 
@@ -56,5 +56,5 @@ QString Joined(const QStringList& texts);
 #define FUZZ_EXPECT(target, condition, what)                                  \
     do {                                                                      \
         if (!(condition))                                                     \
-            ::fuzzing::Fail(target, QStringLiteral(#condition ": ") + (what)); \
+            ::fuzzing::fail(target, QStringLiteral(#condition ": ") + (what)); \
     } while (false)

@@ -1,6 +1,6 @@
 // Arbitrary bytes as a mast file, opened through the mast window's own Open
 // command on scripted dialogs. The outcome must be one of the three a mast
-// file can have, told apart by a reference read with ReadItemFile and
+// file can have, told apart by a reference read with readItemFile and
 // applied to plain controls:
 // - applied: every control holds the file's value and the caption is the
 //   file's name;
@@ -44,7 +44,7 @@ constexpr MastSettings StartSettings{48, 0, 0, 10, 0, 0, 0, 1, 1, 2};
 struct Session {
     Session()
     {
-        services.onUnexpected = [](const QString& what) { fuzzing::Fail(Target, what); };
+        services.onUnexpected = [](const QString& what) { fuzzing::fail(Target, what); };
     }
     platform::ScriptedServices services;
     MastsWindow window{services};
@@ -55,13 +55,13 @@ struct Session {
     {
         T* found = window.findChild<T*>(QLatin1String(name));
         if (!found)
-            fuzzing::Fail(Target, QStringLiteral("no control %1").arg(QLatin1String(name)));
+            fuzzing::fail(Target, QStringLiteral("no control %1").arg(QLatin1String(name)));
         return found;
     }
-    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(ObjectName(b)); }
-    platform::CheckBox* check(Check c) { return control<platform::CheckBox>(ObjectName(c)); }
-    platform::ComboBox* list(List l) { return control<platform::ComboBox>(ObjectName(l)); }
-    QString text(Box b) { return control<QLineEdit>(ObjectName(b))->text(); }
+    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(objectNameOf(b)); }
+    platform::CheckBox* check(Check c) { return control<platform::CheckBox>(objectNameOf(c)); }
+    platform::ComboBox* list(List l) { return control<platform::ComboBox>(objectNameOf(l)); }
+    QString text(Box b) { return control<QLineEdit>(objectNameOf(b))->text(); }
 
     std::int16_t setting(MastFileLine line)
     {
@@ -110,14 +110,14 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-Snapshot Take(Session& s)
+Snapshot take(Session& s)
 {
     Snapshot shot;
     for (int line = 0; line < MastFileLineCount; ++line)
         shot.settings[static_cast<std::size_t>(line)] = s.setting(static_cast<MastFileLine>(line));
     shot.taperTop = s.bar(Bar::vsbTaper)->Min();
     shot.footTaperTop = s.bar(Bar::vsbFootTaper)->Min();
-    for (Box b : AllBoxes())
+    for (Box b : allBoxes())
         shot.texts << s.text(b);
     shot.fileIsOpen = s.window.document().FileIsOpen();
     shot.documentPath = s.window.document().DocumentPath();
@@ -125,63 +125,63 @@ Snapshot Take(Session& s)
     return shot;
 }
 
-QString Describe(const Snapshot& shot)
+QString describe(const Snapshot& shot)
 {
     QStringList parts;
     for (std::int16_t v : shot.settings)
         parts << QString::number(v);
-    parts << QStringLiteral("tops %1 %2").arg(shot.taperTop).arg(shot.footTaperTop) << fuzzing::Joined(shot.texts)
+    parts << QStringLiteral("tops %1 %2").arg(shot.taperTop).arg(shot.footTaperTop) << fuzzing::joined(shot.texts)
           << QStringLiteral("FileIsOpen %1").arg(shot.fileIsOpen) << shot.documentPath << shot.caption;
     return parts.join(QLatin1Char(' '));
 }
 
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The window's controls, texts and calculation state against the reference's.
-void ExpectMatches(Session& s, const char* when)
+void expectMatches(Session& s, const char* when)
 {
     const fuzzing::MastReference& r = s.reference;
     const QString at = QLatin1String(when) + QLatin1Char(' ');
-    FUZZ_EXPECT(Target, r.faults.isEmpty(), at + fuzzing::Joined(r.faults));
+    FUZZ_EXPECT(Target, r.faults.isEmpty(), at + fuzzing::joined(r.faults));
     for (int line = 0; line < MastFileLineCount; ++line) {
         const auto l = static_cast<MastFileLine>(line);
-        FUZZ_EXPECT(Target, s.setting(l) == r.Setting(l),
-                    at + QStringLiteral("line %1: window %2, reference %3").arg(line + 1).arg(s.setting(l)).arg(r.Setting(l)));
+        FUZZ_EXPECT(Target, s.setting(l) == r.setting(l),
+                    at + QStringLiteral("line %1: window %2, reference %3").arg(line + 1).arg(s.setting(l)).arg(r.setting(l)));
     }
-    FUZZ_EXPECT(Target, s.bar(Bar::vsbTaper)->Min() == r.TopEnd(Bar::vsbTaper), at);
-    FUZZ_EXPECT(Target, s.bar(Bar::vsbFootTaper)->Min() == r.TopEnd(Bar::vsbFootTaper), at);
-    for (Box b : AllBoxes())
-        FUZZ_EXPECT(Target, s.text(b) == r.Text(b),
+    FUZZ_EXPECT(Target, s.bar(Bar::vsbTaper)->Min() == r.topEnd(Bar::vsbTaper), at);
+    FUZZ_EXPECT(Target, s.bar(Bar::vsbFootTaper)->Min() == r.topEnd(Bar::vsbFootTaper), at);
+    for (Box b : allBoxes())
+        FUZZ_EXPECT(Target, s.text(b) == r.text(b),
                     at + QStringLiteral("%1: window \"%2\", reference \"%3\"")
-                             .arg(QLatin1String(ObjectName(b)), s.text(b), r.Text(b)));
+                             .arg(QLatin1String(objectNameOf(b)), s.text(b), r.text(b)));
 
     const MastCalculation& w = s.window.calculation();
     const MastCalculation& c = r.calculation;
     FUZZ_EXPECT(Target,
-                w.RigFactor == c.RigFactor && w.UnitsFlag == c.UnitsFlag && SameBits(w.YachtFactor, c.YachtFactor)
-                    && SameBits(w.JibFactor, c.JibFactor) && SameBits(w.WallFactor, c.WallFactor)
-                    && SameBits(w.HollowFactor, c.HollowFactor) && SameBits(w.WoodDensity, c.WoodDensity),
+                w.RigFactor == c.RigFactor && w.UnitsFlag == c.UnitsFlag && sameBits(w.YachtFactor, c.YachtFactor)
+                    && sameBits(w.JibFactor, c.JibFactor) && sameBits(w.WallFactor, c.WallFactor)
+                    && sameBits(w.HollowFactor, c.HollowFactor) && sameBits(w.WoodDensity, c.WoodDensity),
                 at + QLatin1String("factors"));
     FUZZ_EXPECT(Target,
-                SameBits(w.MaxDia, c.MaxDia) && SameBits(w.MinDia, c.MinDia) && SameBits(w.FootDia, c.FootDia)
-                    && SameBits(w.SMaxDia, c.SMaxDia) && SameBits(w.SMinDia, c.SMinDia)
-                    && SameBits(w.SFootDia, c.SFootDia) && SameBits(w.HMaxDia, c.HMaxDia)
-                    && SameBits(w.HMinDia, c.HMinDia) && SameBits(w.HFootDia, c.HFootDia)
-                    && SameBits(w.MastWeight, c.MastWeight) && SameBits(w.VertCOG, c.VertCOG),
+                sameBits(w.MaxDia, c.MaxDia) && sameBits(w.MinDia, c.MinDia) && sameBits(w.FootDia, c.FootDia)
+                    && sameBits(w.SMaxDia, c.SMaxDia) && sameBits(w.SMinDia, c.SMinDia)
+                    && sameBits(w.SFootDia, c.SFootDia) && sameBits(w.HMaxDia, c.HMaxDia)
+                    && sameBits(w.HMinDia, c.HMinDia) && sameBits(w.HFootDia, c.HFootDia)
+                    && sameBits(w.MastWeight, c.MastWeight) && sameBits(w.VertCOG, c.VertCOG),
                 at + QLatin1String("diameters, weight, centre of gravity"));
 }
 
 // What holds in every state, whatever the file.
-void ExpectSound(Session& s, const char* when)
+void expectSound(Session& s, const char* when)
 {
     const QString at = QLatin1String(when) + QLatin1Char(' ');
-    for (Box b : AllBoxes())
-        FUZZ_EXPECT(Target, fuzzing::IsShownNumber(s.text(b)),
-                    at + QStringLiteral("%1 \"%2\"").arg(QLatin1String(ObjectName(b)), s.text(b)));
+    for (Box b : allBoxes())
+        FUZZ_EXPECT(Target, fuzzing::isShownNumber(s.text(b)),
+                    at + QStringLiteral("%1 \"%2\"").arg(QLatin1String(objectNameOf(b)), s.text(b)));
     for (Bar b : AllBars) {
         const platform::ScrollBar* bar = s.bar(b);
         FUZZ_EXPECT(Target, bar->value() >= bar->minimum() && bar->value() <= bar->maximum(),
-                    at + QLatin1String(ObjectName(b)));
+                    at + QLatin1String(objectNameOf(b)));
     }
     const int length = s.bar(Bar::vsbMastLength)->value();
     const int taper = s.bar(Bar::vsbTaper)->value();
@@ -193,12 +193,12 @@ void ExpectSound(Session& s, const char* when)
 
 // The start settings again, set as a user would, on the window and the
 // reference alike; the caption goes back to the program's name.
-void ResetToStart(Session& s)
+void resetToStart(Session& s)
 {
     for (int line = 0; line < MastFileLineCount; ++line) {
         const auto l = static_cast<MastFileLine>(line);
         s.setThroughControl(l, StartSettings[static_cast<std::size_t>(line)]);
-        s.reference.Set(l, StartSettings[static_cast<std::size_t>(line)]);
+        s.reference.set(l, StartSettings[static_cast<std::size_t>(line)]);
     }
     s.window.setWindowTitle(StartCaption);
 }
@@ -207,20 +207,20 @@ void ResetToStart(Session& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzing::EnsureApplication();
-    Session& s = fuzzing::CurrentSession<Session>(InputsPerWindow);
-    ResetToStart(s);
-    ExpectMatches(s, "reset");
+    fuzzing::ensureApplication();
+    Session& s = fuzzing::currentSession<Session>(InputsPerWindow);
+    resetToStart(s);
+    expectMatches(s, "reset");
 
-    fuzzing::CheckOpen(Target, s, data, size, QStringLiteral("mst"), MastFileLineCount);
+    fuzzing::checkOpen(Target, s, data, size, QStringLiteral("mst"), MastFileLineCount);
 
     // The window goes on working: an arrow click on the sail area bar.
     platform::ScrollBar* sail = s.bar(Bar::hsbSailArea);
     const bool up = sail->value() < sail->maximum();
     sail->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
-    s.reference.Set(LineSailArea, static_cast<std::int16_t>(s.reference.Setting(LineSailArea) + (up ? 1 : -1)));
-    ExpectMatches(s, "after a step");
-    ExpectSound(s, "after a step");
+    s.reference.set(LineSailArea, static_cast<std::int16_t>(s.reference.setting(LineSailArea) + (up ? 1 : -1)));
+    expectMatches(s, "after a step");
+    expectSound(s, "after a step");
 
     QCoreApplication::processEvents();
     return 0;

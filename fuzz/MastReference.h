@@ -16,10 +16,10 @@ struct MastReference final : testsupport::MastWindowDouble {
     }
 };
 
-// What LoadInput must do with a record read by ReadItemFile: the ten
+// What LoadInput must do with a record read by readItemFile: the ten
 // settings in file order, items 1 to 9 converted to integers as the file
 // format says, stopping at the first one its control cannot take. True when
 // all ten were applied.
-bool ApplyExpected(const platform::ItemRecord& record, MastReference& reference);
+bool applyExpected(const platform::ItemRecord& record, MastReference& reference);
 
 } // namespace fuzzing

@@ -17,14 +17,14 @@ namespace fuzzing {
 // the scripted dialogs keep a record of every call, which must not grow
 // over millions of inputs.
 template <class Session>
-Session& CurrentSession(int inputsPerWindow)
+Session& currentSession(int inputsPerWindow)
 {
     static Session* session = nullptr;
     static int inputs = 0;
     if (!session || ++inputs % inputsPerWindow == 0) {
         delete session;
         session = new Session;
-        ExpectMatches(*session, "new window");
+        expectMatches(*session, "new window");
     }
     return *session;
 }
@@ -35,36 +35,36 @@ Session& CurrentSession(int inputsPerWindow)
 // but holds no design) is told of, in one message; a read file is recorded
 // and named by the caption, and one message, naming it, tells of a setting
 // that did not apply. Session provides `services`, `window`, `reference`,
-// and, found next to it, Take(), Describe(), ExpectMatches() and
-// ExpectSound().
+// and, found next to it, take(), describe(), expectMatches() and
+// expectSound().
 template <class Session>
-void CheckOpen(const char* target, Session& s, const std::uint8_t* data, std::size_t size,
+void checkOpen(const char* target, Session& s, const std::uint8_t* data, std::size_t size,
                const QString& extension, int items)
 {
     // Two names in turn, so that DocumentPath shows which file was read.
     static bool second = false;
     second = !second;
     const QString name = (second ? QStringLiteral("second.") : QStringLiteral("first.")) + extension;
-    const QString path = WriteInput(data, size, name);
+    const QString path = writeInput(data, size, name);
 
-    const auto before = Take(s);
+    const auto before = take(s);
     const qsizetype messagesBefore = s.services.messages().size();
     s.services.queueOpen(path);
     s.window.document().mnuOpen_Click();
-    const auto after = Take(s);
+    const auto after = take(s);
     FUZZ_EXPECT(target, s.services.allAnswersUsed(), QStringLiteral("the open dialog was not shown"));
     const qsizetype messages = s.services.messages().size() - messagesBefore;
 
-    const platform::ItemFileRead read = platform::ReadItemFile(path, items);
-    if (const auto canonical = CanonicalItems(data, size, items))
-        ExpectReadAgrees(target, *canonical, read.isRead() ? std::optional(read.record) : std::nullopt);
-    const QString context = Describe(before) + QStringLiteral("\n  after: ") + Describe(after);
+    const platform::ItemFileRead read = platform::readItemFile(path, items);
+    if (const auto canonical = canonicalItems(data, size, items))
+        expectReadAgrees(target, *canonical, read.isRead() ? std::optional(read.record) : std::nullopt);
+    const QString context = describe(before) + QStringLiteral("\n  after: ") + describe(after);
     bool toldOf = false;
     if (!read.isRead()) {
         FUZZ_EXPECT(target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
         toldOf = read.status != platform::ItemFileRead::Status::Malformed;
     } else {
-        toldOf = !ApplyExpected(read.record, s.reference);
+        toldOf = !applyExpected(read.record, s.reference);
         FUZZ_EXPECT(target, after.fileIsOpen == 1 && after.documentPath == path,
                     QStringLiteral("read not recorded\n  before: ") + context);
         FUZZ_EXPECT(target, after.caption == name, QStringLiteral("caption\n  before: ") + context);
@@ -75,8 +75,8 @@ void CheckOpen(const char* target, Session& s, const std::uint8_t* data, std::si
         const auto& message = s.services.messages().constLast();
         FUZZ_EXPECT(target, message.style == platform::MessageStyle::OkExclamation && message.text.contains(path), message.text);
     }
-    ExpectMatches(s, "after Open");
-    ExpectSound(s, "after Open");
+    expectMatches(s, "after Open");
+    expectSound(s, "after Open");
 }
 
 } // namespace fuzzing

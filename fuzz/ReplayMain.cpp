@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-std::vector<std::filesystem::path> InputsOf(const std::filesystem::path& argument)
+std::vector<std::filesystem::path> inputsOf(const std::filesystem::path& argument)
 {
     std::vector<std::filesystem::path> inputs;
     if (std::filesystem::is_directory(argument)) {
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
 {
     std::size_t replayed = 0;
     for (int i = 1; i < argc; ++i) {
-        const std::vector<std::filesystem::path> inputs = InputsOf(argv[i]);
+        const std::vector<std::filesystem::path> inputs = inputsOf(argv[i]);
         if (inputs.empty()) {
             std::fprintf(stderr, "replay: no input in %s\n", argv[i]);
             return 1;

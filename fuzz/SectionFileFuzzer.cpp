@@ -1,6 +1,6 @@
 // Arbitrary bytes as a section file, opened through the sections window's own
 // Open command on scripted dialogs. The outcome must be one of the three a
-// section file can have, told apart by a reference read with ReadItemFile
+// section file can have, told apart by a reference read with readItemFile
 // and applied to plain controls:
 // - applied: every control holds the file's value and the caption is the
 //   file's name;
@@ -45,7 +45,7 @@ constexpr int InputsPerWindow = 4096;
 struct Session {
     Session()
     {
-        services.onUnexpected = [](const QString& what) { fuzzing::Fail(Target, what); };
+        services.onUnexpected = [](const QString& what) { fuzzing::fail(Target, what); };
     }
     platform::ScriptedServices services;
     HollowMastsWindow window{services};
@@ -56,13 +56,13 @@ struct Session {
     {
         T* found = window.findChild<T*>(QLatin1String(name));
         if (!found)
-            fuzzing::Fail(Target, QStringLiteral("no control %1").arg(QLatin1String(name)));
+            fuzzing::fail(Target, QStringLiteral("no control %1").arg(QLatin1String(name)));
         return found;
     }
-    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(ObjectName(b)); }
-    platform::OptionButton* option(Option o) { return control<platform::OptionButton>(ObjectName(o)); }
+    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(objectNameOf(b)); }
+    platform::OptionButton* option(Option o) { return control<platform::OptionButton>(objectNameOf(o)); }
     platform::CheckBox* metrics() { return control<platform::CheckBox>(MetricsCheckName); }
-    QString text(Box b) { return control<QLineEdit>(ObjectName(b))->text(); }
+    QString text(Box b) { return control<QLineEdit>(objectNameOf(b))->text(); }
 };
 
 // What Open may change, and what the caption shows.
@@ -78,7 +78,7 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-Snapshot Take(Session& s)
+Snapshot take(Session& s)
 {
     Snapshot shot;
     for (Bar b : AllBars)
@@ -86,7 +86,7 @@ Snapshot Take(Session& s)
     shot.metrics = s.metrics()->value();
     for (Option o : AllOptions)
         shot.options[static_cast<std::size_t>(o)] = s.option(o)->isChecked();
-    for (Box b : AllBoxes)
+    for (Box b : allBoxes)
         shot.texts << s.text(b);
     shot.lines = s.window.drawingLayer()->lines().size();
     shot.fileIsOpen = s.window.document().FileIsOpen();
@@ -95,7 +95,7 @@ Snapshot Take(Session& s)
     return shot;
 }
 
-QString Describe(const Snapshot& shot)
+QString describe(const Snapshot& shot)
 {
     QStringList parts;
     for (int v : shot.bars)
@@ -103,58 +103,58 @@ QString Describe(const Snapshot& shot)
     parts << QString::number(shot.metrics);
     for (bool o : shot.options)
         parts << (o ? QStringLiteral("on") : QStringLiteral("off"));
-    parts << fuzzing::Joined(shot.texts) << QStringLiteral("lines %1").arg(shot.lines)
+    parts << fuzzing::joined(shot.texts) << QStringLiteral("lines %1").arg(shot.lines)
           << QStringLiteral("FileIsOpen %1").arg(shot.fileIsOpen) << shot.documentPath << shot.caption;
     return parts.join(QLatin1Char(' '));
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The window's controls, texts, drawing and calculation state against the
 // reference's.
-void ExpectMatches(Session& s, const char* when)
+void expectMatches(Session& s, const char* when)
 {
     const fuzzing::SectionReference& r = s.reference;
     const QString at = QLatin1String(when) + QLatin1Char(' ');
     for (Bar b : AllBars)
-        FUZZ_EXPECT(Target, s.bar(b)->value() == r.Value(b), at + QLatin1String(ObjectName(b)));
-    FUZZ_EXPECT(Target, s.metrics()->value() == r.MetricsValue(), at);
+        FUZZ_EXPECT(Target, s.bar(b)->value() == r.value(b), at + QLatin1String(objectNameOf(b)));
+    FUZZ_EXPECT(Target, s.metrics()->value() == r.metricsValue(), at);
     for (Option o : AllOptions)
-        FUZZ_EXPECT(Target, s.option(o)->isChecked() == r.Selected(o), at + QLatin1String(ObjectName(o)));
-    for (Box b : AllBoxes)
+        FUZZ_EXPECT(Target, s.option(o)->isChecked() == r.selected(o), at + QLatin1String(objectNameOf(o)));
+    for (Box b : allBoxes)
         FUZZ_EXPECT(Target, s.text(b) == r.text(b),
                     at + QStringLiteral("%1: window \"%2\", reference \"%3\"")
-                             .arg(QLatin1String(ObjectName(b)), s.text(b), r.text(b)));
+                             .arg(QLatin1String(objectNameOf(b)), s.text(b), r.text(b)));
     FUZZ_EXPECT(Target, s.window.drawingLayer()->lines().size() == r.lineCount(), at);
 
     const SectionCalculation& w = s.window.calculation();
     const SectionCalculation& c = r.calculation;
     FUZZ_EXPECT(Target,
-                w.SectionCount == c.SectionCount && SameBits(w.MastRadius, c.MastRadius)
-                    && SameBits(w.WallFraction, c.WallFraction) && SameBits(w.HalfAngle, c.HalfAngle)
-                    && SameBits(w.WallThickness, c.WallThickness) && SameBits(w.InnerRadius, c.InnerRadius)
-                    && SameBits(w.SectionThickness, c.SectionThickness) && SameBits(w.SectionWidth, c.SectionWidth)
-                    && SameBits(w.InnerCut, c.InnerCut) && SameBits(w.OuterUncut, c.OuterUncut)
-                    && SameBits(w.UnitFactor, c.UnitFactor) && SameBits(w.GlueSurface, c.GlueSurface),
+                w.SectionCount == c.SectionCount && sameBits(w.MastRadius, c.MastRadius)
+                    && sameBits(w.WallFraction, c.WallFraction) && sameBits(w.HalfAngle, c.HalfAngle)
+                    && sameBits(w.WallThickness, c.WallThickness) && sameBits(w.InnerRadius, c.InnerRadius)
+                    && sameBits(w.SectionThickness, c.SectionThickness) && sameBits(w.SectionWidth, c.SectionWidth)
+                    && sameBits(w.InnerCut, c.InnerCut) && sameBits(w.OuterUncut, c.OuterUncut)
+                    && sameBits(w.UnitFactor, c.UnitFactor) && sameBits(w.GlueSurface, c.GlueSurface),
                 at + QLatin1String("section dimensions"));
     FUZZ_EXPECT(Target, w.PointTable == c.PointTable, at + QLatin1String("PointTable"));
-    const platform::TwipsFrame inner = s.control<platform::CircleShape>(ObjectName(Circle::shpInnerCircle))->frame();
-    FUZZ_EXPECT(Target, (CircleFrame{inner.left, inner.top, inner.width, inner.height}) == r.Frame(Circle::shpInnerCircle),
+    const platform::TwipsFrame inner = s.control<platform::CircleShape>(objectNameOf(Circle::shpInnerCircle))->frame();
+    FUZZ_EXPECT(Target, (CircleFrame{inner.left, inner.top, inner.width, inner.height}) == r.frame(Circle::shpInnerCircle),
                 at + QLatin1String("inner circle"));
 }
 
 // What holds in every state, whatever the file.
-void ExpectSound(Session& s, const char* when)
+void expectSound(Session& s, const char* when)
 {
     const QString at = QLatin1String(when) + QLatin1Char(' ');
-    for (Box b : AllBoxes)
-        FUZZ_EXPECT(Target, fuzzing::IsShownNumber(s.text(b)),
-                    at + QStringLiteral("%1 \"%2\"").arg(QLatin1String(ObjectName(b)), s.text(b)));
+    for (Box b : allBoxes)
+        FUZZ_EXPECT(Target, fuzzing::isShownNumber(s.text(b)),
+                    at + QStringLiteral("%1 \"%2\"").arg(QLatin1String(objectNameOf(b)), s.text(b)));
     for (Bar b : AllBars) {
         const platform::ScrollBar* bar = s.bar(b);
         FUZZ_EXPECT(Target, bar->value() >= bar->minimum() && bar->value() <= bar->maximum(),
-                    at + QLatin1String(ObjectName(b)));
+                    at + QLatin1String(objectNameOf(b)));
     }
     int selected = 0;
     for (Option o : AllOptions)
@@ -165,7 +165,7 @@ void ExpectSound(Session& s, const char* when)
 
 // The design values again, set as a user would, on the window and the
 // reference alike; the caption goes back to the program's name.
-void ResetToStart(Session& s)
+void resetToStart(Session& s)
 {
     for (Bar b : AllBars) {
         const int start = b == Bar::hsbMastDiameter    ? design::MastDiameterBar.value
@@ -185,20 +185,20 @@ void ResetToStart(Session& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzing::EnsureApplication();
-    Session& s = fuzzing::CurrentSession<Session>(InputsPerWindow);
-    ResetToStart(s);
-    ExpectMatches(s, "reset");
+    fuzzing::ensureApplication();
+    Session& s = fuzzing::currentSession<Session>(InputsPerWindow);
+    resetToStart(s);
+    expectMatches(s, "reset");
 
-    fuzzing::CheckOpen(Target, s, data, size, QStringLiteral("msc"), SectionFileItems);
+    fuzzing::checkOpen(Target, s, data, size, QStringLiteral("msc"), SectionFileItems);
 
     // The window goes on working: an arrow click on the sections bar.
     platform::ScrollBar* sections = s.bar(Bar::hsbSections);
     const bool up = sections->value() < sections->maximum();
     sections->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
-    s.reference.setBar(Bar::hsbSections, s.reference.Value(Bar::hsbSections) + (up ? 1 : -1));
-    ExpectMatches(s, "after a step");
-    ExpectSound(s, "after a step");
+    s.reference.setBar(Bar::hsbSections, s.reference.value(Bar::hsbSections) + (up ? 1 : -1));
+    expectMatches(s, "after a step");
+    expectSound(s, "after a step");
     FUZZ_EXPECT(Target, s.text(Box::txtSections) == QString::number(sections->value()), s.text(Box::txtSections));
 
     QCoreApplication::processEvents();

@@ -5,7 +5,7 @@ namespace fuzzing {
 using korvane::Bar;
 using korvane::Option;
 
-bool ApplyExpected(const platform::ItemRecord& record, SectionReference& reference)
+bool applyExpected(const platform::ItemRecord& record, SectionReference& reference)
 {
     if (record.items.size() != 7)
         return false;

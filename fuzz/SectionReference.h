@@ -16,10 +16,10 @@ struct SectionReference final : testsupport::SectionWindowDouble {
     }
 };
 
-// What Open's apply step must do with a record read by ReadItemFile: the
+// What Open's apply step must do with a record read by readItemFile: the
 // eight settings in file order, each item converted as the file format says,
 // stopping at the first one its control cannot take. True when all eight
 // were applied.
-bool ApplyExpected(const platform::ItemRecord& record, SectionReference& reference);
+bool applyExpected(const platform::ItemRecord& record, SectionReference& reference);
 
 } // namespace fuzzing

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    platform::InstallFontSubstitutes();
+    platform::installFontSubstitutes();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -50,9 +50,9 @@ struct ShownWindow {
     }
     platform::ScrollBar* bar(Bar b)
     {
-        return window.findChild<platform::ScrollBar*>(QLatin1String(brastow::ObjectName(b)));
+        return window.findChild<platform::ScrollBar*>(QLatin1String(brastow::objectNameOf(b)));
     }
-    QString text(Box box) { return window.findChild<QLineEdit*>(QLatin1String(brastow::ObjectName(box)))->text(); }
+    QString text(Box box) { return window.findChild<QLineEdit*>(QLatin1String(brastow::objectNameOf(box)))->text(); }
 
     platform::ScriptedServices services;
     brastow::MastsWindow window{services};
@@ -61,7 +61,7 @@ struct ShownWindow {
 // hsbSailArea stepping between 250 and 251: its handler, UpdateDia,
 // UpdateWeightCOG and all nineteen texts; shown: with the painting that the
 // event loop does next, as after a user's click.
-void InputChange(benchmark::State& state, bool shown, bool stations = false)
+void inputChange(benchmark::State& state, bool shown, bool stations = false)
 {
     static ShownWindow* windows[2][2] = {};
     ShownWindow*& w = windows[stations ? 1 : 0][shown ? 1 : 0];
@@ -71,32 +71,32 @@ void InputChange(benchmark::State& state, bool shown, bool stations = false)
         state.SkipWithError("the station table is not open");
     platform::ScrollBar* bar = w->bar(Bar::hsbSailArea);
     const int next = bar->value() == SailArea ? SailArea + 1 : SailArea;
-    bench::TimeBarStep(state, bar, next, shown);
+    bench::timeBarStep(state, bar, next, shown);
     if (w->text(Box::txtSailArea) != QStringLiteral(" %1").arg(next))
         state.SkipWithError("the step did not recalculate");
 }
 
-void BM_Brastow_InputChange_Handled(benchmark::State& state) { InputChange(state, false); }
-void BM_Brastow_InputChange_Shown(benchmark::State& state) { InputChange(state, true); }
-BENCHMARK(BM_Brastow_InputChange_Handled)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
-BENCHMARK(BM_Brastow_InputChange_Shown)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+void BM_Brastow_InputChange_Handled(benchmark::State& state) { inputChange(state, false); }
+void BM_Brastow_InputChange_Shown(benchmark::State& state) { inputChange(state, true); }
+BENCHMARK(BM_Brastow_InputChange_Handled)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Brastow_InputChange_Shown)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
 
 // The same step with the station table open: its eleven rows, texts and
 // profile drawing follow the change, and with `shown` are painted too.
-void BM_Brastow_InputChange_Handled_StationTable(benchmark::State& state) { InputChange(state, false, true); }
-void BM_Brastow_InputChange_Shown_StationTable(benchmark::State& state) { InputChange(state, true, true); }
-BENCHMARK(BM_Brastow_InputChange_Handled_StationTable)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
-BENCHMARK(BM_Brastow_InputChange_Shown_StationTable)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+void BM_Brastow_InputChange_Handled_StationTable(benchmark::State& state) { inputChange(state, false, true); }
+void BM_Brastow_InputChange_Shown_StationTable(benchmark::State& state) { inputChange(state, true, true); }
+BENCHMARK(BM_Brastow_InputChange_Handled_StationTable)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Brastow_InputChange_Shown_StationTable)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
 
 // Open of two mast files in turn, each of which changes every control.
 void BM_Brastow_OpenAndApply(benchmark::State& state)
 {
     static auto* files = new bench::DesignFiles<ShownWindow>(
-        brastow::MastFileBytes({300, 200, 100, 250, 1, 1, 1, 0, 0, 0}),
-        brastow::MastFileBytes({301, 201, 101, 251, 0, 0, 0, 2, 3, 6}), QStringLiteral("mst"));
-    bench::OpenInTurn(state, *files);
+        brastow::mastFileBytes({300, 200, 100, 250, 1, 1, 1, 0, 0, 0}),
+        brastow::mastFileBytes({301, 201, 101, 251, 0, 0, 0, 2, 3, 6}), QStringLiteral("mst"));
+    bench::openInTurn(state, *files);
 }
-BENCHMARK(BM_Brastow_OpenAndApply)->Apply([](auto* b) { bench::AsDistribution(b, OpenRepetitions); });
+BENCHMARK(BM_Brastow_OpenAndApply)->Apply([](auto* b) { bench::asDistribution(b, OpenRepetitions); });
 
 // The same step on the calculation alone: handler, UpdateDia,
 // UpdateWeightCOG and the texts, on plain values.
@@ -107,20 +107,20 @@ void BM_Brastow_CalcAlone(benchmark::State& state)
         {
             recordLog = false;
             calculation.Form_Load();
-            SetValue(Bar::vsbMastLength, Length);
-            SetValue(Bar::vsbTaper, Taper);
-            SetValue(Bar::vsbFootTaper, FootTaper);
-            SetValue(Bar::hsbSailArea, SailArea);
+            setValue(Bar::vsbMastLength, Length);
+            setValue(Bar::vsbTaper, Taper);
+            setValue(Bar::vsbFootTaper, FootTaper);
+            setValue(Bar::hsbSailArea, SailArea);
         }
     };
     static Calc* c = new Calc;
-    c->Poke(Bar::hsbSailArea, c->Value(Bar::hsbSailArea) == SailArea ? SailArea + 1 : SailArea);
+    c->poke(Bar::hsbSailArea, c->value(Bar::hsbSailArea) == SailArea ? SailArea + 1 : SailArea);
     for (auto _ : state) {
         Stopwatch watch(state);
         c->calculation.hsbSailArea_Change();
         watch.stop();
     }
 }
-BENCHMARK(BM_Brastow_CalcAlone)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Brastow_CalcAlone)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
 
 } // namespace

@@ -15,7 +15,7 @@ double P99(const std::vector<double>& samples)
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
-void AsDistribution(benchmark::internal::Benchmark* b, int repetitions)
+void asDistribution(benchmark::internal::Benchmark* b, int repetitions)
 {
     b->Iterations(1)
         ->Repetitions(repetitions)

@@ -13,7 +13,7 @@ double P99(const std::vector<double>& samples);
 // One timed event per repetition, so that the repetitions form the
 // distribution: median and p99 are reported, in microseconds, and not the
 // single runs. The caller times the event itself with Stopwatch.
-void AsDistribution(benchmark::internal::Benchmark* b, int repetitions);
+void asDistribution(benchmark::internal::Benchmark* b, int repetitions);
 
 // Times the code between its construction and stop() as the iteration's time.
 class Stopwatch {

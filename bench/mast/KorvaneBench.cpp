@@ -38,11 +38,11 @@ struct ShownWindow {
     }
     platform::ScrollBar* diameter()
     {
-        return window.findChild<platform::ScrollBar*>(QLatin1String(korvane::ObjectName(Bar::hsbMastDiameter)));
+        return window.findChild<platform::ScrollBar*>(QLatin1String(korvane::objectNameOf(Bar::hsbMastDiameter)));
     }
     QString text(Box box)
     {
-        return window.findChild<QLineEdit*>(QLatin1String(korvane::ObjectName(box)))->text();
+        return window.findChild<QLineEdit*>(QLatin1String(korvane::objectNameOf(box)))->text();
     }
 
     platform::ScriptedServices services;
@@ -52,7 +52,7 @@ struct ShownWindow {
 // hsbMastDiameter stepping between 16 and 17, the typical event: its handler,
 // the full recalculation, all ten texts and the drawing; shown: with the
 // painting that the event loop does next, as after a user's click.
-void InputChange(benchmark::State& state, bool shown)
+void inputChange(benchmark::State& state, bool shown)
 {
     static ShownWindow* windows[2] = {};
     ShownWindow*& w = windows[shown ? 1 : 0];
@@ -60,26 +60,26 @@ void InputChange(benchmark::State& state, bool shown)
         w = new ShownWindow;
     platform::ScrollBar* bar = w->diameter();
     const int next = bar->value() == 16 ? 17 : 16;
-    bench::TimeBarStep(state, bar, next, shown);
+    bench::timeBarStep(state, bar, next, shown);
     if (w->text(Box::txtMastDiameter) != (next == 16 ? QLatin1String("2.000") : QLatin1String("2.125")))
         state.SkipWithError("the step did not recalculate");
 }
 
-void BM_Korvane_InputChange_Handled(benchmark::State& state) { InputChange(state, false); }
-void BM_Korvane_InputChange_Shown(benchmark::State& state) { InputChange(state, true); }
-BENCHMARK(BM_Korvane_InputChange_Handled)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
-BENCHMARK(BM_Korvane_InputChange_Shown)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+void BM_Korvane_InputChange_Handled(benchmark::State& state) { inputChange(state, false); }
+void BM_Korvane_InputChange_Shown(benchmark::State& state) { inputChange(state, true); }
+BENCHMARK(BM_Korvane_InputChange_Handled)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Korvane_InputChange_Shown)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
 
 // Open of two section files in turn, each of which changes every control:
 // dialog answer, read, and the eight settings with their recalculations.
 void BM_Korvane_OpenAndApply(benchmark::State& state)
 {
     static auto* files = new bench::DesignFiles<ShownWindow>(
-        korvane::SectionFileBytes({40, 18, 6, 1, true, false, false, false}),
-        korvane::SectionFileBytes({41, 19, 7, 0, false, true, false, false}), QStringLiteral("msc"));
-    bench::OpenInTurn(state, *files);
+        korvane::sectionFileBytes({40, 18, 6, 1, true, false, false, false}),
+        korvane::sectionFileBytes({41, 19, 7, 0, false, true, false, false}), QStringLiteral("msc"));
+    bench::openInTurn(state, *files);
 }
-BENCHMARK(BM_Korvane_OpenAndApply)->Apply([](auto* b) { bench::AsDistribution(b, OpenRepetitions); });
+BENCHMARK(BM_Korvane_OpenAndApply)->Apply([](auto* b) { bench::asDistribution(b, OpenRepetitions); });
 
 // The same step on the calculation alone: handler, DoCalcSequence and the
 // ten texts, on plain values.
@@ -101,6 +101,6 @@ void BM_Korvane_CalcAlone(benchmark::State& state)
         watch.stop();
     }
 }
-BENCHMARK(BM_Korvane_CalcAlone)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Korvane_CalcAlone)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
 
 } // namespace

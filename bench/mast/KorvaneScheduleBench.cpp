@@ -41,7 +41,7 @@ struct WindowsShown {
     }
     platform::ScrollBar* bar(Bar b)
     {
-        return window.findChild<platform::ScrollBar*>(QLatin1String(korvane::ObjectName(b)));
+        return window.findChild<platform::ScrollBar*>(QLatin1String(korvane::objectNameOf(b)));
     }
 
     platform::ScriptedServices services;
@@ -50,29 +50,29 @@ struct WindowsShown {
 
 // Steps `which` between two values, shown: the handler, the recalculation,
 // the schedule when it is open, and the painting of both windows.
-void Step(benchmark::State& state, Bar which, int low, bool withSchedule)
+void timeStep(benchmark::State& state, Bar which, int low, bool withSchedule)
 {
     static WindowsShown* windows[2] = {};
     WindowsShown*& w = windows[withSchedule ? 1 : 0];
     if (!w)
         w = new WindowsShown(withSchedule);
     platform::ScrollBar* bar = w->bar(which);
-    bench::TimeBarStep(state, bar, bar->value() == low ? low + 1 : low, true);
+    bench::timeBarStep(state, bar, bar->value() == low ? low + 1 : low, true);
     if (withSchedule && w->window.staveScheduleWindow()->rows().size() != 12)
         state.SkipWithError("the schedule did not follow");
 }
 
 // The number of sections changes every row of the schedule.
-void BM_Korvane_SectionsChange_Shown(benchmark::State& state) { Step(state, Bar::hsbSections, 8, false); }
-void BM_Korvane_SectionsChange_Shown_WithSchedule(benchmark::State& state) { Step(state, Bar::hsbSections, 8, true); }
+void BM_Korvane_SectionsChange_Shown(benchmark::State& state) { timeStep(state, Bar::hsbSections, 8, false); }
+void BM_Korvane_SectionsChange_Shown_WithSchedule(benchmark::State& state) { timeStep(state, Bar::hsbSections, 8, true); }
 // The diameter recalculates the schedule but changes none of its texts.
-void BM_Korvane_InputChange_Shown_WithSchedule(benchmark::State& state) { Step(state, Bar::hsbMastDiameter, 16, true); }
-BENCHMARK(BM_Korvane_SectionsChange_Shown)->Apply([](auto* b) { bench::AsDistribution(b, ChangeRepetitions); });
+void BM_Korvane_InputChange_Shown_WithSchedule(benchmark::State& state) { timeStep(state, Bar::hsbMastDiameter, 16, true); }
+BENCHMARK(BM_Korvane_SectionsChange_Shown)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
 BENCHMARK(BM_Korvane_SectionsChange_Shown_WithSchedule)->Apply([](auto* b) {
-    bench::AsDistribution(b, ChangeRepetitions);
+    bench::asDistribution(b, ChangeRepetitions);
 });
 BENCHMARK(BM_Korvane_InputChange_Shown_WithSchedule)->Apply([](auto* b) {
-    bench::AsDistribution(b, ChangeRepetitions);
+    bench::asDistribution(b, ChangeRepetitions);
 });
 
 } // namespace

@@ -18,7 +18,7 @@ namespace bench {
 // every text, and with `shown` the painting the event loop does next, as
 // after a user's click. What an earlier benchmark left to paint is painted
 // untimed first.
-inline void TimeBarStep(benchmark::State& state, QScrollBar* bar, int next, bool shown)
+inline void timeBarStep(benchmark::State& state, QScrollBar* bar, int next, bool shown)
 {
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -53,7 +53,7 @@ struct DesignFiles {
 
 // Times one Open of the file that the window does not show yet.
 template <class ShownWindow>
-void OpenInTurn(benchmark::State& state, DesignFiles<ShownWindow>& files)
+void openInTurn(benchmark::State& state, DesignFiles<ShownWindow>& files)
 {
     static int turn = 0;
     const QString& path = files.paths[turn++ % 2];

@@ -6,7 +6,7 @@
 namespace {
 
 // Xlib drops events it has no converter for; this one keeps the drawable.
-Bool ToDamageEvent(Display* display, XEvent* event, xEvent* wire)
+Bool toDamageEvent(Display* display, XEvent* event, xEvent* wire)
 {
     const auto* notify = reinterpret_cast<const xDamageNotifyEvent*>(wire);
     XAnyEvent& any = event->xany;
@@ -28,7 +28,7 @@ FirstFrameWatch::FirstFrameWatch(Display* dpy) : display_(dpy)
     if (!XQueryExtension(dpy, "DAMAGE", &majorOpcode_, &eventBase, &errorBase))
         return;
     eventType_ = eventBase + XDamageNotify;
-    XESetWireToEvent(dpy, eventType_, ToDamageEvent);
+    XESetWireToEvent(dpy, eventType_, toDamageEvent);
 
     // The server refuses every other DAMAGE request until the version is agreed.
     LockDisplay(dpy);

@@ -14,21 +14,21 @@ extern char** environ;
 
 namespace {
 
-std::string NameOf(const std::string& setting)
+std::string nameOf(const std::string& setting)
 {
     return setting.substr(0, setting.find('='));
 }
 
 // The probe's environment with each NAME=value of `settings` replacing the
 // variable of that name.
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings)
+std::vector<std::string> environmentWith(const std::vector<std::string>& settings)
 {
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable = *entry;
         bool replaced = false;
         for (const auto& setting : settings)
-            replaced = replaced || NameOf(variable) == NameOf(setting);
+            replaced = replaced || nameOf(variable) == nameOf(setting);
         if (!replaced)
             result.push_back(variable);
     }
@@ -36,7 +36,7 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& setting
     return result;
 }
 
-std::vector<char*> PointersTo(std::vector<std::string>& texts)
+std::vector<char*> pointersTo(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
     for (auto& text : texts)
@@ -45,7 +45,7 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts)
     return pointers;
 }
 
-std::string Describe(int status)
+std::string describe(int status)
 {
     if (WIFEXITED(status))
         return "exited with status " + std::to_string(WEXITSTATUS(status));
@@ -60,9 +60,9 @@ LaunchedProgram::LaunchedProgram(const std::vector<std::string>& arguments,
                                  const std::vector<std::string>& settings)
 {
     std::vector<std::string> argumentTexts = arguments;
-    std::vector<std::string> environmentTexts = EnvironmentWith(settings);
-    std::vector<char*> argv = PointersTo(argumentTexts);
-    std::vector<char*> envp = PointersTo(environmentTexts);
+    std::vector<std::string> environmentTexts = environmentWith(settings);
+    std::vector<char*> argv = pointersTo(argumentTexts);
+    std::vector<char*> envp = pointersTo(environmentTexts);
 
     // The program starts with default signal handling and nothing blocked,
     // whatever the probe inherited from the shell that runs it.
@@ -104,7 +104,7 @@ std::string LaunchedProgram::endIfEnded()
         return {};
     ended_ = true;
     kill(-pid_, SIGKILL); // whatever it left behind in its group
-    return Describe(status);
+    return describe(status);
 }
 
 void LaunchedProgram::stop(std::chrono::milliseconds grace)

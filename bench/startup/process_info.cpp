@@ -6,7 +6,7 @@
 
 namespace {
 
-pid_t ParentOf(pid_t pid)
+pid_t parentOf(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
@@ -25,7 +25,7 @@ pid_t ParentOf(pid_t pid)
 
 } // namespace
 
-long ResidentKilobytes(pid_t pid)
+long residentKilobytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string key;
@@ -40,12 +40,12 @@ long ResidentKilobytes(pid_t pid)
     return -1;
 }
 
-bool IsSameOrDescendant(pid_t pid, pid_t ancestor)
+bool isSameOrDescendant(pid_t pid, pid_t ancestor)
 {
     for (int depth = 0; pid > 1 && depth < 64; ++depth) {
         if (pid == ancestor)
             return true;
-        pid = ParentOf(pid);
+        pid = parentOf(pid);
     }
     return false;
 }

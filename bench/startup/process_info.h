@@ -3,7 +3,7 @@
 #include <sys/types.h>
 
 // Resident memory (VmRSS) of a process in kilobytes, or -1 if it is gone.
-long ResidentKilobytes(pid_t pid);
+long residentKilobytes(pid_t pid);
 
 // True when `pid` is `ancestor` or one of its descendants.
-bool IsSameOrDescendant(pid_t pid, pid_t ancestor);
+bool isSameOrDescendant(pid_t pid, pid_t ancestor);

@@ -52,35 +52,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Usage()
+[[noreturn]] void usage()
 {
     std::fputs("usage: startup_probe [--timeout SECONDS] [--name NAME] PROGRAM [ARGUMENTS...]\n",
                stderr);
     std::exit(2);
 }
 
-Options ParseOptions(int argc, char* argv[])
+Options parseOptions(int argc, char* argv[])
 {
     Options options;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
-            Usage();
+            usage();
         if (option == "--timeout") {
             char* end = nullptr;
             const double seconds = std::strtod(argv[++i], &end);
             if (*end != '\0' || !(seconds > 0) || seconds > 3600)
-                Usage();
+                usage();
             options.timeout = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
         } else if (option == "--name") {
             options.name = argv[++i];
         } else {
-            Usage();
+            usage();
         }
     }
     if (i >= argc)
-        Usage();
+        usage();
     options.command.assign(argv + i, argv + argc);
     if (options.name.empty()) {
         const std::string& path = options.command.front();
@@ -89,24 +89,24 @@ Options ParseOptions(int argc, char* argv[])
     return options;
 }
 
-void OnStopSignal(int)
+void onStopSignal(int)
 {
     interrupted = 1;
 }
 
 // Windows may vanish while they are looked at; that is no reason to stop.
-int IgnoreXError(Display*, XErrorEvent*)
+int ignoreXError(Display*, XErrorEvent*)
 {
     return 0;
 }
 
-double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 // The _NET_WM_PID of a window, or 0 when it has none.
-pid_t WindowPid(Display* display, Window window)
+pid_t windowPid(Display* display, Window window)
 {
     const Atom property = XInternAtom(display, "_NET_WM_PID", False);
     Atom type = None;
@@ -126,7 +126,7 @@ pid_t WindowPid(Display* display, Window window)
 }
 
 // Gives up when the program has ended early or the probe is asked to stop.
-void CheckStillRunning(LaunchedProgram& program, const char* waitingFor)
+void checkStillRunning(LaunchedProgram& program, const char* waitingFor)
 {
     if (interrupted)
         throw ProbeError("interrupted");
@@ -154,7 +154,7 @@ public:
         const double timeoutSeconds = static_cast<double>(options.timeout.count()) / 1000;
 
         while (!drawn_) {
-            CheckStillRunning(program, mapped_ ? "drawing its window" : "showing a window");
+            checkStillRunning(program, mapped_ ? "drawing its window" : "showing a window");
             if (Clock::now() >= deadline) {
                 char text[160];
                 std::snprintf(text, sizeof text, "%s within %.0f s",
@@ -171,17 +171,17 @@ public:
 
         const Clock::time_point memoryTime = *drawn_ + kMemoryDelay;
         while (Clock::now() < memoryTime) {
-            CheckStillRunning(program, "its memory was read");
+            checkStillRunning(program, "its memory was read");
             std::this_thread::sleep_until(
                 std::min(memoryTime, Clock::now() + std::chrono::milliseconds(10)));
         }
         Measurement result;
-        result.residentKb = ResidentKilobytes(owner_ > 0 ? owner_ : program.pid());
-        CheckStillRunning(program, "its memory was read");
+        result.residentKb = residentKilobytes(owner_ > 0 ? owner_ : program.pid());
+        checkStillRunning(program, "its memory was read");
         if (result.residentKb < 0)
             throw ProbeError("cannot read the resident memory of the program");
-        result.startupMs = MillisecondsBetween(start, *drawn_);
-        result.mapMs = MillisecondsBetween(start, *mapped_);
+        result.startupMs = millisecondsBetween(start, *drawn_);
+        result.mapMs = millisecondsBetween(start, *mapped_);
         program.stop();
         return result;
     }
@@ -210,8 +210,8 @@ private:
                 return;
             // The display is private, so a window without _NET_WM_PID is
             // taken to be the program's too.
-            const pid_t owner = WindowPid(display_, map.window);
-            if (owner > 0 && !IsSameOrDescendant(owner, child))
+            const pid_t owner = windowPid(display_, map.window);
+            if (owner > 0 && !isSameOrDescendant(owner, child))
                 return;
             mapped_ = now;
             window_ = map.window;
@@ -237,10 +237,10 @@ private:
 
 int main(int argc, char* argv[])
 {
-    const Options options = ParseOptions(argc, argv);
+    const Options options = parseOptions(argc, argv);
 
     struct sigaction stop{};
-    stop.sa_handler = OnStopSignal;
+    stop.sa_handler = onStopSignal;
     sigemptyset(&stop.sa_mask);
     for (int number : {SIGINT, SIGTERM, SIGHUP})
         sigaction(number, &stop, nullptr);
@@ -252,7 +252,7 @@ int main(int argc, char* argv[])
                      displayName != nullptr ? displayName : "");
         return 1;
     }
-    XSetErrorHandler(IgnoreXError);
+    XSetErrorHandler(ignoreXError);
 
     try {
         Probe probe(display);

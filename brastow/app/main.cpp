@@ -11,7 +11,7 @@
 namespace {
 
 // The design file named on the command line, as a full path; empty if none.
-QString DesignFileArgument(const QApplication& app)
+QString designFileArgument(const QApplication& app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Wooden mast calculator"));
@@ -30,11 +30,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brastow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mastcalc.brastow"));
-    QApplication::setWindowIcon(platform::ProgramIcon(QStringLiteral("io.github.mastcalc.brastow")));
-    platform::InstallFontSubstitutes();
+    QApplication::setWindowIcon(platform::programIcon(QStringLiteral("io.github.mastcalc.brastow")));
+    platform::installFontSubstitutes();
     // Every caption without a font of its own is in the window's font, so
     // start-up loads no other one.
-    QApplication::setFont(platform::SystemFont());
+    QApplication::setFont(platform::systemFont());
 
     platform::QtServices services;
     brastow::MastsWindow window(services);
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     window.show();
     // A design named on the command line (a double-click on a .mst file)
     // opens as if chosen in File, Open, before the window takes any input.
-    if (const QString file = DesignFileArgument(app); !file.isEmpty())
-        window.document().OpenPath(file);
+    if (const QString file = designFileArgument(app); !file.isEmpty())
+        window.document().openPath(file);
     return app.exec();
 }

@@ -5,46 +5,46 @@
 
 namespace brastow {
 
-using platform::Single;
+using platform::single;
 
 void MastCalculation::Form_Load()
 {
-    controls_.SetTopEnd(Bar::vsbTaper, controls_.Value(Bar::vsbMastLength));
-    controls_.SetTopEnd(Bar::vsbFootTaper, controls_.Value(Bar::vsbTaper));
+    controls_.setTopEnd(Bar::vsbTaper, controls_.value(Bar::vsbMastLength));
+    controls_.setTopEnd(Bar::vsbFootTaper, controls_.value(Bar::vsbTaper));
 
     // The factors of the default items, in force before the selections below
     // run their handlers.
-    WallFactor = Single(0.4);
-    JibFactor = Single(1.0);
-    YachtFactor = Single(1.0);
-    HollowFactor = Single(1.04);
-    WoodDensity = Single(0.015);
+    WallFactor = single(0.4);
+    JibFactor = single(1.0);
+    YachtFactor = single(1.0);
+    HollowFactor = single(1.04);
+    WoodDensity = single(0.015);
 
     // Each selection runs its list's handler, which already recalculates.
     std::int32_t itemData = 0;
-    controls_.SetListIndex(List::cboYachtType, DefaultYachtTypeIndex);
-    if (SelectedItemData(List::cboYachtType, &itemData))
-        YachtFactor = Single(itemData / 100.0);
+    controls_.setListIndex(List::cboYachtType, DefaultYachtTypeIndex);
+    if (selectedItemData(List::cboYachtType, &itemData))
+        YachtFactor = single(itemData / 100.0);
 
     // HollowFactor stays at 1.04 from above, the factor of this item.
-    controls_.SetListIndex(List::cboWallThickness, DefaultWallThicknessIndex);
-    if (SelectedItemData(List::cboWallThickness, &itemData))
-        WallFactor = Single(itemData * 2 / 100.0);
+    controls_.setListIndex(List::cboWallThickness, DefaultWallThicknessIndex);
+    if (selectedItemData(List::cboWallThickness, &itemData))
+        WallFactor = single(itemData * 2 / 100.0);
 
-    controls_.SetListIndex(List::cboWoodType, DefaultWoodTypeIndex);
-    if (SelectedItemData(List::cboWoodType, &itemData))
-        WoodDensity = Single(itemData / 1728.0);
+    controls_.setListIndex(List::cboWoodType, DefaultWoodTypeIndex);
+    if (selectedItemData(List::cboWoodType, &itemData))
+        WoodDensity = single(itemData / 1728.0);
 
-    Recalculate();
+    recalculate();
 }
 
-void MastCalculation::Recalculate()
+void MastCalculation::recalculate()
 {
     UpdateDia();
     UpdateWeightCOG();
 }
 
-bool MastCalculation::SelectedItemData(List list, std::int32_t* itemData) const
+bool MastCalculation::selectedItemData(List list, std::int32_t* itemData) const
 {
     if (controls_.ListIndex(list) < 0)
         return false;

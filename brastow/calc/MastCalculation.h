@@ -73,11 +73,11 @@ public:
 
 private:
     // Recalculation that closes every handler.
-    void Recalculate();
+    void recalculate();
     // ItemData of the selected item of `list`; false when none is selected.
-    bool SelectedItemData(List list, std::int32_t* itemData) const;
+    bool selectedItemData(List list, std::int32_t* itemData) const;
     // Writes the box beside `bar` in the form the bar handlers use.
-    void ShowBarInput(Box box, Bar bar);
+    void showBarInput(Box box, Bar bar);
 
     MastControls& controls_;
 };

@@ -2,7 +2,7 @@
 
 namespace brastow {
 
-std::array<Box, BoxCount> AllBoxes()
+std::array<Box, BoxCount> allBoxes()
 {
     std::array<Box, BoxCount> boxes{};
     for (int i = 0; i < BoxCount; ++i)
@@ -10,7 +10,7 @@ std::array<Box, BoxCount> AllBoxes()
     return boxes;
 }
 
-const char* ObjectName(Bar bar)
+const char* objectNameOf(Bar bar)
 {
     switch (bar) {
     case Bar::hsbSailArea: return "hsbSailArea";
@@ -21,7 +21,7 @@ const char* ObjectName(Bar bar)
     return "";
 }
 
-const char* ObjectName(Check check)
+const char* objectNameOf(Check check)
 {
     switch (check) {
     case Check::chkJibHead: return "chkJibHead";
@@ -31,7 +31,7 @@ const char* ObjectName(Check check)
     return "";
 }
 
-const char* ObjectName(List list)
+const char* objectNameOf(List list)
 {
     switch (list) {
     case List::cboYachtType: return "cboYachtType";
@@ -41,7 +41,7 @@ const char* ObjectName(List list)
     return "";
 }
 
-const char* ObjectName(Box box)
+const char* objectNameOf(Box box)
 {
     switch (box) {
     case Box::txtSailArea: return "txtSailArea";

@@ -2,7 +2,7 @@
 
 namespace brastow {
 
-const BarDesign& DesignOf(Bar bar)
+const BarDesign& designOf(Bar bar)
 {
     switch (bar) {
     case Bar::hsbSailArea: return SailAreaBar;
@@ -13,7 +13,7 @@ const BarDesign& DesignOf(Bar bar)
     return SailAreaBar;
 }
 
-std::span<const ListItem> ItemsOf(List list)
+std::span<const ListItem> itemsOf(List list)
 {
     switch (list) {
     case List::cboYachtType: return YachtTypeItems;
@@ -23,7 +23,7 @@ std::span<const ListItem> ItemsOf(List list)
     return {};
 }
 
-std::int16_t DefaultIndexOf(List list)
+std::int16_t defaultIndexOf(List list)
 {
     switch (list) {
     case List::cboYachtType: return DefaultYachtTypeIndex;
@@ -33,7 +33,7 @@ std::int16_t DefaultIndexOf(List list)
     return -1;
 }
 
-const char* StartText(Box box)
+const char* startText(Box box)
 {
     switch (box) {
     case Box::txtSailArea: return "10";

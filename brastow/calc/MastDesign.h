@@ -26,7 +26,7 @@ inline constexpr BarDesign SailAreaBar{10, 500, 10};
 inline constexpr BarDesign MastLengthBar{480, 48, 48};
 inline constexpr BarDesign TaperBar{300, 0, 0};
 inline constexpr BarDesign FootTaperBar{300, 0, 0};
-const BarDesign& DesignOf(Bar bar);
+const BarDesign& designOf(Bar bar);
 
 // A list entry: its text, exactly as shown (two wood names end in a blank),
 // and its ItemData.
@@ -61,14 +61,14 @@ inline constexpr std::array<ListItem, 3> WallThicknessItems{{
     {"Thick Wall 25% Dia", 25},
 }};
 
-std::span<const ListItem> ItemsOf(List list);
+std::span<const ListItem> itemsOf(List list);
 
 // Selected by Form_Load: "Inshore Cruiser", "Eastern White Spruce",
 // "Normal Wall 20% Dia". Before it runs no item is selected.
 inline constexpr std::int16_t DefaultYachtTypeIndex = 2;
 inline constexpr std::int16_t DefaultWoodTypeIndex = 1;
 inline constexpr std::int16_t DefaultWallThicknessIndex = 1;
-std::int16_t DefaultIndexOf(List list);
+std::int16_t defaultIndexOf(List list);
 
 // The wall-thickness combo has an editable field whose design text is
 // replaced by the item Form_Load selects.
@@ -76,6 +76,6 @@ inline constexpr const char* WallThicknessDesignText = "cboWallThickness";
 
 // Texts of the boxes when the window is created: "10", "48", "0", "0" in the
 // input boxes and "0" in every result box. Form_Load leaves the input texts.
-const char* StartText(Box box);
+const char* startText(Box box);
 
 } // namespace brastow

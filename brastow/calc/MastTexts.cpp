@@ -9,7 +9,7 @@ namespace {
 constexpr int SingleDigits = 7;
 constexpr int DoubleDigits = 15;
 
-QString ResultText(float imperial, double metricFactor, std::int16_t unitsFlag)
+QString resultText(float imperial, double metricFactor, std::int16_t unitsFlag)
 {
     if (unitsFlag == 1)
         return platform::DecimalText(static_cast<double>(imperial) * metricFactor, DoubleDigits);
@@ -18,37 +18,37 @@ QString ResultText(float imperial, double metricFactor, std::int16_t unitsFlag)
 
 } // namespace
 
-QString DiameterText(float inches, std::int16_t unitsFlag)
+QString diameterText(float inches, std::int16_t unitsFlag)
 {
-    return ResultText(inches, MillimetresPerInch, unitsFlag);
+    return resultText(inches, MillimetresPerInch, unitsFlag);
 }
 
-QString CentreOfGravityText(float inches, std::int16_t unitsFlag)
+QString centreOfGravityText(float inches, std::int16_t unitsFlag)
 {
-    return ResultText(inches, CentimetresPerInch, unitsFlag);
+    return resultText(inches, CentimetresPerInch, unitsFlag);
 }
 
-QString WeightText(float pounds, std::int16_t unitsFlag)
+QString weightText(float pounds, std::int16_t unitsFlag)
 {
-    return ResultText(pounds, KilogramsPerPound, unitsFlag);
+    return resultText(pounds, KilogramsPerPound, unitsFlag);
 }
 
-QString HollowWeightText(float outerPounds, float borePounds, std::int16_t unitsFlag)
+QString hollowWeightText(float outerPounds, float borePounds, std::int16_t unitsFlag)
 {
     const double difference = static_cast<double>(outerPounds) - static_cast<double>(borePounds);
     if (unitsFlag == 1)
         return platform::DecimalText(difference * KilogramsPerPound, DoubleDigits);
-    return platform::DecimalText(platform::Single(difference), SingleDigits);
+    return platform::DecimalText(platform::single(difference), SingleDigits);
 }
 
-QString BarHandlerText(std::int16_t value, double metricFactor, std::int16_t unitsFlag)
+QString barHandlerText(std::int16_t value, double metricFactor, std::int16_t unitsFlag)
 {
     if (unitsFlag == 1)
         return platform::SpacedText(value * metricFactor);
     return platform::SpacedText(static_cast<int>(value));
 }
 
-QString UnitSwitchText(std::int16_t value, double metricFactor, std::int16_t unitsFlag)
+QString unitSwitchText(std::int16_t value, double metricFactor, std::int16_t unitsFlag)
 {
     if (unitsFlag == 1)
         return platform::DecimalText(value * metricFactor, DoubleDigits);

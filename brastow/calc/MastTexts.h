@@ -15,19 +15,19 @@ inline constexpr double KilogramsPerPound = 0.4536;
 
 // Texts of the results: a single value with 7 significant digits in inches or
 // pounds, or its metric product (a double) with 15.
-QString DiameterText(float inches, std::int16_t unitsFlag);
-QString CentreOfGravityText(float inches, std::int16_t unitsFlag);
-QString WeightText(float pounds, std::int16_t unitsFlag);
+QString diameterText(float inches, std::int16_t unitsFlag);
+QString centreOfGravityText(float inches, std::int16_t unitsFlag);
+QString weightText(float pounds, std::int16_t unitsFlag);
 // The hollow weight is the difference of two single weights: rounded to
 // single once more for the imperial text, taken in double for the metric one.
-QString HollowWeightText(float outerPounds, float borePounds, std::int16_t unitsFlag);
+QString hollowWeightText(float outerPounds, float borePounds, std::int16_t unitsFlag);
 
 // Input box text as the scroll-bar handlers write it: a sign position, then
 // the bar's value or, in metric display, the value times `metricFactor`
 // (" 48", " .929").
-QString BarHandlerText(std::int16_t value, double metricFactor, std::int16_t unitsFlag);
+QString barHandlerText(std::int16_t value, double metricFactor, std::int16_t unitsFlag);
 // Input box text as unit switching writes it: plain digits, no sign position
 // ("48", "0.929").
-QString UnitSwitchText(std::int16_t value, double metricFactor, std::int16_t unitsFlag);
+QString unitSwitchText(std::int16_t value, double metricFactor, std::int16_t unitsFlag);
 
 } // namespace brastow

@@ -7,15 +7,15 @@ namespace brastow {
 // ever converted back, so switching twice gives the same texts as before.
 void MastCalculation::chkUnits_Click()
 {
-    UnitsFlag = controls_.Value(Check::chkUnits) == 1 ? 1 : 0;
-    controls_.SetText(Box::txtMastLength,
-                      UnitSwitchText(controls_.Value(Bar::vsbMastLength), CentimetresPerInch, UnitsFlag));
-    controls_.SetText(Box::txtTaper, UnitSwitchText(controls_.Value(Bar::vsbTaper), CentimetresPerInch, UnitsFlag));
-    controls_.SetText(Box::txtFootTaper,
-                      UnitSwitchText(controls_.Value(Bar::vsbFootTaper), CentimetresPerInch, UnitsFlag));
-    controls_.SetText(Box::txtSailArea,
-                      UnitSwitchText(controls_.Value(Bar::hsbSailArea), SquareMetresPerSquareFoot, UnitsFlag));
-    Recalculate();
+    UnitsFlag = controls_.value(Check::chkUnits) == 1 ? 1 : 0;
+    controls_.setText(Box::txtMastLength,
+                      unitSwitchText(controls_.value(Bar::vsbMastLength), CentimetresPerInch, UnitsFlag));
+    controls_.setText(Box::txtTaper, unitSwitchText(controls_.value(Bar::vsbTaper), CentimetresPerInch, UnitsFlag));
+    controls_.setText(Box::txtFootTaper,
+                      unitSwitchText(controls_.value(Bar::vsbFootTaper), CentimetresPerInch, UnitsFlag));
+    controls_.setText(Box::txtSailArea,
+                      unitSwitchText(controls_.value(Bar::hsbSailArea), SquareMetresPerSquareFoot, UnitsFlag));
+    recalculate();
 }
 
 } // namespace brastow

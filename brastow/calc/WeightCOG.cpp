@@ -5,7 +5,7 @@
 
 namespace brastow {
 
-using platform::Single;
+using platform::single;
 
 namespace {
 
@@ -14,22 +14,22 @@ namespace {
 constexpr double CylinderPi = 3.14;
 constexpr double FrustumPiOver12 = 0.26175;
 
-double Square(double x) { return x * x; }
+double square(double x) { return x * x; }
 
 } // namespace
 
 void MastCalculation::CalculateCOG()
 {
-    const double L = Single(controls_.Value(Bar::vsbMastLength));
-    const double T = Single(controls_.Value(Bar::vsbTaper));
-    const double F = Single(controls_.Value(Bar::vsbFootTaper));
+    const double L = single(controls_.value(Bar::vsbMastLength));
+    const double T = single(controls_.value(Bar::vsbTaper));
+    const double F = single(controls_.value(Bar::vsbFootTaper));
     const double D = COGMaxDia;
     const double Dh = COGMinDia;
     const double Df = COGFootDia;
 
     // Middle cylinder from F up to T (zero length when T = F).
-    const float Vmid = Single((Square(D / 2) * CylinderPi) * (T - F));
-    const float Zmid = Single((T - F) / 2 + F);
+    const float Vmid = single((square(D / 2) * CylinderPi) * (T - F));
+    const float Zmid = single((T - F) / 2 + F);
 
     // Each taper is a cylinder of its small diameter over the whole taper
     // plus the rest of the frustum, taken as a cone whose centre of gravity
@@ -37,30 +37,30 @@ void MastCalculation::CalculateCOG()
     float Vtop = 0;
     float Ztop = 0;
     if (T != L) {
-        Vtop = Single((Square(Dh) + (Square(D) + Dh * D)) * ((L - T) * FrustumPiOver12));
-        const float Vcyl = Single((Square(Dh / 2) * CylinderPi) * (L - T));
-        const float Zcyl = Single((L - T) / 2 + T);
-        const float Vcone = Single(static_cast<double>(Vtop) - Vcyl);
-        const float Zcone = Single((L - T) / 3 + T);
-        Ztop = Single((static_cast<double>(Vcone) * Zcone + static_cast<double>(Vcyl) * Zcyl)
+        Vtop = single((square(Dh) + (square(D) + Dh * D)) * ((L - T) * FrustumPiOver12));
+        const float Vcyl = single((square(Dh / 2) * CylinderPi) * (L - T));
+        const float Zcyl = single((L - T) / 2 + T);
+        const float Vcone = single(static_cast<double>(Vtop) - Vcyl);
+        const float Zcone = single((L - T) / 3 + T);
+        Ztop = single((static_cast<double>(Vcone) * Zcone + static_cast<double>(Vcyl) * Zcyl)
                       / (static_cast<double>(Vcyl) + Vcone));
     }
 
     float Vfoot = 0;
     float Zfoot = 0;
     if (F != 0) {
-        Vfoot = Single((Square(Df) + (Square(D) + Df * D)) * (F * FrustumPiOver12));
-        const float VfCyl = Single((Square(Df / 2) * CylinderPi) * F);
-        const float ZfCyl = Single(F / 2);
-        const float VfCone = Single(static_cast<double>(Vfoot) - VfCyl);
-        const float ZfCone = Single((F + F) / 3);
-        Zfoot = Single((static_cast<double>(VfCyl) * ZfCyl + static_cast<double>(VfCone) * ZfCone)
+        Vfoot = single((square(Df) + (square(D) + Df * D)) * (F * FrustumPiOver12));
+        const float VfCyl = single((square(Df / 2) * CylinderPi) * F);
+        const float ZfCyl = single(F / 2);
+        const float VfCone = single(static_cast<double>(Vfoot) - VfCyl);
+        const float ZfCone = single((F + F) / 3);
+        Zfoot = single((static_cast<double>(VfCyl) * ZfCyl + static_cast<double>(VfCone) * ZfCone)
                        / (static_cast<double>(VfCyl) + VfCone));
     }
 
     const double vfoot = Vfoot, vmid = Vmid, vtop = Vtop;
-    VertCOG = Single(((vfoot * Zfoot + vmid * Zmid) + static_cast<double>(Ztop) * vtop) / ((vfoot + vtop) + vmid));
-    MastWeight = Single(((vmid + vfoot) + vtop) * WoodDensity);
+    VertCOG = single(((vfoot * Zfoot + vmid * Zmid) + static_cast<double>(Ztop) * vtop) / ((vfoot + vtop) + vmid));
+    MastWeight = single(((vmid + vfoot) + vtop) * WoodDensity);
 }
 
 void MastCalculation::UpdateWeightCOG()
@@ -69,15 +69,15 @@ void MastCalculation::UpdateWeightCOG()
     COGMaxDia = MaxDia;
     COGFootDia = FootDia;
     CalculateCOG();
-    controls_.SetText(Box::txtVertCOG, CentreOfGravityText(VertCOG, UnitsFlag));
-    controls_.SetText(Box::txtWeight, WeightText(MastWeight, UnitsFlag));
+    controls_.setText(Box::txtVertCOG, centreOfGravityText(VertCOG, UnitsFlag));
+    controls_.setText(Box::txtWeight, weightText(MastWeight, UnitsFlag));
 
     COGMinDia = SMinDia;
     COGMaxDia = SMaxDia;
     COGFootDia = SFootDia;
     CalculateCOG();
-    controls_.SetText(Box::txtSVertCOG, CentreOfGravityText(VertCOG, UnitsFlag));
-    controls_.SetText(Box::txtSWeight, WeightText(MastWeight, UnitsFlag));
+    controls_.setText(Box::txtSVertCOG, centreOfGravityText(VertCOG, UnitsFlag));
+    controls_.setText(Box::txtSWeight, weightText(MastWeight, UnitsFlag));
 
     // The hollow mast is its outer shape less its bore.
     COGMinDia = HMinDia;
@@ -87,12 +87,12 @@ void MastCalculation::UpdateWeightCOG()
     const float outerWeight = MastWeight;
 
     const double wallFactor = WallFactor;
-    COGMinDia = Single(COGMinDia - COGMinDia * wallFactor);
-    COGMaxDia = Single(COGMaxDia - COGMaxDia * wallFactor);
-    COGFootDia = Single(COGFootDia - COGFootDia * wallFactor);
+    COGMinDia = single(COGMinDia - COGMinDia * wallFactor);
+    COGMaxDia = single(COGMaxDia - COGMaxDia * wallFactor);
+    COGFootDia = single(COGFootDia - COGFootDia * wallFactor);
     CalculateCOG();
-    controls_.SetText(Box::txtHVertCOG, CentreOfGravityText(VertCOG, UnitsFlag));
-    controls_.SetText(Box::txtHWeight, HollowWeightText(outerWeight, MastWeight, UnitsFlag));
+    controls_.setText(Box::txtHVertCOG, centreOfGravityText(VertCOG, UnitsFlag));
+    controls_.setText(Box::txtHWeight, hollowWeightText(outerWeight, MastWeight, UnitsFlag));
 }
 
 } // namespace brastow

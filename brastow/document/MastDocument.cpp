@@ -15,26 +15,26 @@ MastDocument::MastDocument(QWidget* window, platform::Services& services, const 
 {
 }
 
-platform::FileDialogOptions MastFileDialogOptions(platform::FileDialogFlags flags)
+platform::FileDialogOptions mastFileDialogOptions(platform::FileDialogFlags flags)
 {
     return {QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), flags};
 }
 
 void MastDocument::OpenFile()
 {
-    choice_ = services_.showOpen(window_, MastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers));
+    choice_ = services_.showOpen(window_, mastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers));
     if (!choice_.accepted)
         return;
-    OpenChosenFile();
+    openChosenFile();
 }
 
-void MastDocument::OpenPath(const QString& path)
+void MastDocument::openPath(const QString& path)
 {
-    choice_ = platform::CompleteFileChoice(path, MastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers), true);
-    OpenChosenFile();
+    choice_ = platform::completeFileChoice(path, mastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers), true);
+    openChosenFile();
 }
 
-void MastDocument::OpenChosenFile()
+void MastDocument::openChosenFile()
 {
     if (choice_.flags.testFlag(platform::FileDialogFlag::ReportExtensionDiffers)) {
         WrongFileType();
@@ -53,7 +53,7 @@ void MastDocument::WrongFileType()
 
 bool MastDocument::ReadFile()
 {
-    const MastFileRead read = ReadMastFile(choice_.fileName);
+    const MastFileRead read = readMastFile(choice_.fileName);
     if (!read.isRead()) {
         // A file that reads but holds no design ends silently, as it always
         // has; one that cannot be read at all is named with the reason.
@@ -79,27 +79,27 @@ void MastDocument::LoadInput()
     // this file either way, so the caption names it either way.
     for (int line = 0; line < MastFileLineCount; ++line) {
         if (line == LineYachtType) {
-            if (!ApplySetting(controls_, LineYachtType, mastFileRecord_.yachtType)) {
+            if (!applySetting(controls_, LineYachtType, mastFileRecord_.yachtType)) {
                 window_->setWindowTitle(choice_.fileTitle);
-                LoadStopped(mastFileRecord_.yachtTypeItem.line, mastFileRecord_.yachtTypeItem.shownText(),
-                            RefusalReason(controls_, LineYachtType));
+                loadStopped(mastFileRecord_.yachtTypeItem.line, mastFileRecord_.yachtTypeItem.shownText(),
+                            refusalReason(controls_, LineYachtType));
                 return;
             }
             continue;
         }
         const platform::FileItem& item = mastFileRecord_.items[static_cast<std::size_t>(line)];
         const std::optional<std::int16_t> value = item.toInt16();
-        if (!value || !ApplySetting(controls_, static_cast<MastFileLine>(line), *value)) {
+        if (!value || !applySetting(controls_, static_cast<MastFileLine>(line), *value)) {
             window_->setWindowTitle(choice_.fileTitle);
-            LoadStopped(item.line, item.shownText(),
-                        value ? RefusalReason(controls_, static_cast<MastFileLine>(line)) : item.notInt16Reason());
+            loadStopped(item.line, item.shownText(),
+                        value ? refusalReason(controls_, static_cast<MastFileLine>(line)) : item.notInt16Reason());
             return;
         }
     }
     window_->setWindowTitle(choice_.fileTitle);
 }
 
-void MastDocument::LoadStopped(int fileLine, const QString& text, const QString& why)
+void MastDocument::loadStopped(int fileLine, const QString& text, const QString& why)
 {
     services_.msgBox(window_,
                      QStringLiteral("Line %1 of \"%2\" cannot be set: \"%3\" %4.\n"

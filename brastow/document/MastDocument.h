@@ -34,7 +34,7 @@ public:
     void OpenFile();
     // Open of a given path, through everything Open runs after its dialog:
     // the path is completed and type-checked as the dialog would report it.
-    void OpenPath(const QString& path);
+    void openPath(const QString& path);
 
     // Saves to DocumentPath; false, after telling the user why, when the file
     // could not be written (the earlier file is then kept as it was).
@@ -61,16 +61,16 @@ public:
 
 private:
     // Type check, read and apply of the choice the open dialog made.
-    void OpenChosenFile();
+    void openChosenFile();
     bool ReadFile();
     void LoadInput();
     // Tells the user where LoadInput stopped: the file's line, its text, why.
-    void LoadStopped(int fileLine, const QString& text, const QString& why);
+    void loadStopped(int fileLine, const QString& text, const QString& why);
 
     QWidget* window_;
     platform::Services& services_;
     MastInputControls controls_;
-    platform::SaveFileFactory saveFileFactory_ = platform::DefaultSaveFileFactory();
+    platform::SaveFileFactory saveFileFactory_ = platform::defaultSaveFileFactory();
     // What the last file dialog returned (CommonDialog1's FileName, FileTitle, Flags).
     platform::FileChoice choice_;
 
@@ -82,6 +82,6 @@ private:
 };
 
 // Options of the open and save dialogs for mast files.
-platform::FileDialogOptions MastFileDialogOptions(platform::FileDialogFlags flags);
+platform::FileDialogOptions mastFileDialogOptions(platform::FileDialogFlags flags);
 
 } // namespace brastow

@@ -20,7 +20,7 @@ bool MastDocument::SaveFile()
     // The earlier file is replaced only once the new content is completely
     // written, so a failed save never leaves it emptied.
     QString reason;
-    if (platform::SaveFileSafely(documentPath_, MastFileBytes(CurrentSettings(controls_)), &reason, saveFileFactory_))
+    if (platform::saveFileSafely(documentPath_, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_))
         return true;
     services_.msgBox(window_,
                      QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(documentPath_), reason),
@@ -30,7 +30,7 @@ bool MastDocument::SaveFile()
 
 MastDocument::SaveAsResult MastDocument::SaveAsFile()
 {
-    choice_ = services_.showSave(window_, MastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
+    choice_ = services_.showSave(window_, mastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
     if (!choice_.accepted)
         return SaveAsResult::Cancelled;
     window_->setWindowTitle(choice_.fileTitle);

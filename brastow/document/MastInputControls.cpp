@@ -8,7 +8,7 @@
 
 namespace brastow {
 
-MastSettings CurrentSettings(const MastInputControls& c)
+MastSettings currentSettings(const MastInputControls& c)
 {
     auto int16 = [](int value) { return static_cast<std::int16_t>(value); };
     return {
@@ -18,7 +18,7 @@ MastSettings CurrentSettings(const MastInputControls& c)
     };
 }
 
-bool ApplySetting(const MastInputControls& c, MastFileLine line, std::int16_t value)
+bool applySetting(const MastInputControls& c, MastFileLine line, std::int16_t value)
 {
     switch (line) {
     case LineMastLength: return c.mastLength->trySetValue(value);
@@ -40,7 +40,7 @@ bool ApplySetting(const MastInputControls& c, MastFileLine line, std::int16_t va
 namespace brastow {
 namespace {
 
-QString OutsideRange(const platform::ScrollBar* bar, const char* what)
+QString outsideRange(const platform::ScrollBar* bar, const char* what)
 {
     return QStringLiteral("is outside the range %1 to %2 of the %3")
         .arg(std::min(bar->Min(), bar->Max()))
@@ -48,28 +48,28 @@ QString OutsideRange(const platform::ScrollBar* bar, const char* what)
         .arg(QLatin1String(what));
 }
 
-QString NotAChoice(const char* what) { return QStringLiteral("is not a choice of the %1 (0, 1 or 2)").arg(QLatin1String(what)); }
+QString notAChoice(const char* what) { return QStringLiteral("is not a choice of the %1 (0, 1 or 2)").arg(QLatin1String(what)); }
 
-QString NotInList(const platform::ComboBox* list, const char* what)
+QString notInList(const platform::ComboBox* list, const char* what)
 {
     return QStringLiteral("is not a position in the list of %1 (-1 to %2)").arg(QLatin1String(what)).arg(list->count() - 1);
 }
 
 } // namespace
 
-QString RefusalReason(const MastInputControls& c, MastFileLine line)
+QString refusalReason(const MastInputControls& c, MastFileLine line)
 {
     switch (line) {
-    case LineMastLength: return OutsideRange(c.mastLength, "mast length");
-    case LineTaper: return OutsideRange(c.taper, "masthead taper start");
-    case LineFootTaper: return OutsideRange(c.footTaper, "foot taper start");
-    case LineSailArea: return OutsideRange(c.sailArea, "sail area");
-    case LineUnits: return NotAChoice("units");
-    case LineRig: return NotAChoice("rig");
-    case LineJibHead: return NotAChoice("jib stay");
-    case LineWallThickness: return NotInList(c.wallThickness, "wall thicknesses");
-    case LineWoodType: return NotInList(c.woodType, "types of wood");
-    case LineYachtType: return NotInList(c.yachtType, "yacht types");
+    case LineMastLength: return outsideRange(c.mastLength, "mast length");
+    case LineTaper: return outsideRange(c.taper, "masthead taper start");
+    case LineFootTaper: return outsideRange(c.footTaper, "foot taper start");
+    case LineSailArea: return outsideRange(c.sailArea, "sail area");
+    case LineUnits: return notAChoice("units");
+    case LineRig: return notAChoice("rig");
+    case LineJibHead: return notAChoice("jib stay");
+    case LineWallThickness: return notInList(c.wallThickness, "wall thicknesses");
+    case LineWoodType: return notInList(c.woodType, "types of wood");
+    case LineYachtType: return notInList(c.yachtType, "yacht types");
     }
     return {};
 }

@@ -30,7 +30,7 @@ struct MastInputControls {
 };
 
 // The controls' values at this moment, as a mast file stores them.
-MastSettings CurrentSettings(const MastInputControls& controls);
+MastSettings currentSettings(const MastInputControls& controls);
 
 // Sets the control of `line` through its ordinary value change, so that its
 // handler runs before this returns when the value differs. False, with the
@@ -38,10 +38,10 @@ MastSettings CurrentSettings(const MastInputControls& controls);
 // value outside its current range, a check state other than 0, 1 or 2, a list
 // position below -1 or past the last item. A list position of -1 clears the
 // selection.
-bool ApplySetting(const MastInputControls& controls, MastFileLine line, std::int16_t value);
+bool applySetting(const MastInputControls& controls, MastFileLine line, std::int16_t value);
 
 // Why the control of `line` refused a value, as the end of a sentence after
 // the value's text: "is outside the range 0 to 100 of the masthead taper start".
-QString RefusalReason(const MastInputControls& controls, MastFileLine line);
+QString refusalReason(const MastInputControls& controls, MastFileLine line);
 
 } // namespace brastow

@@ -3,7 +3,7 @@
 
 namespace brastow {
 
-QByteArray MastFileBytes(const MastSettings& settings)
+QByteArray mastFileBytes(const MastSettings& settings)
 {
     QByteArray bytes;
     for (std::int16_t value : settings)
@@ -11,9 +11,9 @@ QByteArray MastFileBytes(const MastSettings& settings)
     return bytes;
 }
 
-MastFileRead ReadMastFile(const QString& path)
+MastFileRead readMastFile(const QString& path)
 {
-    const platform::ItemFileRead read = platform::ReadItemFile(path, MastFileLineCount);
+    const platform::ItemFileRead read = platform::readItemFile(path, MastFileLineCount);
     MastFileRead result;
     result.status = read.status;
     result.reason = read.reason;

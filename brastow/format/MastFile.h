@@ -27,7 +27,7 @@ enum MastFileLine {
 using MastSettings = std::array<std::int16_t, MastFileLineCount>;
 
 // The exact bytes of a mast file: digits alone, a minus sign where negative.
-QByteArray MastFileBytes(const MastSettings& settings);
+QByteArray mastFileBytes(const MastSettings& settings);
 
 // The ten items last read from a mast file: the first nine as read (numbers
 // or truth words, converted only when applied), the last as a 16-bit integer.
@@ -52,6 +52,6 @@ struct MastFileRead {
 // read, when it is too large to be a design, when it ends before the tenth
 // item, or when that item is not a 16-bit integer. The file is closed again
 // on every path.
-MastFileRead ReadMastFile(const QString& path);
+MastFileRead readMastFile(const QString& path);
 
 } // namespace brastow

@@ -13,8 +13,8 @@ namespace brastow::plan {
 MastOutlines outlinesOf(const MastCalculation& c, const MastControls& controls)
 {
     MastOutlines outlines;
-    outlines.shape = {double(controls.Value(Bar::vsbMastLength)), double(controls.Value(Bar::vsbTaper)),
-                      double(controls.Value(Bar::vsbFootTaper))};
+    outlines.shape = {double(controls.value(Bar::vsbMastLength)), double(controls.value(Bar::vsbTaper)),
+                      double(controls.value(Bar::vsbFootTaper))};
     outlines.solidUnstayed = {c.MinDia, c.MaxDia, c.FootDia};
     outlines.solidStayed = {c.SMinDia, c.SMaxDia, c.SFootDia};
     outlines.hollowStayed = {c.HMinDia, c.HMaxDia, c.HFootDia};
@@ -93,9 +93,9 @@ QStringList stationHeaderTexts(bool metric)
 QStringList stationRowTexts(const StationRow& row, bool metric)
 {
     const auto diameter = [metric](double inches) {
-        return metric ? platform::FormatNumber(inches * 25.4, u"0.0") : platform::FormatNumber(inches, u"0.000");
+        return metric ? platform::formatNumber(inches * 25.4, u"0.0") : platform::formatNumber(inches, u"0.000");
     };
-    return {platform::FormatNumber(metric ? row.height * 2.54 : row.height, u"0.0"),
+    return {platform::formatNumber(metric ? row.height * 2.54 : row.height, u"0.0"),
             diameter(row.solidUnstayed), diameter(row.solidStayed), diameter(row.hollowStayed),
             diameter(row.bore), diameter(row.wall)};
 }

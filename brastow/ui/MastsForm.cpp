@@ -118,22 +118,22 @@ constexpr CheckPlace Checks[] = {
     {Check::chkJibHead, "Jib", {12480, 3120, 255, 195}},
 };
 
-bool IsInputBox(Box box)
+bool isInputBox(Box box)
 {
     return box == Box::txtMastLength || box == Box::txtTaper || box == Box::txtFootTaper || box == Box::txtSailArea;
 }
 
-QFont FontOf(LabelFont font)
+QFont fontOf(LabelFont font)
 {
     switch (font) {
-    case LabelFont::Title: return platform::TitleFont();
+    case LabelFont::Title: return platform::titleFont();
     // The window was designed on a platform whose default font is
     // "MS Sans Serif" 8.25 pt; the note is sized for it and would wrap out
     // of its one-line box in a larger desktop font.
-    case LabelFont::Default: return platform::SansSerifFont();
+    case LabelFont::Default: return platform::sansSerifFont();
     case LabelFont::System: break;
     }
-    return platform::SystemFont();
+    return platform::systemFont();
 }
 
 } // namespace
@@ -145,46 +145,46 @@ MastInputControls MastsForm::inputs() const
             list(List::cboWallThickness), list(List::cboWoodType), list(List::cboYachtType)};
 }
 
-MastsForm BuildMastsForm(QWidget* client)
+MastsForm buildMastsForm(QWidget* client)
 {
-    platform::FormBuilder build(client, platform::SystemFont());
+    platform::FormBuilder build(client, platform::systemFont());
     MastsForm form;
 
     for (const LabelDesign& l : Labels) {
-        const QFont font = FontOf(l.font);
+        const QFont font = fontOf(l.font);
         build.label(l.name, QString::fromLatin1(l.caption), l.rect, l.alignment, &font);
     }
     for (const BarPlace& b : Bars) {
-        const BarDesign& design = DesignOf(b.bar);
+        const BarDesign& design = designOf(b.bar);
         form.bars[static_cast<std::size_t>(b.bar)] =
-            build.scrollBar(ObjectName(b.bar), b.orientation, b.rect, design.first, design.last, 1, 1, design.start);
+            build.scrollBar(objectNameOf(b.bar), b.orientation, b.rect, design.first, design.last, 1, 1, design.start);
     }
     // The widest imperial text, a weight below 0.1 lb with seven significant
     // digits ("0.09355521"), is wider than a box in the full font: the boxes
     // narrow their letters until it fits. The metric figures, with up to
     // fifteen significant digits, cannot fit: they show their leading digits,
     // and the whole text in the tooltip.
-    const QFont narrow = platform::NarrowSystemFont(72);
+    const QFont narrow = platform::narrowSystemFont(72);
     for (const BoxPlace& b : Boxes) {
         QLineEdit* box =
-            build.textBox(ObjectName(b.box), {b.left, b.top, BoxWidth, BoxHeight}, platform::TextBoxMode::Disabled,
-                          b.alignment, QString::fromLatin1(StartText(b.box)), &narrow);
+            build.textBox(objectNameOf(b.box), {b.left, b.top, BoxWidth, BoxHeight}, platform::TextBoxMode::Disabled,
+                          b.alignment, QString::fromLatin1(startText(b.box)), &narrow);
         box->setTextMargins(0, 0, 0, 0);
-        platform::KeepDisabledTextReadable(box);
-        if (!IsInputBox(b.box))
-            platform::ShowWholeTextAsToolTip(box);
+        platform::keepDisabledTextReadable(box);
+        if (!isInputBox(b.box))
+            platform::showWholeTextAsToolTip(box);
         form.boxes[static_cast<std::size_t>(b.box)] = box;
     }
     for (const ListPlace& l : Lists) {
-        platform::ComboBox* combo = build.comboBox(ObjectName(l.list), l.rect, l.editable);
-        for (const ListItem& item : ItemsOf(l.list))
+        platform::ComboBox* combo = build.comboBox(objectNameOf(l.list), l.rect, l.editable);
+        for (const ListItem& item : itemsOf(l.list))
             combo->addItemWithData(QString::fromLatin1(item.text), item.itemData);
         if (l.editable)
             combo->setEditText(QString::fromLatin1(WallThicknessDesignText));
         form.lists[static_cast<std::size_t>(l.list)] = combo;
     }
     for (const CheckPlace& c : Checks)
-        form.checks[static_cast<std::size_t>(c.check)] = build.checkBox(ObjectName(c.check), QString::fromLatin1(c.caption), c.rect);
+        form.checks[static_cast<std::size_t>(c.check)] = build.checkBox(objectNameOf(c.check), QString::fromLatin1(c.caption), c.rect);
     return form;
 }
 

@@ -41,6 +41,6 @@ inline constexpr int ClientHeightTwips = 10335;
 // window on `client` with its design values: captions, places and sizes in
 // twips, fonts, alignments, ranges, start values and list items in order.
 // No control is selected or wired yet; Form_Load does the rest.
-MastsForm BuildMastsForm(QWidget* client);
+MastsForm buildMastsForm(QWidget* client);
 
 } // namespace brastow

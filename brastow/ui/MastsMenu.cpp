@@ -10,7 +10,7 @@
 
 namespace brastow {
 
-void MastsWindow::BuildMenu()
+void MastsWindow::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));

@@ -17,16 +17,16 @@ MastsWindow::MastsWindow(platform::Services& services, QWidget* parent) : QMainW
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmMastsClient"));
-    client->setFixedSize(platform::TwipsToPixels(ClientWidthTwips), platform::TwipsToPixels(ClientHeightTwips));
+    client->setFixedSize(platform::twipsToPixels(ClientWidthTwips), platform::twipsToPixels(ClientHeightTwips));
     setCentralWidget(client);
     // The controls keep their places; the window keeps the size of its
     // client area and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    form_ = BuildMastsForm(client);
+    form_ = buildMastsForm(client);
     document_ = std::make_unique<MastDocument>(this, services_, form_.inputs());
-    BuildMenu();
-    WireHandlers();
+    buildMenu();
+    wireHandlers();
 
     calculation_.Form_Load();
 }
@@ -44,7 +44,7 @@ void MastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
     document_->setSaveFileFactory(std::move(factory));
 }
 
-void MastsWindow::Run(void (MastCalculation::*handler)())
+void MastsWindow::run(void (MastCalculation::*handler)())
 {
     if (ended_)
         return;
@@ -54,10 +54,10 @@ void MastsWindow::Run(void (MastCalculation::*handler)())
         emit designChanged();
 }
 
-void MastsWindow::WireHandlers()
+void MastsWindow::wireHandlers()
 {
     auto bar = [this](Bar b, void (MastCalculation::*handler)()) {
-        connect(form_.bar(b), &QAbstractSlider::valueChanged, this, [this, handler] { Run(handler); });
+        connect(form_.bar(b), &QAbstractSlider::valueChanged, this, [this, handler] { run(handler); });
     };
     bar(Bar::vsbMastLength, &MastCalculation::vsbMastLength_Change);
     bar(Bar::vsbTaper, &MastCalculation::vsbTaper_Change);
@@ -65,14 +65,14 @@ void MastsWindow::WireHandlers()
     bar(Bar::hsbSailArea, &MastCalculation::hsbSailArea_Change);
 
     auto check = [this](Check c, void (MastCalculation::*handler)()) {
-        connect(form_.check(c), &QCheckBox::stateChanged, this, [this, handler] { Run(handler); });
+        connect(form_.check(c), &QCheckBox::stateChanged, this, [this, handler] { run(handler); });
     };
     check(Check::chkUnits, &MastCalculation::chkUnits_Click);
     check(Check::chkRig, &MastCalculation::chkRig_Click);
     check(Check::chkJibHead, &MastCalculation::chkJibHead_Click);
 
     auto list = [this](List l, void (MastCalculation::*handler)()) {
-        connect(form_.list(l), &QComboBox::currentIndexChanged, this, [this, handler] { Run(handler); });
+        connect(form_.list(l), &QComboBox::currentIndexChanged, this, [this, handler] { run(handler); });
     };
     list(List::cboYachtType, &MastCalculation::cboYachtType_Click);
     list(List::cboWallThickness, &MastCalculation::cboWallThickness_Click);
@@ -96,7 +96,7 @@ void MastsWindow::Form_Unload(std::int16_t& cancel)
     // by a Cancel left from an earlier one.
     cancel = 0;
     if (document_->EndProgram())
-        EndProgramNow();
+        endProgramNow();
     else
         cancel = -1;
 }
@@ -105,10 +105,10 @@ void MastsWindow::Form_Unload(std::int16_t& cancel)
 void MastsWindow::mnuExit_Click()
 {
     if (document_->EndProgram())
-        EndProgramNow();
+        endProgramNow();
 }
 
-void MastsWindow::EndProgramNow()
+void MastsWindow::endProgramNow()
 {
     ended_ = true;
     // From inside closeEvent this returns at once and the event closes the

@@ -56,27 +56,27 @@ protected:
 
 private:
     // MastControls on the real controls.
-    std::int16_t Value(Bar bar) const override;
-    std::int16_t Value(Check check) const override;
+    std::int16_t value(Bar bar) const override;
+    std::int16_t value(Check check) const override;
     std::int16_t ListIndex(List list) const override;
     std::int32_t ItemData(List list) const override;
-    void SetText(Box box, const QString& text) override;
-    void SetValue(Bar bar, std::int16_t value) override;
-    void SetTopEnd(Bar bar, std::int16_t value) override;
-    void SetListIndex(List list, std::int16_t index) override;
+    void setText(Box box, const QString& text) override;
+    void setValue(Bar bar, std::int16_t value) override;
+    void setTopEnd(Bar bar, std::int16_t value) override;
+    void setListIndex(List list, std::int16_t index) override;
 
-    void WireHandlers();
+    void wireHandlers();
     // Runs `handler` on the calculation unless the program has ended.
-    void Run(void (MastCalculation::*handler)());
+    void run(void (MastCalculation::*handler)());
 
-    void BuildMenu();
+    void buildMenu();
     void mnuPrintSetup_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
     // The save prompt of Exit; `cancel` comes back non-zero when the window
     // must stay open (the prompt was cancelled, or the save failed).
     void Form_Unload(std::int16_t& cancel);
-    void EndProgramNow();
+    void endProgramNow();
 
     platform::Services& services_;
     MastsForm form_;

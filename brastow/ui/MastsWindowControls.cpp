@@ -10,12 +10,12 @@
 
 namespace brastow {
 
-std::int16_t MastsWindow::Value(Bar bar) const
+std::int16_t MastsWindow::value(Bar bar) const
 {
     return static_cast<std::int16_t>(form_.bar(bar)->value());
 }
 
-std::int16_t MastsWindow::Value(Check check) const
+std::int16_t MastsWindow::value(Check check) const
 {
     return static_cast<std::int16_t>(form_.check(check)->value());
 }
@@ -31,29 +31,29 @@ std::int32_t MastsWindow::ItemData(List list) const
     return combo->ItemData(combo->currentIndex());
 }
 
-void MastsWindow::SetText(Box box, const QString& text)
+void MastsWindow::setText(Box box, const QString& text)
 {
-    platform::ShowText(form_.box(box), text);
+    platform::showText(form_.box(box), text);
 }
 
-void MastsWindow::SetValue(Bar bar, std::int16_t value)
+void MastsWindow::setValue(Bar bar, std::int16_t value)
 {
     // valueChanged runs the bar's handler before this returns.
     form_.bar(bar)->setValue(value);
 }
 
-void MastsWindow::SetTopEnd(Bar bar, std::int16_t value)
+void MastsWindow::setTopEnd(Bar bar, std::int16_t value)
 {
     form_.bar(bar)->setMin(value);
 }
 
-void MastsWindow::SetListIndex(List list, std::int16_t index)
+void MastsWindow::setListIndex(List list, std::int16_t index)
 {
     // currentIndexChanged runs the list's Click handler before this returns.
     // The calculation sets only positions its lists hold; one refused would
     // leave the list and the results out of step, so it is reported.
     if (!form_.list(list)->trySetListIndex(index)) {
-        qWarning("%s refused list index %d", ObjectName(list), int(index));
+        qWarning("%s refused list index %d", objectNameOf(list), int(index));
         Q_ASSERT_X(false, "MastsWindow::SetListIndex", "list index out of range");
     }
 }

@@ -22,9 +22,9 @@ const QString MessageTitle = QStringLiteral("Station Table");
 // The text of the list item in effect. A mast file can leave a list without
 // a selected item, and then the calculation keeps the factor of the item
 // chosen before; that item is the one named.
-QString ListText(const MastsWindow& masts, List list, float factor, float (*factorOf)(int itemData))
+QString listText(const MastsWindow& masts, List list, float factor, float (*factorOf)(int itemData))
 {
-    const auto* combo = masts.findChild<platform::ComboBox*>(QLatin1String(ObjectName(list)));
+    const auto* combo = masts.findChild<platform::ComboBox*>(QLatin1String(objectNameOf(list)));
     if (!combo)
         return {};
     int index = combo->ListIndex();
@@ -42,25 +42,25 @@ platform::report::Report::Fields StationWindow::inputFields() const
     const MastControls& controls = masts_.controls();
     const MastCalculation& c = masts_.calculation();
     auto length = [this, &controls](Bar bar) {
-        const int inches = controls.Value(bar);
+        const int inches = controls.value(bar);
         return metric_ ? platform::DecimalText(inches * 2.54, 15) + QStringLiteral(" cm")
                        : platform::DecimalText(inches) + QStringLiteral(" in");
     };
-    const int sailArea = controls.Value(Bar::hsbSailArea);
+    const int sailArea = controls.value(Bar::hsbSailArea);
     const QString area = metric_ ? platform::DecimalText(sailArea * 0.0929, 15) + QStringLiteral(" sq m")
                                  : platform::DecimalText(sailArea) + QStringLiteral(" sq ft");
-    const QString yacht = ListText(masts_, List::cboYachtType, c.YachtFactor,
+    const QString yacht = listText(masts_, List::cboYachtType, c.YachtFactor,
                                    [](int data) { return float(data / 100.0); });
-    const QString wood = ListText(masts_, List::cboWoodType, c.WoodDensity,
+    const QString wood = listText(masts_, List::cboWoodType, c.WoodDensity,
                                   [](int data) { return float(data / 1728.0); });
-    const QString wall = ListText(masts_, List::cboWallThickness, c.WallFactor,
+    const QString wall = listText(masts_, List::cboWallThickness, c.WallFactor,
                                   [](int data) { return float((data * 2) / 100.0); });
     const plan::StationRule r = rule();
     const QString stations =
         r.mode == plan::StationMode::EqualDivisions
             ? QStringLiteral("%1 equal divisions of the length").arg(r.divisions)
             : QStringLiteral("Every %1 from the foot")
-                  .arg(platform::FixedText(metric_ ? r.interval * 2.54 : r.interval, 2) +
+                  .arg(platform::fixedText(metric_ ? r.interval * 2.54 : r.interval, 2) +
                        (metric_ ? QStringLiteral(" cm") : QStringLiteral(" in")));
     return {
         {QStringLiteral("Mast length"), length(Bar::vsbMastLength)},
@@ -68,7 +68,7 @@ platform::report::Report::Fields StationWindow::inputFields() const
         {QStringLiteral("Yacht type"), yacht},
         {QStringLiteral("Wood"), wood},
         {QStringLiteral("Rig"), c.RigFactor == 2 ? QStringLiteral("Gaff") : QStringLiteral("Not gaff")},
-        {QStringLiteral("Jib stay"), controls.Value(Check::chkJibHead) == 1 ? QStringLiteral("To the masthead")
+        {QStringLiteral("Jib stay"), controls.value(Check::chkJibHead) == 1 ? QStringLiteral("To the masthead")
                                                                             : QStringLiteral("Below the masthead")},
         {QStringLiteral("Masthead taper from"), length(Bar::vsbTaper)},
         {QStringLiteral("Foot taper to"), length(Bar::vsbFootTaper)},
@@ -111,7 +111,7 @@ void StationWindow::saveThroughDialog(const QString& fileName, const QString& fi
         return;
     const QByteArray bytes = content();
     QString reason = QStringLiteral("The document could not be drawn.");
-    if (!bytes.isEmpty() && platform::SaveFileSafely(choice.fileName, bytes, &reason))
+    if (!bytes.isEmpty() && platform::saveFileSafely(choice.fileName, bytes, &reason))
         return;
     services_.msgBox(this,
                      QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(choice.fileName), reason),

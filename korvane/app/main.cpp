@@ -10,7 +10,7 @@
 namespace {
 
 // The design file named on the command line, as a full path; empty if none.
-QString DesignFileArgument(const QApplication& app)
+QString designFileArgument(const QApplication& app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Hollow mast section calculator"));
@@ -29,18 +29,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mastcalc.korvane"));
-    QApplication::setWindowIcon(platform::ProgramIcon(QStringLiteral("io.github.mastcalc.korvane")));
-    platform::InstallFontSubstitutes();
+    QApplication::setWindowIcon(platform::programIcon(QStringLiteral("io.github.mastcalc.korvane")));
+    platform::installFontSubstitutes();
     // Every caption without a font of its own is in the window's font, so
     // start-up loads no other one.
-    QApplication::setFont(platform::SystemFont());
+    QApplication::setFont(platform::systemFont());
     platform::QtServices services;
     korvane::HollowMastsWindow window(services);
     QObject::connect(&window, &korvane::HollowMastsWindow::programEnded, &app, &QApplication::quit);
     window.show();
     // A design named on the command line (a double-click on a .msc file)
     // opens as if chosen in File, Open, before the window takes any input.
-    if (const QString file = DesignFileArgument(app); !file.isEmpty())
-        window.document().OpenPath(file);
+    if (const QString file = designFileArgument(app); !file.isEmpty())
+        window.document().openPath(file);
     return app.exec();
 }

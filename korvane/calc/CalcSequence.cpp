@@ -7,14 +7,14 @@ namespace {
 
 // The bar holds the diameter in eighths of an inch, which is the radius in
 // sixteenths.
-float RadiusOfSetting(int value)
+float radiusOfSetting(int value)
 {
-    return platform::Single(static_cast<double>(static_cast<float>(value)) / 16.0);
+    return platform::single(static_cast<double>(static_cast<float>(value)) / 16.0);
 }
 
-float FractionOfSetting(int value)
+float fractionOfSetting(int value)
 {
-    return platform::Single(static_cast<double>(static_cast<float>(value)) / 100.0);
+    return platform::single(static_cast<double>(static_cast<float>(value)) / 100.0);
 }
 
 } // namespace
@@ -23,27 +23,27 @@ void SectionCalculation::Form_Load()
 {
     UnitFactor = 1.0f;
     CalcDiagramCenter();
-    SectionCount = static_cast<std::int16_t>(controls_.Value(Bar::hsbSections));
-    MastRadius = RadiusOfSetting(controls_.Value(Bar::hsbMastDiameter));
-    WallFraction = FractionOfSetting(controls_.Value(Bar::hsbWallThickness));
+    SectionCount = static_cast<std::int16_t>(controls_.value(Bar::hsbSections));
+    MastRadius = radiusOfSetting(controls_.value(Bar::hsbMastDiameter));
+    WallFraction = fractionOfSetting(controls_.value(Bar::hsbWallThickness));
     DoCalcSequence();
 }
 
 void SectionCalculation::hsbMastDiameter_Change()
 {
-    MastRadius = RadiusOfSetting(controls_.Value(Bar::hsbMastDiameter));
+    MastRadius = radiusOfSetting(controls_.value(Bar::hsbMastDiameter));
     DoCalcSequence();
 }
 
 void SectionCalculation::hsbWallThickness_Change()
 {
-    WallFraction = FractionOfSetting(controls_.Value(Bar::hsbWallThickness));
+    WallFraction = fractionOfSetting(controls_.value(Bar::hsbWallThickness));
     DoCalcSequence();
 }
 
 void SectionCalculation::hsbSections_Change()
 {
-    SectionCount = static_cast<std::int16_t>(controls_.Value(Bar::hsbSections));
+    SectionCount = static_cast<std::int16_t>(controls_.value(Bar::hsbSections));
     DoCalcSequence();
 }
 
@@ -51,25 +51,25 @@ void SectionCalculation::hsbSections_Change()
 // another; only the newly selected one recalculates.
 void SectionCalculation::optNoInsert_Click()
 {
-    if (Selected(Option::optNoInsert))
+    if (selected(Option::optNoInsert))
         DoCalcSequence();
 }
 
 void SectionCalculation::OptMinInsert_Click()
 {
-    if (Selected(Option::OptMinInsert))
+    if (selected(Option::OptMinInsert))
         DoCalcSequence();
 }
 
 void SectionCalculation::optSymmetricalLayout_Click()
 {
-    if (Selected(Option::optSymmetricalLayout))
+    if (selected(Option::optSymmetricalLayout))
         DoCalcSequence();
 }
 
 void SectionCalculation::OptAsymmetricalLayout_Click()
 {
-    if (Selected(Option::OptAsymmetricalLayout))
+    if (selected(Option::OptAsymmetricalLayout))
         DoCalcSequence();
 }
 

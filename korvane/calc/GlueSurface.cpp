@@ -6,10 +6,10 @@
 
 namespace korvane {
 
-using platform::Single;
+using platform::single;
 
 // Distance between two points of a row, from their whole-twip coordinates.
-double SectionCalculation::Distance(int row, int from, int to) const
+double SectionCalculation::distance(int row, int from, int to) const
 {
     const std::int32_t dx = PointTable[row][from].X - PointTable[row][to].X;
     const std::int32_t dy = PointTable[row][from].Y - PointTable[row][to].Y;
@@ -23,20 +23,20 @@ void SectionCalculation::CalcGlueSurface()
     const double r = InnerDiagramRadius;
     double G1 = 0;
     double G2 = 0;
-    if (Selected(Option::optNoInsert)) {
+    if (selected(Option::optNoInsert)) {
         // The joint line between the two circles.
         G1 = R - r;
         G2 = 0;
-    } else if (Selected(Option::OptMinInsert)) {
-        G1 = Distance(0, PA, QC);
-        G2 = Distance(0, QA, QC);
+    } else if (selected(Option::OptMinInsert)) {
+        G1 = distance(0, PA, QC);
+        G2 = distance(0, QA, QC);
     } else {
         // The part of the side that lies outside the outer circle is not glued.
-        const double E = Single((PRadiusA - R) / std::cos(HalfAngle));
-        G1 = Distance(0, PA, QC) - E;
-        G2 = Distance(0, QA, QC);
+        const double E = single((PRadiusA - R) / std::cos(HalfAngle));
+        G1 = distance(0, PA, QC) - E;
+        G2 = distance(0, QA, QC);
     }
-    GlueSurface = Single((G1 + G2) / (R - r));
+    GlueSurface = single((G1 + G2) / (R - r));
 }
 
 } // namespace korvane

@@ -120,10 +120,10 @@ public:
     PointTableType PointTable{};
 
 private:
-    bool Selected(Option option) const { return controls_.Selected(option); }
+    bool selected(Option option) const { return controls_.selected(option); }
     // Walks the joints for three columns starting at `firstColumn`.
-    void CalcJointPoints(int firstColumn, const double (&radius)[3], const double (&angle)[3]);
-    double Distance(int row, int from, int to) const;
+    void calcJointPoints(int firstColumn, const double (&radius)[3], const double (&angle)[3]);
+    double distance(int row, int from, int to) const;
 
     SectionControls& controls_;
 };

@@ -2,7 +2,7 @@
 
 namespace korvane {
 
-const char* ObjectName(Bar bar)
+const char* objectNameOf(Bar bar)
 {
     switch (bar) {
     case Bar::hsbMastDiameter: return "hsbMastDiameter";
@@ -12,7 +12,7 @@ const char* ObjectName(Bar bar)
     return "";
 }
 
-const char* ObjectName(Option option)
+const char* objectNameOf(Option option)
 {
     switch (option) {
     case Option::optNoInsert: return "optNoInsert";
@@ -23,7 +23,7 @@ const char* ObjectName(Option option)
     return "";
 }
 
-const char* ObjectName(Circle circle)
+const char* objectNameOf(Circle circle)
 {
     switch (circle) {
     case Circle::shpOuterCircle: return "shpOuterCircle";
@@ -32,7 +32,7 @@ const char* ObjectName(Circle circle)
     return "";
 }
 
-const char* ObjectName(Box box)
+const char* objectNameOf(Box box)
 {
     switch (box) {
     case Box::txtMastDiameter: return "txtMastDiameter";

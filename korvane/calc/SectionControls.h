@@ -7,7 +7,7 @@
 namespace korvane {
 
 // The controls of the sections window that the calculation reads or writes.
-// The enumerators carry the controls' names; ObjectName() gives them as text
+// The enumerators carry the controls' names; objectNameOf() gives them as text
 // for the widgets' objectName.
 enum class Bar { hsbMastDiameter, hsbWallThickness, hsbSections };
 // The four option buttons form one group: at most one is selected, and a
@@ -31,15 +31,15 @@ enum class Box {
 inline constexpr std::array<Bar, 3> AllBars{Bar::hsbMastDiameter, Bar::hsbWallThickness, Bar::hsbSections};
 inline constexpr std::array<Option, 4> AllOptions{Option::optNoInsert, Option::OptMinInsert,
                                                   Option::optSymmetricalLayout, Option::OptAsymmetricalLayout};
-inline constexpr std::array<Box, 10> AllBoxes{
+inline constexpr std::array<Box, 10> allBoxes{
     Box::txtMastDiameter, Box::txtPercentage, Box::txtSections,   Box::txtWallThickness, Box::txtSectionWidth,
     Box::txtSectionThickness, Box::txtInnerCut, Box::txtOuterUncut, Box::txtGlueSurface,  Box::txtAngle,
 };
 
-const char* ObjectName(Bar bar);
-const char* ObjectName(Option option);
-const char* ObjectName(Circle circle);
-const char* ObjectName(Box box);
+const char* objectNameOf(Bar bar);
+const char* objectNameOf(Option option);
+const char* objectNameOf(Circle circle);
+const char* objectNameOf(Box box);
 inline constexpr const char* MetricsCheckName = "chkMetrics";
 
 // Frame of a circle shape in single-precision twips of the client area.
@@ -58,24 +58,24 @@ struct CircleFrame {
 class SectionControls {
 public:
     // Current value of a scroll bar, always inside its range.
-    virtual int Value(Bar bar) const = 0;
+    virtual int value(Bar bar) const = 0;
     // Whether the option button is selected.
-    virtual bool Selected(Option option) const = 0;
+    virtual bool selected(Option option) const = 0;
     // Value of chkMetrics: 0 clear, 1 checked, 2 greyed (counts as checked).
-    virtual int MetricsValue() const = 0;
-    virtual CircleFrame Frame(Circle circle) const = 0;
+    virtual int metricsValue() const = 0;
+    virtual CircleFrame frame(Circle circle) const = 0;
 
     // The inner circle's frame, one property at a time. ResetDiagramInnerCircle
     // sets them in the order top, left, height, width; each call must take
-    // effect at once, so that Frame() then reads the new value back exactly.
-    virtual void SetInnerCircleTop(float top) = 0;
-    virtual void SetInnerCircleLeft(float left) = 0;
-    virtual void SetInnerCircleHeight(float height) = 0;
-    virtual void SetInnerCircleWidth(float width) = 0;
+    // effect at once, so that frame() then reads the new value back exactly.
+    virtual void setInnerCircleTop(float top) = 0;
+    virtual void setInnerCircleLeft(float left) = 0;
+    virtual void setInnerCircleHeight(float height) = 0;
+    virtual void setInnerCircleWidth(float width) = 0;
 
     // Writes a result box; called for every box on every DisplayDimensions,
     // whether or not the text changed.
-    virtual void SetText(Box box, const QString& text) = 0;
+    virtual void setText(Box box, const QString& text) = 0;
 
     // The drawing of the cross-section. ClearLines erases every line drawn so
     // far; DoDiagramCalcs calls it before it rebuilds PointTable. DrawDiagram

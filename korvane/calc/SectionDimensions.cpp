@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-using platform::Single;
+using platform::single;
 
 // Thickness needs the inner radius, and width and cuts need the thickness.
 void SectionCalculation::DoMastSectionCalcs()
@@ -27,8 +27,8 @@ void SectionCalculation::CalcMainAngle()
 void SectionCalculation::CalculateWallThickness()
 {
     const double R = MastRadius;
-    WallThickness = Single(static_cast<double>(WallFraction) * Single(2.0 * R));
-    InnerRadius = Single(R - WallThickness);
+    WallThickness = single(static_cast<double>(WallFraction) * single(2.0 * R));
+    InnerRadius = single(R - WallThickness);
     ResetDiagramInnerCircle(WallFraction);
 }
 
@@ -38,7 +38,7 @@ void SectionCalculation::CalculateSectionThickness()
 {
     const double R = MastRadius;
     const double r = InnerRadius;
-    SectionThickness = Single(R - Single(r * std::cos(HalfAngle)));
+    SectionThickness = single(R - single(r * std::cos(HalfAngle)));
 }
 
 void SectionCalculation::CalculateSectionWidth()
@@ -46,24 +46,24 @@ void SectionCalculation::CalculateSectionWidth()
     const double R = MastRadius;
     const double r = InnerRadius;
     const double h = HalfAngle;
-    if (Selected(Option::optSymmetricalLayout) || Selected(Option::optNoInsert)) {
+    if (selected(Option::optSymmetricalLayout) || selected(Option::optNoInsert)) {
         // Side of the polygon circumscribed about the outer circle.
         SectionWidth = std::tan(h) * (2.0 * R);
-    } else if (Selected(Option::OptMinInsert)) {
+    } else if (selected(Option::OptMinInsert)) {
         // Chord of the outer circle over one section.
         SectionWidth = std::sin(h) * (2.0 * R);
     } else {
         const double a = r * std::cos(h);
         const double b = R - a;
-        SectionWidth = 2.0 * r * std::sin(h) + Single(std::cos(2.0 * h) * b);
+        SectionWidth = 2.0 * r * std::sin(h) + single(std::cos(2.0 * h) * b);
     }
 }
 
 void SectionCalculation::CalcInnerCut()
 {
-    if (Selected(Option::OptAsymmetricalLayout))
+    if (selected(Option::OptAsymmetricalLayout))
         InnerCut = 0;
-    else if (Selected(Option::OptMinInsert))
+    else if (selected(Option::OptMinInsert))
         InnerCut = std::sin(HalfAngle) * WallThickness;
     else
         InnerCut = SectionThickness * std::tan(HalfAngle);
@@ -72,13 +72,13 @@ void SectionCalculation::CalcInnerCut()
 void SectionCalculation::CalcOuterUncut()
 {
     const double h = HalfAngle;
-    if (Selected(Option::OptAsymmetricalLayout)) {
-        OuterUncut = Single(SectionThickness - std::cos(2.0 * h) * WallThickness);
-    } else if (Selected(Option::OptMinInsert)) {
+    if (selected(Option::OptAsymmetricalLayout)) {
+        OuterUncut = single(SectionThickness - std::cos(2.0 * h) * WallThickness);
+    } else if (selected(Option::OptMinInsert)) {
         // From the stored radii, not from the wall thickness.
         const double R = MastRadius;
         const double r = InnerRadius;
-        OuterUncut = Single(SectionThickness - std::cos(h) * Single(R - r));
+        OuterUncut = single(SectionThickness - std::cos(h) * single(R - r));
     } else {
         OuterUncut = 0;
     }

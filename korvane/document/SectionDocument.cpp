@@ -8,13 +8,13 @@
 namespace korvane {
 namespace {
 
-platform::FileDialogOptions OpenDialogOptions()
+platform::FileDialogOptions openDialogOptions()
 {
     return {QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"), 2, QStringLiteral("msc"),
             platform::FileDialogFlag::ReportExtensionDiffers};
 }
 
-platform::FileDialogOptions SaveDialogOptions()
+platform::FileDialogOptions saveDialogOptions()
 {
     return {QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc"), 2, QStringLiteral("msc"),
             platform::FileDialogFlag::LongFileNames};
@@ -23,7 +23,7 @@ platform::FileDialogOptions SaveDialogOptions()
 const QString SaveErrorTitle = QStringLiteral("Save File Error");
 const QString OpenErrorTitle = QStringLiteral("Open File Error");
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 
@@ -37,18 +37,18 @@ void SectionDocument::mnuOpen_Click() { OpenFile(); }
 
 void SectionDocument::OpenFile()
 {
-    const platform::FileChoice choice = services_.showOpen(window_, OpenDialogOptions());
+    const platform::FileChoice choice = services_.showOpen(window_, openDialogOptions());
     if (!choice.accepted)
         return;
-    OpenChosenFile(choice);
+    openChosenFile(choice);
 }
 
-void SectionDocument::OpenPath(const QString& path)
+void SectionDocument::openPath(const QString& path)
 {
-    OpenChosenFile(platform::CompleteFileChoice(path, OpenDialogOptions(), true));
+    openChosenFile(platform::completeFileChoice(path, openDialogOptions(), true));
 }
 
-void SectionDocument::OpenChosenFile(const platform::FileChoice& choice)
+void SectionDocument::openChosenFile(const platform::FileChoice& choice)
 {
     if (choice.flags.testFlag(platform::FileDialogFlag::ReportExtensionDiffers)) {
         WrongFileType();
@@ -56,22 +56,22 @@ void SectionDocument::OpenChosenFile(const platform::FileChoice& choice)
     }
     if (!ReadFile(choice.fileName))
         return;
-    const std::optional<SectionApplyStop> stop = ApplySectionRecord(sectionFileRecord_, inputs_);
+    const std::optional<SectionApplyStop> stop = applySectionRecord(sectionFileRecord_, inputs_);
     // Save now writes to this file, whether or not every value applied, so
     // the caption names it either way.
     window_->setWindowTitle(choice.fileTitle);
     if (stop)
-        ApplyStopped(*stop);
+        applyStopped(*stop);
 }
 
 bool SectionDocument::ReadFile(const QString& path)
 {
-    const SectionFileRead read = ReadSectionFile(path);
+    const SectionFileRead read = readSectionFile(path);
     if (!read.isRead()) {
         // A file that reads but holds no design ends silently, as it always
         // has; one that cannot be read at all is named with the reason.
         if (read.status != platform::ItemFileRead::Status::Malformed)
-            services_.msgBox(window_, QStringLiteral("Cannot open file \"%1\".\n%2").arg(Shown(path), read.reason),
+            services_.msgBox(window_, QStringLiteral("Cannot open file \"%1\".\n%2").arg(shownPath(path), read.reason),
                              platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
@@ -81,13 +81,13 @@ bool SectionDocument::ReadFile(const QString& path)
     return true;
 }
 
-void SectionDocument::ApplyStopped(const SectionApplyStop& stop)
+void SectionDocument::applyStopped(const SectionApplyStop& stop)
 {
     const platform::FileItem& item = sectionFileRecord_.items[static_cast<std::size_t>(stop.item)];
     services_.msgBox(window_,
                      QStringLiteral("Line %1 of \"%2\" cannot be set: \"%3\" %4.\n"
                                     "The values before it were applied, the rest were not.")
-                         .arg(QString::number(item.line), Shown(documentPath_), item.shownText(), stop.why),
+                         .arg(QString::number(item.line), shownPath(documentPath_), item.shownText(), stop.why),
                      platform::MessageStyle::OkExclamation, OpenErrorTitle);
 }
 
@@ -114,17 +114,17 @@ void SectionDocument::mnuSaveAs_Click() { SaveAsFile(); }
 bool SectionDocument::SaveFile()
 {
     QString reason;
-    if (platform::SaveFileSafely(documentPath_, SectionFileBytes(CurrentValues(inputs_)), &reason, saveFileFactory_))
+    if (platform::saveFileSafely(documentPath_, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_))
         return true;
     services_.msgBox(window_,
-                     QStringLiteral("Cannot save file \"%1\".\n%2").arg(Shown(documentPath_), reason),
+                     QStringLiteral("Cannot save file \"%1\".\n%2").arg(shownPath(documentPath_), reason),
                      platform::MessageStyle::OkExclamation, SaveErrorTitle);
     return false;
 }
 
 SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
 {
-    const platform::FileChoice choice = services_.showSave(window_, SaveDialogOptions());
+    const platform::FileChoice choice = services_.showSave(window_, saveDialogOptions());
     if (!choice.accepted)
         return SaveAsOutcome::Cancelled;
     window_->setWindowTitle(choice.fileTitle);

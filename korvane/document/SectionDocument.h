@@ -30,7 +30,7 @@ public:
     void mnuOpen_Click();
     // Open of a given path, through everything Open runs after its dialog:
     // the path is completed and type-checked as the dialog would report it.
-    void OpenPath(const QString& path);
+    void openPath(const QString& path);
     void mnuSave_Click();
     void mnuSaveAs_Click();
     // Prints the client area's image; a printer failure passes silently.
@@ -51,9 +51,9 @@ private:
     enum class SaveAsOutcome { Saved, Cancelled, Failed };
 
     void OpenFile();
-    void OpenChosenFile(const platform::FileChoice& choice);
+    void openChosenFile(const platform::FileChoice& choice);
     bool ReadFile(const QString& path);
-    void ApplyStopped(const SectionApplyStop& stop);
+    void applyStopped(const SectionApplyStop& stop);
     void WrongFileType();
     bool SaveFile();
     SaveAsOutcome SaveAsFile();
@@ -62,7 +62,7 @@ private:
     QWidget* client_;
     platform::Services& services_;
     SectionInputs inputs_;
-    platform::SaveFileFactory saveFileFactory_ = platform::DefaultSaveFileFactory();
+    platform::SaveFileFactory saveFileFactory_ = platform::defaultSaveFileFactory();
 
     std::int16_t fileIsOpen_ = 0;
     QString documentPath_;

@@ -15,7 +15,7 @@ namespace {
 using Refusal = QString;
 
 // A bar changes (and notifies) only when the value differs.
-Refusal SetBar(platform::ScrollBar* bar, const platform::FileItem& item, const char* what)
+Refusal setBar(platform::ScrollBar* bar, const platform::FileItem& item, const char* what)
 {
     const std::optional<std::int16_t> value = item.toInt16();
     if (!value)
@@ -28,7 +28,7 @@ Refusal SetBar(platform::ScrollBar* bar, const platform::FileItem& item, const c
         .arg(QLatin1String(what));
 }
 
-Refusal SetMetrics(platform::CheckBox* check, const platform::FileItem& item)
+Refusal setMetrics(platform::CheckBox* check, const platform::FileItem& item)
 {
     const std::optional<std::int16_t> value = item.toInt16();
     if (!value)
@@ -40,7 +40,7 @@ Refusal SetMetrics(platform::CheckBox* check, const platform::FileItem& item)
 
 // Selecting a button clears the others of its group and runs its Click
 // handler; clearing one runs nothing.
-Refusal SetOption(platform::OptionButton* button, const platform::FileItem& item)
+Refusal setOption(platform::OptionButton* button, const platform::FileItem& item)
 {
     const std::optional<bool> selected = item.toTruth();
     if (!selected)
@@ -51,7 +51,7 @@ Refusal SetOption(platform::OptionButton* button, const platform::FileItem& item
 
 } // namespace
 
-SectionFileValues CurrentValues(const SectionInputs& inputs)
+SectionFileValues currentValues(const SectionInputs& inputs)
 {
     SectionFileValues values;
     values.mastDiameter = inputs.hsbMastDiameter->value();
@@ -65,18 +65,18 @@ SectionFileValues CurrentValues(const SectionInputs& inputs)
     return values;
 }
 
-std::optional<SectionApplyStop> ApplySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs)
+std::optional<SectionApplyStop> applySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs)
 {
     const auto& item = record.items;
     // Strictly in file order; each runs its handler before the next is set.
     const std::function<Refusal()> steps[] = {
-        [&] { return SetBar(inputs.hsbMastDiameter, item[0], "mast diameter"); },
-        [&] { return SetBar(inputs.hsbWallThickness, item[1], "wall thickness"); },
-        [&] { return SetBar(inputs.hsbSections, item[2], "number of sections"); },
-        [&] { return SetMetrics(inputs.chkMetrics, item[3]); },
-        [&] { return SetOption(inputs.optNoInsert, item[4]); },
-        [&] { return SetOption(inputs.optSymmetricalLayout, item[5]); },
-        [&] { return SetOption(inputs.OptAsymmetricalLayout, item[6]); },
+        [&] { return setBar(inputs.hsbMastDiameter, item[0], "mast diameter"); },
+        [&] { return setBar(inputs.hsbWallThickness, item[1], "wall thickness"); },
+        [&] { return setBar(inputs.hsbSections, item[2], "number of sections"); },
+        [&] { return setMetrics(inputs.chkMetrics, item[3]); },
+        [&] { return setOption(inputs.optNoInsert, item[4]); },
+        [&] { return setOption(inputs.optSymmetricalLayout, item[5]); },
+        [&] { return setOption(inputs.OptAsymmetricalLayout, item[6]); },
     };
     for (int i = 0; i < int(std::size(steps)); ++i) {
         if (const Refusal why = steps[i](); !why.isEmpty())

@@ -28,7 +28,7 @@ struct SectionInputs {
     platform::OptionButton* OptMinInsert = nullptr;
 };
 
-SectionFileValues CurrentValues(const SectionInputs& inputs);
+SectionFileValues currentValues(const SectionInputs& inputs);
 
 // The item an apply stopped at (0-based, in file order) and why its control
 // could not take it, as the end of a sentence after the item's text: "is
@@ -44,6 +44,6 @@ struct SectionApplyStop {
 // bar's range, not a whole 16-bit number, not a number or truth word) and
 // tells where; the controls set before it keep their new values. Nothing
 // (nullopt) when every value applied.
-std::optional<SectionApplyStop> ApplySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs);
+std::optional<SectionApplyStop> applySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs);
 
 } // namespace korvane

@@ -3,33 +3,33 @@
 namespace korvane {
 namespace {
 
-void AppendLine(QByteArray& bytes, const QByteArray& text)
+void appendLine(QByteArray& bytes, const QByteArray& text)
 {
     bytes += text;
     bytes += "\r\n";
 }
 
-QByteArray TruthWord(bool value) { return value ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
+QByteArray truthWord(bool value) { return value ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"); }
 
 } // namespace
 
-QByteArray SectionFileBytes(const SectionFileValues& values)
+QByteArray sectionFileBytes(const SectionFileValues& values)
 {
     QByteArray bytes;
-    AppendLine(bytes, QByteArray::number(values.mastDiameter));
-    AppendLine(bytes, QByteArray::number(values.wallThickness));
-    AppendLine(bytes, QByteArray::number(values.sections));
-    AppendLine(bytes, QByteArray::number(values.metrics));
-    AppendLine(bytes, TruthWord(values.noInsert));
-    AppendLine(bytes, TruthWord(values.symmetricalLayout));
-    AppendLine(bytes, TruthWord(values.asymmetricalLayout));
-    AppendLine(bytes, TruthWord(values.minInsert));
+    appendLine(bytes, QByteArray::number(values.mastDiameter));
+    appendLine(bytes, QByteArray::number(values.wallThickness));
+    appendLine(bytes, QByteArray::number(values.sections));
+    appendLine(bytes, QByteArray::number(values.metrics));
+    appendLine(bytes, truthWord(values.noInsert));
+    appendLine(bytes, truthWord(values.symmetricalLayout));
+    appendLine(bytes, truthWord(values.asymmetricalLayout));
+    appendLine(bytes, truthWord(values.minInsert));
     return bytes;
 }
 
-SectionFileRead ReadSectionFile(const QString& path)
+SectionFileRead readSectionFile(const QString& path)
 {
-    const platform::ItemFileRead read = platform::ReadItemFile(path, SectionFileItems);
+    const platform::ItemFileRead read = platform::readItemFile(path, SectionFileItems);
     SectionFileRead result;
     result.status = read.status;
     result.reason = read.reason;

@@ -30,7 +30,7 @@ inline constexpr int SectionFileItems = 8;
 
 // Eight lines, each ended by CR LF: four decimal integers, then "#TRUE#" or
 // "#FALSE#" for each option button.
-QByteArray SectionFileBytes(const SectionFileValues& values);
+QByteArray sectionFileBytes(const SectionFileValues& values);
 
 // The eight values last read from a section file. Items 1 to 7 are held as
 // read and converted only when applied; item 8 (Min. Insert) was read
@@ -53,6 +53,6 @@ struct SectionFileRead {
 // cannot be opened or read, is not a regular file, is too large to be a
 // design, ends before the eighth item, or its eighth item is not a 16-bit
 // integer or a truth word. The file is closed again on every path.
-SectionFileRead ReadSectionFile(const QString& path);
+SectionFileRead readSectionFile(const QString& path);
 
 } // namespace korvane

@@ -9,7 +9,7 @@
 
 namespace korvane::schedule {
 
-using platform::FormatNumber;
+using platform::formatNumber;
 
 CuttingInputs defaultCuttingInputs(bool metric)
 {
@@ -59,10 +59,10 @@ QList<std::pair<QString, QString>> cuttingListFields(const CuttingList& list, bo
 {
     const QString unit = metric ? QStringLiteral("mm") : QStringLiteral("in");
     auto length = [&](double inches) {
-        return metric ? FormatNumber(inches * unitFactor(true), u"0") : FormatNumber(inches, u"0.00");
+        return metric ? formatNumber(inches * unitFactor(true), u"0") : formatNumber(inches, u"0.00");
     };
-    const QString volume = metric ? FormatNumber(list.volume * LitresPerCubicInch, u"0.0")
-                                  : FormatNumber(list.volume / CubicInchesPerBoardFoot, u"0.00");
+    const QString volume = metric ? formatNumber(list.volume * LitresPerCubicInch, u"0.0")
+                                  : formatNumber(list.volume / CubicInchesPerBoardFoot, u"0.00");
     const QString pieces = list.feasible() ? QString::number(list.pieces)
                                            : QStringLiteral("board shorter than a scarf");
     return {

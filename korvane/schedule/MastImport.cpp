@@ -25,7 +25,7 @@ public:
     MastDesignValues()
     {
         for (Bar bar : brastow::AllBars) {
-            const brastow::BarDesign& design = brastow::DesignOf(bar);
+            const brastow::BarDesign& design = brastow::designOf(bar);
             bars_[index(bar)] = {design.first, design.last, design.start};
         }
         checks_.fill(0);
@@ -35,19 +35,19 @@ public:
 
     brastow::MastCalculation& calculation() { return calc_; }
 
-    std::int16_t Value(Bar bar) const override { return bars_[index(bar)].value; }
-    std::int16_t Value(Check check) const override { return checks_[index(check)]; }
+    std::int16_t value(Bar bar) const override { return bars_[index(bar)].value; }
+    std::int16_t value(Check check) const override { return checks_[index(check)]; }
     std::int16_t ListIndex(List list) const override { return lists_[index(list)]; }
     std::int32_t ItemData(List list) const override
     {
-        const auto items = brastow::ItemsOf(list);
+        const auto items = brastow::itemsOf(list);
         const std::int16_t i = lists_[index(list)];
         return i >= 0 && static_cast<std::size_t>(i) < items.size() ? items[static_cast<std::size_t>(i)].itemData : 0;
     }
-    void SetText(brastow::Box, const QString&) override {}
-    void SetValue(Bar bar, std::int16_t value) override { trySetValue(bar, value); }
-    void SetTopEnd(Bar bar, std::int16_t value) override { bars_[index(bar)].top = value; }
-    void SetListIndex(List list, std::int16_t i) override { trySetListIndex(list, i); }
+    void setText(brastow::Box, const QString&) override {}
+    void setValue(Bar bar, std::int16_t value) override { trySetValue(bar, value); }
+    void setTopEnd(Bar bar, std::int16_t value) override { bars_[index(bar)].top = value; }
+    void setListIndex(List list, std::int16_t i) override { trySetListIndex(list, i); }
 
     bool trySetValue(Bar bar, std::int16_t value)
     {
@@ -81,7 +81,7 @@ public:
     }
     bool trySetListIndex(List list, std::int16_t i)
     {
-        if (i < -1 || i >= static_cast<int>(brastow::ItemsOf(list).size()))
+        if (i < -1 || i >= static_cast<int>(brastow::itemsOf(list).size()))
             return false;
         if (lists_[index(list)] != i) {
             lists_[index(list)] = i;
@@ -146,7 +146,7 @@ MastImport importMastDesign(const MastFileValues& values)
             applied = design.trySetCheck(checks[line - 4], value);
         } else {
             const List list = lists[line - 7];
-            allowed = QStringLiteral("-1 to %1").arg(brastow::ItemsOf(list).size() - 1);
+            allowed = QStringLiteral("-1 to %1").arg(brastow::itemsOf(list).size() - 1);
             applied = design.trySetListIndex(list, value);
         }
         if (!applied) {
@@ -171,7 +171,7 @@ MastImport importMastDesign(const MastFileValues& values)
     calc.CalculateCOG();
     const float outerWeight = calc.MastWeight;
     calc.UpdateWeightCOG();
-    result.hollowWeight = platform::Single(double(outerWeight) - double(calc.MastWeight));
+    result.hollowWeight = platform::single(double(outerWeight) - double(calc.MastWeight));
     result.hollowCentre = calc.VertCOG;
     result.ok = true;
     return result;

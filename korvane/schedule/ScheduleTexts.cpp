@@ -5,8 +5,8 @@
 
 namespace korvane::schedule {
 
-using platform::FormatNumber;
-using platform::Single;
+using platform::formatNumber;
+using platform::single;
 
 double unitFactor(bool metric) { return metric ? double(MetricUnitFactor) : 1.0; }
 
@@ -18,11 +18,11 @@ QStringList scheduleHeaderTexts()
             QStringLiteral("Note")};
 }
 
-QString lengthText(double inches, bool metric) { return FormatNumber(unitFactor(metric) * inches, u"0.000"); }
+QString lengthText(double inches, bool metric) { return formatNumber(unitFactor(metric) * inches, u"0.000"); }
 
 QString heightText(double inches, bool metric)
 {
-    return metric ? FormatNumber(unitFactor(true) * inches, u"0") : FormatNumber(inches, u"0.0");
+    return metric ? formatNumber(unitFactor(true) * inches, u"0") : formatNumber(inches, u"0.0");
 }
 
 QString rowNote(const StaveRow& row)
@@ -40,16 +40,16 @@ QString rowNote(const StaveRow& row)
 QStringList scheduleRowTexts(const StaveRow& row, bool metric)
 {
     const double unit = unitFactor(metric);
-    auto single = [&](double inches) { return FormatNumber(Single(unit * inches), u"0.000"); };
+    auto singleText = [&](double inches) { return formatNumber(platform::single(unit * inches), u"0.000"); };
     return {heightText(row.height, metric),
-            single(row.diameter),
+            singleText(row.diameter),
             lengthText(row.width, metric),
             lengthText(row.widthTaper, metric),
             lengthText(row.thickness, metric),
             lengthText(row.innerCut, metric),
-            single(row.outerUncut),
-            single(row.wall),
-            FormatNumber(row.wallPercent, u"0.0"),
+            singleText(row.outerUncut),
+            singleText(row.wall),
+            formatNumber(row.wallPercent, u"0.0"),
             rowNote(row)};
 }
 

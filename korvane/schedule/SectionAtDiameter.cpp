@@ -11,9 +11,9 @@ DesignInputs inputsOf(const SectionCalculation& calculation, const SectionContro
     DesignInputs inputs;
     inputs.sections = calculation.SectionCount;
     inputs.wallFraction = calculation.WallFraction;
-    inputs.wallPercent = controls.Value(Bar::hsbWallThickness);
+    inputs.wallPercent = controls.value(Bar::hsbWallThickness);
     for (std::size_t i = 0; i < AllOptions.size(); ++i)
-        inputs.selected[i] = controls.Selected(AllOptions[i]);
+        inputs.selected[i] = controls.selected(AllOptions[i]);
     inputs.metric = calculation.UnitFactor != 1.0f;
     return inputs;
 }
@@ -28,14 +28,14 @@ const SectionCalculation& SectionAtDiameter::compute(const DesignInputs& inputs,
 {
     inputs_ = inputs;
     calc_.SectionCount = inputs.sections;
-    calc_.MastRadius = platform::Single(diameter / 2.0);
+    calc_.MastRadius = platform::single(diameter / 2.0);
     calc_.WallFraction = inputs.wallFraction;
     calc_.UnitFactor = inputs.metric ? MetricUnitFactor : 1.0f;
     calc_.DoMastSectionCalcs();
     return calc_;
 }
 
-int SectionAtDiameter::Value(Bar bar) const
+int SectionAtDiameter::value(Bar bar) const
 {
     switch (bar) {
     case Bar::hsbMastDiameter: return static_cast<int>(calc_.MastRadius * 16.0f);
@@ -45,9 +45,9 @@ int SectionAtDiameter::Value(Bar bar) const
     return 0;
 }
 
-bool SectionAtDiameter::Selected(Option option) const { return inputs_.isSelected(option); }
+bool SectionAtDiameter::selected(Option option) const { return inputs_.isSelected(option); }
 
-CircleFrame SectionAtDiameter::Frame(Circle circle) const
+CircleFrame SectionAtDiameter::frame(Circle circle) const
 {
     return circle == Circle::shpOuterCircle ? design::OuterCircle : inner_;
 }

@@ -39,15 +39,15 @@ public:
     const SectionCalculation& compute(const DesignInputs& inputs, double diameter);
 
 private:
-    int Value(Bar bar) const override;
-    bool Selected(Option option) const override;
-    int MetricsValue() const override { return inputs_.metric ? 1 : 0; }
-    CircleFrame Frame(Circle circle) const override;
-    void SetInnerCircleTop(float top) override { inner_.top = top; }
-    void SetInnerCircleLeft(float left) override { inner_.left = left; }
-    void SetInnerCircleHeight(float height) override { inner_.height = height; }
-    void SetInnerCircleWidth(float width) override { inner_.width = width; }
-    void SetText(Box, const QString&) override {}
+    int value(Bar bar) const override;
+    bool selected(Option option) const override;
+    int metricsValue() const override { return inputs_.metric ? 1 : 0; }
+    CircleFrame frame(Circle circle) const override;
+    void setInnerCircleTop(float top) override { inner_.top = top; }
+    void setInnerCircleLeft(float left) override { inner_.left = left; }
+    void setInnerCircleHeight(float height) override { inner_.height = height; }
+    void setInnerCircleWidth(float width) override { inner_.width = width; }
+    void setText(Box, const QString&) override {}
     void ClearLines() override {}
     void DrawDiagram() override {}
 

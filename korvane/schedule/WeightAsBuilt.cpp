@@ -13,13 +13,13 @@
 
 namespace korvane::schedule {
 
-using platform::FormatNumber;
+using platform::formatNumber;
 
 std::vector<Wood> woods()
 {
     std::vector<Wood> list;
     for (const brastow::ListItem& item : brastow::WoodTypeItems)
-        list.push_back({QString::fromLatin1(item.text), double(platform::Single(item.itemData / 1728.0))});
+        list.push_back({QString::fromLatin1(item.text), double(platform::single(item.itemData / 1728.0))});
     return list;
 }
 
@@ -78,12 +78,12 @@ MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const DesignInputs& 
 
 QString weightText(double pounds, bool metric)
 {
-    return FormatNumber(metric ? pounds * KilogramsPerPound : pounds, u"0.00");
+    return formatNumber(metric ? pounds * KilogramsPerPound : pounds, u"0.00");
 }
 
 QString centreText(double inches, bool metric)
 {
-    return metric ? FormatNumber(inches * unitFactor(true), u"0") : FormatNumber(inches, u"0.0");
+    return metric ? formatNumber(inches * unitFactor(true), u"0") : formatNumber(inches, u"0.0");
 }
 
 } // namespace korvane::schedule

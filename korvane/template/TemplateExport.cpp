@@ -17,7 +17,7 @@ constexpr int SvgResolution = 254;
 
 } // namespace
 
-QByteArray TemplatePdf(const TemplateSheet& sheet)
+QByteArray templatePdf(const TemplateSheet& sheet)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -33,7 +33,7 @@ QByteArray TemplatePdf(const TemplateSheet& sheet)
     return bytes;
 }
 
-QByteArray TemplateSvg(const TemplateSheet& sheet)
+QByteArray templateSvg(const TemplateSheet& sheet)
 {
     const QSizeF mm = sheet.layout().size;
     QByteArray bytes;

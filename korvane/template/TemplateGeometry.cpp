@@ -19,7 +19,7 @@ struct JointPolars {
 };
 
 // The diagram's radii and angles, with R and r the section's radii.
-JointPolars Polars(const std::optional<Option>& construction, double R, double r, double h)
+JointPolars jointPolars(const std::optional<Option>& construction, double R, double r, double h)
 {
     JointPolars p;
     const bool noInsert = construction == Option::optNoInsert;
@@ -63,7 +63,7 @@ JointPolars Polars(const std::optional<Option>& construction, double R, double r
     return p;
 }
 
-QPointF At(double jointAngle, const Polar& polar)
+QPointF pointAt(double jointAngle, const Polar& polar)
 {
     return {std::sin(jointAngle + polar.angle) * polar.radius, -std::cos(jointAngle + polar.angle) * polar.radius};
 }
@@ -78,7 +78,7 @@ double SectionGeometry::extent() const
     return largest;
 }
 
-SectionGeometry ComputeSectionGeometry(const TemplateSection& section)
+SectionGeometry computeSectionGeometry(const TemplateSection& section)
 {
     SectionGeometry g;
     g.outerRadius = std::isfinite(section.outerRadius) ? std::max(section.outerRadius, 0.0) : 0.0;
@@ -89,12 +89,12 @@ SectionGeometry ComputeSectionGeometry(const TemplateSection& section)
     if (!(g.innerRadius > 0 && g.innerRadius < g.outerRadius))
         return g;
     const double h = g.halfAngle;
-    const JointPolars polars = Polars(section.construction, section.outerRadius, section.innerRadius, h);
+    const JointPolars polars = jointPolars(section.construction, section.outerRadius, section.innerRadius, h);
 
     double jointAngle = h;
     for (int i = 0; i < n; ++i) {
-        g.joints.append({At(jointAngle, polars.pa), At(jointAngle, polars.pb), At(jointAngle, polars.pc),
-                         At(jointAngle, polars.qa), At(jointAngle, polars.qb), At(jointAngle, polars.qc)});
+        g.joints.append({pointAt(jointAngle, polars.pa), pointAt(jointAngle, polars.pb), pointAt(jointAngle, polars.pc),
+                         pointAt(jointAngle, polars.qa), pointAt(jointAngle, polars.qb), pointAt(jointAngle, polars.qc)});
         jointAngle = 2.0 * h + jointAngle;
     }
 

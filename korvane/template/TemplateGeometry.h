@@ -41,6 +41,6 @@ struct SectionGeometry {
 
 // A section whose radii do not make a wall around a hollow (none, negative or
 // not finite) gets its circles only.
-SectionGeometry ComputeSectionGeometry(const TemplateSection& section);
+SectionGeometry computeSectionGeometry(const TemplateSection& section);
 
 } // namespace korvane::tmpl

@@ -20,7 +20,7 @@ constexpr double LineStepMm = 5;
 constexpr double ScaleBarsMm = 18;
 constexpr double TextMm = 3.5;
 
-QPen LinePen(bool dotted = false)
+QPen linePen(bool dotted = false)
 {
     QPen pen(Qt::black, LineWidthMm, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (dotted)
@@ -30,7 +30,7 @@ QPen LinePen(bool dotted = false)
 
 // A font whose em is `heightMm` in the painter's millimetre units, on any
 // device resolution.
-QFont FontMm(const QPainter& painter, double heightMm, bool bold = false)
+QFont fontMm(const QPainter& painter, double heightMm, bool bold = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
@@ -39,38 +39,38 @@ QFont FontMm(const QPainter& painter, double heightMm, bool bold = false)
     return font;
 }
 
-QSizeF TitleBlockSize(int lines)
+QSizeF titleBlockSize(int lines)
 {
     return {TitleWidthMm, 2 * TitlePaddingMm + HeadingMm + lines * LineStepMm + ScaleBarsMm};
 }
 
-QSizeF PaperMm(const QPageSize& size, QPageLayout::Orientation orientation)
+QSizeF paperMm(const QPageSize& size, QPageLayout::Orientation orientation)
 {
     const QSizeF mm = size.size(QPageSize::Millimeter);
     return orientation == QPageLayout::Landscape ? mm.transposed() : mm;
 }
 
-void DrawText(QPainter& painter, QPointF baseline, double heightMm, const QString& text, bool bold = false)
+void drawText(QPainter& painter, QPointF baseline, double heightMm, const QString& text, bool bold = false)
 {
-    painter.setFont(FontMm(painter, heightMm, bold));
+    painter.setFont(fontMm(painter, heightMm, bold));
     painter.drawText(baseline, text);
 }
 
 // A bar of `lengthMm` with ticks at both ends and its label after it.
-void DrawScaleBar(QPainter& painter, QPointF start, double lengthMm, const QString& label)
+void drawScaleBar(QPainter& painter, QPointF start, double lengthMm, const QString& label)
 {
-    painter.setPen(LinePen());
+    painter.setPen(linePen());
     painter.drawLine(QLineF(start, start + QPointF(lengthMm, 0)));
     painter.drawLine(QLineF(start, start - QPointF(0, 2.5)));
     painter.drawLine(QLineF(start + QPointF(lengthMm, 0), start + QPointF(lengthMm, -2.5)));
-    DrawText(painter, start + QPointF(lengthMm + 3, 1.2), TextMm, label);
+    drawText(painter, start + QPointF(lengthMm + 3, 1.2), TextMm, label);
 }
 
 // A ring with a cross, placed at the same sheet position on both pages of a
 // join so the two can be laid one over the other.
-void DrawTarget(QPainter& painter, QPointF at)
+void drawTarget(QPainter& painter, QPointF at)
 {
-    painter.setPen(LinePen());
+    painter.setPen(linePen());
     painter.drawEllipse(at, 2.0, 2.0);
     painter.drawLine(QLineF(at - QPointF(3.5, 0), at + QPointF(3.5, 0)));
     painter.drawLine(QLineF(at - QPointF(0, 3.5), at + QPointF(0, 3.5)));
@@ -80,14 +80,14 @@ void DrawTarget(QPainter& painter, QPointF at)
 
 TemplateSheet::TemplateSheet(const TemplateDocument& document)
     : document_(document),
-      geometry_(ComputeSectionGeometry(document.section)),
-      titleLines_(TitleLines(document.section, document.unitFactor))
+      geometry_(computeSectionGeometry(document.section)),
+      titleLines_(titleLines(document.section, document.unitFactor))
 {
     // The inner outline's chords come no nearer the axis than r cos h.
     const double hollowMm = geometry_.innerRadius * std::cos(geometry_.halfAngle) * MmPerInch;
-    layout_ = LayOutSheet(geometry_.extent() * MmPerInch, hollowMm,
-                          TitleBlockSize(static_cast<int>(titleLines_.size())));
-    plan_ = PlanPages(layout_, PaperMm(document.pageSize, document.orientation));
+    layout_ = layOutSheet(geometry_.extent() * MmPerInch, hollowMm,
+                          titleBlockSize(static_cast<int>(titleLines_.size())));
+    plan_ = planPages(layout_, paperMm(document.pageSize, document.orientation));
 }
 
 QPageLayout TemplateSheet::pageLayout() const
@@ -112,18 +112,18 @@ void TemplateSheet::paintSection(QPainter& painter) const
     const QPointF centre = layout_.centre;
     auto mm = [&centre](QPointF inches) { return centre + inches * MmPerInch; };
 
-    painter.setPen(LinePen());
+    painter.setPen(linePen());
     painter.drawEllipse(centre, geometry_.outerRadius * MmPerInch, geometry_.outerRadius * MmPerInch);
     painter.drawEllipse(centre, geometry_.innerRadius * MmPerInch, geometry_.innerRadius * MmPerInch);
     for (const TemplateLine& line : geometry_.lines) {
-        painter.setPen(LinePen(line.dotted));
+        painter.setPen(linePen(line.dotted));
         painter.drawLine(QLineF(mm(line.line.p1()), mm(line.line.p2())));
     }
     // The centre cross stays inside the hollow.
     const double arm = std::min(6.0, geometry_.innerRadius * MmPerInch * 0.6);
     if (arm <= 0)
         return;
-    painter.setPen(LinePen());
+    painter.setPen(linePen());
     painter.drawLine(QLineF(centre - QPointF(arm, 0), centre + QPointF(arm, 0)));
     painter.drawLine(QLineF(centre - QPointF(0, arm), centre + QPointF(0, arm)));
 }
@@ -131,19 +131,19 @@ void TemplateSheet::paintSection(QPainter& painter) const
 void TemplateSheet::paintTitleBlock(QPainter& painter) const
 {
     const QRectF block = layout_.titleBlock;
-    painter.setPen(LinePen());
+    painter.setPen(linePen());
     painter.drawRect(block);
     const double left = block.left() + TitlePaddingMm;
     double baseline = block.top() + TitlePaddingMm + 5.0;
-    DrawText(painter, QPointF(left, baseline), 5.0, QStringLiteral("Section Template"), true);
+    drawText(painter, QPointF(left, baseline), 5.0, QStringLiteral("Section Template"), true);
     baseline += HeadingMm - 5.0 + LineStepMm;
     for (const QString& line : titleLines_) {
-        DrawText(painter, QPointF(left, baseline), TextMm, line);
+        drawText(painter, QPointF(left, baseline), TextMm, line);
         baseline += LineStepMm;
     }
     const double barsTop = block.bottom() - TitlePaddingMm - ScaleBarsMm;
-    DrawScaleBar(painter, QPointF(left, barsTop + 6.0), InchBarMm, QStringLiteral("1 in"));
-    DrawScaleBar(painter, QPointF(left, barsTop + 15.0), MetricBarMm, QStringLiteral("25 mm"));
+    drawScaleBar(painter, QPointF(left, barsTop + 6.0), InchBarMm, QStringLiteral("1 in"));
+    drawScaleBar(painter, QPointF(left, barsTop + 15.0), MetricBarMm, QStringLiteral("25 mm"));
 }
 
 void TemplateSheet::paintPage(QPainter& painter, int index) const
@@ -177,13 +177,13 @@ void TemplateSheet::paintJoinMarks(QPainter& painter, const TilePage& page) cons
         const double y = w.top() + f * w.height();
         const double x = w.left() + f * w.width();
         if (page.joinsLeft)
-            DrawTarget(painter, QPointF(w.left() + half, y));
+            drawTarget(painter, QPointF(w.left() + half, y));
         if (page.joinsRight)
-            DrawTarget(painter, QPointF(w.right() - half, y));
+            drawTarget(painter, QPointF(w.right() - half, y));
         if (page.joinsTop)
-            DrawTarget(painter, QPointF(x, w.top() + half));
+            drawTarget(painter, QPointF(x, w.top() + half));
         if (page.joinsBottom)
-            DrawTarget(painter, QPointF(x, w.bottom() - half));
+            drawTarget(painter, QPointF(x, w.bottom() - half));
     }
 }
 
@@ -193,17 +193,17 @@ void TemplateSheet::paintJoinMarks(QPainter& painter, const TilePage& page) cons
 void TemplateSheet::paintCropMarks(QPainter& painter, const QRectF& w, const TilePage& page) const
 {
     auto vertical = [&](double x) {
-        painter.setPen(LinePen());
+        painter.setPen(linePen());
         painter.drawLine(QLineF(x, w.top() - 2, x, w.top() - 7));
         painter.drawLine(QLineF(x, w.bottom() + 1, x, w.bottom() + 5));
-        painter.setPen(LinePen(true));
+        painter.setPen(linePen(true));
         painter.drawLine(QLineF(x, w.top(), x, w.bottom()));
     };
     auto horizontal = [&](double y) {
-        painter.setPen(LinePen());
+        painter.setPen(linePen());
         painter.drawLine(QLineF(w.left() - 2, y, w.left() - 7, y));
         painter.drawLine(QLineF(w.right() + 2, y, w.right() + 7, y));
-        painter.setPen(LinePen(true));
+        painter.setPen(linePen(true));
         painter.drawLine(QLineF(w.left(), y, w.right(), y));
     };
     if (page.joinsLeft)
@@ -222,20 +222,20 @@ void TemplateSheet::paintFooter(QPainter& painter, const QRectF& w, const TilePa
 {
     const double top = w.bottom() + 6;
     painter.setPen(Qt::black);
-    DrawText(painter, QPointF(w.left() + 2, top + 8), 7.0, page.label, true);
-    DrawText(painter, QPointF(w.left() + 20, top + 4),
+    drawText(painter, QPointF(w.left() + 2, top + 8), 7.0, page.label, true);
+    drawText(painter, QPointF(w.left() + 20, top + 4),
              3.0, QStringLiteral("Page %1 of %2 (%3 rows, %4 columns), %5 mm overlap")
-                      .arg(page.label, PageLabel(plan_.rows - 1, plan_.columns - 1))
+                      .arg(page.label, pageLabel(plan_.rows - 1, plan_.columns - 1))
                       .arg(plan_.rows)
                       .arg(plan_.columns)
                       .arg(OverlapMm));
-    DrawText(painter, QPointF(w.left() + 20, top + 8.5), 3.0,
+    drawText(painter, QPointF(w.left() + 20, top + 8.5), 3.0,
              QStringLiteral("Trim at the dotted edge and lay over the next page, targets on targets. ")
                  + PrintAtFullSizeText);
 
     const double cell = std::min(9.0 / plan_.rows, 36.0 / plan_.columns);
     const QRectF map(w.right() - plan_.columns * cell - 2, top, plan_.columns * cell, plan_.rows * cell);
-    painter.setPen(LinePen());
+    painter.setPen(linePen());
     for (const TilePage& p : plan_.pages) {
         const QRectF c(map.left() + p.column * cell, map.top() + p.row * cell, cell, cell);
         painter.setBrush(p.row == page.row && p.column == page.column ? QBrush(Qt::lightGray) : QBrush(Qt::NoBrush));

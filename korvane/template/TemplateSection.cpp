@@ -7,35 +7,35 @@
 namespace korvane::tmpl {
 namespace {
 
-QString UnitName(float unitFactor) { return unitFactor == 1.0f ? QStringLiteral(" in") : QStringLiteral(" mm"); }
+QString unitName(float unitFactor) { return unitFactor == 1.0f ? QStringLiteral(" in") : QStringLiteral(" mm"); }
 
-QString Length(double inches, float unitFactor)
+QString lengthText(double inches, float unitFactor)
 {
-    return platform::FormatNumber(static_cast<double>(unitFactor) * inches, u"0.000") + UnitName(unitFactor);
+    return platform::formatNumber(static_cast<double>(unitFactor) * inches, u"0.000") + unitName(unitFactor);
 }
 
 // A length the main window keeps in single precision, shown as it shows it:
 // from the single-precision product with the unit factor.
-QString SingleLength(double inches, float unitFactor)
+QString singleLength(double inches, float unitFactor)
 {
-    using platform::Single;
-    return platform::FormatNumber(Single(static_cast<double>(unitFactor) * Single(inches)), u"0.000")
-        + UnitName(unitFactor);
+    using platform::single;
+    return platform::formatNumber(single(static_cast<double>(unitFactor) * single(inches)), u"0.000")
+        + unitName(unitFactor);
 }
 
 // The cut-out angle as the main window shows it: the half angle at one
 // decimal for a plain joint, the full section angle at three otherwise.
-QString AngleText(const TemplateSection& section)
+QString angleText(const TemplateSection& section)
 {
     const double halfAngle = Pi / section.sections;
     if (section.construction == Option::optNoInsert)
-        return platform::FormatNumber(halfAngle * 180.0 / Pi, u"0.0");
-    return platform::FormatNumber(halfAngle * 360.0 / Pi, u"0.000");
+        return platform::formatNumber(halfAngle * 180.0 / Pi, u"0.0");
+    return platform::formatNumber(halfAngle * 360.0 / Pi, u"0.000");
 }
 
 } // namespace
 
-TemplateSection MainWindowSection(const SectionCalculation& calc, const SectionControls& controls)
+TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionControls& controls)
 {
     TemplateSection section;
     section.outerRadius = calc.MastRadius;
@@ -47,12 +47,12 @@ TemplateSection MainWindowSection(const SectionCalculation& calc, const SectionC
     section.sections = calc.SectionCount;
     section.construction.reset();
     for (Option option : AllOptions)
-        if (controls.Selected(option))
+        if (controls.selected(option))
             section.construction = option;
     return section;
 }
 
-QString ConstructionText(const std::optional<Option>& construction)
+QString constructionText(const std::optional<Option>& construction)
 {
     if (!construction)
         return QStringLiteral("None selected");
@@ -65,20 +65,20 @@ QString ConstructionText(const std::optional<Option>& construction)
     return {};
 }
 
-QStringList TitleLines(const TemplateSection& s, float unitFactor)
+QStringList titleLines(const TemplateSection& s, float unitFactor)
 {
     QStringList lines;
     if (!s.label.isEmpty())
         lines << s.label;
-    lines << QStringLiteral("Diameter: ") + SingleLength(2.0 * s.outerRadius, unitFactor)
-          << QStringLiteral("Wall: ") + SingleLength(s.wall(), unitFactor)
+    lines << QStringLiteral("Diameter: ") + singleLength(2.0 * s.outerRadius, unitFactor)
+          << QStringLiteral("Wall: ") + singleLength(s.wall(), unitFactor)
           << QStringLiteral("Sections: ") + QString::number(s.sections)
-          << QStringLiteral("Construction: ") + ConstructionText(s.construction)
-          << QStringLiteral("Stave width: ") + Length(s.width, unitFactor)
-          << QStringLiteral("Stave thickness: ") + Length(s.thickness, unitFactor)
-          << QStringLiteral("Inner cut: ") + Length(s.innerCut, unitFactor)
-          << QStringLiteral("Outer uncut: ") + SingleLength(s.outerUncut, unitFactor)
-          << QStringLiteral("Cut-out angle: ") + AngleText(s) + QStringLiteral(" deg")
+          << QStringLiteral("Construction: ") + constructionText(s.construction)
+          << QStringLiteral("Stave width: ") + lengthText(s.width, unitFactor)
+          << QStringLiteral("Stave thickness: ") + lengthText(s.thickness, unitFactor)
+          << QStringLiteral("Inner cut: ") + lengthText(s.innerCut, unitFactor)
+          << QStringLiteral("Outer uncut: ") + singleLength(s.outerUncut, unitFactor)
+          << QStringLiteral("Cut-out angle: ") + angleText(s) + QStringLiteral(" deg")
           << PrintAtFullSizeText;
     return lines;
 }

@@ -36,15 +36,15 @@ struct TemplateSection {
 
 // The main window's current design, read from its calculation state and the
 // option buttons that are selected.
-TemplateSection MainWindowSection(const SectionCalculation& calc, const SectionControls& controls);
+TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionControls& controls);
 
 // The caption of a construction option, as the main window shows it.
-QString ConstructionText(const std::optional<Option>& construction);
+QString constructionText(const std::optional<Option>& construction);
 
 // The lines of the title block, lengths in the unit that `unitFactor` gives
 // (1 for inches, MetricUnitFactor for millimetres), with the number texts of
 // the main window's result boxes.
-QStringList TitleLines(const TemplateSection& section, float unitFactor);
+QStringList titleLines(const TemplateSection& section, float unitFactor);
 
 inline const QString PrintAtFullSizeText = QStringLiteral("Print at 100 % (no scaling)");
 

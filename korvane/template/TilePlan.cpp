@@ -7,7 +7,7 @@ namespace korvane::tmpl {
 namespace {
 
 // Tiles of `window` advancing by window - overlap to cover `length`.
-int TileCount(double length, double window)
+int tileCount(double length, double window)
 {
     const double step = window - OverlapMm;
     if (length <= window || step <= 0)
@@ -15,7 +15,7 @@ int TileCount(double length, double window)
     return static_cast<int>(std::ceil((length - OverlapMm) / step - 1e-9));
 }
 
-QString RowLetters(int row)
+QString rowLetters(int row)
 {
     QString letters;
     for (int n = row + 1; n > 0; n = (n - 1) / 26)
@@ -25,7 +25,7 @@ QString RowLetters(int row)
 
 } // namespace
 
-SheetLayout LayOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm)
+SheetLayout layOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm)
 {
     SheetLayout sheet;
     const double sectionSide = 2.0 * extentMm;
@@ -47,7 +47,7 @@ SheetLayout LayOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm)
     return sheet;
 }
 
-TilePlan PlanPages(const SheetLayout& sheet, QSizeF paperMm)
+TilePlan planPages(const SheetLayout& sheet, QSizeF paperMm)
 {
     TilePlan plan;
     plan.paper = paperMm;
@@ -58,7 +58,7 @@ TilePlan PlanPages(const SheetLayout& sheet, QSizeF paperMm)
         // The section's axis on the page's centre, moved only as far as the
         // title block needs to stay within the margins.
         TilePage page;
-        page.label = PageLabel(0, 0);
+        page.label = pageLabel(0, 0);
         page.window = QRectF(QPointF(0, 0), sheet.size);
         const QPointF centred = QPointF(paperMm.width() / 2.0, paperMm.height() / 2.0) - sheet.centre;
         page.offset = QPointF(std::clamp(centred.x(), printable.left(), printable.right() - sheet.size.width()),
@@ -68,8 +68,8 @@ TilePlan PlanPages(const SheetLayout& sheet, QSizeF paperMm)
     }
 
     const QSizeF window(printable.width(), printable.height() - FooterMm);
-    plan.columns = TileCount(sheet.size.width(), window.width());
-    plan.rows = TileCount(sheet.size.height(), window.height());
+    plan.columns = tileCount(sheet.size.width(), window.width());
+    plan.rows = tileCount(sheet.size.height(), window.height());
     // The tiles together are a little larger than the sheet; it sits centred on them.
     const double coveredWidth = plan.columns * (window.width() - OverlapMm) + OverlapMm;
     const double coveredHeight = plan.rows * (window.height() - OverlapMm) + OverlapMm;
@@ -80,7 +80,7 @@ TilePlan PlanPages(const SheetLayout& sheet, QSizeF paperMm)
             TilePage page;
             page.row = row;
             page.column = column;
-            page.label = PageLabel(row, column);
+            page.label = pageLabel(row, column);
             const QPointF step(column * (window.width() - OverlapMm), row * (window.height() - OverlapMm));
             page.window = QRectF(start + step, window);
             page.offset = printable.topLeft() - page.window.topLeft();
@@ -94,6 +94,6 @@ TilePlan PlanPages(const SheetLayout& sheet, QSizeF paperMm)
     return plan;
 }
 
-QString PageLabel(int row, int column) { return RowLetters(row) + QString::number(column + 1); }
+QString pageLabel(int row, int column) { return rowLetters(row) + QString::number(column + 1); }
 
 } // namespace korvane::tmpl

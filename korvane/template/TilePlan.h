@@ -30,7 +30,7 @@ struct SheetLayout {
 // in the hollow, below the centre cross, when it fits inside the circle of
 // `hollowMm` (the largest circle clear of the inner outline); otherwise it
 // goes below the section.
-SheetLayout LayOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm);
+SheetLayout layOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm);
 
 struct TilePage {
     int row = 0;
@@ -53,9 +53,9 @@ struct TilePlan {
     bool tiled() const { return pages.size() > 1; }
 };
 
-TilePlan PlanPages(const SheetLayout& sheet, QSizeF paperMm);
+TilePlan planPages(const SheetLayout& sheet, QSizeF paperMm);
 
 // "A1" for the first row and column; rows past Z go on "AA", "AB", ...
-QString PageLabel(int row, int column);
+QString pageLabel(int row, int column);
 
 } // namespace korvane::tmpl

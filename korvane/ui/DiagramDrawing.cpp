@@ -9,7 +9,7 @@ namespace korvane {
 namespace {
 
 // The row after `row`; the last row joins the first, closing the outlines.
-int Next(int row, int rows) { return row + 1 < rows ? row + 1 : 0; }
+int nextRow(int row, int rows) { return row + 1 < rows ? row + 1 : 0; }
 
 } // namespace
 
@@ -24,7 +24,7 @@ void HollowMastsWindow::DrawDiagram()
     DrawCenterLine();
 }
 
-void HollowMastsWindow::DrawLine(const DiagramPoint& from, const DiagramPoint& to)
+void HollowMastsWindow::drawLine(const DiagramPoint& from, const DiagramPoint& to)
 {
     layer_->line(from.X, from.Y, to.X, to.Y);
 }
@@ -34,7 +34,7 @@ void HollowMastsWindow::DrawOuterPolygon()
     layer_->setLineStyle(platform::LineStyle::Solid);
     const int n = calc_.SectionCount;
     for (int i = 0; i < n; ++i)
-        DrawLine(calc_.PointTable[i][PC], calc_.PointTable[Next(i, n)][PB]);
+        drawLine(calc_.PointTable[i][PC], calc_.PointTable[nextRow(i, n)][PB]);
 }
 
 void HollowMastsWindow::DrawInnerPolygon()
@@ -42,7 +42,7 @@ void HollowMastsWindow::DrawInnerPolygon()
     layer_->setLineStyle(platform::LineStyle::Solid);
     const int n = calc_.SectionCount;
     for (int i = 0; i < n; ++i)
-        DrawLine(calc_.PointTable[i][QA], calc_.PointTable[Next(i, n)][QA]);
+        drawLine(calc_.PointTable[i][QA], calc_.PointTable[nextRow(i, n)][QA]);
 }
 
 void HollowMastsWindow::DrawCutOff()
@@ -50,21 +50,21 @@ void HollowMastsWindow::DrawCutOff()
     layer_->setLineStyle(platform::LineStyle::Dotted);
     for (int i = 0; i < calc_.SectionCount; ++i) {
         const auto& row = calc_.PointTable[i];
-        DrawLine(row[QB], row[QA]);
-        DrawLine(row[PA], row[QB]);
+        drawLine(row[QB], row[QA]);
+        drawLine(row[PA], row[QB]);
     }
 }
 
 void HollowMastsWindow::DrawCutOut()
 {
-    const bool noInsert = Selected(Option::optNoInsert);
+    const bool noInsert = selected(Option::optNoInsert);
     layer_->setLineStyle(noInsert ? platform::LineStyle::Dotted : platform::LineStyle::Solid);
     for (int i = 0; i < calc_.SectionCount; ++i) {
         const auto& row = calc_.PointTable[i];
-        DrawLine(row[QA], row[QC]);
-        DrawLine(row[PB], row[PA]);
-        DrawLine(row[PC], row[PA]);
-        DrawLine(row[PA], row[QC]);
+        drawLine(row[QA], row[QC]);
+        drawLine(row[PB], row[PA]);
+        drawLine(row[PC], row[PA]);
+        drawLine(row[PA], row[QC]);
     }
 }
 
@@ -72,10 +72,10 @@ void HollowMastsWindow::DrawCutOut()
 void HollowMastsWindow::DrawCenterLine()
 {
     layer_->setLineStyle(platform::LineStyle::Solid);
-    if (!Selected(Option::optNoInsert))
+    if (!selected(Option::optNoInsert))
         return;
     for (int i = 0; i < calc_.SectionCount; ++i)
-        DrawLine(calc_.PointTable[i][PA], calc_.PointTable[i][QA]);
+        drawLine(calc_.PointTable[i][PA], calc_.PointTable[i][QA]);
 }
 
 } // namespace korvane

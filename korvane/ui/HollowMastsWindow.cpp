@@ -18,21 +18,21 @@ HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* pare
     setWindowTitle(QStringLiteral("Hollow Mast Sections"));
 
     client_ = new QWidget(this);
-    client_->setFixedSize(platform::TwipsToPixels(design::ClientWidth), platform::TwipsToPixels(design::ClientHeight));
+    client_->setFixedSize(platform::twipsToPixels(design::ClientWidth), platform::twipsToPixels(design::ClientHeight));
     // The client's own background, so that the window image shows it too.
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
     layer_ = new platform::DrawingLayer(client_);
 
-    BuildControls();
-    SetTabOrder();
+    buildControls();
+    setTabOrder();
     document_ = std::make_unique<SectionDocument>(
         this, client_, services,
         SectionInputs{bar(Bar::hsbMastDiameter), bar(Bar::hsbWallThickness), bar(Bar::hsbSections), chkMetrics_,
                       option(Option::optNoInsert), option(Option::optSymmetricalLayout),
                       option(Option::OptAsymmetricalLayout), option(Option::OptMinInsert)});
-    BuildMenu();
-    ConnectHandlers();
+    buildMenu();
+    connectHandlers();
 
     // The first results and the diagram are there before the window is shown.
     calc_.Form_Load();
@@ -52,27 +52,27 @@ void HollowMastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
     document_->setSaveFileFactory(std::move(factory));
 }
 
-void HollowMastsWindow::ConnectHandlers()
+void HollowMastsWindow::connectHandlers()
 {
     auto onBar = [this](Bar b, void (SectionCalculation::*handler)()) {
-        connect(bar(b), &QScrollBar::valueChanged, this, [this, handler] { Run(handler); });
+        connect(bar(b), &QScrollBar::valueChanged, this, [this, handler] { run(handler); });
     };
     onBar(Bar::hsbMastDiameter, &SectionCalculation::hsbMastDiameter_Change);
     onBar(Bar::hsbWallThickness, &SectionCalculation::hsbWallThickness_Change);
     onBar(Bar::hsbSections, &SectionCalculation::hsbSections_Change);
 
     auto onOption = [this](Option o, void (SectionCalculation::*handler)()) {
-        connect(option(o), &platform::OptionButton::selected, this, [this, handler] { Run(handler); });
+        connect(option(o), &platform::OptionButton::selected, this, [this, handler] { run(handler); });
     };
     onOption(Option::optNoInsert, &SectionCalculation::optNoInsert_Click);
     onOption(Option::OptMinInsert, &SectionCalculation::OptMinInsert_Click);
     onOption(Option::optSymmetricalLayout, &SectionCalculation::optSymmetricalLayout_Click);
     onOption(Option::OptAsymmetricalLayout, &SectionCalculation::OptAsymmetricalLayout_Click);
 
-    connect(chkMetrics_, &QCheckBox::stateChanged, this, [this] { Run(&SectionCalculation::chkMetrics_Click); });
+    connect(chkMetrics_, &QCheckBox::stateChanged, this, [this] { run(&SectionCalculation::chkMetrics_Click); });
 }
 
-void HollowMastsWindow::Run(void (SectionCalculation::*handler)())
+void HollowMastsWindow::run(void (SectionCalculation::*handler)())
 {
     if (ended_)
         return;

@@ -73,25 +73,25 @@ protected:
 
 private:
     // SectionControls, on the real controls.
-    int Value(Bar bar) const override;
-    bool Selected(Option option) const override;
-    int MetricsValue() const override;
-    CircleFrame Frame(Circle circle) const override;
-    void SetInnerCircleTop(float top) override;
-    void SetInnerCircleLeft(float left) override;
-    void SetInnerCircleHeight(float height) override;
-    void SetInnerCircleWidth(float width) override;
-    void SetText(Box box, const QString& text) override;
+    int value(Bar bar) const override;
+    bool selected(Option option) const override;
+    int metricsValue() const override;
+    CircleFrame frame(Circle circle) const override;
+    void setInnerCircleTop(float top) override;
+    void setInnerCircleLeft(float left) override;
+    void setInnerCircleHeight(float height) override;
+    void setInnerCircleWidth(float width) override;
+    void setText(Box box, const QString& text) override;
     void ClearLines() override;
     void DrawDiagram() override;
 
-    void BuildControls();
-    void SetTabOrder();
-    void BuildMenu();
-    void ConnectHandlers();
+    void buildControls();
+    void setTabOrder();
+    void buildMenu();
+    void connectHandlers();
     void endProgramNow();
     // Runs a handler of the calculation unless the program has ended.
-    void Run(void (SectionCalculation::*handler)());
+    void run(void (SectionCalculation::*handler)());
 
     void mnuOpen_Click();
     void mnuSave_Click();
@@ -110,7 +110,7 @@ private:
     void DrawCutOff();
     void DrawCutOut();
     void DrawCenterLine();
-    void DrawLine(const DiagramPoint& from, const DiagramPoint& to);
+    void drawLine(const DiagramPoint& from, const DiagramPoint& to);
 
     platform::ScrollBar* bar(Bar b) const { return bars_[static_cast<int>(b)]; }
     platform::OptionButton* option(Option o) const { return options_[static_cast<int>(o)]; }

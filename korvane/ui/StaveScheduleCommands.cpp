@@ -49,7 +49,7 @@ void StaveScheduleWindow::importMast()
         refuse(QStringLiteral("it is not a mast file (.mst)"));
         return;
     }
-    const brastow::MastFileRead read = brastow::ReadMastFile(choice.fileName);
+    const brastow::MastFileRead read = brastow::readMastFile(choice.fileName);
     if (!read.isRead()) {
         // The reader names why a file could not be read; a file that reads
         // but is cut short gives no reason of its own.
@@ -137,7 +137,7 @@ void StaveScheduleWindow::exportCsv()
     for (const StaveRow& row : rows_)
         rows << scheduleRowTexts(row, metric_);
     QString reason;
-    if (!platform::SaveFileSafely(choice.fileName, platform::report::csvBytes(scheduleHeaderTexts(), rows), &reason))
+    if (!platform::saveFileSafely(choice.fileName, platform::report::csvBytes(scheduleHeaderTexts(), rows), &reason))
         showSaveFailure(choice.fileName, reason);
 }
 
@@ -149,7 +149,7 @@ void StaveScheduleWindow::exportPdf()
     if (!choice.accepted)
         return;
     QString reason;
-    if (!platform::SaveFileSafely(choice.fileName, report().pdfBytes(), &reason))
+    if (!platform::saveFileSafely(choice.fileName, report().pdfBytes(), &reason))
         showSaveFailure(choice.fileName, reason);
 }
 

@@ -22,7 +22,7 @@ const QList<QPageSize::PageSizeId> PageSizes{QPageSize::A4, QPageSize::Letter, Q
 const QStringList PageSizeNames{QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3"),
                                 QStringLiteral("Legal"), QStringLiteral("Tabloid")};
 
-QPageSize::PageSizeId LocalePageSize()
+QPageSize::PageSizeId localePageSize()
 {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
 }
@@ -37,13 +37,13 @@ TemplateWindow::TemplateWindow(platform::Services& services, HollowMastsWindow& 
 {
     setObjectName(QStringLiteral("frmTemplate"));
     setWindowTitle(QStringLiteral("Section Template"));
-    BuildControls();
-    connect(&main_, &HollowMastsWindow::designChanged, this, &TemplateWindow::Refresh);
+    buildControls();
+    connect(&main_, &HollowMastsWindow::designChanged, this, &TemplateWindow::refresh);
     connect(&main_, &HollowMastsWindow::programEnded, this, &QWidget::close);
-    Refresh();
+    refresh();
 }
 
-void TemplateWindow::BuildControls()
+void TemplateWindow::buildControls()
 {
     auto combo = [this](const char* name) {
         auto* box = new QComboBox(this);
@@ -55,7 +55,7 @@ void TemplateWindow::BuildControls()
     pageSize_ = combo("cboPageSize");
     for (qsizetype i = 0; i < PageSizes.size(); ++i)
         pageSize_->addItem(PageSizeNames.at(i), static_cast<int>(PageSizes.at(i)));
-    pageSize_->setCurrentIndex(static_cast<int>(PageSizes.indexOf(LocalePageSize())));
+    pageSize_->setCurrentIndex(static_cast<int>(PageSizes.indexOf(localePageSize())));
     orientation_ = combo("cboOrientation");
     orientation_->addItem(QStringLiteral("Portrait"), static_cast<int>(QPageLayout::Portrait));
     orientation_->addItem(QStringLiteral("Landscape"), static_cast<int>(QPageLayout::Landscape));
@@ -87,7 +87,7 @@ void TemplateWindow::BuildControls()
     layout->addLayout(buttons);
 
     for (QComboBox* box : {source_, pageSize_, orientation_})
-        connect(box, &QComboBox::currentIndexChanged, this, &TemplateWindow::Refresh);
+        connect(box, &QComboBox::currentIndexChanged, this, &TemplateWindow::refresh);
 }
 
 void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
@@ -103,7 +103,7 @@ void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
         const int kept = chosen.isEmpty() ? -1 : source_->findText(chosen);
         source_->setCurrentIndex(kept > 0 ? kept : 0);
     }
-    Refresh();
+    refresh();
 }
 
 tmpl::TemplateDocument TemplateWindow::currentDocument() const
@@ -112,14 +112,14 @@ tmpl::TemplateDocument TemplateWindow::currentDocument() const
     const int station = source_->currentIndex() - 1;
     document.section = station >= 0 && station < stations_.size()
                            ? stations_.at(station)
-                           : tmpl::MainWindowSection(main_.calculation(), main_.controls());
+                           : tmpl::mainWindowSection(main_.calculation(), main_.controls());
     document.unitFactor = main_.calculation().UnitFactor;
     document.pageSize = QPageSize(static_cast<QPageSize::PageSizeId>(pageSize_->currentData().toInt()));
     document.orientation = static_cast<QPageLayout::Orientation>(orientation_->currentData().toInt());
     return document;
 }
 
-void TemplateWindow::Refresh()
+void TemplateWindow::refresh()
 {
     sheet_ = std::make_shared<const tmpl::TemplateSheet>(currentDocument());
     preview_->setSheet(sheet_);
@@ -127,16 +127,16 @@ void TemplateWindow::Refresh()
 
 void TemplateWindow::btnExportPdf_Click()
 {
-    SaveExport(QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"), tmpl::TemplatePdf(*sheet_));
+    saveExport(QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"), tmpl::templatePdf(*sheet_));
 }
 
 void TemplateWindow::btnExportSvg_Click()
 {
-    SaveExport(QStringLiteral("SVG Files (*.svg)|*.svg"), QStringLiteral("svg"), tmpl::TemplateSvg(*sheet_));
+    saveExport(QStringLiteral("SVG Files (*.svg)|*.svg"), QStringLiteral("svg"), tmpl::templateSvg(*sheet_));
 }
 
 // Written through a temporary file, so a failed export keeps any earlier file.
-void TemplateWindow::SaveExport(const QString& filter, const QString& extension, const QByteArray& bytes)
+void TemplateWindow::saveExport(const QString& filter, const QString& extension, const QByteArray& bytes)
 {
     const platform::FileChoice choice =
         services_.showSave(this, {filter, 1, extension, platform::FileDialogFlag::LongFileNames});
@@ -145,7 +145,7 @@ void TemplateWindow::SaveExport(const QString& filter, const QString& extension,
     QString reason;
     if (bytes.isEmpty())
         reason = QStringLiteral("The template could not be drawn.");
-    else if (platform::SaveFileSafely(choice.fileName, bytes, &reason, saveFileFactory_))
+    else if (platform::saveFileSafely(choice.fileName, bytes, &reason, saveFileFactory_))
         return;
     const QString path = QDir::toNativeSeparators(choice.fileName);
     services_.msgBox(this, QStringLiteral("Cannot save file \"%1\".\n%2").arg(path, reason), platform::MessageStyle::OkExclamation,

@@ -46,12 +46,12 @@ public:
     void setSaveFileFactory(platform::SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
 
 private:
-    void BuildControls();
-    void Refresh();
+    void buildControls();
+    void refresh();
     void btnExportPdf_Click();
     void btnExportSvg_Click();
     void btnPrint_Click();
-    void SaveExport(const QString& filter, const QString& extension, const QByteArray& bytes);
+    void saveExport(const QString& filter, const QString& extension, const QByteArray& bytes);
 
     platform::Services& services_;
     HollowMastsWindow& main_;
@@ -61,7 +61,7 @@ private:
     TemplatePreview* preview_ = nullptr;
     QList<tmpl::TemplateSection> stations_;
     std::shared_ptr<const tmpl::TemplateSheet> sheet_;
-    platform::SaveFileFactory saveFileFactory_ = platform::DefaultSaveFileFactory();
+    platform::SaveFileFactory saveFileFactory_ = platform::defaultSaveFileFactory();
 };
 
 } // namespace korvane

@@ -29,7 +29,7 @@ constexpr const char* InstructionsText =
     "Mast tapering is accomplished by tapering the \"unslotted\" sides of each section.  Section lengths depend "
     "upon the length of mast being built.  Comments appreciated " KORVANE_CONTACT_EMAIL;
 
-platform::TwipsFrame FrameOf(const CircleFrame& c) { return {c.left, c.top, c.width, c.height}; }
+platform::TwipsFrame frameOf(const CircleFrame& c) { return {c.left, c.top, c.width, c.height}; }
 
 // Read-only result boxes.
 struct BoxPlace {
@@ -112,41 +112,41 @@ constexpr LabelDesign Labels[] = {
      {120, 120, 7695, 855}, LabelFont::Title},
 };
 
-QFont FontOf(LabelFont font)
+QFont fontOf(LabelFont font)
 {
     switch (font) {
-    case LabelFont::Instructions: return platform::SansSerifFont();
-    case LabelFont::Title: return platform::TitleFont();
+    case LabelFont::Instructions: return platform::sansSerifFont();
+    case LabelFont::Title: return platform::titleFont();
     case LabelFont::System: break;
     }
-    return platform::SystemFont();
+    return platform::systemFont();
 }
 
 } // namespace
 
-void HollowMastsWindow::BuildControls()
+void HollowMastsWindow::buildControls()
 {
-    platform::FormBuilder form(client_, platform::SystemFont());
+    platform::FormBuilder form(client_, platform::systemFont());
     // Millimetre texts of 100 or more ("457.200") are wider than a box in the
     // full font: the boxes narrow their letters so that every text fits.
-    const QFont boxFont = platform::NarrowSystemFont(QFont::SemiCondensed);
+    const QFont boxFont = platform::narrowSystemFont(QFont::SemiCondensed);
     for (const BoxPlace& b : Boxes)
-        boxes_[static_cast<int>(b.box)] = form.textBox(ObjectName(b.box), b.rect, platform::TextBoxMode::ReadOnly,
+        boxes_[static_cast<int>(b.box)] = form.textBox(objectNameOf(b.box), b.rect, platform::TextBoxMode::ReadOnly,
                                                        Qt::AlignLeft, QString(), &boxFont);
     for (const BarPlace& b : Bars) {
         const design::ScrollBarDesign& d = b.design;
-        bars_[static_cast<int>(b.bar)] = form.scrollBar(ObjectName(b.bar), Qt::Horizontal, b.rect, d.min, d.max,
+        bars_[static_cast<int>(b.bar)] = form.scrollBar(objectNameOf(b.bar), Qt::Horizontal, b.rect, d.min, d.max,
                                                         d.smallChange, d.largeChange, d.value);
     }
     for (const OptionPlace& o : Options)
-        options_[static_cast<int>(o.option)] = form.optionButton(ObjectName(o.option), QString::fromLatin1(o.caption), o.rect);
+        options_[static_cast<int>(o.option)] = form.optionButton(objectNameOf(o.option), QString::fromLatin1(o.caption), o.rect);
     chkMetrics_ = form.checkBox(MetricsCheckName, QStringLiteral("Check for metric calculations"), MetricsCheckRect);
     for (const CirclePlace& c : Circles)
-        circles_[static_cast<int>(c.circle)] = form.circle(ObjectName(c.circle), FrameOf(c.frame), QColor(255, 0, 0));
+        circles_[static_cast<int>(c.circle)] = form.circle(objectNameOf(c.circle), frameOf(c.frame), QColor(255, 0, 0));
     // The labels come last: a few overlap the edge of the box to their right
     // by a pixel and are drawn over it, as they always were.
     for (const LabelDesign& l : Labels) {
-        const QFont font = FontOf(l.font);
+        const QFont font = fontOf(l.font);
         form.label(l.name, QString::fromUtf8(l.caption), l.rect, Qt::AlignLeft, &font);
     }
 
@@ -156,7 +156,7 @@ void HollowMastsWindow::BuildControls()
 
 // Labels and shapes never take the focus; the others follow their tab
 // positions, hsbMastDiameter first.
-void HollowMastsWindow::SetTabOrder()
+void HollowMastsWindow::setTabOrder()
 {
     const QList<QWidget*> order{
         bar(Bar::hsbMastDiameter),                    // 1

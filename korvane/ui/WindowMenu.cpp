@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-void HollowMastsWindow::BuildMenu()
+void HollowMastsWindow::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));

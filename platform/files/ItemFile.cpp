@@ -17,7 +17,7 @@
 namespace platform {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 struct RawItem {
     int line = 0;
@@ -41,7 +41,7 @@ public:
                 item.endOfData = true;
                 return item;
             }
-        } while (IsBlank(c));
+        } while (isBlank(c));
 
         bool quoted = false;
         if (c == '"') {
@@ -94,7 +94,7 @@ private:
     static RawItem trimmed(RawItem item, bool quoted)
     {
         if (!quoted) {
-            while (!item.text.isEmpty() && IsBlank(item.text.back()))
+            while (!item.text.isEmpty() && isBlank(item.text.back()))
                 item.text.chop(1);
         }
         return item;
@@ -106,7 +106,7 @@ private:
     bool ranOut_ = false;
 };
 
-ItemFileRead Failed(ItemFileRead::Status status, const QString& reason)
+ItemFileRead failed(ItemFileRead::Status status, const QString& reason)
 {
     ItemFileRead read;
     read.status = status;
@@ -114,10 +114,10 @@ ItemFileRead Failed(ItemFileRead::Status status, const QString& reason)
     return read;
 }
 
-ItemFileRead Unreadable(int error) { return Failed(ItemFileRead::Status::Unreadable, qt_error_string(error)); }
+ItemFileRead unreadable(int error) { return failed(ItemFileRead::Status::Unreadable, qt_error_string(error)); }
 
 // Why a file of this type is not read, or an empty text for a regular file.
-QString NotRegularReason(const struct stat& info)
+QString notRegularReason(const struct stat& info)
 {
     if (S_ISREG(info.st_mode))
         return {};
@@ -127,7 +127,7 @@ QString NotRegularReason(const struct stat& info)
 }
 
 // Reads up to `limit` bytes; false, with errno set, when a read fails.
-bool ReadUpTo(int fd, qsizetype limit, QByteArray* bytes)
+bool readUpTo(int fd, qsizetype limit, QByteArray* bytes)
 {
     bytes->resize(limit);
     qsizetype got = 0;
@@ -178,7 +178,7 @@ std::optional<std::int16_t> FileItem::toInt16() const
         return static_cast<std::int16_t>(truth ? -1 : 0);
     case Kind::Number: {
         std::int16_t value = 0;
-        if (ToInt16(number, &value))
+        if (parseInt16(number, &value))
             return value;
         return std::nullopt;
     }
@@ -224,7 +224,7 @@ std::optional<bool> FileItem::toTruth() const
     return std::nullopt;
 }
 
-std::optional<ItemRecord> ReadItems(QIODevice& device, int count, bool* ranOut)
+std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut)
 {
     char mark[3];
     if (device.peek(mark, 3) == 3 && QByteArrayView(mark, 3) == "\xEF\xBB\xBF")
@@ -257,7 +257,7 @@ std::optional<ItemRecord> ReadItems(QIODevice& device, int count, bool* ranOut)
     return done(record);
 }
 
-ItemFileRead ReadItemFile(const QString& path, int count)
+ItemFileRead readItemFile(const QString& path, int count)
 {
     const QByteArray name = QFile::encodeName(path);
     // The type is checked before opening, since opening some devices acts on
@@ -266,23 +266,23 @@ ItemFileRead ReadItemFile(const QString& path, int count)
     // cannot hold the program up either.
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
-        return Unreadable(errno);
-    if (const QString why = NotRegularReason(info); !why.isEmpty())
-        return Failed(ItemFileRead::Status::NotRegularFile, why);
+        return unreadable(errno);
+    if (const QString why = notRegularReason(info); !why.isEmpty())
+        return failed(ItemFileRead::Status::NotRegularFile, why);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return Unreadable(errno);
+        return unreadable(errno);
     QByteArray bytes;
     bool readable = ::fstat(fd, &info) == 0;
-    QString why = readable ? NotRegularReason(info) : QString();
+    QString why = readable ? notRegularReason(info) : QString();
     if (readable && why.isEmpty())
-        readable = ReadUpTo(fd, kMaxDesignFileSize + 1, &bytes);
+        readable = readUpTo(fd, kMaxDesignFileSize + 1, &bytes);
     const int error = errno;
     ::close(fd);
     if (!readable)
-        return Unreadable(error);
+        return unreadable(error);
     if (!why.isEmpty())
-        return Failed(ItemFileRead::Status::NotRegularFile, why);
+        return failed(ItemFileRead::Status::NotRegularFile, why);
 
     // One byte beyond the limit tells whether the file goes on past it.
     const bool beyondLimit = bytes.size() > kMaxDesignFileSize;
@@ -291,11 +291,11 @@ ItemFileRead ReadItemFile(const QString& path, int count)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     bool ranOut = false;
-    std::optional<ItemRecord> record = ReadItems(buffer, count, &ranOut);
+    std::optional<ItemRecord> record = readItems(buffer, count, &ranOut);
     if (beyondLimit && ranOut)
-        return Failed(ItemFileRead::Status::TooLarge, QStringLiteral("It is too large to be a design."));
+        return failed(ItemFileRead::Status::TooLarge, QStringLiteral("It is too large to be a design."));
     if (!record)
-        return Failed(ItemFileRead::Status::Malformed, QString());
+        return failed(ItemFileRead::Status::Malformed, QString());
     ItemFileRead read;
     read.status = ItemFileRead::Status::Read;
     read.record = std::move(*record);

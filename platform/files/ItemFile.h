@@ -66,7 +66,7 @@ struct ItemRecord {
 // not a whole number in the 16-bit range or a truth word. `ranOut`, when
 // given, tells whether the data ended while the items were still being read,
 // so that more data could have changed them.
-std::optional<ItemRecord> ReadItems(QIODevice& device, int count, bool* ranOut = nullptr);
+std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut = nullptr);
 
 // A design file is a few dozen bytes; no more than this is ever read of one.
 inline constexpr qsizetype kMaxDesignFileSize = 64 * 1024;
@@ -92,6 +92,6 @@ struct ItemFileRead {
 // Opens `path` without blocking (a pipe or a device never holds the program
 // up), reads only a regular file, at most kMaxDesignFileSize bytes of it,
 // takes `count` items from that and closes it again on every path.
-ItemFileRead ReadItemFile(const QString& path, int count);
+ItemFileRead readItemFile(const QString& path, int count);
 
 } // namespace platform

@@ -26,7 +26,7 @@ struct Target {
 
 // Follows symlinks as QSaveFile does, to write through them, and says whether
 // what they end at may be replaced: only a regular file, or nothing yet.
-Target ResolveTarget(const QString& path)
+Target resolveTarget(const QString& path)
 {
     Target target;
     target.path = path;
@@ -50,7 +50,7 @@ Target ResolveTarget(const QString& path)
     return target;
 }
 
-long NameMax(const QString& folder)
+long nameMax(const QString& folder)
 {
     const long max = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     return max > 0 ? max : NAME_MAX;
@@ -58,7 +58,7 @@ long NameMax(const QString& folder)
 
 // A short name in `folder` that nothing has yet, for a save whose own name
 // leaves no room for QSaveFile's temporary name.
-QString FreeShortName(const QString& folder)
+QString freeShortName(const QString& folder)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = QStringLiteral(".save-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -73,7 +73,7 @@ QString FreeShortName(const QString& folder)
 // Writes every byte through `file`, opened unbuffered, so that a failure
 // shows at the write that meets it with the system's reason. A short write
 // is followed by another, which reports why the rest did not fit.
-bool WriteAll(QSaveFile& file, const QByteArray& bytes, QString* why)
+bool writeAll(QSaveFile& file, const QByteArray& bytes, QString* why)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -98,7 +98,7 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes, QString* why)
 
 // QSaveFile leaves some reasons unnamed ("Unknown error"); the system's
 // error of the failed call names them.
-QString OpenFailure(const QSaveFile& file, int error)
+QString openFailure(const QSaveFile& file, int error)
 {
     const QString text = file.errorString();
     if (error != 0 && (text.isEmpty() || text == QLatin1String("Unknown error")))
@@ -110,7 +110,7 @@ QString OpenFailure(const QSaveFile& file, int error)
 // default action ends the program and takes the unsaved design with it.
 // Ignored, the write fails with EFBIG and the save says "File too large", as
 // it does for a full disk. A handler someone else installed is left alone.
-void LetSizeLimitFailWrites()
+void letSizeLimitFailWrites()
 {
     struct sigaction current {};
     if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
@@ -120,12 +120,12 @@ void LetSizeLimitFailWrites()
 
 } // namespace
 
-SaveFileFactory DefaultSaveFileFactory()
+SaveFileFactory defaultSaveFileFactory()
 {
     return [](const QString& path) { return std::make_unique<QSaveFile>(path); };
 }
 
-bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* reason, const SaveFileFactory& factory)
+bool saveFileSafely(const QString& path, const QByteArray& bytes, QString* reason, const SaveFileFactory& factory)
 {
     QString why;
     auto fail = [&](const QString& text) {
@@ -133,7 +133,7 @@ bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* reaso
             *reason = text.isEmpty() ? QStringLiteral("The file could not be written.") : text;
         return false;
     };
-    const Target target = ResolveTarget(path);
+    const Target target = resolveTarget(path);
     if (!target.refusal.isEmpty())
         return fail(target.refusal);
 
@@ -142,19 +142,19 @@ bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* reaso
     // then renamed over the document, which is just as safe.
     const QFileInfo info(target.path);
     const QString folder = info.absolutePath();
-    const bool roomForTemporary = QFile::encodeName(info.fileName()).size() + kTemporarySuffixLength <= NameMax(folder);
-    const QString writtenPath = roomForTemporary ? target.path : FreeShortName(folder);
+    const bool roomForTemporary = QFile::encodeName(info.fileName()).size() + kTemporarySuffixLength <= nameMax(folder);
+    const QString writtenPath = roomForTemporary ? target.path : freeShortName(folder);
     if (writtenPath.isEmpty())
         return fail(qt_error_string(EEXIST));
 
-    LetSizeLimitFailWrites();
+    letSizeLimitFailWrites();
     const std::unique_ptr<QSaveFile> file = factory(writtenPath);
     errno = 0;
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(OpenFailure(*file, errno));
+        return fail(openFailure(*file, errno));
     if (!roomForTemporary && target.exists)
         file->setPermissions(QFile::permissions(target.path));
-    if (!WriteAll(*file, bytes, &why)) {
+    if (!writeAll(*file, bytes, &why)) {
         file->cancelWriting();
         return fail(why);
     }

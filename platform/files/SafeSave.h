@@ -13,7 +13,7 @@ namespace platform {
 // device fails part-way, to show that a failed save keeps the earlier file.
 using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
 
-SaveFileFactory DefaultSaveFileFactory();
+SaveFileFactory defaultSaveFileFactory();
 
 // Writes `bytes` to `path` through a temporary file beside it, which replaces
 // the earlier file only once every byte has reached the disk; a failed save
@@ -22,7 +22,7 @@ SaveFileFactory DefaultSaveFileFactory();
 // a regular file." otherwise); the earlier file's permissions are kept. Any
 // name the folder can hold can be saved again. On failure `*reason` gets the
 // system's explanation.
-bool SaveFileSafely(const QString& path, const QByteArray& bytes, QString* reason,
-                    const SaveFileFactory& factory = DefaultSaveFileFactory());
+bool saveFileSafely(const QString& path, const QByteArray& bytes, QString* reason,
+                    const SaveFileFactory& factory = defaultSaveFileFactory());
 
 } // namespace platform

@@ -13,7 +13,7 @@ namespace {
 
 // True when x lies exactly halfway between two neighbours at `decimals`
 // decimal places (a negative count rounds to tens, hundreds, ...).
-bool IsExactTie(double x, int decimals)
+bool isExactTie(double x, int decimals)
 {
     const double a = std::fabs(x);
     if (a == 0.0 || !std::isfinite(a))
@@ -35,14 +35,14 @@ bool IsExactTie(double x, int decimals)
 
 // Moves an exact tie one ulp away from zero so that the correctly rounding
 // (ties to even) formatter below rounds it away from zero instead.
-double AwayFromZeroAtTie(double x, int decimals)
+double awayFromZeroAtTie(double x, int decimals)
 {
-    if (!IsExactTie(x, decimals))
+    if (!isExactTie(x, decimals))
         return x;
     return std::nextafter(x, std::copysign(std::numeric_limits<double>::infinity(), x));
 }
 
-std::string ToChars(double x, std::chars_format format, int precision)
+std::string toChars(double x, std::chars_format format, int precision)
 {
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, format, precision);
@@ -50,28 +50,28 @@ std::string ToChars(double x, std::chars_format format, int precision)
 }
 
 // Decimal exponent of the leading digit of a finite, non-zero x.
-int LeadingExponent(double x)
+int leadingExponent(double x)
 {
-    const std::string s = ToChars(std::fabs(x), std::chars_format::scientific, 20);
+    const std::string s = toChars(std::fabs(x), std::chars_format::scientific, 20);
     return std::atoi(s.c_str() + s.find('e') + 1);
 }
 
-QString NonFiniteText(double x)
+QString nonFiniteText(double x)
 {
     return std::isnan(x) ? QStringLiteral("NaN") : (x < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity"));
 }
 
 // Plain decimal text of x at n significant digits; `leadingZero` false drops
 // the 0 before the full stop of a value below 1.
-QString SignificantText(double x, int n, bool leadingZero)
+QString significantText(double x, int n, bool leadingZero)
 {
     if (!std::isfinite(x))
-        return NonFiniteText(x);
+        return nonFiniteText(x);
     if (x == 0.0)
         return QStringLiteral("0");
     n = std::max(1, n);
-    const double rounded = AwayFromZeroAtTie(x, n - 1 - LeadingExponent(x));
-    const std::string sci = ToChars(std::fabs(rounded), std::chars_format::scientific, n - 1);
+    const double rounded = awayFromZeroAtTie(x, n - 1 - leadingExponent(x));
+    const std::string sci = toChars(std::fabs(rounded), std::chars_format::scientific, n - 1);
     const std::size_t ePos = sci.find('e');
     std::string digits;
     for (std::size_t i = 0; i < ePos; ++i)
@@ -100,7 +100,7 @@ QString SignificantText(double x, int n, bool leadingZero)
 
 QString DecimalText(double x, int significantDigits)
 {
-    return SignificantText(x, significantDigits, true);
+    return significantText(x, significantDigits, true);
 }
 
 QString DecimalText(int wholeNumber)
@@ -110,7 +110,7 @@ QString DecimalText(int wholeNumber)
 
 QString SpacedText(double x)
 {
-    const QString digits = SignificantText(std::fabs(x), 15, false);
+    const QString digits = significantText(std::fabs(x), 15, false);
     return (x < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + digits;
 }
 
@@ -120,22 +120,22 @@ QString SpacedText(int wholeNumber)
         + QString::number(std::abs(wholeNumber));
 }
 
-QString FixedText(double x, int decimals)
+QString fixedText(double x, int decimals)
 {
     if (!std::isfinite(x))
-        return NonFiniteText(x);
+        return nonFiniteText(x);
     decimals = std::clamp(decimals, 0, 30);
-    std::string text = ToChars(AwayFromZeroAtTie(x, decimals), std::chars_format::fixed, decimals);
+    std::string text = toChars(awayFromZeroAtTie(x, decimals), std::chars_format::fixed, decimals);
     if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
         text.erase(0, 1);
     return QString::fromStdString(text);
 }
 
-QString FormatNumber(double x, QStringView pattern)
+QString formatNumber(double x, QStringView pattern)
 {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
-    return FixedText(x, decimals);
+    return fixedText(x, decimals);
 }
 
 } // namespace platform

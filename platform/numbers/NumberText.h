@@ -32,9 +32,9 @@ QString SpacedText(int wholeNumber);
 // least one digit before the separator and exactly as many after it as the
 // pattern has zeros there. No thousands separators. A result that rounds to
 // zero shows no minus sign.
-QString FormatNumber(double x, QStringView pattern);
+QString formatNumber(double x, QStringView pattern);
 
 // The same with the number of decimals given directly.
-QString FixedText(double x, int decimals);
+QString fixedText(double x, int decimals);
 
 } // namespace platform

@@ -28,7 +28,7 @@ void CircleShape::setFrameHeight(float height) { frame_.height = height; place()
 void CircleShape::place()
 {
     // The widget covers the frame's pixels; the exact frame is painted inside.
-    const QRectF exact = TwipsToPixelsF(frame_);
+    const QRectF exact = twipsToPixelsF(frame_);
     const int left = int(std::floor(exact.left()));
     const int top = int(std::floor(exact.top()));
     const QRect covering(left, top, int(std::ceil(exact.right())) - left, int(std::ceil(exact.bottom())) - top);
@@ -42,7 +42,7 @@ void CircleShape::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(border_, 1.0));
     painter.setBrush(Qt::NoBrush);
-    const QRectF exact = TwipsToPixelsF(frame_).translated(-pos());
+    const QRectF exact = twipsToPixelsF(frame_).translated(-pos());
     painter.drawEllipse(exact.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 

@@ -25,7 +25,7 @@ DrawingLayer::DrawingLayer(QWidget* client) : QWidget(client)
 namespace {
 
 // The pixels a line can touch, with room for its width and antialiasing.
-QRect PixelBounds(const QLine& twips)
+QRect pixelBounds(const QLine& twips)
 {
     const QRectF exact = QRectF(QPointF(twips.x1(), twips.y1()) / kTwipsPerPixel,
                                 QPointF(twips.x2(), twips.y2()) / kTwipsPerPixel)
@@ -37,7 +37,7 @@ QRect PixelBounds(const QLine& twips)
 
 void DrawingLayer::invalidate(const DrawnLine& line)
 {
-    pending_ |= PixelBounds(line.twips);
+    pending_ |= pixelBounds(line.twips);
     update(pending_);
 }
 
@@ -86,17 +86,17 @@ void DrawingLayer::paintEvent(QPaintEvent* event)
     pending_ = QRect();
     QList<DrawnLine> exposed;
     for (const DrawnLine& l : lines_)
-        if (event->region().intersects(PixelBounds(l.twips)))
+        if (event->region().intersects(pixelBounds(l.twips)))
             exposed.append(l);
     QPainter painter(this);
-    Paint(painter, exposed);
+    paint(painter, exposed);
 }
 
 namespace {
 
 // Places a coordinate so that a line one pixel wide covers whole device
 // pixels: horizontal and vertical lines stay sharp at every scale.
-double Snap(double pixels, double devicePixelRatio)
+double snap(double pixels, double devicePixelRatio)
 {
     const double width = std::max(1.0, std::round(devicePixelRatio));
     return (std::round(pixels * devicePixelRatio - width / 2) + width / 2) / devicePixelRatio;
@@ -104,7 +104,7 @@ double Snap(double pixels, double devicePixelRatio)
 
 } // namespace
 
-void DrawingLayer::Paint(QPainter& painter, const QList<DrawnLine>& lines)
+void DrawingLayer::paint(QPainter& painter, const QList<DrawnLine>& lines)
 {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.save();
@@ -114,8 +114,8 @@ void DrawingLayer::Paint(QPainter& painter, const QList<DrawnLine>& lines)
         if (l.style == LineStyle::Solid)
             pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);
-        const QPointF a(Snap(l.twips.x1() / kTwipsPerPixel, ratio), Snap(l.twips.y1() / kTwipsPerPixel, ratio));
-        const QPointF b(Snap(l.twips.x2() / kTwipsPerPixel, ratio), Snap(l.twips.y2() / kTwipsPerPixel, ratio));
+        const QPointF a(snap(l.twips.x1() / kTwipsPerPixel, ratio), snap(l.twips.y1() / kTwipsPerPixel, ratio));
+        const QPointF b(snap(l.twips.x2() / kTwipsPerPixel, ratio), snap(l.twips.y2() / kTwipsPerPixel, ratio));
         if (a == b)
             painter.drawPoint(a);
         else

@@ -35,7 +35,7 @@ public:
 
     // The one drawing routine: paints `lines` on any painter whose
     // coordinates are device-independent pixels of the client area.
-    static void Paint(QPainter& painter, const QList<DrawnLine>& lines);
+    static void paint(QPainter& painter, const QList<DrawnLine>& lines);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-FileChoice CompleteFileChoice(const QString& chosenPath, const FileDialogOptions& options, bool forOpen)
+FileChoice completeFileChoice(const QString& chosenPath, const FileDialogOptions& options, bool forOpen)
 {
     FileChoice choice;
     choice.accepted = true;

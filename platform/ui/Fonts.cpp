@@ -4,14 +4,14 @@
 
 namespace platform {
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("System"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
 }
 
-static QFont Named(const char* family, double points, bool bold)
+static QFont named(const char* family, double points, bool bold)
 {
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(points);
@@ -19,13 +19,13 @@ static QFont Named(const char* family, double points, bool bold)
     return font;
 }
 
-QFont SystemFont() { return Named("System", 9.75, true); }
-QFont SansSerifFont() { return Named("MS Sans Serif", 8.25, false); }
-QFont TitleFont() { return Named("Times New Roman", 18, true); }
+QFont systemFont() { return named("System", 9.75, true); }
+QFont sansSerifFont() { return named("MS Sans Serif", 8.25, false); }
+QFont titleFont() { return named("Times New Roman", 18, true); }
 
-QFont NarrowSystemFont(int stretch)
+QFont narrowSystemFont(int stretch)
 {
-    QFont font = SystemFont();
+    QFont font = systemFont();
     font.setStretch(stretch);
     return font;
 }

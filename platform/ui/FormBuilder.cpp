@@ -19,7 +19,7 @@ void FormBuilder::setUp(QWidget* widget, const char* name, const TwipsRect& r, c
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAccessibleName(QString::fromLatin1(name));
     widget->setFont(font ? *font : font_);
-    widget->setGeometry(TwipsToPixels(r));
+    widget->setGeometry(twipsToPixels(r));
 }
 
 QLabel* FormBuilder::label(const char* name, const QString& caption, const TwipsRect& r,

@@ -7,7 +7,7 @@ namespace platform {
 
 // A program's window icon: the renderings of its desktop icon that the build
 // embeds as :/icons/<id>/<size>.png (cmake/ProgramIcon.cmake), one per size.
-inline QIcon ProgramIcon(const QString& id)
+inline QIcon programIcon(const QString& id)
 {
     QIcon icon;
     const QDir images(QStringLiteral(":/icons/") + id);

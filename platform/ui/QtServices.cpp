@@ -22,7 +22,7 @@ QPrinter& QtServices::printer()
     return *printer_;
 }
 
-QStringList QtNameFilters(const QString& filter)
+QStringList qtNameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
@@ -41,7 +41,7 @@ QStringList QtNameFilters(const QString& filter)
     return filters;
 }
 
-static FileChoice ShowFileDialog(QWidget* parent, const FileDialogOptions& options, bool forOpen)
+static FileChoice showFileDialog(QWidget* parent, const FileDialogOptions& options, bool forOpen)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(forOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -50,7 +50,7 @@ static FileChoice ShowFileDialog(QWidget* parent, const FileDialogOptions& optio
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!forOpen)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QStringList filters = QtNameFilters(options.filter);
+    const QStringList filters = qtNameFilters(options.filter);
     dialog.setNameFilters(filters);
     if (options.filterIndex >= 1 && options.filterIndex <= filters.size())
         dialog.selectNameFilter(filters[options.filterIndex - 1]);
@@ -58,17 +58,17 @@ static FileChoice ShowFileDialog(QWidget* parent, const FileDialogOptions& optio
         dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return CompleteFileChoice(dialog.selectedFiles().constFirst(), options, forOpen);
+    return completeFileChoice(dialog.selectedFiles().constFirst(), options, forOpen);
 }
 
 FileChoice QtServices::showOpen(QWidget* parent, const FileDialogOptions& options)
 {
-    return ShowFileDialog(parent, options, true);
+    return showFileDialog(parent, options, true);
 }
 
 FileChoice QtServices::showSave(QWidget* parent, const FileDialogOptions& options)
 {
-    return ShowFileDialog(parent, options, false);
+    return showFileDialog(parent, options, false);
 }
 
 MessageResult QtServices::msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title)
@@ -165,7 +165,7 @@ PrintChoice QtServices::showPrinter(QWidget* parent, PrintDialogFlags flags)
 
 // The window at its own size (96 device-independent pixels to the inch),
 // made smaller only if the page is too small for it.
-static void PaintWindowPage(QPainter& painter, QPrinter& target, QWidget* client)
+static void paintWindowPage(QPainter& painter, QPrinter& target, QWidget* client)
 {
     const QRectF printable = target.pageRect(QPrinter::DevicePixel);
     const QRectF page(QPointF(0, 0), printable.size());
@@ -173,7 +173,7 @@ static void PaintWindowPage(QPainter& painter, QPrinter& target, QWidget* client
     QRectF area(QPointF(0, 0), QSizeF(client->size()) * natural);
     if (area.width() > page.width() || area.height() > page.height())
         area = page;
-    PaintWindow(painter, client, area);
+    paintWindow(painter, client, area);
 }
 
 bool QtServices::printForm(QWidget* client)
@@ -182,7 +182,7 @@ bool QtServices::printForm(QWidget* client)
     QPainter painter;
     if (!painter.begin(&target))
         return false;
-    PaintWindowPage(painter, target, client);
+    paintWindowPage(painter, target, client);
     return painter.end();
 }
 
@@ -201,7 +201,7 @@ bool QtServices::printFormCopies(QWidget* client, int copies)
             painter.end();
             return false;
         }
-        PaintWindowPage(painter, target, client);
+        paintWindowPage(painter, target, client);
     }
     return painter.end();
 }

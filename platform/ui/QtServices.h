@@ -64,6 +64,6 @@ private:
 };
 
 // "Description|pattern|Description|pattern" as Qt name filters.
-QStringList QtNameFilters(const QString& filter);
+QStringList qtNameFilters(const QString& filter);
 
 } // namespace platform

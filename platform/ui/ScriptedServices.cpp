@@ -30,7 +30,7 @@ FileChoice ScriptedServices::nextFile(const FileDialogOptions& options, bool for
     const QString path = files_.dequeue();
     if (path.isEmpty())
         return {};
-    return CompleteFileChoice(path, options, forOpen);
+    return completeFileChoice(path, options, forOpen);
 }
 
 FileChoice ScriptedServices::showOpen(QWidget*, const FileDialogOptions& options)
@@ -77,7 +77,7 @@ bool ScriptedServices::printForm(QWidget* client)
 {
     if (printingFails_)
         return false;
-    jobs_.append({printer_, WindowImage(client)});
+    jobs_.append({printer_, windowImage(client)});
     return true;
 }
 
@@ -107,12 +107,12 @@ PrintOutcome ScriptedServices::printDocument(QWidget* parent, const DocumentPain
         if (!paint(writer))
             return PrintOutcome::Failed;
     }
-    job.pages = PdfPageCount(job.pdf);
+    job.pages = pdfPageCount(job.pdf);
     documentJobs_.append(job);
     return PrintOutcome::Printed;
 }
 
-int PdfPageCount(const QByteArray& pdf)
+int pdfPageCount(const QByteArray& pdf)
 {
     // Each page object of Qt's PDF writer is one "/Type /Page" entry; the
     // page tree is "/Type /Pages".

@@ -94,6 +94,6 @@ private:
 };
 
 // The number of pages of a PDF that Qt's PDF writer wrote.
-int PdfPageCount(const QByteArray& pdf);
+int pdfPageCount(const QByteArray& pdf);
 
 } // namespace platform

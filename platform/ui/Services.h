@@ -55,7 +55,7 @@ struct FileChoice {
 // without an extension gets the default one (an open dialog only when no file
 // of the typed name exists), FileTitle is the name alone, and Flags reports a
 // differing extension.
-FileChoice CompleteFileChoice(const QString& chosenPath, const FileDialogOptions& options, bool forOpen);
+FileChoice completeFileChoice(const QString& chosenPath, const FileDialogOptions& options, bool forOpen);
 
 // Message box styles and results.
 enum class MessageStyle { OkExclamation, YesNoQuestion, YesNoCancelQuestion };

@@ -11,31 +11,31 @@ namespace platform {
 namespace {
 
 // Relative luminance of a colour, as accessibility guidelines define it.
-double Luminance(const QColor& c)
+double luminance(const QColor& c)
 {
     auto linear = [](double s) { return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-double Contrast(const QColor& a, const QColor& b)
+double contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a), lb = Luminance(b);
+    const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // `text` moved toward black (or white, on a dark background) by the least
 // amount that makes it stand out from `background` by `ratio`, so it still
 // reads as the style's disabled colour, only darker.
-QColor Readable(const QColor& text, const QColor& background, double ratio)
+QColor readable(const QColor& text, const QColor& background, double ratio)
 {
-    const QColor end = Luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor end = luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
     constexpr int steps = 64;
     for (int i = 0; i <= steps; ++i) {
         const double t = double(i) / steps;
         const QColor c = QColor::fromRgbF(text.redF() + (end.redF() - text.redF()) * t,
                                           text.greenF() + (end.greenF() - text.greenF()) * t,
                                           text.blueF() + (end.blueF() - text.blueF()) * t);
-        if (Contrast(c, background) >= ratio)
+        if (contrast(c, background) >= ratio)
             return c;
     }
     return end;
@@ -43,7 +43,7 @@ QColor Readable(const QColor& text, const QColor& background, double ratio)
 
 } // namespace
 
-void ShowText(QLineEdit* box, const QString& text)
+void showText(QLineEdit* box, const QString& text)
 {
     if (box->text() == text)
         return;
@@ -51,16 +51,16 @@ void ShowText(QLineEdit* box, const QString& text)
     box->setCursorPosition(0);
 }
 
-void KeepDisabledTextReadable(QLineEdit* box)
+void keepDisabledTextReadable(QLineEdit* box)
 {
     QPalette palette = box->palette();
     const QColor background = palette.color(QPalette::Disabled, QPalette::Base);
     palette.setColor(QPalette::Disabled, QPalette::Text,
-                     Readable(palette.color(QPalette::Disabled, QPalette::Text), background, 7.0));
+                     readable(palette.color(QPalette::Disabled, QPalette::Text), background, 7.0));
     box->setPalette(palette);
 }
 
-void ShowWholeTextAsToolTip(QLineEdit* box)
+void showWholeTextAsToolTip(QLineEdit* box)
 {
     box->setToolTip(box->text());
     QObject::connect(box, &QLineEdit::textChanged, box, &QWidget::setToolTip);

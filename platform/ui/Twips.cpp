@@ -4,21 +4,21 @@
 
 namespace platform {
 
-int TwipsToPixels(double twips)
+int twipsToPixels(double twips)
 {
-    return NearestInt(twips / kTwipsPerPixel);
+    return nearestInt(twips / kTwipsPerPixel);
 }
 
-QRect TwipsToPixels(const TwipsRect& r)
+QRect twipsToPixels(const TwipsRect& r)
 {
     // Edges are rounded, not sizes, so that neighbours that touch in twips
     // still touch in pixels.
-    const int left = TwipsToPixels(r.left);
-    const int top = TwipsToPixels(r.top);
-    return QRect(QPoint(left, top), QPoint(TwipsToPixels(r.left + r.width) - 1, TwipsToPixels(r.top + r.height) - 1));
+    const int left = twipsToPixels(r.left);
+    const int top = twipsToPixels(r.top);
+    return QRect(QPoint(left, top), QPoint(twipsToPixels(r.left + r.width) - 1, twipsToPixels(r.top + r.height) - 1));
 }
 
-QRectF TwipsToPixelsF(const TwipsFrame& f)
+QRectF twipsToPixelsF(const TwipsFrame& f)
 {
     return QRectF(f.left / kTwipsPerPixel, f.top / kTwipsPerPixel, f.width / kTwipsPerPixel, f.height / kTwipsPerPixel);
 }

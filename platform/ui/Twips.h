@@ -27,8 +27,8 @@ struct TwipsFrame {
     friend bool operator==(const TwipsFrame&, const TwipsFrame&) = default;
 };
 
-int TwipsToPixels(double twips);
-QRect TwipsToPixels(const TwipsRect& r);
-QRectF TwipsToPixelsF(const TwipsFrame& f);
+int twipsToPixels(double twips);
+QRect twipsToPixels(const TwipsRect& r);
+QRectF twipsToPixelsF(const TwipsFrame& f);
 
 } // namespace platform

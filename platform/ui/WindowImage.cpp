@@ -7,7 +7,7 @@
 
 namespace platform {
 
-QImage WindowImage(QWidget* client, qreal devicePixelRatio)
+QImage windowImage(QWidget* client, qreal devicePixelRatio)
 {
     QImage image(client->size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -17,7 +17,7 @@ QImage WindowImage(QWidget* client, qreal devicePixelRatio)
     return image;
 }
 
-void PaintWindow(QPainter& painter, QWidget* client, const QRectF& target)
+void paintWindow(QPainter& painter, QWidget* client, const QRectF& target)
 {
     const QSizeF size = client->size();
     const double scale = std::min(target.width() / size.width(), target.height() / size.height());

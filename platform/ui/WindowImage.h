@@ -10,10 +10,10 @@ namespace platform {
 
 // The image of a window's client area: every visible control and the
 // drawing layer, as the screen shows them.
-QImage WindowImage(QWidget* client, qreal devicePixelRatio = 1.0);
+QImage windowImage(QWidget* client, qreal devicePixelRatio = 1.0);
 
 // Paints the client area into `target` (in the painter's coordinates),
 // scaled to fit with its aspect ratio kept; used for printed pages.
-void PaintWindow(QPainter& painter, QWidget* client, const QRectF& target);
+void paintWindow(QPainter& painter, QWidget* client, const QRectF& target);
 
 } // namespace platform

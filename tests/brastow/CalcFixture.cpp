@@ -2,37 +2,37 @@
 
 namespace brastow::test {
 
-void FakeWindow::Apply(const MastSetup& setup)
+void FakeWindow::apply(const MastSetup& setup)
 {
-    controls.SetValue(Bar::vsbMastLength, setup.length);
-    controls.SetValue(Bar::vsbTaper, setup.taper);
-    controls.SetValue(Bar::vsbFootTaper, setup.footTaper);
-    controls.SetValue(Bar::hsbSailArea, setup.sailArea);
-    controls.SetCheck(Check::chkUnits, setup.units);
-    controls.SetCheck(Check::chkRig, setup.rig);
-    controls.SetCheck(Check::chkJibHead, setup.jibHead);
-    controls.SetListIndex(List::cboWallThickness, setup.wallThickness);
-    controls.SetListIndex(List::cboWoodType, setup.woodType);
-    controls.SetListIndex(List::cboYachtType, setup.yachtType);
+    controls.setValue(Bar::vsbMastLength, setup.length);
+    controls.setValue(Bar::vsbTaper, setup.taper);
+    controls.setValue(Bar::vsbFootTaper, setup.footTaper);
+    controls.setValue(Bar::hsbSailArea, setup.sailArea);
+    controls.setCheck(Check::chkUnits, setup.units);
+    controls.setCheck(Check::chkRig, setup.rig);
+    controls.setCheck(Check::chkJibHead, setup.jibHead);
+    controls.setListIndex(List::cboWallThickness, setup.wallThickness);
+    controls.setListIndex(List::cboWoodType, setup.woodType);
+    controls.setListIndex(List::cboYachtType, setup.yachtType);
 }
 
-QString FakeWindow::Texts(const BoxTexts& which) const
+QString FakeWindow::texts(const BoxTexts& which) const
 {
     BoxTexts actual;
     for (const auto& [box, expected] : which)
-        actual.append({box, Text(box)});
-    return Describe(actual);
+        actual.append({box, text(box)});
+    return describe(actual);
 }
 
-std::array<QString, BoxCount> FakeWindow::AllTexts() const
+std::array<QString, BoxCount> FakeWindow::allTexts() const
 {
     std::array<QString, BoxCount> texts;
-    for (Box box : AllBoxes())
-        texts[static_cast<std::size_t>(box)] = Text(box);
+    for (Box box : allBoxes())
+        texts[static_cast<std::size_t>(box)] = text(box);
     return texts;
 }
 
-ShapeResult ComputeShape(MastCalculation& calculation, float minDia, float maxDia, float footDia)
+ShapeResult computeShape(MastCalculation& calculation, float minDia, float maxDia, float footDia)
 {
     calculation.COGMinDia = minDia;
     calculation.COGMaxDia = maxDia;
@@ -41,25 +41,25 @@ ShapeResult ComputeShape(MastCalculation& calculation, float minDia, float maxDi
     return {calculation.MastWeight, calculation.VertCOG};
 }
 
-QList<Box> ResultBoxes()
+QList<Box> resultBoxes()
 {
     QList<Box> boxes;
-    for (Box box : AllBoxes())
+    for (Box box : allBoxes())
         if (static_cast<int>(box) >= static_cast<int>(Box::txtMinDia))
             boxes << box;
     return boxes;
 }
 
-QList<Box> InputBoxes()
+QList<Box> inputBoxes()
 {
     return {Box::txtSailArea, Box::txtMastLength, Box::txtTaper, Box::txtFootTaper};
 }
 
-QString Describe(const BoxTexts& texts)
+QString describe(const BoxTexts& texts)
 {
     QStringList parts;
     for (const auto& [box, text] : texts)
-        parts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), text);
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(objectNameOf(box)), text);
     return parts.join(QLatin1Char(' '));
 }
 

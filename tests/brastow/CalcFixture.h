@@ -27,7 +27,7 @@ using BoxTexts = QList<std::pair<brastow::Box, QString>>;
 struct FakeWindow {
     explicit FakeWindow(bool load = true)
     {
-        controls.Attach(&calculation);
+        controls.attach(&calculation);
         if (load)
             calculation.Form_Load();
     }
@@ -36,12 +36,12 @@ struct FakeWindow {
 
     // Sets the controls one by one in the order a mast file is applied, each
     // change running its handler.
-    void Apply(const MastSetup& setup);
+    void apply(const MastSetup& setup);
 
-    QString Text(brastow::Box box) const { return controls.Text(box); }
+    QString text(brastow::Box box) const { return controls.text(box); }
     // "txtMaxDia=0.9070454 txtMinDia=..." for the boxes given.
-    QString Texts(const BoxTexts& which) const;
-    std::array<QString, brastow::BoxCount> AllTexts() const;
+    QString texts(const BoxTexts& which) const;
+    std::array<QString, brastow::BoxCount> allTexts() const;
 
     testsupport::MastControlsDouble controls;
     brastow::MastCalculation calculation{controls};
@@ -52,14 +52,14 @@ struct ShapeResult {
     float weight;
     float centreOfGravity;
 };
-ShapeResult ComputeShape(brastow::MastCalculation& calculation, float minDia, float maxDia, float footDia);
+ShapeResult computeShape(brastow::MastCalculation& calculation, float minDia, float maxDia, float footDia);
 
 // The fifteen result boxes and the four input boxes.
-QList<brastow::Box> ResultBoxes();
-QList<brastow::Box> InputBoxes();
+QList<brastow::Box> resultBoxes();
+QList<brastow::Box> inputBoxes();
 
 // "txtMaxDia=0.9070454" for each pair, joined by blanks.
-QString Describe(const BoxTexts& texts);
+QString describe(const BoxTexts& texts);
 
 } // namespace brastow::test
 

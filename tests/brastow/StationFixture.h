@@ -22,7 +22,7 @@ struct StationView {
     explicit StationView(WindowFixture& fixture) : f(fixture)
     {
         f.trigger("mnuStationTable");
-        window = testsupport::Control<QWidget>(&f.win(), "frmStations");
+        window = testsupport::control<QWidget>(&f.win(), "frmStations");
         if (window)
             window->resize(900, 720);
     }
@@ -30,7 +30,7 @@ struct StationView {
     template <class T>
     T* control(const char* name) const
     {
-        return testsupport::Control<T>(window, name);
+        return testsupport::control<T>(window, name);
     }
 
     QStringList header() const

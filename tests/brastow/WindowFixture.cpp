@@ -14,7 +14,7 @@
 #include <QStringList>
 
 namespace brastow::test {
-using testsupport::Control;
+using testsupport::control;
 
 WindowFixture::WindowFixture() : window(std::make_unique<MastsWindow>(services))
 {
@@ -29,15 +29,15 @@ WindowFixture::~WindowFixture()
 
 QString WindowFixture::text(const char* box) const
 {
-    const QLineEdit* edit = Control<QLineEdit>(window.get(), box);
+    const QLineEdit* edit = control<QLineEdit>(window.get(), box);
     return edit ? edit->text() : QStringLiteral("<missing %1>").arg(QLatin1String(box));
 }
 
 QString WindowFixture::allTexts() const
 {
     QStringList parts;
-    for (Box box : AllBoxes())
-        parts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), text(ObjectName(box)));
+    for (Box box : allBoxes())
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(objectNameOf(box)), text(objectNameOf(box)));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -83,7 +83,7 @@ void WindowFixture::setThroughControls(const MastSettings& values)
 
 void WindowFixture::trigger(const char* action)
 {
-    if (QAction* item = Control<QAction>(window.get(), action))
+    if (QAction* item = control<QAction>(window.get(), action))
         item->trigger();
 }
 
@@ -110,7 +110,7 @@ QString WindowFixture::write(const QString& name, const QByteArray& bytes) const
 
 namespace {
 
-MastSetup SetupOf(const MastSettings& s)
+MastSetup setupOf(const MastSettings& s)
 {
     MastSetup setup;
     setup.length = s[LineMastLength];
@@ -128,19 +128,19 @@ MastSetup SetupOf(const MastSettings& s)
 
 } // namespace
 
-QString ReferenceTexts(const MastSettings& settings, const MastSettings* then)
+QString referenceTexts(const MastSettings& settings, const MastSettings* then)
 {
     FakeWindow reference;
-    reference.Apply(SetupOf(settings));
+    reference.apply(setupOf(settings));
     if (then)
-        reference.Apply(SetupOf(*then));
+        reference.apply(setupOf(*then));
     QStringList parts;
-    for (Box box : AllBoxes())
-        parts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), reference.Text(box));
+    for (Box box : allBoxes())
+        parts << QStringLiteral("%1=%2").arg(QLatin1String(objectNameOf(box)), reference.text(box));
     return parts.join(QLatin1Char(' '));
 }
 
-QByteArray ReadBytes(const QString& path)
+QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -148,7 +148,7 @@ QByteArray ReadBytes(const QString& path)
     return file.readAll();
 }
 
-QByteArray MastLines(const QList<QByteArray>& lines)
+QByteArray mastLines(const QList<QByteArray>& lines)
 {
     QByteArray bytes;
     for (const QByteArray& line : lines)
@@ -156,7 +156,7 @@ QByteArray MastLines(const QList<QByteArray>& lines)
     return bytes;
 }
 
-int OpenFileCount()
+int openFileCount()
 {
     return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }

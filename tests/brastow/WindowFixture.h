@@ -51,16 +51,16 @@ struct WindowFixture {
     QTemporaryDir dir;
 };
 
-QByteArray ReadBytes(const QString& path);
+QByteArray readBytes(const QString& path);
 // The nineteen box texts, as allTexts() gives them, of the calculation on fake
 // controls after the settings were applied in file order: what the window
 // must show for them. With `then`, those are applied afterwards the same way,
 // so that only the controls they change run their handlers.
-QString ReferenceTexts(const brastow::MastSettings& settings, const brastow::MastSettings* then = nullptr);
+QString referenceTexts(const brastow::MastSettings& settings, const brastow::MastSettings* then = nullptr);
 // Ten lines, CR LF after each.
-QByteArray MastLines(const QList<QByteArray>& lines);
+QByteArray mastLines(const QList<QByteArray>& lines);
 // Number of file descriptors the test process holds open.
-int OpenFileCount();
+int openFileCount();
 
 inline constexpr brastow::MastSettings StartSettings{48, 0, 0, 10, 0, 0, 0, 1, 1, 2};
 

@@ -17,10 +17,10 @@ namespace {
 
 // Not gaff, no masthead jib, "Inshore Cruiser", "Normal Wall 20% Dia",
 // "Eastern White Spruce": the window as it starts.
-MastSetup Defaults() { return {}; }
+MastSetup defaults() { return {}; }
 
 // S = 300, L = 360, T = 300, F = 60, masthead jib, "Moderate Cruiser".
-MastSetup SecondCase()
+MastSetup secondCase()
 {
     MastSetup s;
     s.length = 360, s.taper = 300, s.footTaper = 60, s.sailArea = 300;
@@ -28,23 +28,23 @@ MastSetup SecondCase()
     return s;
 }
 
-MastSetup SecondCaseGaff()
+MastSetup secondCaseGaff()
 {
-    MastSetup s = SecondCase();
+    MastSetup s = secondCase();
     s.rig = 1, s.jibHead = 0;
     return s;
 }
 
-MastSetup TaperedSitka()
+MastSetup taperedSitka()
 {
-    MastSetup s = SecondCase();
+    MastSetup s = secondCase();
     s.woodType = 3;
     return s;
 }
 
 // S = 500, L = T = F = 480, gaff, masthead jib, "Heavy Ocean Racer",
 // "Thin Wall 15% Dia", "Douglas Fir".
-MastSetup Largest()
+MastSetup largest()
 {
     MastSetup s;
     s.length = 480, s.taper = 480, s.footTaper = 480, s.sailArea = 500;
@@ -53,14 +53,14 @@ MastSetup Largest()
 }
 
 // S = 100, L = T = 240, F = 0: one cylinder.
-MastSetup NoTapers()
+MastSetup noTapers()
 {
     MastSetup s;
     s.length = 240, s.taper = 240, s.sailArea = 100;
     return s;
 }
 
-MastSetup Metric(MastSetup s)
+MastSetup metric(MastSetup s)
 {
     s.units = 1;
     return s;
@@ -68,7 +68,7 @@ MastSetup Metric(MastSetup s)
 
 using BoxList = QList<Box>;
 
-BoxTexts Pairs(const BoxList& boxes, const QStringList& texts)
+BoxTexts pairs(const BoxList& boxes, const QStringList& texts)
 {
     BoxTexts pairs;
     for (qsizetype i = 0; i < boxes.size(); ++i)
@@ -83,7 +83,7 @@ const BoxList SixWeightsAndCOGs{Box::txtVertCOG, Box::txtWeight, Box::txtSVertCO
                                 Box::txtSWeight, Box::txtHVertCOG, Box::txtHWeight};
 const BoxList FourInputs{Box::txtMastLength, Box::txtTaper, Box::txtFootTaper, Box::txtSailArea};
 
-QString Full(double x) { return QString::number(x, 'g', 17); }
+QString full(double x) { return QString::number(x, 'g', 17); }
 
 } // namespace
 
@@ -105,57 +105,57 @@ void CalcFiguresTest::boxTexts_data()
     QTest::addColumn<BoxTexts>("expected");
 
     QTest::newRow("defaults imperial diameters")
-        << Defaults()
-        << Pairs(NineDiameters, {"0.9070454", "0.5034102", "0.9070454", "0.6194733", "0.3438077", "0.6194733",
+        << defaults()
+        << pairs(NineDiameters, {"0.9070454", "0.5034102", "0.9070454", "0.6194733", "0.3438077", "0.6194733",
                                  "0.6442522", "0.35756", "0.6442522"});
     QTest::newRow("defaults imperial weights and COGs")
-        << Defaults()
-        << Pairs(SixWeightsAndCOGs, {"19.9668", "0.2897573", "19.9668", "0.1351517", "19.9668", "0.09355521"});
+        << defaults()
+        << pairs(SixWeightsAndCOGs, {"19.9668", "0.2897573", "19.9668", "0.1351517", "19.9668", "0.09355521"});
     QTest::newRow("defaults keep their starting input texts")
-        << Defaults() << Pairs(FourInputs, {"48", "0", "0", "10"});
+        << defaults() << pairs(FourInputs, {"48", "0", "0", "10"});
     QTest::newRow("defaults metric diameters")
-        << Metric(Defaults())
-        << Pairs(NineDiameters, {"23.038953769207", "12.786619591713", "23.038953769207", "15.7346227884293",
+        << metric(defaults())
+        << pairs(NineDiameters, {"23.038953769207", "12.786619591713", "23.038953769207", "15.7346227884293",
                                  "8.73271551132202", "15.7346227884293", "16.3640069127083", "9.08202346563339",
                                  "16.3640069127083"});
     QTest::newRow("defaults metric weights and COGs")
-        << Metric(Defaults())
-        << Pairs(SixWeightsAndCOGs, {"50.7156689071655", "0.131433889389038", "50.7156689071655",
+        << metric(defaults())
+        << pairs(SixWeightsAndCOGs, {"50.7156689071655", "0.131433889389038", "50.7156689071655",
                                      "0.0613048039913177", "50.7156689071655", "0.0424366458624601"});
     QTest::newRow("defaults metric input texts")
-        << Metric(Defaults()) << Pairs(FourInputs, {"121.92", "0", "0", "0.929"});
+        << metric(defaults()) << pairs(FourInputs, {"121.92", "0", "0", "0.929"});
     QTest::newRow("second case")
-        << SecondCase()
-        << Pairs(NineDiameters, {"6.985686", "6.042618", "5.937833", "4.266307", "3.690356", "3.626361",
+        << secondCase()
+        << pairs(NineDiameters, {"6.985686", "6.042618", "5.937833", "4.266307", "3.690356", "3.626361",
                                  "4.436959", "3.83797", "3.771415"});
     QTest::newRow("second case gaff without masthead jib")
-        << SecondCaseGaff()
-        << Pairs(BoxList(NineDiameters.begin(), NineDiameters.begin() + 6),
+        << secondCaseGaff()
+        << pairs(BoxList(NineDiameters.begin(), NineDiameters.begin() + 6),
                  {"7.688005", "5.381604", "6.534804", "4.926307", "3.448415", "4.187361"});
     QTest::newRow("tapered case imperial")
-        << TaperedSitka()
-        << Pairs(SixWeightsAndCOGs, {"180.3767", "205.7536", "180.3767", "76.74207", "180.3767", "53.1227"});
+        << taperedSitka()
+        << pairs(SixWeightsAndCOGs, {"180.3767", "205.7536", "180.3767", "76.74207", "180.3767", "53.1227"});
     QTest::newRow("tapered case metric")
-        << Metric(TaperedSitka())
-        << Pairs({Box::txtVertCOG, Box::txtWeight, Box::txtSWeight, Box::txtHWeight},
+        << metric(taperedSitka())
+        << pairs({Box::txtVertCOG, Box::txtWeight, Box::txtSWeight, Box::txtHWeight},
                  {"458.156918334961", "93.3298196044922", "34.8102043395996", "24.0964548706055"});
     QTest::newRow("largest inputs")
-        << Largest()
-        << Pairs({Box::txtMaxDia, Box::txtMinDia, Box::txtFootDia, Box::txtSMaxDia, Box::txtHMaxDia,
+        << largest()
+        << pairs({Box::txtMaxDia, Box::txtMinDia, Box::txtFootDia, Box::txtSMaxDia, Box::txtHMaxDia,
                   Box::txtHFootDia},
                  {"13.39093", "13.39093", "11.38229", "7.648266", "8.260127", "7.021108"});
     QTest::newRow("foot taper only, F = T = L")
-        << Largest()
-        << Pairs(SixWeightsAndCOGs, {"252.6162", "1140.355", "252.6162", "372.0013", "252.6162", "221.2902"});
+        << largest()
+        << pairs(SixWeightsAndCOGs, {"252.6162", "1140.355", "252.6162", "372.0013", "252.6162", "221.2902"});
     QTest::newRow("no tapers, T = L and F = 0")
-        << NoTapers()
-        << Pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG, Box::txtSMaxDia, Box::txtSMinDia},
+        << noTapers()
+        << pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG, Box::txtSMaxDia, Box::txtSMinDia},
                  {"120", "120", "120", "2.4", "2.4"});
     QTest::newRow("no tapers metric")
-        << Metric(NoTapers()) << Pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG},
+        << metric(noTapers()) << pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG},
                                        {"304.8", "304.8", "304.8"});
     QTest::newRow("largest metric inputs")
-        << Metric(Largest()) << Pairs(FourInputs, {"1219.2", "1219.2", "1219.2", "46.45"});
+        << metric(largest()) << pairs(FourInputs, {"1219.2", "1219.2", "1219.2", "46.45"});
 }
 
 void CalcFiguresTest::boxTexts()
@@ -163,8 +163,8 @@ void CalcFiguresTest::boxTexts()
     QFETCH(MastSetup, setup);
     QFETCH(BoxTexts, expected);
     FakeWindow window;
-    window.Apply(setup);
-    QCOMPARE(window.Texts(expected), Describe(expected));
+    window.apply(setup);
+    QCOMPARE(window.texts(expected), describe(expected));
     QVERIFY2(window.controls.faults.isEmpty(), qPrintable(window.controls.faults.join("; ")));
 }
 
@@ -188,12 +188,12 @@ void CalcFiguresTest::metricBarTexts()
     QFETCH(QList<int>, moves);
     QFETCH(QString, text);
     FakeWindow window;
-    window.controls.SetCheck(Check::chkUnits, 1);
+    window.controls.setCheck(Check::chkUnits, 1);
     for (int value : moves)
-        window.controls.SetValue(static_cast<Bar>(bar), static_cast<std::int16_t>(value));
+        window.controls.setValue(static_cast<Bar>(bar), static_cast<std::int16_t>(value));
     const Box box = static_cast<Bar>(bar) == Bar::hsbSailArea ? Box::txtSailArea : Box::txtMastLength;
-    QCOMPARE(window.Text(box), text);
-    QCOMPARE(window.controls.Value(static_cast<Bar>(bar)), moves.last());
+    QCOMPARE(window.text(box), text);
+    QCOMPARE(window.controls.value(static_cast<Bar>(bar)), moves.last());
 }
 
 void CalcFiguresTest::storedValues_data()
@@ -208,32 +208,32 @@ void CalcFiguresTest::storedValues_data()
         const char* quantity;
         double value;
     } rows[] = {
-        {"defaults MaxDia (exponent 0.333)", Defaults(), "MaxDia", 0.9070454239845276},
-        {"defaults MinDia", Defaults(), "MinDia", 0.5034102201461792},
-        {"defaults FootDia", Defaults(), "FootDia", 0.9070454239845276},
-        {"defaults SMaxDia", Defaults(), "SMaxDia", 0.6194733381271362},
-        {"defaults SMinDia", Defaults(), "SMinDia", 0.3438076972961426},
-        {"defaults HMaxDia", Defaults(), "HMaxDia", 0.6442522406578064},
-        {"defaults HMinDia", Defaults(), "HMinDia", 0.3575599789619446},
-        {"defaults WoodDensity", Defaults(), "WoodDensity", 0.015046296641230583},
-        {"defaults solid unstayed COG", Defaults(), "unstayed COG", 19.966798782348633},
-        {"defaults solid unstayed weight", Defaults(), "unstayed weight", 0.28975725173950195},
-        {"defaults solid stayed COG", Defaults(), "stayed COG", 19.966798782348633},
-        {"defaults solid stayed weight", Defaults(), "stayed weight", 0.1351516842842102},
-        {"defaults hollow outer weight", Defaults(), "outer weight", 0.14618003368377686},
-        {"defaults bore weight", Defaults(), "MastWeight", 0.052624817937612534},
-        {"defaults bore COG", Defaults(), "VertCOG", 19.966798782348633},
-        {"defaults hollow weight", Defaults(), "hollow weight", 0.09355521202087402},
-        {"tapered solid unstayed COG", TaperedSitka(), "unstayed COG", 180.37673950195312},
-        {"tapered solid unstayed weight", TaperedSitka(), "unstayed weight", 205.75357055664062},
-        {"tapered WoodDensity", TaperedSitka(), "WoodDensity", 0.015625},
-        {"tapered hollow outer weight", TaperedSitka(), "outer weight", 83.00421142578125},
-        {"tapered bore masthead diameter", TaperedSitka(), "COGMinDia", 2.302781820297241},
-        {"tapered bore diameter before tapers", TaperedSitka(), "COGMaxDia", 2.662175416946411},
-        {"tapered bore foot diameter", TaperedSitka(), "COGFootDia", 2.2628493309020996},
-        {"tapered bore weight", TaperedSitka(), "MastWeight", 29.881515502929688},
-        {"SMaxDia of exactly 2.4", NoTapers(), "SMaxDia", 2.4000000953674316},
-        {"no tapers COG is L / 2", NoTapers(), "unstayed COG", 120.0},
+        {"defaults MaxDia (exponent 0.333)", defaults(), "MaxDia", 0.9070454239845276},
+        {"defaults MinDia", defaults(), "MinDia", 0.5034102201461792},
+        {"defaults FootDia", defaults(), "FootDia", 0.9070454239845276},
+        {"defaults SMaxDia", defaults(), "SMaxDia", 0.6194733381271362},
+        {"defaults SMinDia", defaults(), "SMinDia", 0.3438076972961426},
+        {"defaults HMaxDia", defaults(), "HMaxDia", 0.6442522406578064},
+        {"defaults HMinDia", defaults(), "HMinDia", 0.3575599789619446},
+        {"defaults WoodDensity", defaults(), "WoodDensity", 0.015046296641230583},
+        {"defaults solid unstayed COG", defaults(), "unstayed COG", 19.966798782348633},
+        {"defaults solid unstayed weight", defaults(), "unstayed weight", 0.28975725173950195},
+        {"defaults solid stayed COG", defaults(), "stayed COG", 19.966798782348633},
+        {"defaults solid stayed weight", defaults(), "stayed weight", 0.1351516842842102},
+        {"defaults hollow outer weight", defaults(), "outer weight", 0.14618003368377686},
+        {"defaults bore weight", defaults(), "MastWeight", 0.052624817937612534},
+        {"defaults bore COG", defaults(), "VertCOG", 19.966798782348633},
+        {"defaults hollow weight", defaults(), "hollow weight", 0.09355521202087402},
+        {"tapered solid unstayed COG", taperedSitka(), "unstayed COG", 180.37673950195312},
+        {"tapered solid unstayed weight", taperedSitka(), "unstayed weight", 205.75357055664062},
+        {"tapered WoodDensity", taperedSitka(), "WoodDensity", 0.015625},
+        {"tapered hollow outer weight", taperedSitka(), "outer weight", 83.00421142578125},
+        {"tapered bore masthead diameter", taperedSitka(), "COGMinDia", 2.302781820297241},
+        {"tapered bore diameter before tapers", taperedSitka(), "COGMaxDia", 2.662175416946411},
+        {"tapered bore foot diameter", taperedSitka(), "COGFootDia", 2.2628493309020996},
+        {"tapered bore weight", taperedSitka(), "MastWeight", 29.881515502929688},
+        {"SMaxDia of exactly 2.4", noTapers(), "SMaxDia", 2.4000000953674316},
+        {"no tapers COG is L / 2", noTapers(), "unstayed COG", 120.0},
     };
     for (const auto& r : rows)
         QTest::newRow(r.row) << r.setup << QString::fromLatin1(r.quantity) << r.value;
@@ -245,7 +245,7 @@ void CalcFiguresTest::storedValues()
     QFETCH(QString, quantity);
     QFETCH(double, value);
     FakeWindow window;
-    window.Apply(setup);
+    window.apply(setup);
     MastCalculation& c = window.calculation;
 
     // Read the state first: the shape computations below overwrite the
@@ -258,9 +258,9 @@ void CalcFiguresTest::storedValues()
         {"VertCOG", c.VertCOG},
     };
     const float bore = c.MastWeight;
-    const ShapeResult unstayed = ComputeShape(c, c.MinDia, c.MaxDia, c.FootDia);
-    const ShapeResult stayed = ComputeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
-    const ShapeResult outer = ComputeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
+    const ShapeResult unstayed = computeShape(c, c.MinDia, c.MaxDia, c.FootDia);
+    const ShapeResult stayed = computeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
+    const ShapeResult outer = computeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
     const std::map<QString, double> shapes{
         {"unstayed COG", unstayed.centreOfGravity}, {"unstayed weight", unstayed.weight},
         {"stayed COG", stayed.centreOfGravity}, {"stayed weight", stayed.weight},
@@ -268,7 +268,7 @@ void CalcFiguresTest::storedValues()
         {"hollow weight", static_cast<float>(static_cast<double>(outer.weight) - bore)},
     };
     const auto found = state.count(quantity) ? state.at(quantity) : shapes.at(quantity);
-    QCOMPARE(Full(found), Full(value));
+    QCOMPARE(full(found), full(value));
 }
 
 // The default state at full precision, for the record.
@@ -281,16 +281,16 @@ void CalcFiguresTest::hollowWeightIsOuterShapeLessBore()
     MastCalculation& c = window.calculation;
     // The last shape the recalculation weighed is the bore.
     const ShapeResult bore{c.MastWeight, c.VertCOG};
-    const ShapeResult unstayed = ComputeShape(c, c.MinDia, c.MaxDia, c.FootDia);
-    const ShapeResult stayed = ComputeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
-    const ShapeResult outer = ComputeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
-    QCOMPARE(window.Text(Box::txtWeight).toFloat(), unstayed.weight);
-    QCOMPARE(window.Text(Box::txtSWeight).toFloat(), stayed.weight);
-    QCOMPARE(window.Text(Box::txtHWeight).toFloat(), static_cast<float>(double(outer.weight) - double(bore.weight)));
+    const ShapeResult unstayed = computeShape(c, c.MinDia, c.MaxDia, c.FootDia);
+    const ShapeResult stayed = computeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
+    const ShapeResult outer = computeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
+    QCOMPARE(window.text(Box::txtWeight).toFloat(), unstayed.weight);
+    QCOMPARE(window.text(Box::txtSWeight).toFloat(), stayed.weight);
+    QCOMPARE(window.text(Box::txtHWeight).toFloat(), static_cast<float>(double(outer.weight) - double(bore.weight)));
     QVERIFY(bore.weight < outer.weight);
     QCOMPARE(unstayed.centreOfGravity, stayed.centreOfGravity);
     QCOMPARE(outer.centreOfGravity, bore.centreOfGravity);
-    QCOMPARE(window.Text(Box::txtHVertCOG).toFloat(), bore.centreOfGravity);
+    QCOMPARE(window.text(Box::txtHVertCOG).toFloat(), bore.centreOfGravity);
     QVERIFY(window.controls.faults.isEmpty());
 }
 

@@ -13,22 +13,22 @@ using namespace brastow::test;
 
 namespace {
 
-MastSetup Tapered(std::int16_t length, std::int16_t taper, std::int16_t footTaper)
+MastSetup taperedSetup(std::int16_t length, std::int16_t taper, std::int16_t footTaper)
 {
     MastSetup s;
     s.length = length, s.taper = taper, s.footTaper = footTaper, s.sailArea = 200;
     return s;
 }
 
-QStringList ResultTexts(const FakeWindow& window)
+QStringList resultTexts(const FakeWindow& window)
 {
     QStringList texts;
-    for (Box box : ResultBoxes())
-        texts << QStringLiteral("%1=%2").arg(QLatin1String(ObjectName(box)), window.Text(box));
+    for (Box box : resultBoxes())
+        texts << QStringLiteral("%1=%2").arg(QLatin1String(objectNameOf(box)), window.text(box));
     return texts;
 }
 
-void VerifyNoFaults(const FakeWindow& window)
+void verifyNoFaults(const FakeWindow& window)
 {
     QVERIFY2(window.controls.faults.isEmpty(), qPrintable(window.controls.faults.join("; ")));
 }
@@ -63,7 +63,7 @@ void CalcHandlersTest::formLoad()
     FakeWindow window(false);
     window.calculation.Form_Load();
     testsupport::MastControlsDouble& c = window.controls;
-    VerifyNoFaults(window);
+    verifyNoFaults(window);
 
     // Ranges first, then the factors, then one selection after the other,
     // each recalculating, then the closing recalculation. The input boxes
@@ -79,9 +79,9 @@ void CalcHandlersTest::formLoad()
     QCOMPARE(c.ListIndex(List::cboYachtType), DefaultYachtTypeIndex);
     QCOMPARE(c.ListIndex(List::cboWallThickness), DefaultWallThicknessIndex);
     QCOMPARE(c.ListIndex(List::cboWoodType), DefaultWoodTypeIndex);
-    QCOMPARE(c.WallThicknessText(), QString("Normal Wall 20% Dia"));
-    QCOMPARE(c.TopEnd(Bar::vsbTaper), 48);
-    QCOMPARE(c.TopEnd(Bar::vsbFootTaper), 0);
+    QCOMPARE(c.wallThicknessText(), QString("Normal Wall 20% Dia"));
+    QCOMPARE(c.topEnd(Bar::vsbTaper), 48);
+    QCOMPARE(c.topEnd(Bar::vsbFootTaper), 0);
 
     const MastCalculation& m = window.calculation;
     QCOMPARE(m.YachtFactor, 1.0f);
@@ -91,8 +91,8 @@ void CalcHandlersTest::formLoad()
     QCOMPARE(m.WoodDensity, static_cast<float>(26 / 1728.0));
     QCOMPARE(m.RigFactor, std::int16_t(0));
     QCOMPARE(m.UnitsFlag, std::int16_t(0));
-    QCOMPARE(window.Text(Box::txtMaxDia), QString("0.9070454"));
-    QCOMPARE(window.Text(Box::txtVertCOG), QString("19.9668"));
+    QCOMPARE(window.text(Box::txtMaxDia), QString("0.9070454"));
+    QCOMPARE(window.text(Box::txtVertCOG), QString("19.9668"));
 }
 
 void CalcHandlersTest::lengthBarsPullDown_data()
@@ -104,7 +104,7 @@ void CalcHandlersTest::lengthBarsPullDown_data()
     QTest::addColumn<QStringList>("log");
 
     QTest::newRow("below both taper starts")
-        << Tapered(100, 90, 80) << 50 << 50 << 50
+        << taperedSetup(100, 90, 80) << 50 << 50 << 50
         << QStringList{"vsbMastLength_Change{", "txtMastLength= 50",
                        "vsbTaper_Change{", "txtTaper= 50",
                        "vsbFootTaper_Change{", "txtFootTaper= 50", "recalc", "}vsbFootTaper_Change",
@@ -112,16 +112,16 @@ void CalcHandlersTest::lengthBarsPullDown_data()
                        "txtTaper= 50", "vsbTaper.top=50", "vsbFootTaper.top=50", "recalc",
                        "}vsbMastLength_Change"};
     QTest::newRow("below the masthead taper start only")
-        << Tapered(100, 90, 30) << 60 << 60 << 30
+        << taperedSetup(100, 90, 30) << 60 << 60 << 30
         << QStringList{"vsbMastLength_Change{", "txtMastLength= 60",
                        "vsbTaper_Change{", "txtTaper= 60", "vsbFootTaper.top=60", "recalc", "}vsbTaper_Change",
                        "txtTaper= 60", "vsbTaper.top=60", "vsbFootTaper.top=60", "recalc",
                        "}vsbMastLength_Change"};
     QTest::newRow("down to the masthead taper start")
-        << Tapered(100, 90, 80) << 90 << 90 << 80
+        << taperedSetup(100, 90, 80) << 90 << 90 << 80
         << QStringList{"vsbMastLength_Change{", "txtMastLength= 90", "vsbTaper.top=90", "vsbFootTaper.top=90",
                        "recalc", "}vsbMastLength_Change"};
-    MastSetup metric = Tapered(100, 90, 80);
+    MastSetup metric = taperedSetup(100, 90, 80);
     metric.units = 1;
     QTest::newRow("metric display")
         << metric << 50 << 50 << 50
@@ -142,15 +142,15 @@ void CalcHandlersTest::lengthBarsPullDown()
     QFETCH(QStringList, log);
 
     FakeWindow window;
-    window.Apply(setup);
+    window.apply(setup);
     window.controls.log.clear();
-    window.controls.SetValue(Bar::vsbMastLength, static_cast<std::int16_t>(newLength));
-    VerifyNoFaults(window);
+    window.controls.setValue(Bar::vsbMastLength, static_cast<std::int16_t>(newLength));
+    verifyNoFaults(window);
     QCOMPARE(window.controls.log, log);
-    QCOMPARE(window.controls.Value(Bar::vsbTaper), taper);
-    QCOMPARE(window.controls.Value(Bar::vsbFootTaper), footTaper);
-    QCOMPARE(window.controls.TopEnd(Bar::vsbTaper), newLength);
-    QCOMPARE(window.controls.TopEnd(Bar::vsbFootTaper), taper);
+    QCOMPARE(window.controls.value(Bar::vsbTaper), taper);
+    QCOMPARE(window.controls.value(Bar::vsbFootTaper), footTaper);
+    QCOMPARE(window.controls.topEnd(Bar::vsbTaper), newLength);
+    QCOMPARE(window.controls.topEnd(Bar::vsbFootTaper), taper);
 
     // The last recalculation is the one that stays, and it belongs to the
     // final values: the same results as a window set to them directly.
@@ -159,8 +159,8 @@ void CalcHandlersTest::lengthBarsPullDown()
     final.length = static_cast<std::int16_t>(newLength);
     final.taper = static_cast<std::int16_t>(taper);
     final.footTaper = static_cast<std::int16_t>(footTaper);
-    direct.Apply(final);
-    QCOMPARE(ResultTexts(window), ResultTexts(direct));
+    direct.apply(final);
+    QCOMPARE(resultTexts(window), resultTexts(direct));
     if (taper == newLength)
         QCOMPARE(window.calculation.MinDia, window.calculation.MaxDia);
 }
@@ -168,38 +168,38 @@ void CalcHandlersTest::lengthBarsPullDown()
 void CalcHandlersTest::raisingLengthLeavesTapers()
 {
     FakeWindow window;
-    window.Apply(Tapered(100, 90, 80));
+    window.apply(taperedSetup(100, 90, 80));
     window.controls.log.clear();
-    window.controls.SetValue(Bar::vsbMastLength, 200);
-    VerifyNoFaults(window);
+    window.controls.setValue(Bar::vsbMastLength, 200);
+    verifyNoFaults(window);
     QCOMPARE(window.controls.log,
              (QStringList{"vsbMastLength_Change{", "txtMastLength= 200", "vsbTaper.top=200", "vsbFootTaper.top=90",
                           "recalc", "}vsbMastLength_Change"}));
-    QCOMPARE(window.controls.Value(Bar::vsbTaper), 90);
-    QCOMPARE(window.controls.Value(Bar::vsbFootTaper), 80);
-    QCOMPARE(window.Text(Box::txtTaper), QString(" 90"));
-    QCOMPARE(window.Text(Box::txtFootTaper), QString(" 80"));
+    QCOMPARE(window.controls.value(Bar::vsbTaper), 90);
+    QCOMPARE(window.controls.value(Bar::vsbFootTaper), 80);
+    QCOMPARE(window.text(Box::txtTaper), QString(" 90"));
+    QCOMPARE(window.text(Box::txtFootTaper), QString(" 80"));
 }
 
 void CalcHandlersTest::footBarFrozenWhileTaperIsZero()
 {
     FakeWindow window;
     testsupport::MastControlsDouble& c = window.controls;
-    QCOMPARE(c.TopEnd(Bar::vsbFootTaper), 0);
-    QCOMPARE(c.BottomEnd(Bar::vsbFootTaper), 0);
-    c.SetValue(Bar::vsbFootTaper, 1);
-    QCOMPARE(c.Value(Bar::vsbFootTaper), 0);
+    QCOMPARE(c.topEnd(Bar::vsbFootTaper), 0);
+    QCOMPARE(c.bottomEnd(Bar::vsbFootTaper), 0);
+    c.setValue(Bar::vsbFootTaper, 1);
+    QCOMPARE(c.value(Bar::vsbFootTaper), 0);
     QCOMPARE(c.faults, QStringList{"vsbFootTaper refused 1"});
     c.faults.clear();
 
-    c.SetValue(Bar::vsbTaper, 10);
-    QCOMPARE(c.TopEnd(Bar::vsbFootTaper), 10);
-    c.SetValue(Bar::vsbFootTaper, 7);
-    c.SetValue(Bar::vsbTaper, 0);
-    VerifyNoFaults(window);
-    QCOMPARE(c.Value(Bar::vsbFootTaper), 0);
-    QCOMPARE(c.TopEnd(Bar::vsbFootTaper), 0);
-    QCOMPARE(window.Text(Box::txtFootTaper), QString(" 0"));
+    c.setValue(Bar::vsbTaper, 10);
+    QCOMPARE(c.topEnd(Bar::vsbFootTaper), 10);
+    c.setValue(Bar::vsbFootTaper, 7);
+    c.setValue(Bar::vsbTaper, 0);
+    verifyNoFaults(window);
+    QCOMPARE(c.value(Bar::vsbFootTaper), 0);
+    QCOMPARE(c.topEnd(Bar::vsbFootTaper), 0);
+    QCOMPARE(window.text(Box::txtFootTaper), QString(" 0"));
 }
 
 void CalcHandlersTest::greyedCheckBoxCountsAsUnchecked_data()
@@ -216,20 +216,20 @@ void CalcHandlersTest::greyedCheckBoxCountsAsUnchecked()
     const auto box = static_cast<Check>(check);
 
     FakeWindow unchecked;
-    unchecked.Apply(Tapered(300, 250, 40));
-    const QStringList expected = ResultTexts(unchecked);
+    unchecked.apply(taperedSetup(300, 250, 40));
+    const QStringList expected = resultTexts(unchecked);
 
     FakeWindow greyed;
-    greyed.Apply(Tapered(300, 250, 40));
-    greyed.controls.SetCheck(box, 1);
-    QVERIFY(ResultTexts(greyed) != expected);
-    greyed.controls.SetCheck(box, 2);
-    QCOMPARE(ResultTexts(greyed), expected);
+    greyed.apply(taperedSetup(300, 250, 40));
+    greyed.controls.setCheck(box, 1);
+    QVERIFY(resultTexts(greyed) != expected);
+    greyed.controls.setCheck(box, 2);
+    QCOMPARE(resultTexts(greyed), expected);
     QCOMPARE(greyed.calculation.JibFactor, 1.0f);
     QCOMPARE(greyed.calculation.RigFactor, std::int16_t(0));
     QCOMPARE(greyed.calculation.UnitsFlag, std::int16_t(0));
     if (box == Check::chkUnits)
-        QCOMPARE(greyed.Text(Box::txtMastLength), QString("300"));
+        QCOMPARE(greyed.text(Box::txtMastLength), QString("300"));
 }
 
 void CalcHandlersTest::choosingSelectedItemChangesNothing_data()
@@ -245,18 +245,18 @@ void CalcHandlersTest::choosingSelectedItemChangesNothing()
     QFETCH(int, list);
     const auto which = static_cast<List>(list);
     FakeWindow window;
-    window.Apply(Tapered(300, 250, 40));
-    const auto before = window.AllTexts();
+    window.apply(taperedSetup(300, 250, 40));
+    const auto before = window.allTexts();
     const MastCalculation& m = window.calculation;
     const float factors[] = {m.YachtFactor, m.WoodDensity, m.WallFactor, m.HollowFactor};
 
     window.controls.log.clear();
-    window.controls.ChooseItem(which, window.controls.ListIndex(which));
-    QCOMPARE(window.controls.log.first(), QLatin1String(ObjectName(which)) + QStringLiteral("_Click{"));
-    QVERIFY(window.AllTexts() == before);
+    window.controls.chooseItem(which, window.controls.ListIndex(which));
+    QCOMPARE(window.controls.log.first(), QLatin1String(objectNameOf(which)) + QStringLiteral("_Click{"));
+    QVERIFY(window.allTexts() == before);
     const float after[] = {m.YachtFactor, m.WoodDensity, m.WallFactor, m.HollowFactor};
     QVERIFY(std::equal(std::begin(factors), std::end(factors), std::begin(after)));
-    VerifyNoFaults(window);
+    verifyNoFaults(window);
 }
 
 // A mast file can clear a list's selection. Its handler then has no item to
@@ -274,41 +274,41 @@ void CalcHandlersTest::listWithoutSelectionKeepsFactors()
 {
     QFETCH(int, list);
     const auto which = static_cast<List>(list);
-    MastSetup setup = Tapered(300, 250, 40);
+    MastSetup setup = taperedSetup(300, 250, 40);
     setup.yachtType = 6, setup.woodType = 0, setup.wallThickness = 2;
     FakeWindow window;
-    window.Apply(setup);
-    const QStringList before = ResultTexts(window);
+    window.apply(setup);
+    const QStringList before = resultTexts(window);
     const MastCalculation& m = window.calculation;
 
     window.controls.log.clear();
-    window.controls.SetListIndex(which, -1);
-    VerifyNoFaults(window); // ItemData was never asked for
+    window.controls.setListIndex(which, -1);
+    verifyNoFaults(window); // ItemData was never asked for
     QCOMPARE(window.controls.log.count("recalc"), 1);
     QCOMPARE(m.YachtFactor, 1.3f);
     QCOMPARE(m.WoodDensity, static_cast<float>(34 / 1728.0));
     QCOMPARE(m.WallFactor, 0.5f);
     QCOMPARE(m.HollowFactor, 1.02f);
-    QCOMPARE(ResultTexts(window), before);
+    QCOMPARE(resultTexts(window), before);
 }
 
 void CalcHandlersTest::typingIntoWallComboRunsNothing()
 {
     FakeWindow window;
-    window.controls.SetListIndex(List::cboWallThickness, 2);
+    window.controls.setListIndex(List::cboWallThickness, 2);
     window.controls.log.clear();
-    window.controls.TypeWallThicknessText("my own wall");
+    window.controls.typeWallThicknessText("my own wall");
     QVERIFY(window.controls.log.isEmpty());
     QCOMPARE(window.calculation.WallFactor, 0.5f);
     QCOMPARE(window.calculation.HollowFactor, 1.02f);
 
     // The next recalculation still uses the thick wall.
-    window.controls.SetValue(Bar::hsbSailArea, 250);
+    window.controls.setValue(Bar::hsbSailArea, 250);
     FakeWindow thick;
-    thick.controls.SetListIndex(List::cboWallThickness, 2);
-    thick.controls.SetValue(Bar::hsbSailArea, 250);
-    QCOMPARE(ResultTexts(window), ResultTexts(thick));
-    VerifyNoFaults(window);
+    thick.controls.setListIndex(List::cboWallThickness, 2);
+    thick.controls.setValue(Bar::hsbSailArea, 250);
+    QCOMPARE(resultTexts(window), resultTexts(thick));
+    verifyNoFaults(window);
 }
 
 void CalcHandlersTest::listFactors_data()
@@ -339,8 +339,8 @@ void CalcHandlersTest::listFactors()
     FakeWindow window;
     // Start from another item so that every row is a change.
     const auto which = static_cast<List>(list);
-    window.controls.SetListIndex(which, index == 0 ? 1 : 0);
-    window.controls.ChooseItem(which, static_cast<std::int16_t>(index));
+    window.controls.setListIndex(which, index == 0 ? 1 : 0);
+    window.controls.chooseItem(which, static_cast<std::int16_t>(index));
     const MastCalculation& m = window.calculation;
     const float actual = which == List::cboYachtType ? m.YachtFactor
                          : which == List::cboWoodType ? m.WoodDensity
@@ -352,20 +352,20 @@ void CalcHandlersTest::listFactors()
 void CalcHandlersTest::woodChangesOnlyWeights()
 {
     FakeWindow window;
-    window.Apply(Tapered(300, 250, 40));
+    window.apply(taperedSetup(300, 250, 40));
     const QList<Box> unchanged{Box::txtMinDia, Box::txtSMinDia, Box::txtHMinDia, Box::txtMaxDia,
                                Box::txtSMaxDia, Box::txtHMaxDia, Box::txtFootDia, Box::txtSFootDia,
                                Box::txtHFootDia, Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG};
     auto texts = [&](const QList<Box>& boxes) {
         QStringList t;
         for (Box b : boxes)
-            t << window.Text(b);
+            t << window.text(b);
         return t;
     };
     const QStringList before = texts(unchanged);
     QStringList weights = texts({Box::txtWeight, Box::txtSWeight, Box::txtHWeight});
     for (std::int16_t wood : {0, 2, 3}) {
-        window.controls.SetListIndex(List::cboWoodType, wood);
+        window.controls.setListIndex(List::cboWoodType, wood);
         QCOMPARE(texts(unchanged), before);
         const QStringList now = texts({Box::txtWeight, Box::txtSWeight, Box::txtHWeight});
         for (int i = 0; i < 3; ++i)
@@ -381,11 +381,11 @@ void CalcHandlersTest::switchingUnitsTwice_data()
     QTest::addColumn<QStringList>("metricInputs");
     QTest::newRow("defaults") << MastSetup{} << QStringList{"48", "0", "0", "10"}
                               << QStringList{"121.92", "0", "0", "0.929"};
-    MastSetup tapered = Tapered(360, 300, 60);
+    MastSetup tapered = taperedSetup(360, 300, 60);
     tapered.sailArea = 300, tapered.jibHead = 1, tapered.yachtType = 3;
     QTest::newRow("tapered") << tapered << QStringList{"360", "300", "60", "300"}
                              << QStringList{"914.4", "762", "152.4", "27.87"};
-    MastSetup largest = Tapered(480, 480, 480);
+    MastSetup largest = taperedSetup(480, 480, 480);
     largest.sailArea = 500, largest.rig = 1;
     QTest::newRow("largest") << largest << QStringList{"480", "480", "480", "500"}
                              << QStringList{"1219.2", "1219.2", "1219.2", "46.45"};
@@ -400,41 +400,41 @@ void CalcHandlersTest::switchingUnitsTwice()
     auto inputTexts = [&](const FakeWindow& w) {
         QStringList t;
         for (Box b : inputs)
-            t << w.Text(b);
+            t << w.text(b);
         return t;
     };
 
     FakeWindow window;
-    window.Apply(setup);
-    const QStringList before = ResultTexts(window);
-    window.controls.SetCheck(Check::chkUnits, 1);
+    window.apply(setup);
+    const QStringList before = resultTexts(window);
+    window.controls.setCheck(Check::chkUnits, 1);
     QCOMPARE(window.calculation.UnitsFlag, std::int16_t(1));
     QCOMPARE(inputTexts(window), metricInputs);
-    const QStringList metric = ResultTexts(window);
+    const QStringList metric = resultTexts(window);
     QVERIFY(metric != before);
-    window.controls.SetCheck(Check::chkUnits, 0);
+    window.controls.setCheck(Check::chkUnits, 0);
     QCOMPARE(inputTexts(window), plainInputs);
-    QCOMPARE(ResultTexts(window), before);
-    window.controls.SetCheck(Check::chkUnits, 1);
-    QCOMPARE(ResultTexts(window), metric);
+    QCOMPARE(resultTexts(window), before);
+    window.controls.setCheck(Check::chkUnits, 1);
+    QCOMPARE(resultTexts(window), metric);
 }
 
 void CalcHandlersTest::barsStayImperialInMetricDisplay()
 {
     FakeWindow window;
-    window.controls.SetCheck(Check::chkUnits, 1);
-    window.controls.SetValue(Bar::vsbMastLength, 49);
-    window.controls.SetValue(Bar::vsbTaper, 30);
-    window.controls.SetValue(Bar::vsbFootTaper, 5);
-    window.controls.SetValue(Bar::hsbSailArea, 11);
-    QCOMPARE(window.controls.Value(Bar::vsbMastLength), 49);
-    QCOMPARE(window.Text(Box::txtMastLength), QString(" 124.46"));
-    QCOMPARE(window.Text(Box::txtTaper), QString(" 76.2"));
-    QCOMPARE(window.Text(Box::txtFootTaper), QString(" 12.7"));
-    QCOMPARE(window.Text(Box::txtSailArea), QString(" 1.0219"));
-    QCOMPARE(window.controls.TopEnd(Bar::vsbTaper), 49);
-    QCOMPARE(window.controls.TopEnd(Bar::vsbFootTaper), 30);
-    VerifyNoFaults(window);
+    window.controls.setCheck(Check::chkUnits, 1);
+    window.controls.setValue(Bar::vsbMastLength, 49);
+    window.controls.setValue(Bar::vsbTaper, 30);
+    window.controls.setValue(Bar::vsbFootTaper, 5);
+    window.controls.setValue(Bar::hsbSailArea, 11);
+    QCOMPARE(window.controls.value(Bar::vsbMastLength), 49);
+    QCOMPARE(window.text(Box::txtMastLength), QString(" 124.46"));
+    QCOMPARE(window.text(Box::txtTaper), QString(" 76.2"));
+    QCOMPARE(window.text(Box::txtFootTaper), QString(" 12.7"));
+    QCOMPARE(window.text(Box::txtSailArea), QString(" 1.0219"));
+    QCOMPARE(window.controls.topEnd(Bar::vsbTaper), 49);
+    QCOMPARE(window.controls.topEnd(Bar::vsbFootTaper), 30);
+    verifyNoFaults(window);
 }
 
 MAST_TEST_MAIN(CalcHandlersTest)

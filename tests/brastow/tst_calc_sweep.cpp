@@ -17,18 +17,18 @@ using namespace brastow::test;
 
 namespace {
 
-int Draw(std::mt19937& random, int low, int high)
+int draw(std::mt19937& random, int low, int high)
 {
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-std::int16_t Draw16(std::mt19937& random, int low, int high)
+std::int16_t draw16(std::mt19937& random, int low, int high)
 {
-    return static_cast<std::int16_t>(Draw(random, low, high));
+    return static_cast<std::int16_t>(draw(random, low, high));
 }
 
 // Metric factor of each box's quantity.
-double MetricFactor(Box box)
+double metricFactor(Box box)
 {
     switch (box) {
     case Box::txtSailArea: return 0.0929;
@@ -45,7 +45,7 @@ double MetricFactor(Box box)
     }
 }
 
-Bar BarOf(Box box)
+Bar barOf(Box box)
 {
     switch (box) {
     case Box::txtSailArea: return Bar::hsbSailArea;
@@ -55,23 +55,23 @@ Bar BarOf(Box box)
     }
 }
 
-QString Describe(const testsupport::MastControlsDouble& c)
+QString describe(const testsupport::MastControlsDouble& c)
 {
     return QStringLiteral("S=%1 L=%2 T=%3 F=%4 units=%5 rig=%6 jib=%7 wall=%8 wood=%9 yacht=%10")
-        .arg(c.Value(Bar::hsbSailArea))
-        .arg(c.Value(Bar::vsbMastLength))
-        .arg(c.Value(Bar::vsbTaper))
-        .arg(c.Value(Bar::vsbFootTaper))
-        .arg(c.Value(Check::chkUnits))
-        .arg(c.Value(Check::chkRig))
-        .arg(c.Value(Check::chkJibHead))
+        .arg(c.value(Bar::hsbSailArea))
+        .arg(c.value(Bar::vsbMastLength))
+        .arg(c.value(Bar::vsbTaper))
+        .arg(c.value(Bar::vsbFootTaper))
+        .arg(c.value(Check::chkUnits))
+        .arg(c.value(Check::chkRig))
+        .arg(c.value(Check::chkJibHead))
         .arg(c.ListIndex(List::cboWallThickness))
         .arg(c.ListIndex(List::cboWoodType))
         .arg(c.ListIndex(List::cboYachtType));
 }
 
 // A box text as a number; false for anything that is not plain decimal.
-bool Parse(const QString& text, double* value)
+bool parse(const QString& text, double* value)
 {
     const QString t = text.trimmed();
     if (t.isEmpty() || t.contains(QLatin1Char('e'), Qt::CaseInsensitive))
@@ -84,7 +84,7 @@ bool Parse(const QString& text, double* value)
     return ok && std::isfinite(*value);
 }
 
-bool Near(double a, double b, double relative)
+bool near(double a, double b, double relative)
 {
     return std::fabs(a - b) <= relative * std::max(std::fabs(a), std::fabs(b)) + 1e-12;
 }
@@ -92,7 +92,7 @@ bool Near(double a, double b, double relative)
 #define SWEEP_VERIFY(condition, window, what)                                                           \
     do {                                                                                                \
         if (!(condition))                                                                               \
-            QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(what, Describe((window).controls))));       \
+            QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(what, describe((window).controls))));       \
     } while (false)
 
 } // namespace
@@ -123,37 +123,37 @@ void CalcSweepTest::everyStateHolds()
     FakeWindow window;
     testsupport::MastControlsDouble& c = window.controls;
     MastCalculation& m = window.calculation;
-    const QList<Box> boxes = ResultBoxes() + InputBoxes();
+    const QList<Box> boxes = resultBoxes() + inputBoxes();
 
     QElapsedTimer timer;
     timer.start();
     for (int state = 0; state < States; ++state) {
-        const std::int16_t L = Draw16(random, 48, 480);
+        const std::int16_t L = draw16(random, 48, 480);
         // Favour the edges: no masthead taper, no foot taper, F = T.
-        const int taperPick = Draw(random, 0, 9);
-        const std::int16_t T = taperPick == 0 ? L : taperPick == 1 ? 0 : Draw16(random, 0, L);
-        const int footPick = Draw(random, 0, 9);
-        const std::int16_t F = footPick == 0 ? 0 : footPick == 1 ? T : Draw16(random, 0, T);
-        c.Poke(Bar::vsbMastLength, L);
-        c.Poke(Bar::vsbTaper, T);
-        c.Poke(Bar::vsbFootTaper, F);
-        c.Poke(Bar::hsbSailArea, Draw16(random, 10, 500));
+        const int taperPick = draw(random, 0, 9);
+        const std::int16_t T = taperPick == 0 ? L : taperPick == 1 ? 0 : draw16(random, 0, L);
+        const int footPick = draw(random, 0, 9);
+        const std::int16_t F = footPick == 0 ? 0 : footPick == 1 ? T : draw16(random, 0, T);
+        c.poke(Bar::vsbMastLength, L);
+        c.poke(Bar::vsbTaper, T);
+        c.poke(Bar::vsbFootTaper, F);
+        c.poke(Bar::hsbSailArea, draw16(random, 10, 500));
         // The factors change every fourth state; their handlers read them in.
         if (state % 4 == 0) {
-            c.Poke(Check::chkRig, Draw16(random, 0, 2));
-            c.Poke(Check::chkJibHead, Draw16(random, 0, 2));
-            c.Poke(List::cboYachtType, static_cast<std::int16_t>(yachtType));
-            c.Poke(List::cboWoodType, Draw16(random, 0, 3));
-            c.Poke(List::cboWallThickness, Draw16(random, 0, 2));
+            c.poke(Check::chkRig, draw16(random, 0, 2));
+            c.poke(Check::chkJibHead, draw16(random, 0, 2));
+            c.poke(List::cboYachtType, static_cast<std::int16_t>(yachtType));
+            c.poke(List::cboWoodType, draw16(random, 0, 3));
+            c.poke(List::cboWallThickness, draw16(random, 0, 2));
             m.chkRig_Click();
             m.chkJibHead_Click();
             m.cboYachtType_Click();
             m.cboWoodType_Click();
             m.cboWallThickness_Click();
         }
-        c.Poke(Check::chkUnits, static_cast<std::int16_t>(Draw(random, 0, 1) * 2)); // imperial: 0 or greyed
+        c.poke(Check::chkUnits, static_cast<std::int16_t>(draw(random, 0, 1) * 2)); // imperial: 0 or greyed
         m.chkUnits_Click();
-        const auto imperial = window.AllTexts();
+        const auto imperial = window.allTexts();
 
         // Diameters as the rules make them.
         const float dias[] = {m.MaxDia, m.MinDia, m.FootDia, m.SMaxDia, m.SMinDia, m.SFootDia,
@@ -175,32 +175,32 @@ void CalcSweepTest::everyStateHolds()
         // hollow mast weighs less than a solid one of its outer shape.
         const float borePounds = m.MastWeight;
         const float boreCOG = m.VertCOG;
-        const ShapeResult outer = ComputeShape(m, m.HMinDia, m.HMaxDia, m.HFootDia);
+        const ShapeResult outer = computeShape(m, m.HMinDia, m.HMaxDia, m.HFootDia);
         const double hollow = static_cast<double>(outer.weight) - borePounds;
         SWEEP_VERIFY(hollow > 0 && hollow < outer.weight, window, QStringLiteral("hollow weight"));
-        SWEEP_VERIFY(Near(boreCOG, outer.centreOfGravity, 1e-5), window, QStringLiteral("bore COG"));
+        SWEEP_VERIFY(near(boreCOG, outer.centreOfGravity, 1e-5), window, QStringLiteral("bore COG"));
 
-        c.Poke(Check::chkUnits, 1);
+        c.poke(Check::chkUnits, 1);
         m.chkUnits_Click();
-        const auto metric = window.AllTexts();
+        const auto metric = window.allTexts();
 
         for (Box box : boxes) {
             const auto i = static_cast<std::size_t>(box);
             double imperialValue = 0, metricValue = 0;
-            SWEEP_VERIFY(Parse(imperial[i], &imperialValue) && Parse(metric[i], &metricValue), window,
+            SWEEP_VERIFY(parse(imperial[i], &imperialValue) && parse(metric[i], &metricValue), window,
                          QStringLiteral("%1 texts '%2' / '%3'")
-                             .arg(QLatin1String(ObjectName(box)), imperial[i], metric[i]));
+                             .arg(QLatin1String(objectNameOf(box)), imperial[i], metric[i]));
             // 7 significant digits against 15: agree to the imperial rounding.
-            SWEEP_VERIFY(Near(imperialValue * MetricFactor(box), metricValue, 1e-6), window,
+            SWEEP_VERIFY(near(imperialValue * metricFactor(box), metricValue, 1e-6), window,
                          QStringLiteral("%1 units disagree: %2 / %3")
-                             .arg(QLatin1String(ObjectName(box)), imperial[i], metric[i]));
+                             .arg(QLatin1String(objectNameOf(box)), imperial[i], metric[i]));
         }
-        for (Box box : InputBoxes())
-            SWEEP_VERIFY(imperial[static_cast<std::size_t>(box)] == QString::number(c.Value(BarOf(box))), window,
+        for (Box box : inputBoxes())
+            SWEEP_VERIFY(imperial[static_cast<std::size_t>(box)] == QString::number(c.value(barOf(box))), window,
                          QStringLiteral("imperial input text"));
         for (Box box : {Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG}) {
             double cog = 0;
-            Parse(imperial[static_cast<std::size_t>(box)], &cog);
+            parse(imperial[static_cast<std::size_t>(box)], &cog);
             SWEEP_VERIFY(cog > 0 && cog < L, window, QStringLiteral("centre of gravity outside the mast"));
         }
     }
@@ -224,44 +224,44 @@ void CalcSweepTest::randomSessionsKeepOrder()
         MastCalculation& m = window.calculation;
         std::int16_t chosenWall = DefaultWallThicknessIndex;
         for (int step = 0; step < Steps; ++step) {
-            switch (Draw(random, 0, 11)) {
+            switch (draw(random, 0, 11)) {
             case 0:
             case 1:
             case 2:
-                c.SetValue(Bar::vsbMastLength, Draw16(random, 48, 480));
+                c.setValue(Bar::vsbMastLength, draw16(random, 48, 480));
                 break;
             case 3:
             case 4:
-                c.SetValue(Bar::vsbTaper, Draw16(random, 0, c.TopEnd(Bar::vsbTaper)));
+                c.setValue(Bar::vsbTaper, draw16(random, 0, c.topEnd(Bar::vsbTaper)));
                 break;
             case 5:
             case 6:
-                c.SetValue(Bar::vsbFootTaper, Draw16(random, 0, c.TopEnd(Bar::vsbFootTaper)));
+                c.setValue(Bar::vsbFootTaper, draw16(random, 0, c.topEnd(Bar::vsbFootTaper)));
                 break;
             case 7:
-                c.SetValue(Bar::hsbSailArea, Draw16(random, 10, 500));
+                c.setValue(Bar::hsbSailArea, draw16(random, 10, 500));
                 break;
             case 8:
-                c.SetCheck(AllChecks[std::size_t(Draw(random, 0, 2))], Draw16(random, 0, 2));
+                c.setCheck(AllChecks[std::size_t(draw(random, 0, 2))], draw16(random, 0, 2));
                 break;
             case 9:
-                c.ChooseItem(List::cboYachtType, Draw16(random, 0, 6));
+                c.chooseItem(List::cboYachtType, draw16(random, 0, 6));
                 break;
             case 10:
-                c.ChooseItem(List::cboWoodType, Draw16(random, 0, 3));
+                c.chooseItem(List::cboWoodType, draw16(random, 0, 3));
                 break;
             default:
-                if (Draw(random, 0, 3) == 0) {
-                    c.TypeWallThicknessText(QStringLiteral("typed"));
+                if (draw(random, 0, 3) == 0) {
+                    c.typeWallThicknessText(QStringLiteral("typed"));
                 } else {
-                    chosenWall = Draw16(random, 0, 2);
-                    c.ChooseItem(List::cboWallThickness, chosenWall);
+                    chosenWall = draw16(random, 0, 2);
+                    c.chooseItem(List::cboWallThickness, chosenWall);
                 }
                 break;
             }
-            const int L = c.Value(Bar::vsbMastLength), T = c.Value(Bar::vsbTaper), F = c.Value(Bar::vsbFootTaper);
+            const int L = c.value(Bar::vsbMastLength), T = c.value(Bar::vsbTaper), F = c.value(Bar::vsbFootTaper);
             SWEEP_VERIFY(0 <= F && F <= T && T <= L, window, QStringLiteral("order of the length bars"));
-            SWEEP_VERIFY(c.TopEnd(Bar::vsbTaper) == L && c.TopEnd(Bar::vsbFootTaper) == T, window,
+            SWEEP_VERIFY(c.topEnd(Bar::vsbTaper) == L && c.topEnd(Bar::vsbFootTaper) == T, window,
                          QStringLiteral("top ends"));
             SWEEP_VERIFY(c.faults.isEmpty(), window, c.faults.join("; "));
 
@@ -271,22 +271,22 @@ void CalcSweepTest::randomSessionsKeepOrder()
             SWEEP_VERIFY(m.YachtFactor == static_cast<float>(yacht.itemData / 100.0), window, "yacht factor");
             SWEEP_VERIFY(m.WoodDensity == static_cast<float>(wood.itemData / 1728.0), window, "wood density");
             SWEEP_VERIFY(m.WallFactor == static_cast<float>(wall.itemData * 2 / 100.0), window, "wall factor");
-            SWEEP_VERIFY(m.JibFactor == (c.Value(Check::chkJibHead) == 1 ? 1.3f : 1.0f), window, "jib factor");
-            SWEEP_VERIFY(m.RigFactor == (c.Value(Check::chkRig) == 1 ? 2 : 0), window, "rig factor");
-            SWEEP_VERIFY(m.UnitsFlag == (c.Value(Check::chkUnits) == 1 ? 1 : 0), window, "units flag");
+            SWEEP_VERIFY(m.JibFactor == (c.value(Check::chkJibHead) == 1 ? 1.3f : 1.0f), window, "jib factor");
+            SWEEP_VERIFY(m.RigFactor == (c.value(Check::chkRig) == 1 ? 2 : 0), window, "rig factor");
+            SWEEP_VERIFY(m.UnitsFlag == (c.value(Check::chkUnits) == 1 ? 1 : 0), window, "units flag");
 
             // Each input box shows its bar's value in the current units.
-            for (Box box : InputBoxes()) {
+            for (Box box : inputBoxes()) {
                 double shown = 0;
-                const double factor = m.UnitsFlag == 1 ? MetricFactor(box) : 1.0;
-                SWEEP_VERIFY(Parse(c.Text(box), &shown) && Near(shown, c.Value(BarOf(box)) * factor, 1e-13),
-                             window, QStringLiteral("%1 shows '%2'").arg(ObjectName(box), c.Text(box)));
+                const double factor = m.UnitsFlag == 1 ? metricFactor(box) : 1.0;
+                SWEEP_VERIFY(parse(c.text(box), &shown) && near(shown, c.value(barOf(box)) * factor, 1e-13),
+                             window, QStringLiteral("%1 shows '%2'").arg(objectNameOf(box), c.text(box)));
             }
             // The boxes hold the last recalculation, made with the final inputs.
-            const auto shown = window.AllTexts();
+            const auto shown = window.allTexts();
             m.UpdateDia();
             m.UpdateWeightCOG();
-            SWEEP_VERIFY(window.AllTexts() == shown, window, QStringLiteral("stale result texts"));
+            SWEEP_VERIFY(window.allTexts() == shown, window, QStringLiteral("stale result texts"));
         }
     }
     qInfo("%d sessions of %d changes: %lld ms", Sessions, Steps, static_cast<long long>(timer.elapsed()));

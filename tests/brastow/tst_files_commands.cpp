@@ -13,12 +13,12 @@
 
 using namespace brastow;
 using namespace brastow::test;
-using testsupport::Control;
+using testsupport::control;
 
 namespace {
 
 const QString Prompt = QStringLiteral("Do you want to save this file?");
-const QByteArray Earlier = MastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"});
+const QByteArray Earlier = mastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"});
 
 } // namespace
 
@@ -50,7 +50,7 @@ void FilesCommandsTest::expectWorking(WindowFixture& f)
     QVERIFY(!f.win().hasEnded());
     QVERIFY(f.win().isVisible());
     const QString before = f.text("txtMaxDia");
-    auto* sail = Control<platform::ScrollBar>(&f.win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     sail->triggerAction(sail->value() < 500 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
     QVERIFY(f.text("txtMaxDia") != before);
 }
@@ -81,11 +81,11 @@ void FilesCommandsTest::saveAfterSaveAsShowsTheNoFileMessage()
     WindowFixture f;
     const QString target = f.path(QStringLiteral("saved.mst"));
     f.saveAs(target);
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
     f.trigger("mnuSave");
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages().constFirst().text, QStringLiteral("Cannot save as no file open."));
-    QCOMPARE(ReadBytes(target), MastFileBytes(StartSettings));
+    QCOMPARE(readBytes(target), mastFileBytes(StartSettings));
 }
 
 void FilesCommandsTest::closingWithCancelThenNo()
@@ -141,14 +141,14 @@ void FilesCommandsTest::exitWithYesAfterSaveAsAsksForAPathAgain()
     WindowFixture f;
     const QString first = f.path(QStringLiteral("first.mst"));
     f.saveAs(first);
-    Control<platform::ScrollBar>(&f.win(), "vsbMastLength")->setValue(200);
+    control<platform::ScrollBar>(&f.win(), "vsbMastLength")->setValue(200);
     const QString second = f.path(QStringLiteral("second.mst"));
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.services.queueSave(second);
     f.trigger("mnuExit");
     QCOMPARE(f.services.saveDialogs().size(), 2);
-    QCOMPARE(ReadBytes(first), MastFileBytes(StartSettings));
-    QCOMPARE(ReadBytes(second), MastLines({"200", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
+    QCOMPARE(readBytes(first), mastFileBytes(StartSettings));
+    QCOMPARE(readBytes(second), mastLines({"200", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
     QVERIFY(f.win().hasEnded());
 }
 
@@ -157,11 +157,11 @@ void FilesCommandsTest::exitWithYesSavesTheOpenFile()
     WindowFixture f;
     const QString file = f.write(QStringLiteral("open.mst"), Earlier);
     f.open(file);
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(444);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(444);
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.trigger("mnuExit");
     QVERIFY(f.services.saveDialogs().isEmpty());
-    QCOMPARE(ReadBytes(file), MastLines({"100", "90", "80", "444", "1", "1", "1", "2", "3", "4"}));
+    QCOMPARE(readBytes(file), mastLines({"100", "90", "80", "444", "1", "1", "1", "2", "3", "4"}));
     QVERIFY(f.win().hasEnded());
 }
 
@@ -172,7 +172,7 @@ void FilesCommandsTest::nothingRunsAfterTheEnd()
     f.trigger("mnuExit");
     QVERIFY(f.win().hasEnded());
     const QString before = f.allTexts();
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
     QCOMPARE(f.allTexts(), before);
     // Neither a menu command nor closing again asks anything (a question would fail the test).
     for (const char* item : {"mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrintSetup", "mnuPrint", "mnuExit"})
@@ -202,10 +202,10 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     const QString file = f.write(QStringLiteral("earlier.mst"), Earlier);
     if (fileOpen)
         f.open(file);
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
 
-    const int filesBefore = OpenFileCount();
-    f.win().setSaveFileFactory(testsupport::FailingAfter(5));
+    const int filesBefore = openFileCount();
+    f.win().setSaveFileFactory(testsupport::failingAfter(5));
     if (command != QLatin1String("save") && command != QLatin1String("saveAs"))
         f.services.queueAnswer(platform::MessageResult::Yes);
     if (!fileOpen)
@@ -219,9 +219,9 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     else
         QVERIFY(!f.win().close());
 
-    QCOMPARE(ReadBytes(file), Earlier);
+    QCOMPARE(readBytes(file), Earlier);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.mst"});
-    QCOMPARE(OpenFileCount(), filesBefore);
+    QCOMPARE(openFileCount(), filesBefore);
     const auto& message = f.services.messages().constLast();
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
@@ -231,10 +231,10 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     expectWorking(f);
 
     // The user can still save the design, elsewhere, and leave.
-    f.win().setSaveFileFactory(platform::DefaultSaveFileFactory());
+    f.win().setSaveFileFactory(platform::defaultSaveFileFactory());
     const QString elsewhere = f.path(QStringLiteral("elsewhere.mst"));
     f.saveAs(elsewhere);
-    QCOMPARE(ReadBytes(elsewhere), MastFileBytes(f.settings()));
+    QCOMPARE(readBytes(elsewhere), mastFileBytes(f.settings()));
     f.services.queueAnswer(platform::MessageResult::No);
     f.trigger("mnuExit");
     QVERIFY(f.win().hasEnded());
@@ -256,7 +256,7 @@ void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
     QVERIFY2(!lines[1].trimmed().isEmpty(), "the system's reason");
     QCOMPARE(f.win().windowTitle(), QStringLiteral("new.mst"));
     QCOMPARE(f.document().DocumentPath(), target);
-    QCOMPARE(ReadBytes(f.path(QStringLiteral("plain"))), QByteArray("not a folder"));
+    QCOMPARE(readBytes(f.path(QStringLiteral("plain"))), QByteArray("not a folder"));
     expectWorking(f);
 }
 
@@ -274,14 +274,14 @@ void FilesCommandsTest::saveAfterTheFileDisappeared()
     // is written anew; a missing folder is reported and the window goes on.
     QFETCH(bool, folderToo);
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("sub")));
-    const QString path = f.write(QStringLiteral("sub/design.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
+    const QString path = f.write(QStringLiteral("sub/design.mst"), mastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
     f.open(path);
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(11);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(11);
     QVERIFY(folderToo ? QDir(f.path(QStringLiteral("sub"))).removeRecursively() : QFile::remove(path));
     f.trigger("mnuSave");
     if (!folderToo) {
         QVERIFY(f.services.messages().isEmpty());
-        QCOMPARE(ReadBytes(path), MastLines({"48", "0", "0", "11", "0", "0", "0", "1", "1", "2"}));
+        QCOMPARE(readBytes(path), mastLines({"48", "0", "0", "11", "0", "0", "0", "1", "1", "2"}));
         return;
     }
     QCOMPARE(f.services.messages().size(), 1);

@@ -17,14 +17,14 @@
 
 using namespace brastow;
 using namespace brastow::test;
-using testsupport::Control;
+using testsupport::control;
 
 namespace {
 
-const QByteArray Earlier = MastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"});
+const QByteArray Earlier = mastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"});
 
 // Runs one command that saves to `path`, as the user reaches it.
-void RunCommand(WindowFixture& f, const QString& command, const QString& path)
+void runCommand(WindowFixture& f, const QString& command, const QString& path)
 {
     if (command == QLatin1String("Save")) {
         f.trigger("mnuSave");
@@ -44,7 +44,7 @@ void RunCommand(WindowFixture& f, const QString& command, const QString& path)
 }
 
 // What the user was last shown, and whether the window stayed.
-QByteArray Outcome(WindowFixture& f)
+QByteArray outcomeOf(WindowFixture& f)
 {
     const QString last = f.services.messages().isEmpty() ? QString() : f.services.messages().constLast().text;
     const bool running = !f.win().hasEnded() && f.win().isVisible();
@@ -92,28 +92,28 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
     const QString path = f.write(QStringLiteral("design.mst"), Earlier);
     if (fileOpen)
         f.open(path);
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
     if (!limited)
         QVERIFY(tmpfs->fill());
 
     QByteArray outcome;
     if (limited) {
-        const testsupport::ChildOutcome child = testsupport::RunWithFileSizeLimit(20, [&] {
+        const testsupport::ChildOutcome child = testsupport::runWithFileSizeLimit(20, [&] {
             if (disk == QLatin1String("ulimit -f"))
                 std::signal(SIGXFSZ, SIG_DFL);
-            RunCommand(f, command, path);
-            return Outcome(f);
+            runCommand(f, command, path);
+            return outcomeOf(f);
         });
         QVERIFY(child.exited);
         QCOMPARE(child.status, 0);
         outcome = child.report;
     } else {
-        RunCommand(f, command, path);
-        outcome = Outcome(f);
+        runCommand(f, command, path);
+        outcome = outcomeOf(f);
     }
     const QString reason = limited ? QStringLiteral("File too large") : QStringLiteral("No space left on device");
     QCOMPARE(QString::fromUtf8(outcome), QStringLiteral("Cannot save the file \"%1\".\n%2|running").arg(path, reason));
-    QCOMPARE(ReadBytes(path), Earlier);
+    QCOMPARE(readBytes(path), Earlier);
     QStringList expected{"design.mst"};
     if (!limited)
         expected << "filler";

@@ -18,7 +18,7 @@
 
 using namespace brastow;
 using namespace brastow::test;
-using testsupport::Control;
+using testsupport::control;
 
 namespace {
 
@@ -27,15 +27,15 @@ const QByteArrayList BaseLines{"100", "90", "80", "200", "1", "1", "1", "2", "3"
 constexpr MastSettings BaseSettings{100, 90, 80, 200, 1, 1, 1, 2, 3, 4};
 
 // The base file with line `line` (0-based) replaced.
-QByteArray BaseWith(int line, const QByteArray& value)
+QByteArray baseWith(int line, const QByteArray& value)
 {
     QByteArrayList lines = BaseLines;
     lines[line] = value;
-    return MastLines(lines);
+    return mastLines(lines);
 }
 
 // BaseSettings with one value replaced.
-MastSettings BaseSettingsWith(int line, std::int16_t value)
+MastSettings baseSettingsWith(int line, std::int16_t value)
 {
     MastSettings settings = BaseSettings;
     settings[static_cast<std::size_t>(line)] = value;
@@ -70,7 +70,7 @@ private:
 void FilesOpenTest::expectUntouched(WindowFixture& f, const QString& context)
 {
     QVERIFY2(f.settings() == StartSettings, qPrintable(context));
-    QCOMPARE(f.allTexts(), ReferenceTexts(StartSettings));
+    QCOMPARE(f.allTexts(), referenceTexts(StartSettings));
     QCOMPARE(f.win().windowTitle(), StartCaption);
     QCOMPARE(f.document().FileIsOpen(), 0);
     QVERIFY(f.document().DocumentPath().isEmpty());
@@ -79,7 +79,7 @@ void FilesOpenTest::expectUntouched(WindowFixture& f, const QString& context)
 void FilesOpenTest::openDialogAsksForMastFiles()
 {
     WindowFixture f;
-    f.open(f.write(QStringLiteral("a.mst"), MastLines(BaseLines)));
+    f.open(f.write(QStringLiteral("a.mst"), mastLines(BaseLines)));
     QCOMPARE(f.services.openDialogs().size(), 1);
     const platform::FileDialogOptions& asked = f.services.openDialogs().constFirst();
     QCOMPARE(asked.filter, QStringLiteral("Mast Files (*.mst)|*.mst"));
@@ -100,14 +100,14 @@ void FilesOpenTest::cancelledOpenChangesNothing()
 void FilesOpenTest::lengthAndTapersLoadCompletelyFromStart()
 {
     WindowFixture f;
-    const QString file = f.write(QStringLiteral("tall.mst"), MastLines({"100", "90", "80", "10", "0", "0", "0", "1", "1", "2"}));
+    const QString file = f.write(QStringLiteral("tall.mst"), mastLines({"100", "90", "80", "10", "0", "0", "0", "1", "1", "2"}));
     f.open(file);
     QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 10, 0, 0, 0, 1, 1, 2}));
     QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 100"));
     QCOMPARE(f.text("txtTaper"), QStringLiteral(" 90"));
     QCOMPARE(f.text("txtFootTaper"), QStringLiteral(" 80"));
-    QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 100);
-    QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbFootTaper")->Min(), 90);
+    QCOMPARE(control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 100);
+    QCOMPARE(control<platform::ScrollBar>(&f.win(), "vsbFootTaper")->Min(), 90);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("tall.mst"));
     QCOMPARE(f.document().FileIsOpen(), 1);
     QCOMPARE(f.document().DocumentPath(), file);
@@ -116,11 +116,11 @@ void FilesOpenTest::lengthAndTapersLoadCompletelyFromStart()
 void FilesOpenTest::taperAboveLengthStopsAtStep2()
 {
     WindowFixture f;
-    const QString file = f.write(QStringLiteral("odd.mst"), BaseWith(LineTaper, "120"));
+    const QString file = f.write(QStringLiteral("odd.mst"), baseWith(LineTaper, "120"));
     f.open(file);
     QCOMPARE(f.settings(), (MastSettings{100, 0, 0, 10, 0, 0, 0, 1, 1, 2}));
     QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 100"));
-    QCOMPARE(f.allTexts(), ReferenceTexts(f.settings()));
+    QCOMPARE(f.allTexts(), referenceTexts(f.settings()));
     // The caption names the file Save now writes to, and the user is told
     // where the loading stopped.
     QCOMPARE(f.win().windowTitle(), QStringLiteral("odd.mst"));
@@ -138,9 +138,9 @@ void FilesOpenTest::taperAboveLengthStopsAtStep2()
 void FilesOpenTest::threeInLine8StopsAfterSevenSettings()
 {
     WindowFixture f;
-    f.open(f.write(QStringLiteral("wall.mst"), BaseWith(LineWallThickness, "3")));
+    f.open(f.write(QStringLiteral("wall.mst"), baseWith(LineWallThickness, "3")));
     QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 1, 1, 2}));
-    QCOMPARE(f.allTexts(), ReferenceTexts(f.settings()));
+    QCOMPARE(f.allTexts(), referenceTexts(f.settings()));
     QCOMPARE(f.text("txtMastLength"), QStringLiteral("254"));
     QCOMPARE(f.win().windowTitle(), QStringLiteral("wall.mst"));
     QCOMPARE(f.services.messages().size(), 1);
@@ -164,31 +164,31 @@ void FilesOpenTest::yachtTypeBeyondTheListIsNamedByItsLine()
 void FilesOpenTest::minusOneInLine8ClearsTheWallList()
 {
     WindowFixture f;
-    Control<platform::ComboBox>(&f.win(), "cboWallThickness")->setCurrentIndex(0);
-    QCOMPARE(f.win().calculation().HollowFactor, platform::Single(1.08));
+    control<platform::ComboBox>(&f.win(), "cboWallThickness")->setCurrentIndex(0);
+    QCOMPARE(f.win().calculation().HollowFactor, platform::single(1.08));
     const QString afterThin = f.text("txtHMaxDia");
 
-    f.open(f.write(QStringLiteral("typed.mst"), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"})));
-    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
+    f.open(f.write(QStringLiteral("typed.mst"), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"})));
+    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
     QCOMPARE(wall->ListIndex(), -1);
-    QCOMPARE(f.win().calculation().WallFactor, platform::Single(0.3));
-    QCOMPARE(f.win().calculation().HollowFactor, platform::Single(1.08));
+    QCOMPARE(f.win().calculation().WallFactor, platform::single(0.3));
+    QCOMPARE(f.win().calculation().HollowFactor, platform::single(1.08));
     QCOMPARE(f.text("txtHMaxDia"), afterThin);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("typed.mst"));
     // Saved again, the cleared list stays -1.
     f.trigger("mnuSave");
-    QCOMPARE(ReadBytes(f.path(QStringLiteral("typed.mst"))), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
+    QCOMPARE(readBytes(f.path(QStringLiteral("typed.mst"))), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
 }
 
 void FilesOpenTest::nineLinesChangeNothing()
 {
     WindowFixture f;
-    const QString first = f.write(QStringLiteral("first.mst"), MastLines(BaseLines));
+    const QString first = f.write(QStringLiteral("first.mst"), mastLines(BaseLines));
     f.open(first);
     const QString before = f.allTexts();
     QByteArrayList nine = BaseLines;
     nine.removeLast();
-    f.open(f.write(QStringLiteral("nine.mst"), MastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
+    f.open(f.write(QStringLiteral("nine.mst"), mastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.allTexts(), before);
     QCOMPARE(f.document().DocumentPath(), first);
@@ -198,9 +198,9 @@ void FilesOpenTest::nineLinesChangeNothing()
 void FilesOpenTest::refusedExtensionKeepsDocumentPath()
 {
     WindowFixture f;
-    const QString first = f.write(QStringLiteral("first.mst"), MastLines(BaseLines));
+    const QString first = f.write(QStringLiteral("first.mst"), mastLines(BaseLines));
     f.open(first);
-    const QByteArray other = MastLines({"300", "200", "100", "400", "0", "0", "0", "0", "0", "0"});
+    const QByteArray other = mastLines({"300", "200", "100", "400", "0", "0", "0", "0", "0", "0"});
     const QString refused = f.write(QStringLiteral("other.txt"), other);
     f.open(refused);
 
@@ -213,10 +213,10 @@ void FilesOpenTest::refusedExtensionKeepsDocumentPath()
     QCOMPARE(f.document().DocumentPath(), first);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
 
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(250);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(250);
     f.trigger("mnuSave");
-    QCOMPARE(ReadBytes(first), MastLines({"100", "90", "80", "250", "1", "1", "1", "2", "3", "4"}));
-    QCOMPARE(ReadBytes(refused), other);
+    QCOMPARE(readBytes(first), mastLines({"100", "90", "80", "250", "1", "1", "1", "2", "3", "4"}));
+    QCOMPARE(readBytes(refused), other);
 }
 
 void FilesOpenTest::missingFileIsNamedWithTheReason()
@@ -237,10 +237,10 @@ void FilesOpenTest::missingFileIsNamedWithTheReason()
 void FilesOpenTest::namesWithoutOrInOtherCaseOfTheExtensionPass()
 {
     WindowFixture f;
-    f.open(f.write(QStringLiteral("design"), MastLines(BaseLines)));
+    f.open(f.write(QStringLiteral("design"), mastLines(BaseLines)));
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("design"));
-    f.open(f.write(QStringLiteral("UPPER.MST"), MastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"})));
+    f.open(f.write(QStringLiteral("UPPER.MST"), mastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"})));
     QCOMPARE(f.settings(), StartSettings);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("UPPER.MST"));
     QVERIFY(f.services.messages().isEmpty());
@@ -266,13 +266,13 @@ void FilesOpenTest::foldersDevicesAndPipesAreNotRead()
         {QStringLiteral("/dev/full"), QStringLiteral("It is not a regular file.")},
         {sparse, QStringLiteral("It is too large to be a design.")},
     };
-    const int filesBefore = OpenFileCount();
+    const int filesBefore = openFileCount();
     QElapsedTimer clock;
     clock.start();
     for (const auto& [path, reason] : cases)
         f.open(path);
     QVERIFY(clock.elapsed() < 2000);
-    QCOMPARE(OpenFileCount(), filesBefore);
+    QCOMPARE(openFileCount(), filesBefore);
     expectUntouched(f, QStringLiteral("not regular"));
     QCOMPARE(f.services.messages().size(), cases.size());
     for (qsizetype i = 0; i < cases.size(); ++i)
@@ -283,10 +283,10 @@ void FilesOpenTest::foldersDevicesAndPipesAreNotRead()
 void FilesOpenTest::openPathRunsWhatOpenRuns()
 {
     WindowFixture f;
-    f.document().OpenPath(f.write(QStringLiteral("direct.mst"), MastLines(BaseLines)));
+    f.document().openPath(f.write(QStringLiteral("direct.mst"), mastLines(BaseLines)));
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("direct.mst"));
-    f.document().OpenPath(f.write(QStringLiteral("direct.doc"), MastLines(BaseLines)));
+    f.document().openPath(f.write(QStringLiteral("direct.doc"), mastLines(BaseLines)));
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.document().DocumentPath(), f.path(QStringLiteral("direct.mst")));
     QVERIFY(f.services.openDialogs().isEmpty());
@@ -303,10 +303,10 @@ void FilesOpenTest::hostileFiles_data()
     for (int byte = 0; byte < 256; ++byte)
         binary.append(char(byte));
     QByteArray utf16;
-    for (char c : MastLines(BaseLines))
+    for (char c : mastLines(BaseLines))
         utf16.append(c).append('\0');
     const QByteArray megabyte(1 << 20, '7');
-    const QByteArray base = MastLines(BaseLines);
+    const QByteArray base = mastLines(BaseLines);
 
     QTest::newRow("well formed") << base << true << 10 << BaseSettings;
     QTest::newRow("empty") << QByteArray() << false << 0 << BaseSettings;
@@ -320,37 +320,37 @@ void FilesOpenTest::hostileFiles_data()
     QTest::newRow("commas and lines") << QByteArray("100,90\r\n80,200\n1,1,1\r\n2,3,4\r\n") << true << 10 << BaseSettings;
     QTest::newRow("eleventh line ignored") << base + "999\r\nnot read\r\n" << true << 10 << BaseSettings;
     QTest::newRow("megabyte after the tenth") << base + megabyte << true << 10 << BaseSettings;
-    QTest::newRow("quoted numbers") << MastLines({"\"100\"", "\"90\"", "80", "200", "1", "1", "1", "2", "3", "\"4\""}) << true << 10 << BaseSettings;
-    QTest::newRow("quoted comma") << BaseWith(LineMastLength, "\"100,5\"") << true << 0 << BaseSettings;
-    QTest::newRow("blanks and plus signs") << MastLines({" 100 ", "+90", "\t80", "200", "1", "1", "1", "2", "3", " 4"}) << true << 10 << BaseSettings;
-    QTest::newRow("47.5 and 48.5 give 48") << MastLines({"47.5", "48.5", "46.5", "10.5", "1", "1", "1", "2", "3", "4"}) << true << 10
+    QTest::newRow("quoted numbers") << mastLines({"\"100\"", "\"90\"", "80", "200", "1", "1", "1", "2", "3", "\"4\""}) << true << 10 << BaseSettings;
+    QTest::newRow("quoted comma") << baseWith(LineMastLength, "\"100,5\"") << true << 0 << BaseSettings;
+    QTest::newRow("blanks and plus signs") << mastLines({" 100 ", "+90", "\t80", "200", "1", "1", "1", "2", "3", " 4"}) << true << 10 << BaseSettings;
+    QTest::newRow("47.5 and 48.5 give 48") << mastLines({"47.5", "48.5", "46.5", "10.5", "1", "1", "1", "2", "3", "4"}) << true << 10
                                            << MastSettings{48, 48, 46, 10, 1, 1, 1, 2, 3, 4};
-    QTest::newRow("halves to even") << MastLines({"100.5", "89.5", "79.5", "201.5", "0.5", "1.5", "1.4", "1.5", "2.5", "4.5"}) << true << 10
+    QTest::newRow("halves to even") << mastLines({"100.5", "89.5", "79.5", "201.5", "0.5", "1.5", "1.4", "1.5", "2.5", "4.5"}) << true << 10
                                     << MastSettings{100, 90, 80, 202, 0, 2, 1, 2, 2, 4};
-    QTest::newRow("exponents") << MastLines({"1e2", "9E1", "8.0e1", "2e+2", "1e0", "1", "1", "2", "3", "4"}) << true << 10 << BaseSettings;
-    QTest::newRow("line 1 beyond 16 bits") << BaseWith(LineMastLength, "32768") << true << 0 << BaseSettings;
-    QTest::newRow("line 4 beyond 16 bits") << BaseWith(LineSailArea, "-32769") << true << 3 << BaseSettings;
-    QTest::newRow("line 1 out of range") << BaseWith(LineMastLength, "32767") << true << 0 << BaseSettings;
-    QTest::newRow("line 1 below range") << BaseWith(LineMastLength, "47.4") << true << 0 << BaseSettings;
-    QTest::newRow("line 10 beyond 16 bits") << BaseWith(LineYachtType, "70000") << false << 0 << BaseSettings;
-    QTest::newRow("line 10 text") << BaseWith(LineYachtType, "Ocean Racer") << false << 0 << BaseSettings;
-    QTest::newRow("megabyte line 1") << BaseWith(LineMastLength, megabyte) << false << 0 << BaseSettings;
-    QTest::newRow("text in line 4") << BaseWith(LineSailArea, "two hundred") << true << 3 << BaseSettings;
-    QTest::newRow("empty line 5") << BaseWith(LineUnits, "") << true << 4 << BaseSettings;
-    QTest::newRow("NUL in line 1") << BaseWith(LineMastLength, QByteArray("10\0" "0", 4)) << true << 0 << BaseSettings;
+    QTest::newRow("exponents") << mastLines({"1e2", "9E1", "8.0e1", "2e+2", "1e0", "1", "1", "2", "3", "4"}) << true << 10 << BaseSettings;
+    QTest::newRow("line 1 beyond 16 bits") << baseWith(LineMastLength, "32768") << true << 0 << BaseSettings;
+    QTest::newRow("line 4 beyond 16 bits") << baseWith(LineSailArea, "-32769") << true << 3 << BaseSettings;
+    QTest::newRow("line 1 out of range") << baseWith(LineMastLength, "32767") << true << 0 << BaseSettings;
+    QTest::newRow("line 1 below range") << baseWith(LineMastLength, "47.4") << true << 0 << BaseSettings;
+    QTest::newRow("line 10 beyond 16 bits") << baseWith(LineYachtType, "70000") << false << 0 << BaseSettings;
+    QTest::newRow("line 10 text") << baseWith(LineYachtType, "Ocean Racer") << false << 0 << BaseSettings;
+    QTest::newRow("megabyte line 1") << baseWith(LineMastLength, megabyte) << false << 0 << BaseSettings;
+    QTest::newRow("text in line 4") << baseWith(LineSailArea, "two hundred") << true << 3 << BaseSettings;
+    QTest::newRow("empty line 5") << baseWith(LineUnits, "") << true << 4 << BaseSettings;
+    QTest::newRow("NUL in line 1") << baseWith(LineMastLength, QByteArray("10\0" "0", 4)) << true << 0 << BaseSettings;
     QTest::newRow("byte order mark") << QByteArray(base).prepend("\xEF\xBB\xBF") << true << 10 << BaseSettings;
-    QTest::newRow("hexadecimal") << BaseWith(LineTaper, "0x5A") << true << 1 << BaseSettings;
-    QTest::newRow("nan") << BaseWith(LineMastLength, "nan") << true << 0 << BaseSettings;
-    QTest::newRow("beyond a double") << BaseWith(LineTaper, "1e400") << true << 1 << BaseSettings;
-    QTest::newRow("minus sign alone") << BaseWith(LineFootTaper, "-") << true << 2 << BaseSettings;
-    QTest::newRow("#FALSE# in line 5") << BaseWith(LineUnits, "#FALSE#") << true << 10 << BaseSettingsWith(LineUnits, 0);
-    QTest::newRow("#TRUE# in line 6") << BaseWith(LineRig, "#TRUE#") << true << 5 << BaseSettings;
-    QTest::newRow("3 in line 5") << BaseWith(LineUnits, "3") << true << 4 << BaseSettings;
-    QTest::newRow("greyed jib stay") << BaseWith(LineJibHead, "2") << true << 10 << BaseSettingsWith(LineJibHead, 2);
-    QTest::newRow("-2 in line 8") << BaseWith(LineWallThickness, "-2") << true << 7 << BaseSettings;
-    QTest::newRow("-1 in line 9 clears") << BaseWith(LineWoodType, "-1") << true << 10 << BaseSettingsWith(LineWoodType, -1);
-    QTest::newRow("#TRUE# in line 10 clears") << BaseWith(LineYachtType, "#TRUE#") << true << 10 << BaseSettingsWith(LineYachtType, -1);
-    QTest::newRow("7 in line 10") << BaseWith(LineYachtType, "7") << true << 9 << BaseSettings;
+    QTest::newRow("hexadecimal") << baseWith(LineTaper, "0x5A") << true << 1 << BaseSettings;
+    QTest::newRow("nan") << baseWith(LineMastLength, "nan") << true << 0 << BaseSettings;
+    QTest::newRow("beyond a double") << baseWith(LineTaper, "1e400") << true << 1 << BaseSettings;
+    QTest::newRow("minus sign alone") << baseWith(LineFootTaper, "-") << true << 2 << BaseSettings;
+    QTest::newRow("#FALSE# in line 5") << baseWith(LineUnits, "#FALSE#") << true << 10 << baseSettingsWith(LineUnits, 0);
+    QTest::newRow("#TRUE# in line 6") << baseWith(LineRig, "#TRUE#") << true << 5 << BaseSettings;
+    QTest::newRow("3 in line 5") << baseWith(LineUnits, "3") << true << 4 << BaseSettings;
+    QTest::newRow("greyed jib stay") << baseWith(LineJibHead, "2") << true << 10 << baseSettingsWith(LineJibHead, 2);
+    QTest::newRow("-2 in line 8") << baseWith(LineWallThickness, "-2") << true << 7 << BaseSettings;
+    QTest::newRow("-1 in line 9 clears") << baseWith(LineWoodType, "-1") << true << 10 << baseSettingsWith(LineWoodType, -1);
+    QTest::newRow("#TRUE# in line 10 clears") << baseWith(LineYachtType, "#TRUE#") << true << 10 << baseSettingsWith(LineYachtType, -1);
+    QTest::newRow("7 in line 10") << baseWith(LineYachtType, "7") << true << 9 << BaseSettings;
 }
 
 void FilesOpenTest::hostileFiles()
@@ -362,9 +362,9 @@ void FilesOpenTest::hostileFiles()
     QFETCH(MastSettings, expected);
 
     const QString file = f.write(QStringLiteral("hostile.mst"), content);
-    const int filesBefore = OpenFileCount();
+    const int filesBefore = openFileCount();
     f.open(file);
-    QCOMPARE(OpenFileCount(), filesBefore);
+    QCOMPARE(openFileCount(), filesBefore);
     // A stop is told of, and so is a file too large to be a design (the only
     // unread files here beyond the limit); one that reads but holds no
     // design is not.
@@ -375,18 +375,18 @@ void FilesOpenTest::hostileFiles()
     for (int i = 0; i < applied; ++i)
         shown[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i)];
     QCOMPARE(f.settings(), shown);
-    QCOMPARE(f.allTexts(), ReferenceTexts(shown));
+    QCOMPARE(f.allTexts(), referenceTexts(shown));
     QCOMPARE(f.document().FileIsOpen(), std::int16_t(read ? 1 : 0));
     QCOMPARE(f.document().DocumentPath(), read ? file : QString());
     QCOMPARE(f.win().windowTitle(), read ? QStringLiteral("hostile.mst") : StartCaption);
 
     // The window goes on working: a step of the sail area bar recalculates.
-    auto* sail = Control<platform::ScrollBar>(&f.win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     MastSettings stepped = shown;
     stepped[LineSailArea] = static_cast<std::int16_t>(shown[LineSailArea] + 1);
     QCOMPARE(f.settings(), stepped);
-    QCOMPARE(f.allTexts(), ReferenceTexts(shown, &stepped));
+    QCOMPARE(f.allTexts(), referenceTexts(shown, &stepped));
 }
 
 MAST_TEST_MAIN(FilesOpenTest)

@@ -13,7 +13,7 @@
 
 using namespace brastow;
 using namespace brastow::test;
-using testsupport::Control;
+using testsupport::control;
 
 class FilesSavingTest : public QObject {
     Q_OBJECT
@@ -35,7 +35,7 @@ void FilesSavingTest::saveAsAtStartWrites32Bytes()
     WindowFixture f;
     const QString target = f.path(QStringLiteral("start.mst"));
     f.saveAs(target);
-    QCOMPARE(ReadBytes(target).toHex(' '),
+    QCOMPARE(readBytes(target).toHex(' '),
              QByteArray("34 38 0d 0a 30 0d 0a 30 0d 0a 31 30 0d 0a 30 0d 0a 30 0d 0a 30 0d 0a 31 0d 0a 31 0d 0a 32 0d 0a"));
     QCOMPARE(f.win().windowTitle(), QStringLiteral("start.mst"));
     QCOMPARE(f.document().DocumentPath(), target);
@@ -51,17 +51,17 @@ void FilesSavingTest::saveAsAtStartWrites32Bytes()
 
 void FilesSavingTest::writerGivesDigitsAndCrLf()
 {
-    QCOMPARE(MastFileBytes({480, 480, 480, 500, 1, 1, 2, -1, 3, 6}),
+    QCOMPARE(mastFileBytes({480, 480, 480, 500, 1, 1, 2, -1, 3, 6}),
              QByteArray("480\r\n480\r\n480\r\n500\r\n1\r\n1\r\n2\r\n-1\r\n3\r\n6\r\n"));
 }
 
 void FilesSavingTest::typedWallThicknessIsSavedAsMinusOne()
 {
     WindowFixture f;
-    Control<platform::ComboBox>(&f.win(), "cboWallThickness")->lineEdit()->setText(QStringLiteral("Very thin"));
+    control<platform::ComboBox>(&f.win(), "cboWallThickness")->lineEdit()->setText(QStringLiteral("Very thin"));
     const QString target = f.path(QStringLiteral("typed.mst"));
     f.saveAs(target);
-    QCOMPARE(ReadBytes(target), MastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
+    QCOMPARE(readBytes(target), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
 }
 
 void FilesSavingTest::metricAndImperialDifferOnlyInLine5()
@@ -79,10 +79,10 @@ void FilesSavingTest::metricAndImperialDifferOnlyInLine5()
     const QString second = f.path(QStringLiteral("metric.mst"));
     f.saveAs(second);
 
-    QList<QByteArray> lines = ReadBytes(first).split('\n');
+    QList<QByteArray> lines = readBytes(first).split('\n');
     QCOMPARE(lines, QByteArrayList({"300\r", "250\r", "40\r", "222\r", "0\r", "1\r", "0\r", "2\r", "0\r", "5\r", ""}));
     lines[LineUnits] = "1\r";
-    QCOMPARE(ReadBytes(second).split('\n'), lines);
+    QCOMPARE(readBytes(second).split('\n'), lines);
 }
 
 void FilesSavingTest::roundTripGivesBackValuesAndResults_data()
@@ -100,7 +100,7 @@ void FilesSavingTest::roundTripGivesBackValuesAndResults()
     f.setThroughControls(settings);
     QCOMPARE(f.settings(), settings);
     const QString saved = f.allTexts();
-    QCOMPARE(saved, ReferenceTexts(settings));
+    QCOMPARE(saved, referenceTexts(settings));
     const QString target = f.path(QStringLiteral("trip.mst"));
     f.saveAs(target);
 
@@ -115,12 +115,12 @@ void FilesSavingTest::roundTripGivesBackValuesAndResults()
 void FilesSavingTest::saveReplacesTheWholeFile()
 {
     WindowFixture f;
-    const QString target = f.write(QStringLiteral("old.mst"), QByteArray(4000, 'x').prepend(MastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
+    const QString target = f.write(QStringLiteral("old.mst"), QByteArray(4000, 'x').prepend(mastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
     f.open(target);
     QCOMPARE(f.document().FileIsOpen(), 1);
-    Control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(201);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(201);
     f.trigger("mnuSave");
-    QCOMPARE(ReadBytes(target), MastLines({"100", "90", "80", "201", "1", "1", "1", "2", "3", "4"}));
+    QCOMPARE(readBytes(target), mastLines({"100", "90", "80", "201", "1", "1", "1", "2", "3", "4"}));
     QCOMPARE(f.win().windowTitle(), QStringLiteral("old.mst"));
     QVERIFY(f.services.saveDialogs().isEmpty());
 }
@@ -129,7 +129,7 @@ void FilesSavingTest::saveAsAddsTheDefaultExtension()
 {
     WindowFixture f;
     f.saveAs(f.path(QStringLiteral("plain")));
-    QCOMPARE(ReadBytes(f.path(QStringLiteral("plain.mst"))), MastFileBytes(StartSettings));
+    QCOMPARE(readBytes(f.path(QStringLiteral("plain.mst"))), mastFileBytes(StartSettings));
     QCOMPARE(f.win().windowTitle(), QStringLiteral("plain.mst"));
     QCOMPARE(f.document().DocumentPath(), f.path(QStringLiteral("plain.mst")));
 }

@@ -103,7 +103,7 @@ void TestPlanStations::taperedRows()
     QFETCH(int, row);
     QFETCH(QStringList, texts);
     FakeWindow window;
-    window.Apply(taperedCase());
+    window.apply(taperedCase());
     const std::vector<StationRow> rows = stationRows(outlinesOf(window.calculation, window.controls), rule);
     QCOMPARE(rows.size(), rule.mode == StationMode::EqualDivisions ? std::size_t(13) : std::size_t(10));
     QCOMPARE(stationRowTexts(rows[row], metric), texts);
@@ -120,7 +120,7 @@ void TestPlanStations::endRowsAreTheBoxes()
             setup.length = length;
             setup.taper = std::int16_t(length * taperShare / 2);
             setup.footTaper = std::int16_t(setup.taper / 3);
-            window.Apply(setup);
+            window.apply(setup);
             const auto rows = stationRows(outlinesOf(window.calculation, window.controls), {});
             const auto& c = window.calculation;
             QCOMPARE(rows.front().solidUnstayed, double(c.FootDia));

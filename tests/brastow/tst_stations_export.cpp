@@ -32,13 +32,13 @@ const QByteArray TaperedCsv =
 
 // The PDF's text with every run of blanks made one, so a table row reads
 // "0.0 5.938 3.626 ...".
-QString PlainText(const QByteArray& pdf)
+QString plainText(const QByteArray& pdf)
 {
-    return testsupport::PdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    return testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
 // The lines of `text` that are rows of the table: six numbers.
-QStringList TableLines(const QString& text)
+QStringList tableLines(const QString& text)
 {
     static const QRegularExpression row(QStringLiteral("^\\s*-?\\d+\\.\\d( -?\\d+\\.\\d+){5}\\s*$"));
     QStringList lines;
@@ -49,7 +49,7 @@ QStringList TableLines(const QString& text)
     return lines;
 }
 
-QStringList CsvRowsAsLines(const QByteArray& csv)
+QStringList csvRowsAsLines(const QByteArray& csv)
 {
     QStringList lines = QString::fromUtf8(csv).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
     for (QString& line : lines)
@@ -86,7 +86,7 @@ void StationsExportTest::csvOfTheTaperedDesign()
     QCOMPARE(dialog.fileName, QStringLiteral("stations.csv"));
     QCOMPARE(dialog.filter, QStringLiteral("CSV Files (*.csv)|*.csv"));
     QCOMPARE(dialog.defaultExt, QStringLiteral("csv"));
-    QCOMPARE(ReadBytes(path), TaperedCsv);
+    QCOMPARE(readBytes(path), TaperedCsv);
     QVERIFY(f().services.messages().isEmpty());
 }
 
@@ -100,7 +100,7 @@ void StationsExportTest::csvInMetricUnits()
     StationView view(f());
     f().services.queueSave(f().path(QStringLiteral("metric")));
     QTest::mouseClick(view.control<QPushButton>("btnExportCsv"), Qt::LeftButton);
-    const QByteArray csv = ReadBytes(f().path(QStringLiteral("metric.csv")));
+    const QByteArray csv = readBytes(f().path(QStringLiteral("metric.csv")));
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 15); // 14 lines, each ending in LF
     QCOMPARE(lines[0], QByteArray("Height (cm),Solid unstayed (mm),Solid stayed (mm),Hollow stayed (mm),Bore (mm),Wall (mm)"));
@@ -166,11 +166,11 @@ void StationsExportTest::pdfReadsBackAsTheTable()
     QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
     QCOMPARE(f().services.saveDialogs().first().fileName, QStringLiteral("stations.pdf"));
     QCOMPARE(f().services.saveDialogs().first().filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
-    const QByteArray pdf = ReadBytes(path);
+    const QByteArray pdf = readBytes(path);
     QVERIFY(pdf.startsWith("%PDF-"));
-    QCOMPARE(platform::PdfPageCount(pdf), 1);
-    const QString text = PlainText(pdf);
-    QCOMPARE(TableLines(text), CsvRowsAsLines(TaperedCsv));
+    QCOMPARE(platform::pdfPageCount(pdf), 1);
+    const QString text = plainText(pdf);
+    QCOMPARE(tableLines(text), csvRowsAsLines(TaperedCsv));
     for (const char* expected : {"Station Table", "Mast length 360 in", "Sail area 300 sq ft", "Yacht type Moderate Cruiser",
                                  "Wood Sitka Spruce", "Rig Not gaff", "Jib stay To the masthead",
                                  "Masthead taper from 300 in", "Foot taper to 60 in", "Wall type Normal Wall 20% Dia",
@@ -191,17 +191,17 @@ void StationsExportTest::hundredDivisionsGoOnOverPages()
     const QString path = f().path(QStringLiteral("long.pdf"));
     f().services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
-    const QByteArray pdf = ReadBytes(path);
-    const int pages = platform::PdfPageCount(pdf);
+    const QByteArray pdf = readBytes(path);
+    const int pages = platform::pdfPageCount(pdf);
     QCOMPARE(pages, 3);
-    const QStringList pageTexts = testsupport::PdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    const QStringList pageTexts = testsupport::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QCOMPARE(pageTexts.size(), pages);
     QStringList rows;
     for (int p = 0; p < pages; ++p) {
         const QString page = QString(pageTexts[p]).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
         QVERIFY2(page.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages)), qPrintable(page));
         QVERIFY2(page.contains(QStringLiteral("Hollow")) && page.contains(QStringLiteral("Height")), qPrintable(page));
-        rows += TableLines(page);
+        rows += tableLines(page);
     }
     QCOMPARE(rows.size(), 103);
     for (int r = 0; r < 103; ++r)
@@ -220,7 +220,7 @@ void StationsExportTest::printGoesToThePrinterOfPrintSetup()
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].printer, QStringLiteral("Workshop Laser"));
     QCOMPARE(jobs[0].pages, 1);
-    QCOMPARE(TableLines(PlainText(jobs[0].pdf)), CsvRowsAsLines(TaperedCsv));
+    QCOMPARE(tableLines(plainText(jobs[0].pdf)), csvRowsAsLines(TaperedCsv));
     QVERIFY(f().services.printJobs().isEmpty());
     QVERIFY(f().services.messages().isEmpty());
 }

@@ -24,7 +24,7 @@
 
 using namespace brastow;
 using namespace brastow::test;
-using testsupport::Control;
+using testsupport::control;
 
 namespace {
 
@@ -35,7 +35,7 @@ const QStringList Tapered324{"324.0", "6.608", "4.036", "4.197", "2.518", "0.839
 const QStringList Tapered360{"360.0", "6.043", "3.690", "3.838", "2.303", "0.768"};
 
 // Where a click on `part` of a scroll bar lands.
-QPoint PointOn(QScrollBar* bar, QStyle::SubControl part)
+QPoint pointOn(QScrollBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -55,16 +55,16 @@ QPoint PointOn(QScrollBar* bar, QStyle::SubControl part)
 // significant digits; when those end in a 5 just past the row's last decimal,
 // the exact value may lie on either side of it, and both roundings agree
 // with the box.
-bool ShowsTheSame(const QString& rowText, const QString& boxText, int decimals)
+bool showsTheSame(const QString& rowText, const QString& boxText, int decimals)
 {
     const double box = boxText.toDouble();
-    if (rowText == platform::FixedText(box, decimals))
+    if (rowText == platform::fixedText(box, decimals))
         return true;
     const qsizetype point = boxText.indexOf(QLatin1Char('.'));
     if (point < 0 || boxText.mid(point + 1 + decimals) != QLatin1String("5"))
         return false;
     const double unit = std::pow(10.0, -decimals);
-    return rowText == platform::FixedText(box - unit / 4, decimals);
+    return rowText == platform::fixedText(box - unit / 4, decimals);
 }
 
 } // namespace
@@ -281,14 +281,14 @@ void StationsWindowTest::endRowsAreTheBoxesAcrossASweep()
         const QStringList last = view.row(view.rowCount() - 1);
         const QString at = QStringLiteral("design %1: %2 / %3").arg(i).arg(first.join(' '), last.join(' '));
         QCOMPARE(first.value(0), QStringLiteral("0.0"));
-        QVERIFY2(ShowsTheSame(last.value(0), metric ? QString::number(length * 2.54, 'f', 2) : QString::number(length), 1),
+        QVERIFY2(showsTheSame(last.value(0), metric ? QString::number(length * 2.54, 'f', 2) : QString::number(length), 1),
                  qPrintable(at));
         const char* foots[] = {"txtFootDia", "txtSFootDia", "txtHFootDia"};
         const char* heads[] = {"txtMinDia", "txtSMinDia", "txtHMinDia"};
         for (int k = 0; k < 3; ++k) {
-            QVERIFY2(ShowsTheSame(first.value(k + 1), f().text(foots[k]), decimals),
+            QVERIFY2(showsTheSame(first.value(k + 1), f().text(foots[k]), decimals),
                      qPrintable(at + QStringLiteral(" vs ") + f().text(foots[k])));
-            QVERIFY2(ShowsTheSame(last.value(k + 1), f().text(heads[k]), decimals),
+            QVERIFY2(showsTheSame(last.value(k + 1), f().text(heads[k]), decimals),
                      qPrintable(at + QStringLiteral(" vs ") + f().text(heads[k])));
         }
     }
@@ -300,59 +300,59 @@ void StationsWindowTest::followsABarClick()
     StationView view(f());
     QCOMPARE(view.row(12), Tapered360);
     // An arrow of the length bar moves the mast length by an inch.
-    auto* length = Control<platform::ScrollBar>(&f().win(), "vsbMastLength");
-    QTest::mouseClick(length, Qt::LeftButton, {}, PointOn(length, QStyle::SC_ScrollBarSubLine));
+    auto* length = control<platform::ScrollBar>(&f().win(), "vsbMastLength");
+    QTest::mouseClick(length, Qt::LeftButton, {}, pointOn(length, QStyle::SC_ScrollBarSubLine));
     const int newLength = length->value();
     QCOMPARE(std::abs(newLength - 360), 1);
     QCOMPARE(view.rowCount(), 13);
     QCOMPARE(view.row(12).value(0), QStringLiteral("%1.0").arg(newLength));
-    QCOMPARE(view.row(1).value(0), platform::FixedText(newLength / 10.0, 1));
-    QVERIFY(ShowsTheSame(view.row(12).value(1), f().text("txtMinDia"), 3));
+    QCOMPARE(view.row(1).value(0), platform::fixedText(newLength / 10.0, 1));
+    QVERIFY(showsTheSame(view.row(12).value(1), f().text("txtMinDia"), 3));
     QVERIFY(view.row(12) != Tapered360);
 
-    auto* sail = Control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f().win(), "hsbSailArea");
     const QStringList before = view.row(6);
-    QTest::mouseClick(sail, Qt::LeftButton, {}, PointOn(sail, QStyle::SC_ScrollBarAddLine));
+    QTest::mouseClick(sail, Qt::LeftButton, {}, pointOn(sail, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(sail->value(), 301);
     QVERIFY(view.row(6) != before);
-    QVERIFY(ShowsTheSame(view.row(6).value(1), f().text("txtMaxDia"), 3));
+    QVERIFY(showsTheSame(view.row(6).value(1), f().text("txtMaxDia"), 3));
 }
 
 void StationsWindowTest::followsAListAndACheckBox()
 {
     f().setThroughControls(TaperedSettings);
     StationView view(f());
-    auto* yacht = Control<platform::ComboBox>(&f().win(), "cboYachtType");
+    auto* yacht = control<platform::ComboBox>(&f().win(), "cboYachtType");
     QTest::keyClick(yacht, Qt::Key_Down);
     QCOMPARE(yacht->currentText(), QStringLiteral("Heavy Cruiser"));
-    QVERIFY(ShowsTheSame(view.row(5).value(1), f().text("txtMaxDia"), 3));
+    QVERIFY(showsTheSame(view.row(5).value(1), f().text("txtMaxDia"), 3));
     QVERIFY(view.row(5).value(1) != TaperedBody[0]);
 
     // The wall type changes the hollow mast, its bore and its wall.
-    auto* wall = Control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f().win(), "cboWallThickness");
     wall->setFocus();
     QTest::keyClick(wall, Qt::Key_Up);
     QCOMPARE(wall->currentIndex(), 0);
     const QStringList body = view.row(5);
-    QVERIFY(ShowsTheSame(body.value(3), f().text("txtHMaxDia"), 3));
+    QVERIFY(showsTheSame(body.value(3), f().text("txtHMaxDia"), 3));
     const double hollow = body.value(3).toDouble();
     QVERIFY(std::abs(body.value(4).toDouble() - hollow * 0.7) < 0.0015);
     QVERIFY(std::abs(body.value(5).toDouble() - hollow * 0.15) < 0.0015);
 
     // The jib stay no longer at the masthead: a larger masthead.
     const QString head = view.row(12).value(2);
-    auto* jib = Control<platform::CheckBox>(&f().win(), "chkJibHead");
+    auto* jib = control<platform::CheckBox>(&f().win(), "chkJibHead");
     QTest::mouseClick(jib, Qt::LeftButton, {}, QPoint(4, jib->height() / 2));
     QCOMPARE(jib->value(), 0);
     QVERIFY(view.row(12).value(2).toDouble() < head.toDouble());
-    QVERIFY(ShowsTheSame(view.row(12).value(2), f().text("txtSMinDia"), 3));
+    QVERIFY(showsTheSame(view.row(12).value(2), f().text("txtSMinDia"), 3));
 }
 
 void StationsWindowTest::followsTheUnits()
 {
     f().setThroughControls(TaperedSettings);
     StationView view(f());
-    auto* units = Control<platform::CheckBox>(&f().win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f().win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(units->value(), 1);
     QCOMPARE(view.header().value(0), QStringLiteral("Height (cm)"));
@@ -368,7 +368,7 @@ void StationsWindowTest::followsAnOpen()
 {
     StationView view(f());
     QCOMPARE(view.rowCount(), 11);
-    f().open(f().write(QStringLiteral("tapered.mst"), MastFileBytes(TaperedSettings)));
+    f().open(f().write(QStringLiteral("tapered.mst"), mastFileBytes(TaperedSettings)));
     QCOMPARE(f().win().windowTitle(), QStringLiteral("tapered.mst"));
     QCOMPARE(view.rowCount(), 13);
     QCOMPARE(view.row(0), Tapered0);
@@ -386,7 +386,7 @@ void StationsWindowTest::intervalKeepsItsLengthAcrossUnits()
     QVERIFY(interval->isEnabled());
     QVERIFY(!view.control<QSpinBox>("spnDivisions")->isEnabled());
     QCOMPARE(view.heights(), (QStringList{"0.0", "12.0", "24.0", "36.0", "48.0"}));
-    auto* units = Control<platform::CheckBox>(&f().win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f().win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(interval->value(), 30.48);
     QCOMPARE(interval->minimum(), 1.0);
@@ -411,18 +411,18 @@ void StationsWindowTest::intervalKeepsItsLengthAcrossUnits()
 
 namespace {
 
-bool Dark(const QImage& image, int x, int y)
+bool isDark(const QImage& image, int x, int y)
 {
     return qGray(image.pixel(x, y)) < 128;
 }
 
 // Runs of dark pixels along a row or a column: their starts and ends.
-QList<std::pair<int, int>> DarkRuns(const QImage& image, bool alongRow, int at)
+QList<std::pair<int, int>> darkRuns(const QImage& image, bool alongRow, int at)
 {
     QList<std::pair<int, int>> runs;
     const int length = alongRow ? image.width() : image.height();
     for (int i = 0; i < length; ++i) {
-        if (!Dark(image, alongRow ? i : at, alongRow ? at : i))
+        if (!isDark(image, alongRow ? i : at, alongRow ? at : i))
             continue;
         if (!runs.isEmpty() && runs.back().second == i - 1)
             runs.back().second = i;
@@ -441,11 +441,11 @@ struct Axis {
 };
 
 // The axis is the longest dark line across.
-Axis FindAxis(const QImage& image)
+Axis findAxis(const QImage& image)
 {
     Axis axis;
     for (int y = 0; y < image.height(); ++y) {
-        for (const auto& [start, end] : DarkRuns(image, true, y)) {
+        for (const auto& [start, end] : darkRuns(image, true, y)) {
             if (end - start > axis.x1 - axis.x0)
                 axis = {y, start, end};
         }
@@ -467,15 +467,15 @@ void StationsWindowTest::profileTicksEveryStationToScale()
     auto* profile = view.control<QWidget>("profileView");
     const QImage image = profile->grab().toImage();
 
-    const Axis axis = FindAxis(image);
+    const Axis axis = findAxis(image);
     QVERIFY(axis.y > 0);
     QVERIFY2(axis.x1 - axis.x0 > image.width() / 2, qPrintable(QString::number(axis.x1 - axis.x0)));
-    QCOMPARE(DarkRuns(image, true, axis.y + 2).size(), 10);
+    QCOMPARE(darkRuns(image, true, axis.y + 2).size(), 10);
 
     // Across the cylinder at 230 in: three outlines, each a top and a bottom
     // edge, above the axis.
     const int x = axis.x0 + int((axis.x1 - axis.x0) * 230.0 / 360.0);
-    QList<std::pair<int, int>> edges = DarkRuns(image, false, x);
+    QList<std::pair<int, int>> edges = darkRuns(image, false, x);
     edges.erase(std::remove_if(edges.begin(), edges.end(), [&axis](const auto& r) { return r.first >= axis.y - 1; }),
                 edges.end());
     QCOMPARE(edges.size(), 6);
@@ -487,7 +487,7 @@ void StationsWindowTest::profileTicksEveryStationToScale()
 
     // Without a foot taper its start is no station, and the screen shows it.
     QCoreApplication::processEvents();
-    auto* foot = Control<platform::ScrollBar>(&f().win(), "vsbFootTaper");
+    auto* foot = control<platform::ScrollBar>(&f().win(), "vsbFootTaper");
     foot->setValue(0);
     QCOMPARE(view.rowCount(), 9);
     QCoreApplication::processEvents();
@@ -496,7 +496,7 @@ void StationsWindowTest::profileTicksEveryStationToScale()
                              ->grabWindow(view.window->winId(), at.x(), at.y(), profile->width(), profile->height())
                              .toImage();
     QCOMPARE(shown.size(), profile->size());
-    QCOMPARE(DarkRuns(shown, true, FindAxis(shown).y + 2).size(), 9);
+    QCOMPARE(darkRuns(shown, true, findAxis(shown).y + 2).size(), 9);
 }
 
 MAST_TEST_MAIN(StationsWindowTest)

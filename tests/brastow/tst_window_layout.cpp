@@ -31,26 +31,26 @@
 
 using namespace brastow;
 using namespace brastow::test;
-using testsupport::Control;
+using testsupport::control;
 
 namespace {
 
 // Where a text box draws its text: the style's contents rectangle less the
 // text margins and the two pixels QLineEdit keeps clear on either side.
-QRect TextArea(const QLineEdit* box)
+QRect textArea(const QLineEdit* box)
 {
     struct Peek : QLineEdit {
-        static void Init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
+        static void init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
     };
     QStyleOptionFrame option;
-    Peek::Init(box, &option);
+    Peek::init(box, &option);
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
 }
 
 // Relative luminance and contrast ratio of two colours, as the usual
 // accessibility guidelines define them.
-double Luminance(QRgb c)
+double luminance(QRgb c)
 {
     auto linear = [](int v) {
         const double s = v / 255.0;
@@ -59,16 +59,16 @@ double Luminance(QRgb c)
     return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
 }
 
-double Contrast(QRgb a, QRgb b)
+double contrast(QRgb a, QRgb b)
 {
-    const double la = Luminance(a), lb = Luminance(b);
+    const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The contrast of a box's text inside `area` of a rendered image: the
 // commonest colour there is the background, the pixel farthest from it in
 // luminance the text.
-double TextContrast(const QImage& image, const QRect& area)
+double textContrast(const QImage& image, const QRect& area)
 {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -83,7 +83,7 @@ double TextContrast(const QImage& image, const QRect& area)
         }
     double best = 1;
     for (const auto& [colour, count] : counts)
-        best = std::max(best, Contrast(colour, background));
+        best = std::max(best, contrast(colour, background));
     return best;
 }
 
@@ -92,7 +92,7 @@ double TextContrast(const QImage& image, const QRect& area)
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::InstallFontSubstitutes(); }
+    void initTestCase() { platform::installFontSubstitutes(); }
     void startUpShowsDefaultResults_data();
     void startUpShowsDefaultResults();
     void resultsAreReadyBeforeFirstShow();
@@ -146,9 +146,9 @@ void WindowLayoutTest::resultsAreReadyBeforeFirstShow()
     testsupport::StrictScriptedServices services;
     MastsWindow hidden(services);
     QVERIFY(!hidden.isVisible());
-    QCOMPARE(Control<QLineEdit>(&hidden, "txtMaxDia")->text(), QStringLiteral("0.9070454"));
+    QCOMPARE(control<QLineEdit>(&hidden, "txtMaxDia")->text(), QStringLiteral("0.9070454"));
     // All nineteen boxes as the calculation alone gives them for the defaults.
-    QCOMPARE(f.allTexts(), ReferenceTexts(StartSettings));
+    QCOMPARE(f.allTexts(), referenceTexts(StartSettings));
 }
 
 void WindowLayoutTest::windowFrame()
@@ -163,13 +163,13 @@ void WindowLayoutTest::windowFrame()
     w.resize(1400, 1000);
     QCoreApplication::processEvents();
     QCOMPARE(w.clientArea()->size(), QSize(946, 689));
-    QCOMPARE(Control<QLineEdit>(&w, "txtHVertCOG")->geometry(), QRect(832, 576, 57, 33));
+    QCOMPARE(control<QLineEdit>(&w, "txtHVertCOG")->geometry(), QRect(832, 576, 57, 33));
 }
 
 void WindowLayoutTest::fileMenu()
 {
     WindowFixture f;
-    QMenu* file = Control<QMenu>(&f.win(), "mnuFile");
+    QMenu* file = control<QMenu>(&f.win(), "mnuFile");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("File"));
     // File comes first on the menu bar; the Plan menu follows it.
@@ -232,7 +232,7 @@ void WindowLayoutTest::placesAndFonts()
     QFETCH(bool, bold);
     QFETCH(int, alignment);
     QFETCH(QString, caption);
-    QWidget* widget = Control<QWidget>(&f.win(), name.toLatin1().constData());
+    QWidget* widget = control<QWidget>(&f.win(), name.toLatin1().constData());
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), f.win().clientArea());
     QCOMPARE(widget->geometry(), pixels);
@@ -258,16 +258,16 @@ void WindowLayoutTest::placesAndFonts()
 void WindowLayoutTest::textBoxesAreDisabled()
 {
     WindowFixture f;
-    for (Box box : AllBoxes()) {
-        auto* edit = Control<QLineEdit>(&f.win(), ObjectName(box));
-        QVERIFY2(edit && !edit->isEnabled() && edit->focusPolicy() == Qt::NoFocus, ObjectName(box));
+    for (Box box : allBoxes()) {
+        auto* edit = control<QLineEdit>(&f.win(), objectNameOf(box));
+        QVERIFY2(edit && !edit->isEnabled() && edit->focusPolicy() == Qt::NoFocus, objectNameOf(box));
     }
-    auto* units = Control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
     QCOMPARE(units->text(), QStringLiteral("Units"));
-    QCOMPARE(Control<platform::CheckBox>(&f.win(), "chkRig")->text(), QStringLiteral("Gaff"));
-    QCOMPARE(Control<platform::CheckBox>(&f.win(), "chkJibHead")->text(), QStringLiteral("Jib"));
+    QCOMPARE(control<platform::CheckBox>(&f.win(), "chkRig")->text(), QStringLiteral("Gaff"));
+    QCOMPARE(control<platform::CheckBox>(&f.win(), "chkJibHead")->text(), QStringLiteral("Jib"));
     for (const char* name : {"chkUnits", "chkRig", "chkJibHead"})
-        QCOMPARE(Control<platform::CheckBox>(&f.win(), name)->value(), 0);
+        QCOMPARE(control<platform::CheckBox>(&f.win(), name)->value(), 0);
 }
 
 void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
@@ -281,7 +281,7 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
     // masthead taper start.
     for (const Expected& e : {Expected{"vsbMastLength", 480, 48, 48}, Expected{"vsbTaper", 48, 0, 0},
                               Expected{"vsbFootTaper", 0, 0, 0}, Expected{"hsbSailArea", 10, 500, 10}}) {
-        auto* bar = Control<platform::ScrollBar>(&f.win(), e.name);
+        auto* bar = control<platform::ScrollBar>(&f.win(), e.name);
         QCOMPARE(bar->Min(), e.top);
         QCOMPARE(bar->Max(), e.bottom);
         QCOMPARE(bar->value(), e.value);
@@ -289,12 +289,12 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
         QCOMPARE(bar->pageStep(), 1);
     }
     // The length bar's thumb starts at the bottom and an arrow step moves it up.
-    auto* length = Control<platform::ScrollBar>(&f.win(), "vsbMastLength");
+    auto* length = control<platform::ScrollBar>(&f.win(), "vsbMastLength");
     QCOMPARE(length->orientation(), Qt::Vertical);
     QVERIFY(length->invertedAppearance());
     length->setValue(480);
     QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 480"));
-    QCOMPARE(Control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 480);
+    QCOMPARE(control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 480);
 }
 
 void WindowLayoutTest::listItemsInOrder_data()
@@ -324,7 +324,7 @@ void WindowLayoutTest::listItemsInOrder()
     QFETCH(QList<int>, itemData);
     QFETCH(bool, editable);
     QFETCH(int, selected);
-    auto* list = Control<platform::ComboBox>(&f.win(), name.toLatin1().constData());
+    auto* list = control<platform::ComboBox>(&f.win(), name.toLatin1().constData());
     QCOMPARE(list->count(), texts.size());
     for (int i = 0; i < list->count(); ++i) {
         QCOMPARE(list->itemText(i), texts[i]);
@@ -339,9 +339,9 @@ void WindowLayoutTest::wallThicknessFieldShowsTheSelectedItem()
     WindowFixture f;
     // Before Form_Load the field shows its design text; the window runs
     // Form_Load in its constructor, so only the selected item is ever seen.
-    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
     QCOMPARE(wall->currentText(), QStringLiteral("Normal Wall 20% Dia"));
-    MastsForm bare = BuildMastsForm(new QWidget(f.window.get()));
+    MastsForm bare = buildMastsForm(new QWidget(f.window.get()));
     QCOMPARE(bare.list(List::cboWallThickness)->currentText(), QStringLiteral("cboWallThickness"));
     QCOMPARE(bare.list(List::cboWallThickness)->ListIndex(), -1);
     QCOMPARE(bare.box(Box::txtMaxDia)->text(), QStringLiteral("0"));
@@ -378,27 +378,27 @@ void WindowLayoutTest::everyNotificationRunsItsHandler()
     settings[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(value);
     f.setThroughControls(settings);
     QCOMPARE(f.settings(), settings);
-    QCOMPARE(f.allTexts(), ReferenceTexts(settings));
-    QCOMPARE(f.allTexts() != ReferenceTexts(StartSettings), changesResults);
+    QCOMPARE(f.allTexts(), referenceTexts(settings));
+    QCOMPARE(f.allTexts() != referenceTexts(StartSettings), changesResults);
 }
 
 void WindowLayoutTest::userClicksRecalculate()
 {
     WindowFixture f;
-    auto* units = Control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(units->value(), 1);
     QCOMPARE(f.text("txtMastLength"), QStringLiteral("121.92"));
     QCOMPARE(f.text("txtMaxDia"), QStringLiteral("23.038953769207"));
 
-    auto* sail = Control<platform::ScrollBar>(&f.win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(sail->value(), 11);
     QCOMPARE(f.text("txtSailArea"), QStringLiteral(" 1.0219"));
 
     // Typing into the wall-thickness field runs nothing.
     const QString before = f.allTexts();
-    auto* wall = Control<platform::ComboBox>(&f.win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
     wall->lineEdit()->setText(QStringLiteral("my own wall"));
     QCOMPARE(wall->ListIndex(), -1);
     QCOMPARE(f.allTexts(), before);
@@ -409,16 +409,16 @@ void WindowLayoutTest::resultsShowTheirLeadingDigits()
     WindowFixture f;
     // A text longer than its box (the metric figures) shows its most
     // significant digits, not its tail.
-    auto* maxDia = Control<QLineEdit>(&f.win(), "txtMaxDia");
+    auto* maxDia = control<QLineEdit>(&f.win(), "txtMaxDia");
     QVERIFY(maxDia);
     QCOMPARE(maxDia->text(), QStringLiteral("0.9070454"));
-    Control<QCheckBox>(&f.win(), "chkUnits")->setChecked(true);
+    control<QCheckBox>(&f.win(), "chkUnits")->setChecked(true);
     QCOMPARE(maxDia->text(), QStringLiteral("23.038953769207"));
     QCOMPARE(maxDia->cursorPosition(), 0);
     // Each result box carries its whole text as a tooltip, shown on hover
     // although the box is disabled.
-    for (Box box : ResultBoxes()) {
-        auto* edit = Control<QLineEdit>(&f.win(), ObjectName(box));
+    for (Box box : resultBoxes()) {
+        auto* edit = control<QLineEdit>(&f.win(), objectNameOf(box));
         QCOMPARE(edit->toolTip(), edit->text());
     }
     QHelpEvent hover(QEvent::ToolTip, maxDia->rect().center(), maxDia->mapToGlobal(maxDia->rect().center()));
@@ -442,27 +442,27 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
             for (Box box : {Box::txtMastLength, Box::txtTaper, Box::txtFootTaper}) {
                 if (box == Box::txtMastLength && v < 48)
                     continue;
-                shown[box] << BarHandlerText(value, CentimetresPerInch, units)
-                           << UnitSwitchText(value, CentimetresPerInch, units);
+                shown[box] << barHandlerText(value, CentimetresPerInch, units)
+                           << unitSwitchText(value, CentimetresPerInch, units);
             }
             if (v >= 10)
-                shown[Box::txtSailArea] << BarHandlerText(value, SquareMetresPerSquareFoot, units)
-                                        << UnitSwitchText(value, SquareMetresPerSquareFoot, units);
+                shown[Box::txtSailArea] << barHandlerText(value, SquareMetresPerSquareFoot, units)
+                                        << unitSwitchText(value, SquareMetresPerSquareFoot, units);
         }
     }
     for (int v = 481; v <= 500; ++v)
         for (std::int16_t units : {0, 1})
-            shown[Box::txtSailArea] << BarHandlerText(static_cast<std::int16_t>(v), SquareMetresPerSquareFoot, units)
-                                    << UnitSwitchText(static_cast<std::int16_t>(v), SquareMetresPerSquareFoot, units);
+            shown[Box::txtSailArea] << barHandlerText(static_cast<std::int16_t>(v), SquareMetresPerSquareFoot, units)
+                                    << unitSwitchText(static_cast<std::int16_t>(v), SquareMetresPerSquareFoot, units);
 
     FakeWindow window;
     auto collect = [&] {
-        for (Box box : ResultBoxes())
-            shown[box] << window.Text(box);
+        for (Box box : resultBoxes())
+            shown[box] << window.text(box);
         window.controls.log.clear();
     };
     auto apply = [&](const MastSetup& s) {
-        window.Apply(s);
+        window.apply(s);
         collect();
     };
     for (std::int16_t sail : {10, 500})
@@ -503,10 +503,10 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
     }
 
     QStringList cut;
-    for (Box b : InputBoxes() + ResultBoxes()) {
-        auto* box = Control<QLineEdit>(&f.win(), ObjectName(b));
+    for (Box b : inputBoxes() + resultBoxes()) {
+        auto* box = control<QLineEdit>(&f.win(), objectNameOf(b));
         const QFontMetrics metrics = box->fontMetrics();
-        const int room = TextArea(box).width();
+        const int room = textArea(box).width();
         // The results were sampled: each text seen stands also for the texts
         // of its form (its length, its point, its leading zeros) written with
         // the font's widest digits.
@@ -526,10 +526,10 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
         for (const QString& text : std::as_const(texts))
             if (std::pair(metrics.horizontalAdvance(text), text) > std::pair(metrics.horizontalAdvance(widest), widest))
                 widest = text;
-        qInfo("%s: widest \"%s\" %d px of %d px", ObjectName(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
+        qInfo("%s: widest \"%s\" %d px of %d px", objectNameOf(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
         if (metrics.horizontalAdvance(widest) > room)
             cut << QStringLiteral("%1: \"%2\" needs %3 px, the box has %4 px")
-                       .arg(QLatin1String(ObjectName(b)), widest)
+                       .arg(QLatin1String(objectNameOf(b)), widest)
                        .arg(metrics.horizontalAdvance(widest))
                        .arg(room);
     }
@@ -539,8 +539,8 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
 void WindowLayoutTest::disabledTextIsReadable_data()
 {
     QTest::addColumn<QString>("box");
-    for (Box box : AllBoxes())
-        QTest::newRow(ObjectName(box)) << QString::fromLatin1(ObjectName(box));
+    for (Box box : allBoxes())
+        QTest::newRow(objectNameOf(box)) << QString::fromLatin1(objectNameOf(box));
 }
 
 // The disabled boxes stay disabled, but their text stands out from their
@@ -550,14 +550,14 @@ void WindowLayoutTest::disabledTextIsReadable()
     QFETCH(QString, box);
     WindowFixture f;
     QWidget* client = f.win().clientArea();
-    auto* edit = Control<QLineEdit>(client, box.toLatin1().constData());
+    auto* edit = control<QLineEdit>(client, box.toLatin1().constData());
     QVERIFY(!edit->isEnabled());
     QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
     // Inside the frame, where the text is drawn.
     const QRect area = edit->geometry().adjusted(3, 3, -3, -3);
 
-    const QImage screen = platform::WindowImage(client);
-    const double onScreen = TextContrast(screen, area);
+    const QImage screen = platform::windowImage(client);
+    const double onScreen = textContrast(screen, area);
 
     // The page: the window painted at printer scale, as printing does.
     constexpr int scale = 4;
@@ -565,9 +565,9 @@ void WindowLayoutTest::disabledTextIsReadable()
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        platform::PaintWindow(painter, client, QRectF(QPointF(0, 0), QSizeF(page.size())));
+        platform::paintWindow(painter, client, QRectF(QPointF(0, 0), QSizeF(page.size())));
     }
-    const double onPaper = TextContrast(page, QRect(area.topLeft() * scale, area.size() * scale));
+    const double onPaper = textContrast(page, QRect(area.topLeft() * scale, area.size() * scale));
     qInfo("%s \"%s\": contrast %.2f:1 on screen, %.2f:1 printed", qPrintable(box), qPrintable(edit->text()), onScreen, onPaper);
     QVERIFY2(onScreen >= 4.5, qPrintable(QString::number(onScreen)));
     QVERIFY2(onPaper >= 4.5, qPrintable(QString::number(onPaper)));
@@ -579,8 +579,8 @@ void WindowLayoutTest::disabledTextIsReadable()
 void WindowLayoutTest::jibCheckBoxShowsItsWholeIndicator()
 {
     WindowFixture f;
-    auto* jib = Control<platform::CheckBox>(&f.win(), "chkJibHead");
-    auto* rig = Control<platform::CheckBox>(&f.win(), "chkRig");
+    auto* jib = control<platform::CheckBox>(&f.win(), "chkJibHead");
+    auto* rig = control<platform::CheckBox>(&f.win(), "chkRig");
     QCOMPARE(jib->geometry(), QRect(832, 208, 17, 13));
     for (platform::CheckBox* box : {rig, jib}) {
         for (bool checked : {false, true}) {

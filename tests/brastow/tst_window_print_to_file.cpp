@@ -67,7 +67,7 @@ void WindowPrintToFileTest::setupFileOutputTakesEveryCopy()
     });
     trigger("mnuPrint");
     QCOMPARE(services.dialogsShown, 2);
-    QCOMPARE(PagesIn(pdf), 3);
+    QCOMPARE(pagesIn(pdf), 3);
 }
 
 MAST_TEST_MAIN(WindowPrintToFileTest)

@@ -11,7 +11,7 @@
 
 using namespace brastow;
 using namespace brastow::test;
-using testsupport::Control;
+using testsupport::control;
 
 namespace {
 
@@ -46,7 +46,7 @@ void WindowPrintingTest::threeCopiesGiveThreeJobs()
     QCOMPARE(f.services.printerDialogs(), QList<platform::PrintDialogFlags>{platform::PrintDialogFlag::NoSelection});
     const auto& jobs = f.services.printJobs();
     QCOMPARE(jobs.size(), 3);
-    const QImage window = platform::WindowImage(f.win().clientArea());
+    const QImage window = platform::windowImage(f.win().clientArea());
     QCOMPARE(window.size(), QSize(946, 689));
     for (const auto& job : jobs)
         QCOMPARE(job.page, window);
@@ -115,13 +115,13 @@ void WindowPrintingTest::pageShowsTheWindowAsItLooks()
     PrintingFixture f;
     f.services.queuePrinter(true, 1);
     f.trigger("mnuPrint");
-    Control<platform::CheckBox>(&f.win(), "chkUnits")->setCheckState(Qt::Checked);
+    control<platform::CheckBox>(&f.win(), "chkUnits")->setCheckState(Qt::Checked);
     f.services.queuePrinter(true, 1);
     f.trigger("mnuPrint");
     const auto& jobs = f.services.printJobs();
     QCOMPARE(jobs.size(), 2);
     QVERIFY(jobs[0].page != jobs[1].page);
-    QCOMPARE(jobs[1].page, platform::WindowImage(f.win().clientArea()));
+    QCOMPARE(jobs[1].page, platform::windowImage(f.win().clientArea()));
 }
 
 MAST_TEST_MAIN(WindowPrintingTest)

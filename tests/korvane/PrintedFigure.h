@@ -8,7 +8,7 @@ namespace korvane::test {
 
 // True when `value` shows as the printed figure: it lies within half a unit
 // of the printed figure's last decimal.
-inline bool MatchesPrinted(double value, const QString& printed)
+inline bool matchesPrinted(double value, const QString& printed)
 {
     const int dot = printed.indexOf(u'.');
     const int decimals = dot < 0 ? 0 : int(printed.size()) - dot - 1;

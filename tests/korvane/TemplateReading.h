@@ -34,7 +34,7 @@ struct SvgDrawing {
     bool untransformed = true; // every group's transform is the identity
 };
 
-inline SvgDrawing ReadSvg(const QByteArray& svg)
+inline SvgDrawing readSvg(const QByteArray& svg)
 {
     SvgDrawing drawing;
     QXmlStreamReader xml(svg);
@@ -76,7 +76,7 @@ inline SvgDrawing ReadSvg(const QByteArray& svg)
 
 // Inflates the deflated streams of a PDF and keeps those that are page
 // contents, in the order the pages were written.
-inline QList<QByteArray> PdfContentStreams(const QByteArray& pdf)
+inline QList<QByteArray> pdfContentStreams(const QByteArray& pdf)
 {
     QList<QByteArray> contents;
     qsizetype at = 0;
@@ -100,7 +100,7 @@ inline QList<QByteArray> PdfContentStreams(const QByteArray& pdf)
 }
 
 // The straight segments (moveto, lineto) of a page's content, in points.
-inline QList<QLineF> PdfSegments(const QByteArray& content)
+inline QList<QLineF> pdfSegments(const QByteArray& content)
 {
     QList<QLineF> segments;
     QList<double> operands;
@@ -136,7 +136,7 @@ inline QList<QLineF> PdfSegments(const QByteArray& content)
 }
 
 // Horizontal segments on a page whose length is `points` to within `tolerance`.
-inline QList<QLineF> HorizontalOfLength(const QList<QLineF>& segments, double points, double tolerance)
+inline QList<QLineF> horizontalOfLength(const QList<QLineF>& segments, double points, double tolerance)
 {
     QList<QLineF> found;
     for (const QLineF& s : segments)
@@ -146,7 +146,7 @@ inline QList<QLineF> HorizontalOfLength(const QList<QLineF>& segments, double po
 }
 
 // Every page's MediaBox, width and height in points.
-inline QList<QSizeF> PdfPageSizes(const QByteArray& pdf)
+inline QList<QSizeF> pdfPageSizes(const QByteArray& pdf)
 {
     QList<QSizeF> sizes;
     static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[\s*0 0 ([0-9.]+) ([0-9.]+)\s*\])"));

@@ -22,7 +22,7 @@
 
 namespace korvane::test {
 
-// The ten result texts of the window as it starts, in the order of AllBoxes.
+// The ten result texts of the window as it starts, in the order of allBoxes.
 inline const QStringList StartTexts{"2.000", "20", "8", "0.400", "0.828", "0.446", "0.185", "0.000", "1.354", "45.000"};
 
 // The inputs as they start and as a section file stores them.
@@ -32,7 +32,7 @@ inline const QByteArray StartFileBytes = QByteArray::fromHex(
     "0D0A2346414C5345230D0A2346414C5345230D0A");
 
 struct FontsInstalled {
-    FontsInstalled() { platform::InstallFontSubstitutes(); }
+    FontsInstalled() { platform::installFontSubstitutes(); }
 };
 
 // The real window on scripted dialogs, with a scratch folder for its files.
@@ -50,16 +50,16 @@ struct WindowFixture : private FontsInstalled {
     }
 
     template <class T>
-    T* control(const char* name) { return testsupport::Control<T>(&window, name); }
-    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(ObjectName(b)); }
-    platform::OptionButton* option(Option o) { return control<platform::OptionButton>(ObjectName(o)); }
+    T* control(const char* name) { return testsupport::control<T>(&window, name); }
+    platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(objectNameOf(b)); }
+    platform::OptionButton* option(Option o) { return control<platform::OptionButton>(objectNameOf(o)); }
     platform::CheckBox* metrics() { return control<platform::CheckBox>(MetricsCheckName); }
-    QString text(Box b) { return control<QLineEdit>(ObjectName(b))->text(); }
+    QString text(Box b) { return control<QLineEdit>(objectNameOf(b))->text(); }
 
     QStringList texts()
     {
         QStringList shown;
-        for (Box b : AllBoxes)
+        for (Box b : allBoxes)
             shown << text(b);
         return shown;
     }
@@ -70,7 +70,7 @@ struct WindowFixture : private FontsInstalled {
                 option(Option::optNoInsert), option(Option::optSymmetricalLayout),
                 option(Option::OptAsymmetricalLayout), option(Option::OptMinInsert)};
     }
-    SectionFileValues values() { return CurrentValues(inputs()); }
+    SectionFileValues values() { return currentValues(inputs()); }
 
     const QList<platform::DrawnLine>& lines() const { return window.drawingLayer()->lines(); }
 
@@ -137,7 +137,7 @@ namespace korvane {
 // How QCOMPARE shows the inputs: the eight lines of their file.
 inline char* toString(const SectionFileValues& values)
 {
-    return QTest::toString(QString::fromLatin1(SectionFileBytes(values)).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    return QTest::toString(QString::fromLatin1(sectionFileBytes(values)).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 }
 } // namespace korvane
 

@@ -8,7 +8,7 @@
 
 using namespace korvane;
 using testsupport::SectionControlsDouble;
-using korvane::test::MatchesPrinted;
+using korvane::test::matchesPrinted;
 using korvane::test::SectionFixture;
 
 using Points = QList<DiagramPoint>; // PA, PB, PC, QA, QB, QC
@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(Points)
 
 namespace {
 
-QString PointsText(const std::array<DiagramPoint, PointTableColumns>& row)
+QString pointsText(const std::array<DiagramPoint, PointTableColumns>& row)
 {
     QString s;
     for (const DiagramPoint& p : row)
@@ -24,7 +24,7 @@ QString PointsText(const std::array<DiagramPoint, PointTableColumns>& row)
     return s;
 }
 
-bool RowIsZero(const std::array<DiagramPoint, PointTableColumns>& row)
+bool rowIsZero(const std::array<DiagramPoint, PointTableColumns>& row)
 {
     for (const DiagramPoint& p : row)
         if (p != DiagramPoint{})
@@ -136,7 +136,7 @@ void DiagramGeometryTest::radiiAndAngles()
         {"QAngleC", c.QAngleC},
     };
     const double value = values.at(name);
-    QVERIFY2(MatchesPrinted(value, printed), qPrintable(QString::number(value, 'g', 17)));
+    QVERIFY2(matchesPrinted(value, printed), qPrintable(QString::number(value, 'g', 17)));
 }
 
 void DiagramGeometryTest::pointRows_data()
@@ -173,20 +173,20 @@ void DiagramGeometryTest::pointRows()
     std::array<DiagramPoint, PointTableColumns> expected{};
     std::copy(points.begin(), points.end(), expected.begin());
     const auto& actual = f.calc.PointTable[row];
-    QVERIFY2(actual == expected, qPrintable(PointsText(actual)));
+    QVERIFY2(actual == expected, qPrintable(pointsText(actual)));
 }
 
 void DiagramGeometryTest::fallingSectionCountClearsRows()
 {
     SectionFixture f;
     f.setBar(Bar::hsbSections, 10);
-    QVERIFY(!RowIsZero(f.calc.PointTable[9]));
+    QVERIFY(!rowIsZero(f.calc.PointTable[9]));
     f.setBar(Bar::hsbSections, 5);
     SectionFixture fresh;
     fresh.setBar(Bar::hsbSections, 5);
     QVERIFY(f.calc.PointTable == fresh.calc.PointTable);
     for (int row = 5; row < PointTableRows; ++row)
-        QVERIFY(RowIsZero(f.calc.PointTable[row]));
+        QVERIFY(rowIsZero(f.calc.PointTable[row]));
 }
 
 MAST_TEST_MAIN(DiagramGeometryTest)

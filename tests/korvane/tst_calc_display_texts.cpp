@@ -12,12 +12,12 @@ namespace {
 
 using Texts = std::array<QString, 10>;
 
-QStringList ChangedBoxes(const Texts& before, const Texts& after)
+QStringList changedBoxes(const Texts& before, const Texts& after)
 {
     QStringList changed;
-    for (Box box : AllBoxes)
+    for (Box box : allBoxes)
         if (before[int(box)] != after[int(box)])
-            changed << ObjectName(box);
+            changed << objectNameOf(box);
     return changed;
 }
 
@@ -45,7 +45,7 @@ void DisplayTextsTest::startupTexts()
 {
     SectionFixture f;
     const QStringList expected{"2.000", "20", "8", "0.400", "0.828", "0.446", "0.185", "0.000", "1.354", "45.000"};
-    for (Box box : AllBoxes)
+    for (Box box : allBoxes)
         QCOMPARE(f.text(box), expected[int(box)]);
 }
 
@@ -69,10 +69,10 @@ void DisplayTextsTest::metricSwitchesSixBoxes()
     SectionFixture f;
     const Texts inches = f.controls.texts;
     f.setMetrics(1);
-    QCOMPARE(ChangedBoxes(inches, f.controls.texts),
+    QCOMPARE(changedBoxes(inches, f.controls.texts),
              (QStringList{"txtMastDiameter", "txtWallThickness", "txtSectionWidth", "txtSectionThickness", "txtInnerCut"}));
     const QStringList mm{"50.800", "20", "8", "10.160", "21.042", "11.320", "4.689", "0.000", "1.354", "45.000"};
-    for (Box box : AllBoxes)
+    for (Box box : allBoxes)
         QCOMPARE(f.text(box), mm[int(box)]);
     f.setMetrics(0);
     QCOMPARE(f.controls.texts, inches);
@@ -192,7 +192,7 @@ void DisplayTextsTest::noInsertToSymmetricalChangesAngleAndGlue()
     const Texts noInsert = f.controls.texts;
     QCOMPARE(f.text(Box::txtGlueSurface), QString("1.000"));
     f.select(Option::optSymmetricalLayout);
-    QCOMPARE(ChangedBoxes(noInsert, f.controls.texts), (QStringList{"txtGlueSurface", "txtAngle"}));
+    QCOMPARE(changedBoxes(noInsert, f.controls.texts), (QStringList{"txtGlueSurface", "txtAngle"}));
     QCOMPARE(f.text(Box::txtAngle), QString("45.000"));
     QCOMPARE(f.text(Box::txtGlueSurface), QString("1.354"));
 }
@@ -203,7 +203,7 @@ void DisplayTextsTest::textsWrittenInOrderEveryTime()
     f.controls.calls.clear();
     f.calc.DisplayDimensions();
     QCOMPARE(int(f.controls.calls.size()), 10);
-    for (Box box : AllBoxes)
+    for (Box box : allBoxes)
         QCOMPARE(f.controls.calls[int(box)], (SectionControlsDouble::Record{SectionControlsDouble::Call::SetText, box}));
 }
 

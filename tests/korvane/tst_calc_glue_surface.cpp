@@ -7,12 +7,12 @@
 #include <cmath>
 
 using namespace korvane;
-using korvane::test::MatchesPrinted;
+using korvane::test::matchesPrinted;
 using korvane::test::SectionFixture;
 
 namespace {
 
-double Dist(const SectionCalculation& c, int from, int to)
+double dist(const SectionCalculation& c, int from, int to)
 {
     const DiagramPoint a = c.PointTable[0][from];
     const DiagramPoint b = c.PointTable[0][to];
@@ -54,9 +54,9 @@ void GlueSurfaceTest::workedExample()
     QFETCH(QString, shown);
     SectionFixture f;
     f.selectIndex(option);
-    QCOMPARE(Dist(f.calc, PA, QC), sidePAtoQC);
-    QCOMPARE(Dist(f.calc, QA, QC), faceQAtoQC);
-    QVERIFY2(MatchesPrinted(f.calc.GlueSurface, glue), qPrintable(QString::number(f.calc.GlueSurface, 'g', 9)));
+    QCOMPARE(dist(f.calc, PA, QC), sidePAtoQC);
+    QCOMPARE(dist(f.calc, QA, QC), faceQAtoQC);
+    QVERIFY2(matchesPrinted(f.calc.GlueSurface, glue), qPrintable(QString::number(f.calc.GlueSurface, 'g', 9)));
     QCOMPARE(f.text(Box::txtGlueSurface), shown);
 }
 

@@ -7,12 +7,12 @@
 #include <map>
 
 using namespace korvane;
-using korvane::test::MatchesPrinted;
+using korvane::test::matchesPrinted;
 using korvane::test::SectionFixture;
 
 namespace {
 
-const char* OptionCaption(int option)
+const char* optionCaption(int option)
 {
     switch (option) {
     case 0: return "No Insert";
@@ -70,7 +70,7 @@ void SectionDimensionsTest::startupState()
         {"UnitFactor", c.UnitFactor},
     };
     const double value = values.at(name);
-    QVERIFY2(MatchesPrinted(value, printed), qPrintable(QString::number(value, 'g', 17)));
+    QVERIFY2(matchesPrinted(value, printed), qPrintable(QString::number(value, 'g', 17)));
 }
 
 // The single-precision stores show in the last digits: 0.2 and 0.4 are their
@@ -116,7 +116,7 @@ void SectionDimensionsTest::resultTexts_data()
         {16, 20, 7, 3, {"2.000", "0.400", "0.807", "0.459", "0.000", "0.210", "51.429"}},
     };
     for (const Row& r : rows)
-        QTest::addRow("%d, %d, %d, %s", r.d, r.w, r.n, OptionCaption(r.option)) << r.d << r.w << r.n << r.option << r.texts;
+        QTest::addRow("%d, %d, %d, %s", r.d, r.w, r.n, optionCaption(r.option)) << r.d << r.w << r.n << r.option << r.texts;
 }
 
 void SectionDimensionsTest::resultTexts()

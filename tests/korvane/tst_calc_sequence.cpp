@@ -13,14 +13,14 @@ namespace {
 
 // What one DoCalcSequence writes, in order: the inner circle, the erase, the
 // ten texts, the drawing.
-std::vector<Record> OneSequence()
+std::vector<Record> oneSequence()
 {
     std::vector<Record> calls{{Call::SetInnerCircleTop, Box::txtMastDiameter},
                               {Call::SetInnerCircleLeft, Box::txtMastDiameter},
                               {Call::SetInnerCircleHeight, Box::txtMastDiameter},
                               {Call::SetInnerCircleWidth, Box::txtMastDiameter},
                               {Call::ClearLines, Box::txtMastDiameter}};
-    for (Box box : AllBoxes)
+    for (Box box : allBoxes)
         calls.push_back({Call::SetText, box});
     calls.push_back({Call::DrawDiagram, Box::txtMastDiameter});
     return calls;
@@ -46,7 +46,7 @@ void CalcSequenceTest::formLoadRunsOneSequence()
     SectionControlsDouble controls;
     SectionCalculation calc(controls);
     calc.Form_Load();
-    QVERIFY(controls.calls == OneSequence());
+    QVERIFY(controls.calls == oneSequence());
 }
 
 void CalcSequenceTest::barChangeRunsOneSequence_data()
@@ -65,7 +65,7 @@ void CalcSequenceTest::barChangeRunsOneSequence()
     SectionFixture f;
     f.controls.calls.clear();
     f.setBar(static_cast<Bar>(bar), value);
-    QVERIFY(f.controls.calls == OneSequence());
+    QVERIFY(f.controls.calls == oneSequence());
 }
 
 // The erase comes while the table still holds the picture on screen; the
@@ -89,7 +89,7 @@ void CalcSequenceTest::optionClickNeedsItsButtonSelected_data()
 {
     QTest::addColumn<Option>("option");
     for (Option option : AllOptions)
-        QTest::newRow(ObjectName(option)) << option;
+        QTest::newRow(objectNameOf(option)) << option;
 }
 
 void CalcSequenceTest::optionClickNeedsItsButtonSelected()
@@ -110,7 +110,7 @@ void CalcSequenceTest::optionClickNeedsItsButtonSelected()
 
     f.controls.options[int(option)] = true;
     f.click(option);
-    QVERIFY(f.controls.calls == OneSequence());
+    QVERIFY(f.controls.calls == oneSequence());
 }
 
 void CalcSequenceTest::barValuesStored()

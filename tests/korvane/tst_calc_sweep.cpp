@@ -25,7 +25,7 @@ struct GlueRange {
     double high;
 };
 
-GlueRange ExpectedGlueRange(int option)
+GlueRange expectedGlueRange(int option)
 {
     switch (option) {
     case NoInsert: return {1.0, 1.0};
@@ -47,7 +47,7 @@ struct Diagram {
     friend bool operator==(const Diagram&, const Diagram&) = default;
 };
 
-Diagram DiagramOf(const SectionFixture& f)
+Diagram diagramOf(const SectionFixture& f)
 {
     const SectionCalculation& c = f.calc;
     return {c.PointTable,
@@ -93,7 +93,7 @@ void SweepTest::wholeInputSpace()
 
     // The diagram of each wall and count, as first seen.
     std::map<std::pair<int, int>, Diagram> diagrams;
-    const GlueRange expectedGlue = ExpectedGlueRange(option);
+    const GlueRange expectedGlue = expectedGlueRange(option);
     GlueRange seenGlue{expectedGlue.high, expectedGlue.low};
     int states = 0;
     int d = 0, w = 0, n = 0, unit = 0;
@@ -119,13 +119,13 @@ void SweepTest::wholeInputSpace()
                     if (partner != option) {
                         f.selectIndex(partner);
                         partnerTexts = f.controls.texts;
-                        partnerDiagram = DiagramOf(f);
+                        partnerDiagram = diagramOf(f);
                     }
                     f.selectIndex(option);
                     ++states;
 
                     for (Box box : lengthBoxes)
-                        SWEEP_CHECK(threeDecimals.match(f.text(box)).hasMatch(), ObjectName(box) + (" " + f.text(box)));
+                        SWEEP_CHECK(threeDecimals.match(f.text(box)).hasMatch(), objectNameOf(box) + (" " + f.text(box)));
                     const QRegularExpression& angleForm = option == NoInsert ? oneDecimal : threeDecimals;
                     SWEEP_CHECK(angleForm.match(f.text(Box::txtAngle)).hasMatch(), "txtAngle " + f.text(Box::txtAngle));
                     SWEEP_CHECK(f.text(Box::txtPercentage) == QString::number(w), "txtPercentage");
@@ -162,7 +162,7 @@ void SweepTest::wholeInputSpace()
                     seenGlue.high = std::max(seenGlue.high, glue);
 
                     // The diagram and the glue surface do not depend on the diameter or the unit.
-                    const Diagram diagram = DiagramOf(f);
+                    const Diagram diagram = diagramOf(f);
                     const Diagram& first = diagrams.try_emplace({w, n}, diagram).first->second;
                     SWEEP_CHECK(first == diagram, "diagram moved with the diameter or unit");
 
@@ -173,9 +173,9 @@ void SweepTest::wholeInputSpace()
                         SWEEP_CHECK(diagram.points == partnerDiagram.points && diagram.radiiAndAngles == partnerDiagram.radiiAndAngles
                                         && diagram.inner == partnerDiagram.inner,
                                     "diagram differs from No Insert");
-                        for (Box box : AllBoxes)
+                        for (Box box : allBoxes)
                             if (box != Box::txtAngle && box != Box::txtGlueSurface)
-                                SWEEP_CHECK(f.text(box) == partnerTexts[int(box)], QString(ObjectName(box)) + " differs from No Insert");
+                                SWEEP_CHECK(f.text(box) == partnerTexts[int(box)], QString(objectNameOf(box)) + " differs from No Insert");
                     }
                     if (option == NoOption) {
                         SWEEP_CHECK(diagram == partnerDiagram, "diagram differs from Asymmetrical Layout");

@@ -16,7 +16,7 @@ namespace {
 
 const QString StartCaption = QStringLiteral("Hollow Mast Sections");
 
-QByteArray Lines(std::initializer_list<const char*> lines)
+QByteArray sectionLines(std::initializer_list<const char*> lines)
 {
     QByteArray bytes;
     for (const char* line : lines)
@@ -87,11 +87,11 @@ void FilesCommandsTest::savedFileOpensToTheSameValues()
 {
     QFETCH(SectionFileValues, values);
     WindowFixture saving;
-    saving.write("design.msc", SectionFileBytes(values));
+    saving.write("design.msc", sectionFileBytes(values));
     saving.open(saving.path("design.msc"));
     QCOMPARE(saving.values(), values);
     saving.saveAs(saving.path("again.msc"));
-    QCOMPARE(WindowFixture::read(saving.path("again.msc")), SectionFileBytes(values));
+    QCOMPARE(WindowFixture::read(saving.path("again.msc")), sectionFileBytes(values));
     const QByteArray lines = WindowFixture::read(saving.path("again.msc"));
     QCOMPARE(lines.count("#TRUE#"), 1);
     QCOMPARE(lines.count("#FALSE#"), 3);
@@ -133,7 +133,7 @@ void FilesCommandsTest::allOptionsFalseClearsTheGroupWithoutRecalculating()
     const QStringList shown = f.texts();
     const QList<platform::DrawnLine> lines = f.lines();
     HandlerSpies spies(f);
-    f.open(f.write("none.msc", Lines({"16", "20", "8", "0", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#"})));
+    f.open(f.write("none.msc", sectionLines({"16", "20", "8", "0", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#"})));
     for (Option o : AllOptions)
         QVERIFY(!f.option(o)->isChecked());
     QCOMPARE(spies.barAndCheckRuns() + spies.optionRuns(), 0);
@@ -142,7 +142,7 @@ void FilesCommandsTest::allOptionsFalseClearsTheGroupWithoutRecalculating()
     QCOMPARE(f.window.windowTitle(), QStringLiteral("none.msc"));
     // Saved as it stands, and the user can choose again.
     f.choose("mnuSave");
-    QCOMPARE(WindowFixture::read(f.path("none.msc")), Lines({"16", "20", "8", "0", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(f.path("none.msc")), sectionLines({"16", "20", "8", "0", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#"}));
     f.option(Option::optNoInsert)->click();
     QCOMPARE(f.text(Box::txtGlueSurface), QStringLiteral("1.000"));
 }
@@ -151,7 +151,7 @@ void FilesCommandsTest::sevenLineFileChangesNothing()
 {
     WindowFixture f;
     HandlerSpies spies(f);
-    f.open(f.write("seven.msc", Lines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#"})));
+    f.open(f.write("seven.msc", sectionLines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#"})));
     QCOMPARE(f.values(), StartValues);
     QCOMPARE(spies.barAndCheckRuns() + spies.optionRuns(), 0);
     QCOMPARE(f.window.document().FileIsOpen(), 0);
@@ -177,13 +177,13 @@ void FilesCommandsTest::valueOutOfRangeStopsTheApplyButOpensTheFile_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("told"); // after "Line "
     QTest::newRow("145")
-        << Lines({"145", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+        << sectionLines({"145", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
         << "1 of \"%1\" cannot be set: \"145\" is outside the range 16 to 144 of the mast diameter.";
-    QTest::newRow("15") << Lines({"15", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+    QTest::newRow("15") << sectionLines({"15", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
                         << "1 of \"%1\" cannot be set: \"15\" is outside the range 16 to 144 of the mast diameter.";
-    QTest::newRow("text") << Lines({"sixteen", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+    QTest::newRow("text") << sectionLines({"sixteen", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
                           << "1 of \"%1\" cannot be set: \"sixteen\" is not a number.";
-    QTest::newRow("beyond 16 bits") << Lines({"1e9", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+    QTest::newRow("beyond 16 bits") << sectionLines({"1e9", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
                                     << "1 of \"%1\" cannot be set: \"1e9\" is beyond the whole numbers -32768 to 32767.";
 }
 
@@ -245,14 +245,14 @@ void FilesCommandsTest::unreadableFilesAreNamedWithTheReason()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     WindowFixture f;
-    const QString first = f.write("first.msc", Lines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}));
+    const QString first = f.write("first.msc", sectionLines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}));
     f.open(first);
     const QStringList shown = f.texts();
     QString path = kind.startsWith(QLatin1Char('/')) ? kind : f.path("other.msc");
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("other.msc")));
     else if (kind == QLatin1String("fifo"))
-        QVERIFY(testsupport::MakeFifo(path));
+        QVERIFY(testsupport::makeFifo(path));
     else if (kind == QLatin1String("sparse")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(2) << 30));
@@ -276,14 +276,14 @@ void FilesCommandsTest::unreadableFilesAreNamedWithTheReason()
 void FilesCommandsTest::openPathRunsWhatOpenRuns()
 {
     WindowFixture f;
-    const QByteArray design = Lines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"});
+    const QByteArray design = sectionLines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"});
     f.write("direct.msc", design);
-    f.window.document().OpenPath(f.path("direct")); // completed with the default extension
+    f.window.document().openPath(f.path("direct")); // completed with the default extension
     QCOMPARE(f.values(), (SectionFileValues{40, 23, 6, 1, true, false, false, false}));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("direct.msc"));
     QCOMPARE(f.window.document().DocumentPath(), f.path("direct.msc"));
-    f.window.document().OpenPath(f.write("direct.txt", design));
-    f.window.document().OpenPath(f.path("gone.msc"));
+    f.window.document().openPath(f.write("direct.txt", design));
+    f.window.document().openPath(f.path("gone.msc"));
     QCOMPARE(f.services.messages().size(), 2);
     QCOMPARE(f.services.messages().at(0).text, QStringLiteral("Cannot open this file. Wrong file type."));
     QCOMPARE(f.services.messages().at(1).text,
@@ -296,7 +296,7 @@ void FilesCommandsTest::refusedExtensionKeepsTheDocumentPath()
 {
     WindowFixture f;
     const QString first = f.write("first.msc", StartFileBytes);
-    const QByteArray other = Lines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"});
+    const QByteArray other = sectionLines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"});
     const QString refused = f.write("other.txt", other);
     f.open(first);
     f.open(refused);
@@ -311,7 +311,7 @@ void FilesCommandsTest::refusedExtensionKeepsTheDocumentPath()
 
     f.bar(Bar::hsbMastDiameter)->setValue(33);
     f.choose("mnuSave");
-    QCOMPARE(WindowFixture::read(first), Lines({"33", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(first), sectionLines({"33", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
     QCOMPARE(WindowFixture::read(refused), other);
 }
 
@@ -378,7 +378,7 @@ void FilesCommandsTest::exitYesAfterSaveAsAsksForTheFileAgain()
     QCOMPARE(f.services.saveDialogs().size(), 2);
     QCOMPARE(WindowFixture::read(f.path("first.msc")), StartFileBytes);
     QCOMPARE(WindowFixture::read(f.path("second.msc")),
-             Lines({"16", "25", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+             sectionLines({"16", "25", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
     QVERIFY(f.window.hasEnded());
 }
 
@@ -391,7 +391,7 @@ void FilesCommandsTest::exitYesWithAnOpenFileSavesIt()
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.choose("mnuExit");
     QVERIFY(f.services.saveDialogs().isEmpty());
-    QCOMPARE(WindowFixture::read(path), Lines({"16", "20", "10", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(path), sectionLines({"16", "20", "10", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
     QVERIFY(f.window.hasEnded());
 }
 
@@ -402,7 +402,7 @@ void FilesCommandsTest::failedSaveInsideExitKeepsTheProgramAndTheEarlierFile()
     const QString path = f.write("design.msc", StartFileBytes);
     f.open(path);
     f.bar(Bar::hsbMastDiameter)->setValue(17);
-    f.window.setSaveFileFactory(testsupport::FailingAfter(10));
+    f.window.setSaveFileFactory(testsupport::failingAfter(10));
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.choose("mnuExit");
 
@@ -420,9 +420,9 @@ void FilesCommandsTest::failedSaveInsideExitKeepsTheProgramAndTheEarlierFile()
     // Still working: a change recalculates, and a later save succeeds.
     f.bar(Bar::hsbMastDiameter)->setValue(18);
     QCOMPARE(f.text(Box::txtMastDiameter), QStringLiteral("2.250"));
-    f.window.setSaveFileFactory(platform::DefaultSaveFileFactory());
+    f.window.setSaveFileFactory(platform::defaultSaveFileFactory());
     f.choose("mnuSave");
-    QCOMPARE(WindowFixture::read(path), Lines({"18", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(path), sectionLines({"18", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
     QCOMPARE(f.services.messages().size(), 2);
 }
 
@@ -466,7 +466,7 @@ void FilesCommandsTest::saveAfterTheFileDisappeared()
     f.choose("mnuSave");
     if (!folderToo) {
         QVERIFY(f.services.messages().isEmpty());
-        QCOMPARE(WindowFixture::read(path), Lines({"16", "20", "6", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+        QCOMPARE(WindowFixture::read(path), sectionLines({"16", "20", "6", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
         return;
     }
     QCOMPARE(f.services.messages().size(), 1);

@@ -18,7 +18,7 @@ namespace {
 const QByteArray Earlier = "40\r\n23\r\n6\r\n1\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n";
 
 // Runs one command that saves to `path`, as the user reaches it.
-void RunCommand(WindowFixture& f, const QString& command, const QString& path)
+void runCommand(WindowFixture& f, const QString& command, const QString& path)
 {
     if (command == QLatin1String("Save")) {
         f.choose("mnuSave");
@@ -33,7 +33,7 @@ void RunCommand(WindowFixture& f, const QString& command, const QString& path)
 }
 
 // What the user was shown, and whether the program went on.
-QByteArray Outcome(WindowFixture& f)
+QByteArray outcomeOf(WindowFixture& f)
 {
     const QString last = f.services.messages().isEmpty() ? QString() : f.services.messages().constLast().text;
     return (last + QStringLiteral("|") + (f.window.hasEnded() ? QStringLiteral("ended") : QStringLiteral("running")))
@@ -85,18 +85,18 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
 
     QByteArray outcome;
     if (limited) {
-        const testsupport::ChildOutcome child = testsupport::RunWithFileSizeLimit(20, [&] {
+        const testsupport::ChildOutcome child = testsupport::runWithFileSizeLimit(20, [&] {
             if (disk == QLatin1String("ulimit -f"))
                 std::signal(SIGXFSZ, SIG_DFL);
-            RunCommand(f, command, path);
-            return Outcome(f);
+            runCommand(f, command, path);
+            return outcomeOf(f);
         });
         QVERIFY(child.exited);
         QCOMPARE(child.status, 0);
         outcome = child.report;
     } else {
-        RunCommand(f, command, path);
-        outcome = Outcome(f);
+        runCommand(f, command, path);
+        outcome = outcomeOf(f);
     }
     const QString reason = limited ? QStringLiteral("File too large") : QStringLiteral("No space left on device");
     QCOMPARE(QString::fromUtf8(outcome), QStringLiteral("Cannot save file \"%1\".\n%2|running").arg(path, reason));

@@ -12,7 +12,7 @@ namespace {
 
 enum class Outcome { Applied, Stopped, Failed, TooLarge };
 
-QByteArray Lines(std::initializer_list<const char*> lines, const char* end = "\r\n")
+QByteArray sectionLines(std::initializer_list<const char*> lines, const char* end = "\r\n")
 {
     QByteArray bytes;
     for (const char* line : lines)
@@ -21,7 +21,7 @@ QByteArray Lines(std::initializer_list<const char*> lines, const char* end = "\r
 }
 
 // A valid file whose line `n` (1-based) is replaced.
-QByteArray WithLine(int n, const QByteArray& line)
+QByteArray withLine(int n, const QByteArray& line)
 {
     QList<QByteArray> lines = QByteArray("17\r\n21\r\n6\r\n1\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n").split('\n');
     lines[n - 1] = line + '\r';
@@ -30,7 +30,7 @@ QByteArray WithLine(int n, const QByteArray& line)
 
 // What that valid file gives, and what a stop at control `n` leaves.
 constexpr SectionFileValues Designed{17, 21, 6, 1, true, false, false, false};
-SectionFileValues StoppedAt(int n)
+SectionFileValues stoppedAt(int n)
 {
     SectionFileValues v = StartValues;
     if (n > 1) v.mastDiameter = Designed.mastDiameter;
@@ -57,7 +57,7 @@ void FilesHostileTest::everyFileEndsInAnOutcome_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<SectionFileValues>("values");
-    const QByteArray valid = WithLine(1, "17");
+    const QByteArray valid = withLine(1, "17");
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary += char((i * 37 + 11) % 256);
@@ -68,56 +68,56 @@ void FilesHostileTest::everyFileEndsInAnOutcome_data()
     QTest::newRow("empty") << QByteArray() << Outcome::Failed << StartValues;
     QTest::newRow("binary") << binary << Outcome::Failed << StartValues;
     QTest::newRow("binary, no line end") << QByteArray(5000, '\x01') << Outcome::Failed << StartValues;
-    QTest::newRow("binary on line 2") << WithLine(2, QByteArray("\x00\xff\x7f", 3)) << Outcome::Stopped << StoppedAt(2);
-    QTest::newRow("NUL inside a number") << WithLine(1, QByteArray("1\x00" "7", 3)) << Outcome::Stopped << StoppedAt(1);
+    QTest::newRow("binary on line 2") << withLine(2, QByteArray("\x00\xff\x7f", 3)) << Outcome::Stopped << stoppedAt(2);
+    QTest::newRow("NUL inside a number") << withLine(1, QByteArray("1\x00" "7", 3)) << Outcome::Stopped << stoppedAt(1);
     QTest::newRow("truncated in line 6") << valid.left(27) << Outcome::Failed << StartValues;
     QTest::newRow("truncated inside line 8") << valid.left(valid.size() - 5) << Outcome::Failed << StartValues;
     QTest::newRow("no line end after line 8") << valid.chopped(2) << Outcome::Applied << Designed;
     QTest::newRow("ninth line") << valid + "garbage\r\n" << Outcome::Applied << Designed;
-    QTest::newRow("LF only") << Lines({"17", "21", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}, "\n")
+    QTest::newRow("LF only") << sectionLines({"17", "21", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}, "\n")
                              << Outcome::Applied << Designed;
-    QTest::newRow("CR only") << Lines({"17", "21", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}, "\r")
+    QTest::newRow("CR only") << sectionLines({"17", "21", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}, "\r")
                              << Outcome::Applied << Designed;
-    QTest::newRow("blank lines") << Lines({"", "", "", "", "", "", "", ""}) << Outcome::Failed << StartValues;
-    QTest::newRow("blank first line") << WithLine(1, "") << Outcome::Stopped << StoppedAt(1);
-    QTest::newRow("spaces around") << Lines({"  17 ", "\t21", "6  ", " 1", " #TRUE# ", "#FALSE#", "#FALSE#", " 0 "})
+    QTest::newRow("blank lines") << sectionLines({"", "", "", "", "", "", "", ""}) << Outcome::Failed << StartValues;
+    QTest::newRow("blank first line") << withLine(1, "") << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("spaces around") << sectionLines({"  17 ", "\t21", "6  ", " 1", " #TRUE# ", "#FALSE#", "#FALSE#", " 0 "})
                                    << Outcome::Applied << Designed;
-    QTest::newRow("space inside a number") << WithLine(1, "1 7") << Outcome::Stopped << StoppedAt(1);
+    QTest::newRow("space inside a number") << withLine(1, "1 7") << Outcome::Stopped << stoppedAt(1);
     QTest::newRow("commas on one line") << QByteArray("17,21,6,1,#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n")
                                         << Outcome::Applied << Designed;
-    QTest::newRow("comma shifts the items") << WithLine(1, "17,21") << Outcome::Stopped << StoppedAt(3);
-    QTest::newRow("quoted items") << Lines({"\"17\"", "\"21\"", "6", "1", "\"#TRUE#\"", "#FALSE#", "#FALSE#", "0"})
+    QTest::newRow("comma shifts the items") << withLine(1, "17,21") << Outcome::Stopped << stoppedAt(3);
+    QTest::newRow("quoted items") << sectionLines({"\"17\"", "\"21\"", "6", "1", "\"#TRUE#\"", "#FALSE#", "#FALSE#", "0"})
                                   << Outcome::Applied << Designed;
-    QTest::newRow("quoted comma") << WithLine(1, "\"17,5\"") << Outcome::Stopped << StoppedAt(1);
-    QTest::newRow("unclosed quote") << WithLine(1, "\"17") << Outcome::Failed << StartValues;
-    QTest::newRow("fractions") << Lines({"16.5", "20.5", "6.5", "0.5", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+    QTest::newRow("quoted comma") << withLine(1, "\"17,5\"") << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("unclosed quote") << withLine(1, "\"17") << Outcome::Failed << StartValues;
+    QTest::newRow("fractions") << sectionLines({"16.5", "20.5", "6.5", "0.5", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
                                << Outcome::Applied << SectionFileValues{16, 20, 6, 0, true, false, false, false};
-    QTest::newRow("fraction 17.5") << WithLine(1, "17.5") << Outcome::Applied
+    QTest::newRow("fraction 17.5") << withLine(1, "17.5") << Outcome::Applied
                                    << SectionFileValues{18, 21, 6, 1, true, false, false, false};
-    QTest::newRow("fraction as truth") << WithLine(5, "0.25") << Outcome::Applied << Designed;
-    QTest::newRow("exponents") << Lines({"1.7e1", "2.1E+01", "60e-1", "1e0", "1", "0", "0", "0"})
+    QTest::newRow("fraction as truth") << withLine(5, "0.25") << Outcome::Applied << Designed;
+    QTest::newRow("exponents") << sectionLines({"1.7e1", "2.1E+01", "60e-1", "1e0", "1", "0", "0", "0"})
                                << Outcome::Applied << Designed;
-    QTest::newRow("huge number") << WithLine(1, "1e300") << Outcome::Stopped << StoppedAt(1);
-    QTest::newRow("beyond a double") << WithLine(1, "1e999") << Outcome::Stopped << StoppedAt(1);
-    QTest::newRow("beyond 16 bits on line 3") << WithLine(3, "40000") << Outcome::Stopped << StoppedAt(3);
-    QTest::newRow("beyond 16 bits on line 8") << WithLine(8, "32768") << Outcome::Failed << StartValues;
-    QTest::newRow("line 8 -32768") << WithLine(8, "-32768") << Outcome::Applied
+    QTest::newRow("huge number") << withLine(1, "1e300") << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("beyond a double") << withLine(1, "1e999") << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("beyond 16 bits on line 3") << withLine(3, "40000") << Outcome::Stopped << stoppedAt(3);
+    QTest::newRow("beyond 16 bits on line 8") << withLine(8, "32768") << Outcome::Failed << StartValues;
+    QTest::newRow("line 8 -32768") << withLine(8, "-32768") << Outcome::Applied
                                    << SectionFileValues{17, 21, 6, 1, false, false, false, true};
-    QTest::newRow("negative") << WithLine(2, "-20") << Outcome::Stopped << StoppedAt(2);
-    QTest::newRow("truth word for a bar") << WithLine(1, "#TRUE#") << Outcome::Stopped << StoppedAt(1);
-    QTest::newRow("#TRUE# for the check box") << WithLine(4, "#TRUE#") << Outcome::Stopped << StoppedAt(4);
-    QTest::newRow("check box 3") << WithLine(4, "3") << Outcome::Stopped << StoppedAt(4);
-    QTest::newRow("lower-case truth word") << WithLine(5, "#true#") << Outcome::Stopped << StoppedAt(5);
-    QTest::newRow("text for a bar") << WithLine(1, "seventeen") << Outcome::Stopped << StoppedAt(1);
-    QTest::newRow("text for an option") << WithLine(6, "yes") << Outcome::Stopped << StoppedAt(6);
-    QTest::newRow("text on line 8") << WithLine(8, "no") << Outcome::Failed << StartValues;
-    QTest::newRow("megabyte line 1") << WithLine(1, megabyte) << Outcome::TooLarge << StartValues;
-    QTest::newRow("megabyte of digits") << WithLine(2, digits) << Outcome::TooLarge << StartValues;
+    QTest::newRow("negative") << withLine(2, "-20") << Outcome::Stopped << stoppedAt(2);
+    QTest::newRow("truth word for a bar") << withLine(1, "#TRUE#") << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("#TRUE# for the check box") << withLine(4, "#TRUE#") << Outcome::Stopped << stoppedAt(4);
+    QTest::newRow("check box 3") << withLine(4, "3") << Outcome::Stopped << stoppedAt(4);
+    QTest::newRow("lower-case truth word") << withLine(5, "#true#") << Outcome::Stopped << stoppedAt(5);
+    QTest::newRow("text for a bar") << withLine(1, "seventeen") << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("text for an option") << withLine(6, "yes") << Outcome::Stopped << stoppedAt(6);
+    QTest::newRow("text on line 8") << withLine(8, "no") << Outcome::Failed << StartValues;
+    QTest::newRow("megabyte line 1") << withLine(1, megabyte) << Outcome::TooLarge << StartValues;
+    QTest::newRow("megabyte of digits") << withLine(2, digits) << Outcome::TooLarge << StartValues;
     QTest::newRow("megabyte, no line end") << megabyte << Outcome::TooLarge << StartValues;
     QTest::newRow("megabyte after line 8") << valid + megabyte << Outcome::Applied << Designed;
-    QTest::newRow("long line within the limit") << WithLine(1, QByteArray(60000, ' ') + "17") << Outcome::Applied << Designed;
+    QTest::newRow("long line within the limit") << withLine(1, QByteArray(60000, ' ') + "17") << Outcome::Applied << Designed;
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + valid << Outcome::Applied << Designed;
-    QTest::newRow("byte order mark, then a blank line 1") << "\xEF\xBB\xBF" + WithLine(1, "") << Outcome::Stopped << StoppedAt(1);
+    QTest::newRow("byte order mark, then a blank line 1") << "\xEF\xBB\xBF" + withLine(1, "") << Outcome::Stopped << stoppedAt(1);
 }
 
 void FilesHostileTest::everyFileEndsInAnOutcome()

@@ -37,7 +37,7 @@ void FilesPrintToFileTest::withoutAPrinterThePageGoesToAFile()
     });
     window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
     QCOMPARE(services.dialogsShown, 1);
-    QCOMPARE(PagesIn(pdf), 1);
+    QCOMPARE(pagesIn(pdf), 1);
     QVERIFY(!window.hasEnded());
 }
 

@@ -366,7 +366,7 @@ void TestScheduleStaves::weightWorkedExample()
         QVERIFY(w.valid);
         QCOMPARE(weightText(w.weight, false), QString::fromLatin1(weight));
         QCOMPARE(centreText(w.centre, false), QString::fromLatin1(centre));
-        QCOMPARE(weightText(w.weight, true), platform::FormatNumber(w.weight * 0.4536, u"0.00"));
+        QCOMPARE(weightText(w.weight, true), platform::formatNumber(w.weight * 0.4536, u"0.00"));
     }
 }
 

@@ -28,7 +28,7 @@ namespace {
 // "Normal Wall 20% Dia", "Sitka Spruce ", "Inshore Cruiser".
 const brastow::MastSettings ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
 
-QPoint PointOn(QScrollBar* bar, QStyle::SubControl part)
+QPoint pointOn(QScrollBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -55,7 +55,7 @@ struct ScheduleFixture : WindowFixture {
     }
 
     template <class T>
-    T* in(const char* name) { return testsupport::Control<T>(schedule, name); }
+    T* in(const char* name) { return testsupport::control<T>(schedule, name); }
     QTableWidget* taper() { return in<QTableWidget>("tblTaper"); }
     QTableWidget* table() { return in<QTableWidget>("tblSchedule"); }
     QString label(const char* name) { return in<QLabel>(name)->text(); }
@@ -71,7 +71,7 @@ struct ScheduleFixture : WindowFixture {
 
     void importDesign(const brastow::MastSettings& settings, const QString& name = QStringLiteral("design.mst"))
     {
-        services.queueOpen(write(name, brastow::MastFileBytes(settings)));
+        services.queueOpen(write(name, brastow::mastFileBytes(settings)));
         click("btnImportMast");
     }
 
@@ -220,13 +220,13 @@ void TestStaveScheduleWindow::followsTheSectionsWindow()
     // One more section, by the arrow of the sections bar: nine staves plus
     // the spare.
     platform::ScrollBar* sections = f.bar(Bar::hsbSections);
-    QTest::mouseClick(sections, Qt::LeftButton, {}, PointOn(sections, QStyle::SC_ScrollBarAddLine));
+    QTest::mouseClick(sections, Qt::LeftButton, {}, pointOn(sections, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(sections->value(), 9);
     QCOMPARE(f.label("lblStaves"), QStringLiteral("10"));
 
     // A wall of 25 % on a taper from 3 in to 1.5 in closes the bore at the top.
     platform::ScrollBar* wall = f.bar(Bar::hsbWallThickness);
-    QTest::mouseClick(wall, Qt::LeftButton, {}, PointOn(wall, QStyle::SC_ScrollBarAddPage));
+    QTest::mouseClick(wall, Qt::LeftButton, {}, pointOn(wall, QStyle::SC_ScrollBarAddPage));
     QCOMPARE(wall->value(), 25);
     QTest::mouseClick(f.option(Option::optSymmetricalLayout), Qt::LeftButton);
     f.schedule->setStations({{0, 3.0}, {120, 1.5}});
@@ -280,16 +280,16 @@ void TestStaveScheduleWindow::refusedImports_data()
                                 << "Cannot import the mast design \"short.mst\": the file cannot be read, or it ends "
                                    "before its tenth line.";
     QTest::newRow("taper above length")
-        << brastow::MastFileBytes({100, 144, 0, 100, 0, 0, 0, 1, 3, 2}) << "taper.mst"
+        << brastow::mastFileBytes({100, 144, 0, 100, 0, 0, 0, 1, 3, 2}) << "taper.mst"
         << "Cannot import the mast design \"taper.mst\": the masthead taper start (line 2) is 144, outside 0 to 100.";
     QTest::newRow("wood past the list")
-        << brastow::MastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 9, 2}) << "wood.mst"
+        << brastow::mastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 9, 2}) << "wood.mst"
         << "Cannot import the mast design \"wood.mst\": the wood type (line 9) is 9, outside -1 to 3.";
     QTest::newRow("word in a number line") << QByteArray("216\r\n144\r\n0\r\nsail\r\n0\r\n0\r\n0\r\n1\r\n3\r\n2\r\n")
                                            << "word.mst"
                                            << "Cannot import the mast design \"word.mst\": the sail area (line 4) is "
                                               "not a whole number.";
-    QTest::newRow("another extension") << brastow::MastFileBytes(ExampleDesign) << "design.txt"
+    QTest::newRow("another extension") << brastow::mastFileBytes(ExampleDesign) << "design.txt"
                                        << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst).";
 }
 
@@ -363,7 +363,7 @@ void TestStaveScheduleWindow::pdfAndPrint()
     f.click("btnExportPdf");
     const QByteArray pdf = WindowFixture::read(path);
     QVERIFY(pdf.startsWith("%PDF"));
-    const QString text = testsupport::PdfText(pdf);
+    const QString text = testsupport::pdfText(pdf);
     for (const char* expected : {"Stave Schedule", "Symmetrical Layout", "Constant stave thickness", "Taper",
                                  "Cutting list", "Weight as built", "Sitka Spruce", "224.34", "10.72", "9.23", "100.4",
                                  "8.43", "97.3"})
@@ -376,7 +376,7 @@ void TestStaveScheduleWindow::pdfAndPrint()
     f.click("btnPrint");
     QCOMPARE(f.services.documentJobs().size(), 1);
     QVERIFY(f.services.documentJobs()[0].pages >= 1);
-    QVERIFY(testsupport::PdfText(f.services.documentJobs()[0].pdf).contains(QStringLiteral("224.34")));
+    QVERIFY(testsupport::pdfText(f.services.documentJobs()[0].pdf).contains(QStringLiteral("224.34")));
     f.services.queuePrinter(false);
     f.click("btnPrint");
     QCOMPARE(f.services.documentJobs().size(), 1);

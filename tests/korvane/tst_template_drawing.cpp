@@ -19,7 +19,7 @@
 
 using namespace korvane;
 using namespace korvane::tmpl;
-using korvane::test::ReadSvg;
+using korvane::test::readSvg;
 
 Q_DECLARE_METATYPE(std::optional<korvane::Option>)
 
@@ -30,7 +30,7 @@ constexpr double PointsPerMm = 72.0 / 25.4;
 
 // A section as the main window computes it from its three bar settings (the
 // stave dimensions only feed the title block here).
-TemplateSection Section(int diameterSetting, int wallPercent, int sections, std::optional<Option> construction)
+TemplateSection sectionFor(int diameterSetting, int wallPercent, int sections, std::optional<Option> construction)
 {
     TemplateSection s;
     s.outerRadius = diameterSetting / 16.0;
@@ -40,7 +40,7 @@ TemplateSection Section(int diameterSetting, int wallPercent, int sections, std:
     return s;
 }
 
-TemplateDocument Document(const TemplateSection& section, QPageSize::PageSizeId paper = QPageSize::A4,
+TemplateDocument documentFor(const TemplateSection& section, QPageSize::PageSizeId paper = QPageSize::A4,
                           QPageLayout::Orientation orientation = QPageLayout::Portrait)
 {
     TemplateDocument d;
@@ -50,7 +50,7 @@ TemplateDocument Document(const TemplateSection& section, QPageSize::PageSizeId 
     return d;
 }
 
-bool HasEndAt(const QList<korvane::test::SvgLine>& lines, QPointF at, double toleranceMm)
+bool hasEndAt(const QList<korvane::test::SvgLine>& lines, QPointF at, double toleranceMm)
 {
     for (const auto& l : lines)
         if (QLineF(l.line.p1(), at).length() <= toleranceMm || QLineF(l.line.p2(), at).length() <= toleranceMm)
@@ -108,9 +108,9 @@ void TemplateDrawingTest::svgIsTrueSize()
     QFETCH(std::optional<Option>, construction);
     QFETCH(int, dottedLines);
 
-    const TemplateSection section = Section(diameterSetting, 20, sections, construction);
-    const TemplateSheet sheet(Document(section));
-    const auto svg = ReadSvg(TemplateSvg(sheet));
+    const TemplateSection section = sectionFor(diameterSetting, 20, sections, construction);
+    const TemplateSheet sheet(documentFor(section));
+    const auto svg = readSvg(templateSvg(sheet));
 
     QVERIFY(svg.untransformed);
     QCOMPARE(svg.width, QString::number(svg.viewBox.width()) + QStringLiteral("mm"));
@@ -139,7 +139,7 @@ void TemplateDrawingTest::svgIsTrueSize()
     const QPointF centre = svg.circles[0].centre;
     for (const QPointF& p : uv) {
         const QPointF expected = centre + QPointF(p.y(), -p.x()) * MmPerInch;
-        QVERIFY2(HasEndAt(svg.lines, expected, 0.01),
+        QVERIFY2(hasEndAt(svg.lines, expected, 0.01),
                  qPrintable(QStringLiteral("no line ends at (%1, %2)").arg(expected.x()).arg(expected.y())));
     }
 
@@ -175,16 +175,16 @@ void TemplateDrawingTest::pdfPages()
     QFETCH(int, pages);
     QFETCH(QSizeF, pagePoints);
 
-    const TemplateSheet sheet(Document(Section(diameterSetting, 20, 8, Option::optSymmetricalLayout),
+    const TemplateSheet sheet(documentFor(sectionFor(diameterSetting, 20, 8, Option::optSymmetricalLayout),
                                        QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
-    const QByteArray pdf = TemplatePdf(sheet);
-    QCOMPARE(platform::PdfPageCount(pdf), pages);
-    const QList<QSizeF> sizes = korvane::test::PdfPageSizes(pdf);
+    const QByteArray pdf = templatePdf(sheet);
+    QCOMPARE(platform::pdfPageCount(pdf), pages);
+    const QList<QSizeF> sizes = korvane::test::pdfPageSizes(pdf);
     QCOMPARE(sizes.size(), pages);
     for (const QSizeF& size : sizes)
         QCOMPARE(size, pagePoints);
 
-    const QString text = testsupport::PdfText(pdf);
+    const QString text = testsupport::pdfText(pdf);
     QVERIFY(text.contains(PrintAtFullSizeText));
     if (pages == 1) {
         QVERIFY(!text.contains(u"A1"));
@@ -201,7 +201,7 @@ void TemplateDrawingTest::pdfPages()
     } else {
         for (const TilePage& page : sheet.plan().pages)
             QVERIFY2(text.contains(page.label), qPrintable(page.label));
-        QCOMPARE(sheet.plan().pages.last().label, PageLabel(sheet.plan().rows - 1, sheet.plan().columns - 1));
+        QCOMPARE(sheet.plan().pages.last().label, pageLabel(sheet.plan().rows - 1, sheet.plan().columns - 1));
     }
 }
 
@@ -209,14 +209,14 @@ void TemplateDrawingTest::pdfPages()
 void TemplateDrawingTest::scaleBarsMeasureOneInchAnd25Mm()
 {
     for (int setting : {16, 144}) {
-        const TemplateSheet sheet(Document(Section(setting, 20, 8, Option::optSymmetricalLayout)));
-        const QList<QByteArray> contents = korvane::test::PdfContentStreams(TemplatePdf(sheet));
+        const TemplateSheet sheet(documentFor(sectionFor(setting, 20, 8, Option::optSymmetricalLayout)));
+        const QList<QByteArray> contents = korvane::test::pdfContentStreams(templatePdf(sheet));
         QCOMPARE(contents.size(), sheet.pageCount());
         int inchBars = 0, metricBars = 0;
         for (const QByteArray& content : contents) {
-            const QList<QLineF> segments = korvane::test::PdfSegments(content);
-            inchBars += korvane::test::HorizontalOfLength(segments, 72.0, 0.01).size();
-            metricBars += korvane::test::HorizontalOfLength(segments, 25.0 * PointsPerMm, 0.01).size();
+            const QList<QLineF> segments = korvane::test::pdfSegments(content);
+            inchBars += korvane::test::horizontalOfLength(segments, 72.0, 0.01).size();
+            metricBars += korvane::test::horizontalOfLength(segments, 25.0 * PointsPerMm, 0.01).size();
         }
         QVERIFY2(inchBars >= 1, qPrintable(QString::number(setting)));
         QVERIFY(metricBars >= 1);
@@ -243,7 +243,7 @@ void TemplateDrawingTest::tilesOverlapAndCoverTheSheet()
     QFETCH(int, sections);
     QFETCH(int, paper);
     QFETCH(int, orientation);
-    const TemplateSheet sheet(Document(Section(diameterSetting, 20, sections, Option::optSymmetricalLayout),
+    const TemplateSheet sheet(documentFor(sectionFor(diameterSetting, 20, sections, Option::optSymmetricalLayout),
                                        QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
     const TilePlan& plan = sheet.plan();
     QVERIFY(plan.tiled());
@@ -265,11 +265,11 @@ void TemplateDrawingTest::tilesOverlapAndCoverTheSheet()
 
 void TemplateDrawingTest::pageLabelsRunByRowThenColumn()
 {
-    QCOMPARE(PageLabel(0, 0), QStringLiteral("A1"));
-    QCOMPARE(PageLabel(0, 1), QStringLiteral("A2"));
-    QCOMPARE(PageLabel(1, 0), QStringLiteral("B1"));
-    QCOMPARE(PageLabel(25, 2), QStringLiteral("Z3"));
-    QCOMPARE(PageLabel(26, 0), QStringLiteral("AA1"));
+    QCOMPARE(pageLabel(0, 0), QStringLiteral("A1"));
+    QCOMPARE(pageLabel(0, 1), QStringLiteral("A2"));
+    QCOMPARE(pageLabel(1, 0), QStringLiteral("B1"));
+    QCOMPARE(pageLabel(25, 2), QStringLiteral("Z3"));
+    QCOMPARE(pageLabel(26, 0), QStringLiteral("AA1"));
 }
 
 // Radii handed in from elsewhere that make no wall draw no staves and still
@@ -278,14 +278,14 @@ void TemplateDrawingTest::sectionWithoutAWallDrawsItsCirclesOnly()
 {
     const QList<std::pair<double, double>> radii{{1.0, 0.0}, {1.0, 1.0}, {1.0, 2.0}, {0.0, 0.0}, {1.0, qQNaN()}};
     for (const auto& [outer, inner] : radii) {
-        TemplateSection section = Section(16, 20, 8, Option::optSymmetricalLayout);
+        TemplateSection section = sectionFor(16, 20, 8, Option::optSymmetricalLayout);
         section.outerRadius = outer;
         section.innerRadius = inner;
-        const TemplateSheet sheet(Document(section));
+        const TemplateSheet sheet(documentFor(section));
         QVERIFY(sheet.geometry().lines.isEmpty());
         QCOMPARE(sheet.pageCount(), 1);
-        QCOMPARE(ReadSvg(TemplateSvg(sheet)).circles.size(), 2);
-        QCOMPARE(platform::PdfPageCount(TemplatePdf(sheet)), 1);
+        QCOMPARE(readSvg(templateSvg(sheet)).circles.size(), 2);
+        QCOMPARE(platform::pdfPageCount(templatePdf(sheet)), 1);
     }
 }
 
@@ -301,11 +301,11 @@ void TemplateDrawingTest::deviceKeepsItsOwnPageLayout()
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(own);
-        const TemplateSheet sheet(Document(Section(16, 20, 8, Option::optSymmetricalLayout)));
+        const TemplateSheet sheet(documentFor(sectionFor(16, 20, 8, Option::optSymmetricalLayout)));
         QVERIFY(sheet.paintDocument(writer));
         QVERIFY(writer.pageLayout().isEquivalentTo(own));
     }
-    QCOMPARE(korvane::test::PdfPageSizes(pdf), QList<QSizeF>{QSizeF(595, 842)});
+    QCOMPARE(korvane::test::pdfPageSizes(pdf), QList<QSizeF>{QSizeF(595, 842)});
 }
 
 // A printer (here one that prints to a PDF file) gets the same pages, full
@@ -319,19 +319,19 @@ void TemplateDrawingTest::printerPrintsAtFullSize()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    const TemplateSheet sheet(Document(Section(16, 20, 8, Option::optSymmetricalLayout)));
+    const TemplateSheet sheet(documentFor(sectionFor(16, 20, 8, Option::optSymmetricalLayout)));
     QVERIFY(sheet.paintDocument(printer));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
-    QCOMPARE(platform::PdfPageCount(pdf), sheet.pageCount());
-    for (const QSizeF& size : korvane::test::PdfPageSizes(pdf))
+    QCOMPARE(platform::pdfPageCount(pdf), sheet.pageCount());
+    for (const QSizeF& size : korvane::test::pdfPageSizes(pdf))
         QCOMPARE(size, QSizeF(595, 842));
-    const QList<QByteArray> contents = korvane::test::PdfContentStreams(pdf);
+    const QList<QByteArray> contents = korvane::test::pdfContentStreams(pdf);
     QCOMPARE(contents.size(), 1);
-    const QList<QLineF> segments = korvane::test::PdfSegments(contents.first());
-    QCOMPARE(korvane::test::HorizontalOfLength(segments, 72.0, 0.01).size(), 1);
-    const QList<QLineF> crossArms = korvane::test::HorizontalOfLength(segments, 12.0 * PointsPerMm, 0.01);
+    const QList<QLineF> segments = korvane::test::pdfSegments(contents.first());
+    QCOMPARE(korvane::test::horizontalOfLength(segments, 72.0, 0.01).size(), 1);
+    const QList<QLineF> crossArms = korvane::test::horizontalOfLength(segments, 12.0 * PointsPerMm, 0.01);
     QCOMPARE(crossArms.size(), 1);
     // Qt writes A4 as 595 x 842 points; the paper's centre is 105 mm, 148.5 mm.
     const QPointF middle = crossArms.first().center();
@@ -361,7 +361,7 @@ void TemplateDrawingTest::titleBlockKeepsClearOfTheDrawing()
     QFETCH(int, sections);
     QFETCH(bool, inTheHollow);
     for (Option option : AllOptions) {
-        const TemplateSheet sheet(Document(Section(diameterSetting, wallPercent, sections, option)));
+        const TemplateSheet sheet(documentFor(sectionFor(diameterSetting, wallPercent, sections, option)));
         const QPointF centre = sheet.layout().centre;
         const QRectF block = sheet.layout().titleBlock.adjusted(-1, -1, 1, 1);
         QCOMPARE(block.top() < centre.y() + sheet.geometry().innerRadius * MmPerInch, inTheHollow);

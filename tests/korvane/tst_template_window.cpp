@@ -19,7 +19,7 @@ namespace {
 constexpr double PointsPerMm = 72.0 / 25.4;
 
 // Two stations as the stave schedule hands them over.
-QList<tmpl::TemplateSection> Stations()
+QList<tmpl::TemplateSection> stations()
 {
     tmpl::TemplateSection tip;
     tip.outerRadius = 1.138;
@@ -45,7 +45,7 @@ struct TemplateFixture : WindowFixture {
         return window.findChild<TemplateWindow*>(QStringLiteral("frmTemplate"));
     }
     template <class T>
-    T* in(TemplateWindow* w, const char* name) { return testsupport::Control<T>(w, name); }
+    T* in(TemplateWindow* w, const char* name) { return testsupport::control<T>(w, name); }
 
     QByteArray exportFile(TemplateWindow* w, const char* button, const QString& name)
     {
@@ -120,9 +120,9 @@ void TemplateWindowTest::startUpSectionExportsOnePageWithItsFigures()
     TemplateFixture f;
     TemplateWindow* w = f.open();
     const QByteArray pdf = f.exportFile(w, "btnExportPdf", QStringLiteral("start.pdf"));
-    QCOMPARE(platform::PdfPageCount(pdf), 1);
-    QCOMPARE(PdfPageSizes(pdf), QList<QSizeF>{QSizeF(595, 842)});
-    const QString text = testsupport::PdfText(pdf);
+    QCOMPARE(platform::pdfPageCount(pdf), 1);
+    QCOMPARE(pdfPageSizes(pdf), QList<QSizeF>{QSizeF(595, 842)});
+    const QString text = testsupport::pdfText(pdf);
     for (const char* line : {"Diameter: 2.000 in", "Wall: 0.400 in", "Sections: 8", "Construction: Symmetrical Layout",
                              "Stave width: 0.828 in", "Stave thickness: 0.446 in", "Inner cut: 0.185 in",
                              "Outer uncut: 0.000 in", "Cut-out angle: 45.000 deg", "Print at 100 % (no scaling)"})
@@ -130,7 +130,7 @@ void TemplateWindowTest::startUpSectionExportsOnePageWithItsFigures()
 
     // In millimetres when the main window shows millimetres.
     QTest::mouseClick(f.metrics(), Qt::LeftButton);
-    const QString metric = testsupport::PdfText(f.exportFile(w, "btnExportPdf", QStringLiteral("metric.pdf")));
+    const QString metric = testsupport::pdfText(f.exportFile(w, "btnExportPdf", QStringLiteral("metric.pdf")));
     for (const char* line : {"Diameter: 50.800 mm", "Wall: 10.160 mm", "Stave width: 21.042 mm",
                              "Stave thickness: 11.320 mm", "Inner cut: 4.689 mm", "Cut-out angle: 45.000 deg"})
         QVERIFY2(metric.contains(QLatin1String(line)), line);
@@ -181,7 +181,7 @@ void TemplateWindowTest::titleBlockShowsTheMainWindowsTexts()
     QCOMPARE(f.text(Box::txtMastDiameter), diameter);
 
     const tmpl::TemplateDocument document = w->currentDocument();
-    const QStringList lines = tmpl::TitleLines(document.section, document.unitFactor);
+    const QStringList lines = tmpl::titleLines(document.section, document.unitFactor);
     const QString unit = metric ? QStringLiteral(" mm") : QStringLiteral(" in");
     const QList<std::pair<QString, Box>> lengths{
         {"Diameter: ", Box::txtMastDiameter},     {"Wall: ", Box::txtWallThickness},
@@ -205,10 +205,10 @@ void TemplateWindowTest::followsTheMainWindowToAnEighteenInchSection()
     QCOMPARE(w->sheet().pageCount(), 6);
 
     const QByteArray pdf = f.exportFile(w, "btnExportPdf", QStringLiteral("large.pdf"));
-    QCOMPARE(platform::PdfPageCount(pdf), 6);
-    for (const QSizeF& size : PdfPageSizes(pdf))
+    QCOMPARE(platform::pdfPageCount(pdf), 6);
+    for (const QSizeF& size : pdfPageSizes(pdf))
         QCOMPARE(size, QSizeF(595, 842));
-    const QString text = testsupport::PdfText(pdf);
+    const QString text = testsupport::pdfText(pdf);
     QVERIFY(text.contains(u"Diameter: 18.000 in"));
     QVERIFY(text.contains(u"Wall: 3.600 in"));
     for (const char* label : {"A1", "A2", "A3", "B1", "B2", "B3"})
@@ -222,9 +222,9 @@ void TemplateWindowTest::followsTheMainWindowToAnEighteenInchSection()
     QCOMPARE(paper->currentText(), QStringLiteral("A3"));
     QTest::keyClick(f.in<QComboBox>(w, "cboOrientation"), Qt::Key_Down);
     const QByteArray a3 = f.exportFile(w, "btnExportPdf", QStringLiteral("a3.pdf"));
-    QCOMPARE(platform::PdfPageCount(a3), w->sheet().pageCount());
+    QCOMPARE(platform::pdfPageCount(a3), w->sheet().pageCount());
     QVERIFY(w->sheet().pageCount() < 6);
-    for (const QSizeF& size : PdfPageSizes(a3))
+    for (const QSizeF& size : pdfPageSizes(a3))
         QCOMPARE(size, QSizeF(1191, 842));
 }
 
@@ -233,7 +233,7 @@ void TemplateWindowTest::stationsAreSourcesAfterTheMainWindow()
     TemplateFixture f;
     TemplateWindow* w = f.open();
     auto* source = f.in<QComboBox>(w, "cboTemplateSource");
-    w->setStations(Stations());
+    w->setStations(stations());
     QCOMPARE(source->count(), 3);
     QCOMPARE(source->itemText(1), QStringLiteral("Station 151.2 in, 2.276 in"));
     QCOMPARE(source->currentIndex(), 0);
@@ -242,10 +242,10 @@ void TemplateWindowTest::stationsAreSourcesAfterTheMainWindow()
     QTest::keyClick(source, Qt::Key_Down);
     QCOMPARE(w->currentDocument().section.label, QStringLiteral("Station 151.2 in, 2.276 in"));
     const QByteArray svg = f.exportFile(w, "btnExportSvg", QStringLiteral("station.svg"));
-    const SvgDrawing drawing = ReadSvg(svg);
+    const SvgDrawing drawing = readSvg(svg);
     QVERIFY(std::abs(drawing.circles.value(0).radius - 1.138 * 25.4) <= 0.01);
     QVERIFY(std::abs(drawing.circles.value(1).radius - 0.6828 * 25.4) <= 0.01);
-    const QString text = testsupport::PdfText(f.exportFile(w, "btnExportPdf", QStringLiteral("station.pdf")));
+    const QString text = testsupport::pdfText(f.exportFile(w, "btnExportPdf", QStringLiteral("station.pdf")));
     for (const char* line : {"Station 151.2 in, 2.276 in", "Diameter: 2.276 in", "Wall: 0.455 in",
                              "Stave width: 0.943 in", "Stave thickness: 0.505 in", "Inner cut: 0.209 in"})
         QVERIFY2(text.contains(QLatin1String(line)), line);
@@ -254,7 +254,7 @@ void TemplateWindowTest::stationsAreSourcesAfterTheMainWindow()
     // main window's changes do not replace it.
     QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
     QCOMPARE(w->currentDocument().section.outerRadius, 1.138);
-    w->setStations(Stations().mid(0, 1));
+    w->setStations(stations().mid(0, 1));
     QCOMPARE(source->currentIndex(), 1);
     w->setStations({});
     QCOMPARE(source->count(), 1);
@@ -268,7 +268,7 @@ void TemplateWindowTest::svgExportIsTheWholeSheetInMillimetres()
     TemplateWindow* w = f.open();
     QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_End);
     const QByteArray svg = f.exportFile(w, "btnExportSvg", QStringLiteral("large.svg"));
-    const SvgDrawing drawing = ReadSvg(svg);
+    const SvgDrawing drawing = readSvg(svg);
     QCOMPARE(drawing.viewBox, QRectF(QPointF(0, 0), w->sheet().layout().size));
     QCOMPARE(drawing.width, QString::number(drawing.viewBox.width()) + QStringLiteral("mm"));
     QVERIFY(std::abs(drawing.circles.value(0).radius - 9 * 25.4) <= 0.01);
@@ -286,13 +286,13 @@ void TemplateWindowTest::printsTheSamePagesAtFullSize()
     QCOMPARE(f.services.documentJobs().size(), 1);
     const auto& job = f.services.documentJobs().first();
     QCOMPARE(job.pages, 6);
-    for (const QSizeF& size : PdfPageSizes(job.pdf))
+    for (const QSizeF& size : pdfPageSizes(job.pdf))
         QCOMPARE(size, QSizeF(595, 842));
     int inchBars = 0, metricBars = 0;
-    for (const QByteArray& content : PdfContentStreams(job.pdf)) {
-        const QList<QLineF> segments = PdfSegments(content);
-        inchBars += HorizontalOfLength(segments, 72.0, 0.01).size();
-        metricBars += HorizontalOfLength(segments, 25.0 * PointsPerMm, 0.01).size();
+    for (const QByteArray& content : pdfContentStreams(job.pdf)) {
+        const QList<QLineF> segments = pdfSegments(content);
+        inchBars += horizontalOfLength(segments, 72.0, 0.01).size();
+        metricBars += horizontalOfLength(segments, 25.0 * PointsPerMm, 0.01).size();
     }
     QVERIFY(inchBars >= 1);
     QVERIFY(metricBars >= 1);

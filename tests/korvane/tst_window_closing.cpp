@@ -16,7 +16,7 @@ namespace {
 const QByteArray ChangedFileBytes = QByteArray("16\r\n20\r\n6\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n");
 
 // Saves that cannot be written, as into a folder that has gone.
-platform::SaveFileFactory Unwritable()
+platform::SaveFileFactory unwritable()
 {
     return [](const QString&) { return std::make_unique<QSaveFile>(QStringLiteral("/nonexistent-folder/design.msc")); };
 }
@@ -95,7 +95,7 @@ void WindowClosingTest::failedSaveKeepsTheWindowOpen()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.bar(Bar::hsbSections)->setValue(6);
-    f.window.setSaveFileFactory(Unwritable());
+    f.window.setSaveFileFactory(unwritable());
     f.services.queueAnswer(platform::MessageResult::Yes);
 
     QVERIFY(!f.window.close());
@@ -108,7 +108,7 @@ void WindowClosingTest::failedSaveKeepsTheWindowOpen()
     // The window still works, and a later close can save.
     f.bar(Bar::hsbSections)->setValue(7);
     QCOMPARE(f.text(Box::txtSections), QStringLiteral("7"));
-    f.window.setSaveFileFactory(platform::DefaultSaveFileFactory());
+    f.window.setSaveFileFactory(platform::defaultSaveFileFactory());
     f.services.queueAnswer(platform::MessageResult::Yes);
     QVERIFY(f.window.close());
     QVERIFY(f.window.hasEnded());

@@ -15,40 +15,40 @@ using platform::LineStyle;
 
 namespace {
 
-DrawnLine Solid(int x1, int y1, int x2, int y2) { return {QLine(x1, y1, x2, y2), LineStyle::Solid}; }
-DrawnLine Dotted(int x1, int y1, int x2, int y2) { return {QLine(x1, y1, x2, y2), LineStyle::Dotted}; }
+DrawnLine solid(int x1, int y1, int x2, int y2) { return {QLine(x1, y1, x2, y2), LineStyle::Solid}; }
+DrawnLine dotted(int x1, int y1, int x2, int y2) { return {QLine(x1, y1, x2, y2), LineStyle::Dotted}; }
 
-QPointF PixelsAt(const QLine& twips, double t)
+QPointF pixelsAt(const QLine& twips, double t)
 {
     return QPointF(twips.x1() + t * (twips.x2() - twips.x1()), twips.y1() + t * (twips.y2() - twips.y1())) / 15.0;
 }
 
 // Black, or a grey where a slanted line shares its ink between two pixels;
 // not the red of the circles.
-bool IsDark(QRgb pixel)
+bool isDark(QRgb pixel)
 {
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
     return qGray(pixel) < 170 && std::abs(r - g) < 30 && std::abs(g - b) < 30;
 }
 
 // Whether a dark pixel lies within `radius` pixels of `at`.
-bool DarkNear(const QImage& image, QPointF at, int radius)
+bool darkNear(const QImage& image, QPointF at, int radius)
 {
     const int cx = int(std::lround(at.x()));
     const int cy = int(std::lround(at.y()));
     for (int y = cy - radius; y <= cy + radius; ++y)
         for (int x = cx - radius; x <= cx + radius; ++x)
-            if (image.rect().contains(x, y) && IsDark(image.pixel(x, y)))
+            if (image.rect().contains(x, y) && isDark(image.pixel(x, y)))
                 return true;
     return false;
 }
 
-double Length(const QLine& l) { return std::hypot(double(l.dx()), double(l.dy())) / 15.0; }
+double lengthOf(const QLine& l) { return std::hypot(double(l.dx()), double(l.dy())) / 15.0; }
 
 // Distance in pixels from a point to a drawn line.
-double DistanceTo(QPointF p, const QLine& twips)
+double distanceTo(QPointF p, const QLine& twips)
 {
-    const QPointF a = PixelsAt(twips, 0), b = PixelsAt(twips, 1);
+    const QPointF a = pixelsAt(twips, 0), b = pixelsAt(twips, 1);
     const QPointF d = b - a;
     const double lengthSquared = QPointF::dotProduct(d, d);
     const double t = lengthSquared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / lengthSquared, 0.0, 1.0);
@@ -59,18 +59,18 @@ double DistanceTo(QPointF p, const QLine& twips)
 // Every line of some length shows on the image: solid ones a quarter and
 // three quarters along (the middle of an outer face touches the red outer
 // circle), dotted ones at their middle.
-void VerifyLinesShow(const QImage& image, const QList<DrawnLine>& lines)
+void verifyLinesShow(const QImage& image, const QList<DrawnLine>& lines)
 {
     for (const DrawnLine& l : lines) {
-        if (Length(l.twips) < 4)
+        if (lengthOf(l.twips) < 4)
             continue;
         const QString where = QStringLiteral("line (%1,%2)-(%3,%4)")
                                   .arg(l.twips.x1()).arg(l.twips.y1()).arg(l.twips.x2()).arg(l.twips.y2());
         if (l.style == LineStyle::Solid) {
-            QVERIFY2(DarkNear(image, PixelsAt(l.twips, 0.25), 1), qPrintable(where));
-            QVERIFY2(DarkNear(image, PixelsAt(l.twips, 0.75), 1), qPrintable(where));
+            QVERIFY2(darkNear(image, pixelsAt(l.twips, 0.25), 1), qPrintable(where));
+            QVERIFY2(darkNear(image, pixelsAt(l.twips, 0.75), 1), qPrintable(where));
         } else {
-            QVERIFY2(DarkNear(image, PixelsAt(l.twips, 0.5), 2), qPrintable(where));
+            QVERIFY2(darkNear(image, pixelsAt(l.twips, 0.5), 2), qPrintable(where));
         }
     }
 }
@@ -92,14 +92,14 @@ void WindowDrawingTest::startUpPictureHasItsLines()
     WindowFixture f;
     const QList<DrawnLine>& lines = f.lines();
     QCOMPARE(lines.size(), 8 * 8);
-    QCOMPARE(lines[0], Solid(2961, 2040, 3840, 2919));   // first outer face
-    QCOMPARE(lines[8], Solid(2684, 2709, 3171, 3196));   // first inner face
-    QCOMPARE(lines[16], Dotted(2489, 2513, 2684, 2709)); // cut-off QB -> QA
-    QCOMPARE(lines[17], Dotted(2961, 2040, 2489, 2513)); // cut-off PA -> QB
-    QCOMPARE(lines[32], Solid(2684, 2709, 2961, 2709));  // cut-out QA -> QC
+    QCOMPARE(lines[0], solid(2961, 2040, 3840, 2919));   // first outer face
+    QCOMPARE(lines[8], solid(2684, 2709, 3171, 3196));   // first inner face
+    QCOMPARE(lines[16], dotted(2489, 2513, 2684, 2709)); // cut-off QB -> QA
+    QCOMPARE(lines[17], dotted(2961, 2040, 2489, 2513)); // cut-off PA -> QB
+    QCOMPARE(lines[32], solid(2684, 2709, 2961, 2709));  // cut-out QA -> QC
     QCOMPARE(lines[33].twips.p1(), lines[33].twips.p2()); // PB -> PA has no length
     QCOMPARE(lines[34].twips.p1(), lines[34].twips.p2()); // PC -> PA neither
-    QCOMPARE(lines[35], Solid(2961, 2040, 2961, 2709));  // cut-out PA -> QC
+    QCOMPARE(lines[35], solid(2961, 2040, 2961, 2709));  // cut-out PA -> QC
     // The eighth faces close both outlines at row 0.
     QCOMPARE(lines[7].twips.p2(), lines[0].twips.p1());
     QCOMPARE(lines[15].twips.p2(), lines[8].twips.p1());
@@ -107,10 +107,10 @@ void WindowDrawingTest::startUpPictureHasItsLines()
         QCOMPARE(lines[i].style, (i >= 16 && i < 32) ? LineStyle::Dotted : LineStyle::Solid);
     QCOMPARE(f.window.drawingLayer()->lineStyle(), LineStyle::Solid);
 
-    const QImage image = platform::WindowImage(f.window.client());
-    VerifyLinesShow(image, lines);
+    const QImage image = platform::windowImage(f.window.client());
+    verifyLinesShow(image, lines);
     // Inside the inner polygon nothing is drawn.
-    QVERIFY(!DarkNear(image, QPointF(2340 / 15.0, 3540 / 15.0), 10));
+    QVERIFY(!darkNear(image, QPointF(2340 / 15.0, 3540 / 15.0), 10));
 }
 
 void WindowDrawingTest::noInsertAddsJointLinesAndDotsTheCutOut()
@@ -126,10 +126,10 @@ void WindowDrawingTest::noInsertAddsJointLinesAndDotsTheCutOut()
     }
     for (int i = 0; i < 8; ++i) {
         const auto& row = f.window.calculation().PointTable[i];
-        QCOMPARE(noInsert[64 + i], Solid(row[PA].X, row[PA].Y, row[QA].X, row[QA].Y));
+        QCOMPARE(noInsert[64 + i], solid(row[PA].X, row[PA].Y, row[QA].X, row[QA].Y));
     }
     QCOMPARE(f.window.drawingLayer()->lineStyle(), LineStyle::Solid);
-    VerifyLinesShow(platform::WindowImage(f.window.client()), noInsert);
+    verifyLinesShow(platform::windowImage(f.window.client()), noInsert);
 
     // Back to Symmetrical Layout: the same places, solid cut-out, no joint lines.
     f.option(Option::optSymmetricalLayout)->click();
@@ -162,19 +162,19 @@ void WindowDrawingTest::linesOfALargerSectionCountAreGone()
 
     // Where a solid line of ten sections ran, away from every line of five,
     // the image is light again.
-    const QImage image = platform::WindowImage(f.window.client());
+    const QImage image = platform::windowImage(f.window.client());
     int checked = 0;
     for (const DrawnLine& gone : ten) {
-        if (gone.style != LineStyle::Solid || Length(gone.twips) < 8)
+        if (gone.style != LineStyle::Solid || lengthOf(gone.twips) < 8)
             continue;
         for (double t : {0.2, 0.4, 0.6, 0.8}) {
-            const QPointF at = PixelsAt(gone.twips, t);
+            const QPointF at = pixelsAt(gone.twips, t);
             double nearest = 1e9;
             for (const DrawnLine& kept : five)
-                nearest = std::min(nearest, DistanceTo(at, kept.twips));
+                nearest = std::min(nearest, distanceTo(at, kept.twips));
             if (nearest < 4)
                 continue;
-            QVERIFY(!DarkNear(image, at, 1));
+            QVERIFY(!darkNear(image, at, 1));
             ++checked;
         }
     }
@@ -199,23 +199,23 @@ void WindowDrawingTest::unitCheckBoxLeavesTheDrawing()
 void WindowDrawingTest::windowImageShowsResultsAndDiagram()
 {
     WindowFixture f;
-    const QImage image = platform::WindowImage(f.window.client());
+    const QImage image = platform::windowImage(f.window.client());
     QCOMPARE(image.size(), QSize(713, 590));
-    for (int i = 0; i < int(AllBoxes.size()); ++i) {
-        auto* box = f.control<QLineEdit>(ObjectName(AllBoxes[i]));
+    for (int i = 0; i < int(allBoxes.size()); ++i) {
+        auto* box = f.control<QLineEdit>(objectNameOf(allBoxes[i]));
         auto render = [&](const QString& text) {
             QLineEdit reference(text);
             reference.setReadOnly(true);
             reference.setFont(box->font());
             reference.setAlignment(box->alignment());
             reference.resize(box->size());
-            return platform::WindowImage(&reference);
+            return platform::windowImage(&reference);
         };
         const QImage shown = image.copy(box->geometry());
-        QVERIFY2(shown == render(StartTexts[i]), ObjectName(AllBoxes[i]));
+        QVERIFY2(shown == render(StartTexts[i]), objectNameOf(allBoxes[i]));
         QVERIFY(shown != render(StartTexts[i] + QLatin1Char('1')));
     }
-    VerifyLinesShow(image, f.lines());
+    verifyLinesShow(image, f.lines());
     // The red circles are on the image too: the outer one at its top.
     const QRgb top = image.pixel(2340 / 15, 2040 / 15);
     QVERIFY(qRed(top) > 200 && qGreen(top) < 120);

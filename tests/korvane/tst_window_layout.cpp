@@ -22,9 +22,9 @@ using namespace korvane::test;
 namespace {
 
 // Twips of the window's table as device-independent pixels.
-QRect Px(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+QRect px(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
 
-QString CaptionOf(QWidget* w)
+QString captionOf(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
@@ -34,7 +34,7 @@ QString CaptionOf(QWidget* w)
 }
 
 // Where on a scroll bar a click lands on `part` (an arrow or the track).
-QPoint PointOn(QScrollBar* bar, QStyle::SubControl part)
+QPoint pointOn(QScrollBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -52,13 +52,13 @@ QPoint PointOn(QScrollBar* bar, QStyle::SubControl part)
 
 // Where a text box draws its text: the style's contents rectangle less the
 // text margins and the two pixels QLineEdit keeps clear on either side.
-QRect TextArea(const QLineEdit* box)
+QRect textArea(const QLineEdit* box)
 {
     struct Peek : QLineEdit {
-        static void Init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
+        static void init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
     };
     QStyleOptionFrame option;
-    Peek::Init(box, &option);
+    Peek::init(box, &option);
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
 }
@@ -110,41 +110,41 @@ void WindowLayoutTest::elementsStandWhereTheTableSays_data()
     auto row = [](const char* name, const char* kind, QRect r, const char* caption = "") {
         QTest::newRow(name) << QString::fromLatin1(kind) << r << QString::fromLatin1(caption);
     };
-    row("txtGlueSurface", "QLineEdit", Px(2280, 6720, 735, 360));
-    row("OptAsymmetricalLayout", "platform::OptionButton", Px(7920, 1560, 2535, 255), "Asymmetrical Layout");
-    row("OptMinInsert", "platform::OptionButton", Px(6480, 1560, 1455, 255), "Min. Insert");
-    row("optSymmetricalLayout", "platform::OptionButton", Px(7920, 1200, 2415, 255), "Symmetrical Layout");
-    row("optNoInsert", "platform::OptionButton", Px(6480, 1200, 1425, 240), "No Insert");
-    row("txtOuterUncut", "QLineEdit", Px(6840, 6720, 735, 360));
-    row("txtInnerCut", "QLineEdit", Px(9600, 6720, 735, 360));
-    row("txtAngle", "QLineEdit", Px(9600, 6000, 735, 360));
-    row("chkMetrics", "platform::CheckBox", Px(120, 6360, 3255, 255), "Check for metric calculations");
-    row("txtSections", "QLineEdit", Px(6840, 6000, 735, 360));
-    row("hsbSections", "platform::ScrollBar", Px(5040, 5640, 5295, 255));
-    row("txtSectionWidth", "QLineEdit", Px(2280, 7200, 735, 360));
-    row("txtPercentage", "QLineEdit", Px(9600, 4440, 735, 360));
-    row("txtSectionThickness", "QLineEdit", Px(5640, 7200, 735, 360));
-    row("txtWallThickness", "QLineEdit", Px(9600, 7200, 735, 360));
-    row("hsbWallThickness", "platform::ScrollBar", Px(5040, 3960, 5295, 255));
-    row("txtMastDiameter", "QLineEdit", Px(9600, 2880, 735, 360));
-    row("hsbMastDiameter", "platform::ScrollBar", Px(5040, 2520, 5295, 255));
-    row("lblGlueSurface", "QLabel", Px(120, 6720, 1455, 615), "Relative Glue Surface = ");
-    row("lblConstructionType", "QLabel", Px(5040, 1200, 1335, 615), "Type of Construction");
-    row("lblOuterUncut", "QLabel", Px(5040, 6600, 1335, 495), "Outer Uncut (In./mm)= ");
-    row("lblInnerUncut", "QLabel", Px(7920, 6600, 1455, 495), "Inner cut (In./mm)= ");
-    row("lblAngle", "QLabel", Px(7920, 6000, 1575, 495), "Cut out Angle (Deg) = ");
-    row("lblNoSections", "QLabel", Px(5040, 6000, 1695, 375), "No. of sections = ");
-    row("lblSections", "QLabel", Px(5040, 5160, 3015, 255), "No. of Sections Setting");
-    row("shpOuterCircle", "platform::CircleShape", Px(840, 2040, 3000, 3000));
-    row("lblThickness", "QLabel", Px(5040, 3480, 2655, 375), "Wall Thickness Setting");
-    row("lblDiameter", "QLabel", Px(5040, 2040, 2415, 255), "Mast Diameter Setting");
-    row("lblMaxSectionWidth", "QLabel", Px(120, 7320, 2175, 255), "Sec. Width (In/mm) =");
-    row("lblPercent", "QLabel", Px(5040, 4320, 3975, 615), "Min. Wall Thickness as a Percent of Mast Diameter ( % ) = ");
-    row("lblDimensions", "QLabel", Px(120, 5760, 3255, 255), "Calculated Section Dimensions");
-    row("lblSectionThickness", "QLabel", Px(3120, 7320, 2535, 255), "Sec. Thickness (In/mm) = ");
-    row("lblWallThickness", "QLabel", Px(6480, 7320, 3135, 255), "Min. Mast Wall Thick (In/mm) =");
-    row("lblMastDiameter", "QLabel", Px(5040, 2880, 2415, 375), "Mast Diameter (In./mm) = ");
-    row("lblTitle", "QLabel", Px(120, 120, 7695, 855),
+    row("txtGlueSurface", "QLineEdit", px(2280, 6720, 735, 360));
+    row("OptAsymmetricalLayout", "platform::OptionButton", px(7920, 1560, 2535, 255), "Asymmetrical Layout");
+    row("OptMinInsert", "platform::OptionButton", px(6480, 1560, 1455, 255), "Min. Insert");
+    row("optSymmetricalLayout", "platform::OptionButton", px(7920, 1200, 2415, 255), "Symmetrical Layout");
+    row("optNoInsert", "platform::OptionButton", px(6480, 1200, 1425, 240), "No Insert");
+    row("txtOuterUncut", "QLineEdit", px(6840, 6720, 735, 360));
+    row("txtInnerCut", "QLineEdit", px(9600, 6720, 735, 360));
+    row("txtAngle", "QLineEdit", px(9600, 6000, 735, 360));
+    row("chkMetrics", "platform::CheckBox", px(120, 6360, 3255, 255), "Check for metric calculations");
+    row("txtSections", "QLineEdit", px(6840, 6000, 735, 360));
+    row("hsbSections", "platform::ScrollBar", px(5040, 5640, 5295, 255));
+    row("txtSectionWidth", "QLineEdit", px(2280, 7200, 735, 360));
+    row("txtPercentage", "QLineEdit", px(9600, 4440, 735, 360));
+    row("txtSectionThickness", "QLineEdit", px(5640, 7200, 735, 360));
+    row("txtWallThickness", "QLineEdit", px(9600, 7200, 735, 360));
+    row("hsbWallThickness", "platform::ScrollBar", px(5040, 3960, 5295, 255));
+    row("txtMastDiameter", "QLineEdit", px(9600, 2880, 735, 360));
+    row("hsbMastDiameter", "platform::ScrollBar", px(5040, 2520, 5295, 255));
+    row("lblGlueSurface", "QLabel", px(120, 6720, 1455, 615), "Relative Glue Surface = ");
+    row("lblConstructionType", "QLabel", px(5040, 1200, 1335, 615), "Type of Construction");
+    row("lblOuterUncut", "QLabel", px(5040, 6600, 1335, 495), "Outer Uncut (In./mm)= ");
+    row("lblInnerUncut", "QLabel", px(7920, 6600, 1455, 495), "Inner cut (In./mm)= ");
+    row("lblAngle", "QLabel", px(7920, 6000, 1575, 495), "Cut out Angle (Deg) = ");
+    row("lblNoSections", "QLabel", px(5040, 6000, 1695, 375), "No. of sections = ");
+    row("lblSections", "QLabel", px(5040, 5160, 3015, 255), "No. of Sections Setting");
+    row("shpOuterCircle", "platform::CircleShape", px(840, 2040, 3000, 3000));
+    row("lblThickness", "QLabel", px(5040, 3480, 2655, 375), "Wall Thickness Setting");
+    row("lblDiameter", "QLabel", px(5040, 2040, 2415, 255), "Mast Diameter Setting");
+    row("lblMaxSectionWidth", "QLabel", px(120, 7320, 2175, 255), "Sec. Width (In/mm) =");
+    row("lblPercent", "QLabel", px(5040, 4320, 3975, 615), "Min. Wall Thickness as a Percent of Mast Diameter ( % ) = ");
+    row("lblDimensions", "QLabel", px(120, 5760, 3255, 255), "Calculated Section Dimensions");
+    row("lblSectionThickness", "QLabel", px(3120, 7320, 2535, 255), "Sec. Thickness (In/mm) = ");
+    row("lblWallThickness", "QLabel", px(6480, 7320, 3135, 255), "Min. Mast Wall Thick (In/mm) =");
+    row("lblMastDiameter", "QLabel", px(5040, 2880, 2415, 375), "Mast Diameter (In./mm) = ");
+    row("lblTitle", "QLabel", px(120, 120, 7695, 855),
         "Width and Thickness of Hollow Mast Sections (When Building Round Hollow Masts )");
 }
 
@@ -158,7 +158,7 @@ void WindowLayoutTest::elementsStandWhereTheTableSays()
     QCOMPARE(element->parentWidget(), f.window.client());
     QCOMPARE(QString::fromLatin1(element->metaObject()->className()), kind);
     QCOMPARE(element->geometry(), geometry);
-    QCOMPARE(CaptionOf(element), caption);
+    QCOMPARE(captionOf(element), caption);
     QCOMPARE(element->accessibleName(), QString::fromLatin1(QTest::currentDataTag()));
     if (auto* box = qobject_cast<QLineEdit*>(element)) {
         QVERIFY(box->isReadOnly());
@@ -172,7 +172,7 @@ void WindowLayoutTest::instructionsEndWithTheContactAddress()
 {
     WindowFixture f;
     auto* label = f.control<QLabel>("lblInstructions");
-    QCOMPARE(label->geometry(), Px(600, 7800, 9255, 975));
+    QCOMPARE(label->geometry(), px(600, 7800, 9255, 975));
     QVERIFY(label->wordWrap());
     const QString text = label->text();
     QVERIFY(text.startsWith(QStringLiteral("Select the Type of Construction desired.  Select the mast diameter desired "
@@ -225,7 +225,7 @@ void WindowLayoutTest::everyTextFitsItsBox()
                     calc.setMetrics(unit);
                     for (int option : {-1, 0, 1, 2, 3}) {
                         calc.selectIndex(option);
-                        for (Box b : AllBoxes)
+                        for (Box b : allBoxes)
                             shown[b].insert(calc.text(b));
                     }
                 }
@@ -233,18 +233,18 @@ void WindowLayoutTest::everyTextFitsItsBox()
 
     WindowFixture f;
     QStringList cut;
-    for (Box b : AllBoxes) {
-        auto* box = f.control<QLineEdit>(ObjectName(b));
+    for (Box b : allBoxes) {
+        auto* box = f.control<QLineEdit>(objectNameOf(b));
         const QFontMetrics metrics = box->fontMetrics();
-        const int room = TextArea(box).width();
+        const int room = textArea(box).width();
         QString widest;
         for (const QString& text : shown[b])
             if (std::pair(metrics.horizontalAdvance(text), text) > std::pair(metrics.horizontalAdvance(widest), widest))
                 widest = text;
-        qInfo("%s: widest \"%s\" %d px of %d px", ObjectName(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
+        qInfo("%s: widest \"%s\" %d px of %d px", objectNameOf(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
         if (metrics.horizontalAdvance(widest) > room)
             cut << QStringLiteral("%1: \"%2\" needs %3 px, the box has %4 px")
-                       .arg(QLatin1String(ObjectName(b)), widest)
+                       .arg(QLatin1String(objectNameOf(b)), widest)
                        .arg(metrics.horizontalAdvance(widest))
                        .arg(room);
     }
@@ -317,23 +317,23 @@ void WindowLayoutTest::scrollBarClicksStepAndStopAtTheEnds()
 {
     WindowFixture f;
     platform::ScrollBar* diameter = f.bar(Bar::hsbMastDiameter);
-    QTest::mouseClick(diameter, Qt::LeftButton, {}, PointOn(diameter, QStyle::SC_ScrollBarAddPage));
+    QTest::mouseClick(diameter, Qt::LeftButton, {}, pointOn(diameter, QStyle::SC_ScrollBarAddPage));
     QCOMPARE(diameter->value(), 24);
     QCOMPARE(f.text(Box::txtMastDiameter), QStringLiteral("3.000"));
-    QTest::mouseClick(diameter, Qt::LeftButton, {}, PointOn(diameter, QStyle::SC_ScrollBarAddLine));
+    QTest::mouseClick(diameter, Qt::LeftButton, {}, pointOn(diameter, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(diameter->value(), 25);
     QCOMPARE(f.text(Box::txtMastDiameter), QStringLiteral("3.125"));
-    QTest::mouseClick(diameter, Qt::LeftButton, {}, PointOn(diameter, QStyle::SC_ScrollBarSubPage));
-    QTest::mouseClick(diameter, Qt::LeftButton, {}, PointOn(diameter, QStyle::SC_ScrollBarSubPage));
+    QTest::mouseClick(diameter, Qt::LeftButton, {}, pointOn(diameter, QStyle::SC_ScrollBarSubPage));
+    QTest::mouseClick(diameter, Qt::LeftButton, {}, pointOn(diameter, QStyle::SC_ScrollBarSubPage));
     QCOMPARE(diameter->value(), 16);
 
     HandlerSpies spies(f);
-    QTest::mouseClick(diameter, Qt::LeftButton, {}, PointOn(diameter, QStyle::SC_ScrollBarSubLine));
+    QTest::mouseClick(diameter, Qt::LeftButton, {}, pointOn(diameter, QStyle::SC_ScrollBarSubLine));
     QCOMPARE(diameter->value(), 16);
     diameter->setValue(144);
     QCOMPARE(f.text(Box::txtMastDiameter), QStringLiteral("18.000"));
-    QTest::mouseClick(diameter, Qt::LeftButton, {}, PointOn(diameter, QStyle::SC_ScrollBarAddLine));
-    QTest::mouseClick(diameter, Qt::LeftButton, {}, PointOn(diameter, QStyle::SC_ScrollBarAddPage));
+    QTest::mouseClick(diameter, Qt::LeftButton, {}, pointOn(diameter, QStyle::SC_ScrollBarAddLine));
+    QTest::mouseClick(diameter, Qt::LeftButton, {}, pointOn(diameter, QStyle::SC_ScrollBarAddPage));
     QCOMPARE(diameter->value(), 144);
     QCOMPARE(spies.bars[0]->count(), 1);
 }

@@ -35,16 +35,16 @@ using namespace platform;
 
 inline const QString PdfEntry = QStringLiteral("Print to File (PDF)");
 
-inline QByteArray ReadAll(const QString& path)
+inline QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline int PagesIn(const QString& path)
+inline int pagesIn(const QString& path)
 {
-    const QByteArray pdf = ReadAll(path);
-    return pdf.startsWith("%PDF-") ? PdfPageCount(pdf) : -1;
+    const QByteArray pdf = readAll(path);
+    return pdf.startsWith("%PDF-") ? pdfPageCount(pdf) : -1;
 }
 
 // A scheduler on a socket in a scratch folder, with one raw printer; the
@@ -60,7 +60,7 @@ public:
 
     QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
     QString jobDocument(int job) const { return dir_.filePath(QStringLiteral("spool/d%1-001").arg(job, 5, 10, QLatin1Char('0'))); }
-    static bool available() { return !Daemon().isEmpty(); }
+    static bool available() { return !daemon().isEmpty(); }
 
     // Starts the scheduler with `printer` as the default printer; false when
     // it did not come up.
@@ -85,7 +85,7 @@ public:
                              "Shared No\nJobSheets none none\nErrorPolicy abort-job\n</DefaultPrinter>\n")
                   .arg(printer));
         daemon_.setProcessChannelMode(QProcess::MergedChannels);
-        daemon_.start(Daemon(),
+        daemon_.start(daemon(),
                       {QStringLiteral("-f"), QStringLiteral("-c"), dir_.filePath(QStringLiteral("cupsd.conf")),
                        QStringLiteral("-s"), dir_.filePath(QStringLiteral("cups-files.conf"))});
         if (!daemon_.waitForStarted(5000))
@@ -111,7 +111,7 @@ public:
     }
 
 private:
-    static QString Daemon()
+    static QString daemon()
     {
         const QString inPath = QStandardPaths::findExecutable(QStringLiteral("cupsd"));
         return inPath.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")})

@@ -16,21 +16,21 @@ using Kind = FileItem::Kind;
 
 namespace {
 
-std::optional<ItemRecord> Read(const QByteArray& bytes, int count)
+std::optional<ItemRecord> readRecord(const QByteArray& bytes, int count)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return ReadItems(buffer, count);
+    return readItems(buffer, count);
 }
 
-QByteArray Contents(const QString& path)
+QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QStringList Entries(const QString& folder)
+QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -38,7 +38,7 @@ QStringList Entries(const QString& folder)
 const QByteArray Design = "16\r\n20\r\n8\r\n0\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n";
 const QByteArray Earlier = "144\r\n25\r\n10\r\n";
 
-QString Write(const QString& path, const QByteArray& bytes)
+QString writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -174,7 +174,7 @@ void FilesTest::readsRecords()
     QFETCH(bool, ok);
     QFETCH(QString, firstItem);
     QFETCH(int, last);
-    const std::optional<ItemRecord> record = Read(bytes, 8);
+    const std::optional<ItemRecord> record = readRecord(bytes, 8);
     QCOMPARE(record.has_value(), ok);
     if (!ok)
         return;
@@ -190,7 +190,7 @@ void FilesTest::stopsAfterTheLastItem()
     QBuffer buffer;
     buffer.setData("1\r\n2\r\n3\r\nrest");
     buffer.open(QIODevice::ReadOnly);
-    QVERIFY(ReadItems(buffer, 3));
+    QVERIFY(readItems(buffer, 3));
     QCOMPARE(buffer.readAll(), QByteArray("rest"));
 }
 
@@ -198,7 +198,7 @@ void FilesTest::hugeLineCostsNoMemory()
 {
     QByteArray bytes(8 * 1024 * 1024, '7');
     bytes.append("\r\n2\r\n");
-    const std::optional<ItemRecord> record = Read(bytes, 2);
+    const std::optional<ItemRecord> record = readRecord(bytes, 2);
     QVERIFY(record);
     QCOMPARE(int(record->items[0].kind), int(Kind::Other));
     QCOMPARE(int(record->last), 2);
@@ -207,19 +207,19 @@ void FilesTest::hugeLineCostsNoMemory()
 void FilesTest::missingFileFails()
 {
     QTemporaryDir dir;
-    const ItemFileRead missing = ReadItemFile(dir.filePath(QStringLiteral("none.msc")), 8);
+    const ItemFileRead missing = readItemFile(dir.filePath(QStringLiteral("none.msc")), 8);
     QCOMPARE(int(missing.status), int(Status::Unreadable));
     QCOMPARE(missing.reason, QStringLiteral("No such file or directory"));
-    const ItemFileRead folder = ReadItemFile(dir.path(), 8);
+    const ItemFileRead folder = readItemFile(dir.path(), 8);
     QCOMPARE(int(folder.status), int(Status::NotRegularFile));
     QCOMPARE(folder.reason, QStringLiteral("It is a folder."));
-    const ItemFileRead seven = ReadItemFile(Write(dir.filePath(QStringLiteral("seven")), "1\n2\n3\n4\n5\n6\n7\n"), 8);
+    const ItemFileRead seven = readItemFile(writeFile(dir.filePath(QStringLiteral("seven")), "1\n2\n3\n4\n5\n6\n7\n"), 8);
     QCOMPARE(int(seven.status), int(Status::Malformed));
     QVERIFY(seven.reason.isEmpty());
     if (::geteuid() != 0) {
-        const QString locked = Write(dir.filePath(QStringLiteral("locked")), Design);
+        const QString locked = writeFile(dir.filePath(QStringLiteral("locked")), Design);
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
-        const ItemFileRead refused = ReadItemFile(locked, 8);
+        const ItemFileRead refused = readItemFile(locked, 8);
         QCOMPARE(int(refused.status), int(Status::Unreadable));
         QCOMPARE(refused.reason, QStringLiteral("Permission denied"));
     }
@@ -228,7 +228,7 @@ void FilesTest::missingFileFails()
 // A message can quote the item that could not be used, and where it stood.
 void FilesTest::itemsKnowTheirLineAndText()
 {
-    const std::optional<ItemRecord> record = Read(QByteArray("16,x\r\n\r\n5\r  seven  \n") + QByteArray(70, 'y') + "\r\n0\r\n1\r\n", 8);
+    const std::optional<ItemRecord> record = readRecord(QByteArray("16,x\r\n\r\n5\r  seven  \n") + QByteArray(70, 'y') + "\r\n0\r\n1\r\n", 8);
     QVERIFY(record);
     const QList<int> lines{1, 1, 2, 3, 4, 5, 6};
     const QStringList texts{"16", "x", "", "5", "seven", QString(64, 'y') + "...", "0"};
@@ -249,15 +249,15 @@ void FilesTest::byteOrderMarkIsSkipped()
 {
     const QByteArray mark = "\xEF\xBB\xBF";
     QTemporaryDir dir;
-    const ItemFileRead read = ReadItemFile(Write(dir.filePath(QStringLiteral("bom.msc")), mark + Design), 8);
+    const ItemFileRead read = readItemFile(writeFile(dir.filePath(QStringLiteral("bom.msc")), mark + Design), 8);
     QVERIFY(read.isRead());
     QCOMPARE(read.record.items[0].number, 16.0);
     QCOMPARE(read.record.items[0].line, 1);
     // Only at the very start: elsewhere the bytes are the item's.
-    const std::optional<ItemRecord> inside = Read("16\r\n" + mark + "20\r\n8\r\n", 3);
+    const std::optional<ItemRecord> inside = readRecord("16\r\n" + mark + "20\r\n8\r\n", 3);
     QVERIFY(inside);
     QCOMPARE(int(inside->items[1].kind), int(Kind::Other));
-    QVERIFY(!Read(mark, 1));
+    QVERIFY(!readRecord(mark, 1));
 }
 
 void FilesTest::readsOnlyRegularFilesWithoutBlocking_data()
@@ -281,17 +281,17 @@ void FilesTest::readsOnlyRegularFilesWithoutBlocking()
     if (kind.startsWith(QLatin1Char('/')))
         path = kind;
     else if (kind == QLatin1String("fifo"))
-        QVERIFY(testsupport::MakeFifo(path));
+        QVERIFY(testsupport::makeFifo(path));
     else if (kind == QLatin1String("link to fifo")) {
-        QVERIFY(testsupport::MakeFifo(dir.filePath(QStringLiteral("pipe"))));
+        QVERIFY(testsupport::makeFifo(dir.filePath(QStringLiteral("pipe"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe")), path));
     } else if (kind == QLatin1String("socket"))
-        QVERIFY(testsupport::MakeSocketFile(path));
+        QVERIFY(testsupport::makeSocketFile(path));
     else
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("special.msc")));
     QElapsedTimer clock;
     clock.start();
-    const ItemFileRead read = ReadItemFile(path, 8);
+    const ItemFileRead read = readItemFile(path, 8);
     QVERIFY(clock.elapsed() < 1000);
     QCOMPARE(int(read.status), int(Status::NotRegularFile));
     QCOMPARE(read.reason, reason);
@@ -332,7 +332,7 @@ void FilesTest::readsAtMostTheLimit()
     file.close();
     QElapsedTimer clock;
     clock.start();
-    const ItemFileRead read = ReadItemFile(file.fileName(), 8);
+    const ItemFileRead read = readItemFile(file.fileName(), 8);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(int(read.status), status);
     if (status == int(Status::TooLarge))
@@ -346,10 +346,10 @@ void FilesTest::savesExactBytes()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.mst"));
     QString reason;
-    QVERIFY(SaveFileSafely(path, "48\r\n0\r\n", &reason));
-    QCOMPARE(Contents(path), QByteArray("48\r\n0\r\n"));
-    QVERIFY(SaveFileSafely(path, "1\r\n", &reason)); // replaces the whole content
-    QCOMPARE(Contents(path), QByteArray("1\r\n"));
+    QVERIFY(saveFileSafely(path, "48\r\n0\r\n", &reason));
+    QCOMPARE(contents(path), QByteArray("48\r\n0\r\n"));
+    QVERIFY(saveFileSafely(path, "1\r\n", &reason)); // replaces the whole content
+    QCOMPARE(contents(path), QByteArray("1\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.mst"}); // no temporary left
 }
 
@@ -370,15 +370,15 @@ void FilesTest::failedSaveKeepsTheEarlierFile()
     QFETCH(qint64, failAfter);
     QTemporaryDir dir;
     const QString earlier = dir.filePath(QStringLiteral("a.msc"));
-    QVERIFY(SaveFileSafely(earlier, "16\r\n20\r\n", nullptr));
+    QVERIFY(saveFileSafely(earlier, "16\r\n20\r\n", nullptr));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    SaveFileFactory factory = DefaultSaveFileFactory();
+    SaveFileFactory factory = defaultSaveFileFactory();
     if (failAfter >= 0)
-        factory = testsupport::FailingAfter(failAfter);
+        factory = testsupport::failingAfter(failAfter);
     QString reason;
-    QVERIFY(!SaveFileSafely(dir.filePath(target), "144\r\n25\r\n10\r\n", &reason, factory));
+    QVERIFY(!saveFileSafely(dir.filePath(target), "144\r\n25\r\n10\r\n", &reason, factory));
     QVERIFY(!reason.isEmpty());
-    QCOMPARE(Contents(earlier), QByteArray("16\r\n20\r\n"));
+    QCOMPARE(contents(earlier), QByteArray("16\r\n20\r\n"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.msc"});
 }
@@ -398,20 +398,20 @@ void FilesTest::fileSizeLimitKeepsTheEarlierFile()
 {
     QFETCH(int, limit);
     QTemporaryDir dir;
-    const QString path = Write(dir.filePath(QStringLiteral("design.msc")), Earlier);
-    const testsupport::ChildOutcome child = testsupport::RunWithFileSizeLimit(rlim_t(limit), [&] {
+    const QString path = writeFile(dir.filePath(QStringLiteral("design.msc")), Earlier);
+    const testsupport::ChildOutcome child = testsupport::runWithFileSizeLimit(rlim_t(limit), [&] {
         QString reason;
-        const bool saved = SaveFileSafely(path, Design, &reason);
+        const bool saved = saveFileSafely(path, Design, &reason);
         return (saved ? QByteArray("saved") : QByteArray("failed: ")) + reason.toUtf8();
     });
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
     QCOMPARE(child.report, QByteArray("failed: File too large"));
-    QCOMPARE(Contents(path), Earlier);
-    QCOMPARE(Entries(dir.path()), QStringList{"design.msc"});
+    QCOMPARE(contents(path), Earlier);
+    QCOMPARE(entries(dir.path()), QStringList{"design.msc"});
     // Without the limit the same save goes through.
-    QVERIFY(SaveFileSafely(path, Design, nullptr));
-    QCOMPARE(Contents(path), Design);
+    QVERIFY(saveFileSafely(path, Design, nullptr));
+    QCOMPARE(contents(path), Design);
 }
 
 void FilesTest::fullFileSystemKeepsTheEarlierFile()
@@ -420,18 +420,18 @@ void FilesTest::fullFileSystemKeepsTheEarlierFile()
     testsupport::FullTmpfs disk(dir.path());
     if (!disk.isMounted())
         QSKIP("no right to mount a tmpfs here");
-    const QString path = Write(dir.filePath(QStringLiteral("design.msc")), Earlier);
+    const QString path = writeFile(dir.filePath(QStringLiteral("design.msc")), Earlier);
     QVERIFY(disk.fill());
     for (const QString& name : {QStringLiteral("design.msc"), QStringLiteral("new.msc")}) {
         QString reason;
-        QVERIFY(!SaveFileSafely(dir.filePath(name), Design, &reason));
+        QVERIFY(!saveFileSafely(dir.filePath(name), Design, &reason));
         QCOMPARE(reason, QStringLiteral("No space left on device"));
     }
-    QCOMPARE(Contents(path), Earlier);
-    QCOMPARE(Entries(dir.path()), (QStringList{"design.msc", "filler"}));
+    QCOMPARE(contents(path), Earlier);
+    QCOMPARE(entries(dir.path()), (QStringList{"design.msc", "filler"}));
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
-    QVERIFY(SaveFileSafely(path, Design, nullptr));
-    QCOMPARE(Contents(path), Design);
+    QVERIFY(saveFileSafely(path, Design, nullptr));
+    QCOMPARE(contents(path), Design);
 }
 
 void FilesTest::onlyRegularFilesAreReplaced_data()
@@ -456,10 +456,10 @@ void FilesTest::onlyRegularFilesAreReplaced()
     const QString made = kind.mid(linked ? 8 : 0);
     const QString at = linked ? special : path;
     if (made == QLatin1String("fifo"))
-        QVERIFY(testsupport::MakeFifo(at));
+        QVERIFY(testsupport::makeFifo(at));
     else if (made == QLatin1String("socket"))
-        QVERIFY(testsupport::MakeSocketFile(at));
-    else if (!testsupport::MakeNullDevice(at))
+        QVERIFY(testsupport::makeSocketFile(at));
+    else if (!testsupport::makeNullDevice(at))
         QSKIP("making a device node needs root");
     if (linked)
         QVERIFY(QFile::link(special, path));
@@ -467,14 +467,14 @@ void FilesTest::onlyRegularFilesAreReplaced()
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
     QString reason;
-    QVERIFY(!SaveFileSafely(path, Design, &reason));
+    QVERIFY(!saveFileSafely(path, Design, &reason));
     QCOMPARE(reason, QStringLiteral("It is not a regular file."));
     struct stat after {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(QFileInfo(path).isSymLink(), linked);
-    QCOMPARE(Entries(dir.path()).size(), linked ? 2 : 1);
+    QCOMPARE(entries(dir.path()).size(), linked ? 2 : 1);
 }
 
 void FilesTest::longestNamesSaveAgainAndAgain_data()
@@ -492,16 +492,16 @@ void FilesTest::longestNamesSaveAgainAndAgain()
     QTemporaryDir dir;
     const QString path = dir.filePath(QString(length - 4, QLatin1Char('m')) + QStringLiteral(".msc"));
     QString reason;
-    QVERIFY2(SaveFileSafely(path, Earlier, &reason), qPrintable(reason));
+    QVERIFY2(saveFileSafely(path, Earlier, &reason), qPrintable(reason));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
-    QVERIFY2(SaveFileSafely(path, Design, &reason), qPrintable(reason));
-    QVERIFY2(SaveFileSafely(path, Design, &reason), qPrintable(reason));
-    QCOMPARE(Contents(path), Design);
+    QVERIFY2(saveFileSafely(path, Design, &reason), qPrintable(reason));
+    QVERIFY2(saveFileSafely(path, Design, &reason), qPrintable(reason));
+    QCOMPARE(contents(path), Design);
     QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                            | QFileDevice::ReadUser | QFileDevice::WriteUser);
-    QCOMPARE(Entries(dir.path()), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(entries(dir.path()), QStringList{QFileInfo(path).fileName()});
     // One byte more than a name can hold is refused with the system's reason.
-    QVERIFY(!SaveFileSafely(dir.filePath(QString(256, QLatin1Char('m'))), Design, &reason));
+    QVERIFY(!saveFileSafely(dir.filePath(QString(256, QLatin1Char('m'))), Design, &reason));
     QCOMPARE(reason, QStringLiteral("File name too long"));
 }
 
@@ -509,22 +509,22 @@ void FilesTest::symlinksAndPermissionsAreKept()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
-    const QString target = Write(dir.filePath(QStringLiteral("real/design.msc")), Earlier);
+    const QString target = writeFile(dir.filePath(QStringLiteral("real/design.msc")), Earlier);
     const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                         | QFileDevice::WriteUser | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(target, kept));
     const QString link = dir.filePath(QStringLiteral("link.msc"));
     QVERIFY(QFile::link(QStringLiteral("real/design.msc"), link));
-    QVERIFY(SaveFileSafely(link, Design, nullptr));
+    QVERIFY(saveFileSafely(link, Design, nullptr));
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(Contents(target), Design);
+    QCOMPARE(contents(target), Design);
     QCOMPARE(QFile::permissions(target), kept);
     // A symlink to nothing yet makes its target.
     const QString dangling = dir.filePath(QStringLiteral("new.msc"));
     QVERIFY(QFile::link(QStringLiteral("real/made.msc"), dangling));
-    QVERIFY(SaveFileSafely(dangling, Design, nullptr));
-    QCOMPARE(Contents(dir.filePath(QStringLiteral("real/made.msc"))), Design);
-    QCOMPARE(Entries(dir.filePath(QStringLiteral("real"))), (QStringList{"design.msc", "made.msc"}));
+    QVERIFY(saveFileSafely(dangling, Design, nullptr));
+    QCOMPARE(contents(dir.filePath(QStringLiteral("real/made.msc"))), Design);
+    QCOMPARE(entries(dir.filePath(QStringLiteral("real"))), (QStringList{"design.msc", "made.msc"}));
 }
 
 MAST_TEST_MAIN(FilesTest)

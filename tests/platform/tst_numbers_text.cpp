@@ -109,7 +109,7 @@ void NumberTextTest::patterns()
     QFETCH(double, value);
     QFETCH(QString, pattern);
     QFETCH(QString, text);
-    QCOMPARE(FormatNumber(value, pattern), text);
+    QCOMPARE(formatNumber(value, pattern), text);
 }
 
 void NumberTextTest::roundHalfEven_data()
@@ -130,27 +130,27 @@ void NumberTextTest::roundHalfEven()
 {
     QFETCH(double, value);
     QFETCH(double, rounded);
-    QCOMPARE(RoundHalfEven(value), rounded);
-    QCOMPARE(NearestInt(value), static_cast<int>(rounded));
+    QCOMPARE(roundHalfToEven(value), rounded);
+    QCOMPARE(nearestInt(value), static_cast<int>(rounded));
 }
 
 void NumberTextTest::toInt16Refuses()
 {
     std::int16_t v = 0;
-    QVERIFY(ToInt16(32767.4, &v));
+    QVERIFY(parseInt16(32767.4, &v));
     QCOMPARE(v, std::int16_t(32767));
-    QVERIFY(ToInt16(-32768.5, &v)); // halves to even: -32768
+    QVERIFY(parseInt16(-32768.5, &v)); // halves to even: -32768
     QCOMPARE(v, std::int16_t(-32768));
-    QVERIFY(!ToInt16(32767.5, &v));
-    QVERIFY(!ToInt16(-32769.0, &v));
-    QVERIFY(!ToInt16(std::numeric_limits<double>::quiet_NaN(), &v));
-    QVERIFY(!ToInt16(std::numeric_limits<double>::infinity(), &v));
+    QVERIFY(!parseInt16(32767.5, &v));
+    QVERIFY(!parseInt16(-32769.0, &v));
+    QVERIFY(!parseInt16(std::numeric_limits<double>::quiet_NaN(), &v));
+    QVERIFY(!parseInt16(std::numeric_limits<double>::infinity(), &v));
 }
 
 void NumberTextTest::singleRoundsToNearestFloat()
 {
-    QCOMPARE(static_cast<double>(Single(25.4)), 25.399999618530273);
-    QCOMPARE(static_cast<double>(Single(0.2)), 0.20000000298023224);
+    QCOMPARE(static_cast<double>(single(25.4)), 25.399999618530273);
+    QCOMPARE(static_cast<double>(single(0.2)), 0.20000000298023224);
 }
 
 void NumberTextTest::independentOfLocale()
@@ -158,7 +158,7 @@ void NumberTextTest::independentOfLocale()
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German));
     std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    QCOMPARE(FormatNumber(1.5, u"0.000"), QStringLiteral("1.500"));
+    QCOMPARE(formatNumber(1.5, u"0.000"), QStringLiteral("1.500"));
     QCOMPARE(DecimalText(1234.5, 15), QStringLiteral("1234.5"));
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(saved);

@@ -54,9 +54,9 @@ void TestReport::reportText()
     report.addTable({QStringLiteral("Height (in)"), QStringLiteral("Solid unstayed (in)")},
                     {{QStringLiteral("0.0"), QStringLiteral("5.938")}, {QStringLiteral("36.0"), QStringLiteral("6.567")}});
     const QByteArray pdf = report.pdfBytes();
-    QCOMPARE(platform::PdfPageCount(pdf), 1);
+    QCOMPARE(platform::pdfPageCount(pdf), 1);
     QVERIFY(drawn);
-    const QString text = testsupport::PdfText(pdf);
+    const QString text = testsupport::pdfText(pdf);
     for (const char* expected : {"Station Table", "Inputs", "Mast length", "360 in", "Page 1 of 1"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("36\\.0\\s+6\\.567"))));
@@ -70,9 +70,9 @@ void TestReport::longTableContinuesWithItsHeader()
     Report report(QStringLiteral("Long"));
     report.addTable({QStringLiteral("Height"), QStringLiteral("Diameter")}, rows);
     const QByteArray pdf = report.pdfBytes();
-    const int pages = platform::PdfPageCount(pdf);
+    const int pages = platform::pdfPageCount(pdf);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
-    const QString text = testsupport::PdfText(pdf);
+    const QString text = testsupport::pdfText(pdf);
     QCOMPARE(text.count(QStringLiteral("Diameter")), pages);
     QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
     QVERIFY(text.contains(QStringLiteral("149.0")));

@@ -16,14 +16,14 @@ private slots:
     void missingControlFailsThisTest()
     {
         QWidget window;
-        testsupport::Control<QScrollBar>(&window, "hsbNowhere")->setValue(3);
+        testsupport::control<QScrollBar>(&window, "hsbNowhere")->setValue(3);
     }
     void laterTestsStillRun()
     {
         QWidget window;
         auto* bar = new QScrollBar(&window);
         bar->setObjectName(QStringLiteral("hsbHere"));
-        QCOMPARE(testsupport::Control<QScrollBar>(&window, "hsbHere"), bar);
+        QCOMPARE(testsupport::control<QScrollBar>(&window, "hsbHere"), bar);
     }
 };
 

@@ -176,7 +176,7 @@ void ControlsTest::disabledTextReadableOnLightAndDarkPalettes()
     palette.setColor(QPalette::Disabled, QPalette::Text, text);
     box.setPalette(palette);
     box.setEnabled(false);
-    KeepDisabledTextReadable(&box);
+    keepDisabledTextReadable(&box);
     QVERIFY(!box.isEnabled());
     QFont font = box.font();
     font.setPixelSize(20);
@@ -206,9 +206,9 @@ void ControlsTest::disabledTextReadableOnLightAndDarkPalettes()
 void ControlsTest::toolTipFollowsTheText()
 {
     QLineEdit box(QStringLiteral("0"));
-    ShowWholeTextAsToolTip(&box);
+    showWholeTextAsToolTip(&box);
     QCOMPARE(box.toolTip(), QStringLiteral("0"));
-    ShowText(&box, QStringLiteral("23.038953769207"));
+    showText(&box, QStringLiteral("23.038953769207"));
     QCOMPARE(box.toolTip(), QStringLiteral("23.038953769207"));
 }
 

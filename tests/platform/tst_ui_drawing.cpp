@@ -31,11 +31,11 @@ private slots:
 
 void DrawingTest::twipsMapToPixels()
 {
-    QCOMPARE(TwipsToPixels(TwipsRect{840, 2040, 3000, 3000}), QRect(56, 136, 200, 200));
-    QCOMPARE(TwipsToPixels(10695), 713);
+    QCOMPARE(twipsToPixels(TwipsRect{840, 2040, 3000, 3000}), QRect(56, 136, 200, 200));
+    QCOMPARE(twipsToPixels(10695), 713);
     // Edges that touch in twips touch in pixels.
-    const QRect a = TwipsToPixels(TwipsRect{0, 0, 1425, 240});
-    const QRect b = TwipsToPixels(TwipsRect{1425, 0, 100, 240});
+    const QRect a = twipsToPixels(TwipsRect{0, 0, 1425, 240});
+    const QRect b = twipsToPixels(TwipsRect{1425, 0, 100, 240});
     QCOMPARE(a.right() + 1, b.left());
 }
 
@@ -129,7 +129,7 @@ void DrawingTest::layerLinesAreSharpAtEveryScale()
     {
         QPainter painter(&image);
         // A horizontal line at a fractional pixel position (1007 twips = 67.13 px).
-        DrawingLayer::Paint(painter, {DrawnLine{QLine(150, 1007, 1350, 1007), LineStyle::Solid}});
+        DrawingLayer::paint(painter, {DrawnLine{QLine(150, 1007, 1350, 1007), LineStyle::Solid}});
     }
     // Every pixel of the column is either white or black: no blurred rows.
     const int x = int(50 * ratio);
@@ -148,7 +148,7 @@ void DrawingTest::dottedLinesLeaveGaps()
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        DrawingLayer::Paint(painter, {DrawnLine{QLine(0, 75, 1500, 75), LineStyle::Dotted}});
+        DrawingLayer::paint(painter, {DrawnLine{QLine(0, 75, 1500, 75), LineStyle::Dotted}});
     }
     int dark = 0;
     for (int x = 0; x < 100; ++x)
@@ -162,14 +162,14 @@ void DrawingTest::windowImageShowsDrawingUnderControls()
     QWidget client;
     client.resize(713, 590);
     DrawingLayer layer(&client);
-    FormBuilder form(&client, SystemFont());
+    FormBuilder form(&client, systemFont());
     form.label("lblCover", QStringLiteral("covers the line"), TwipsRect{0, 0, 1500, 600});
     layer.line(0, 3000, 10695, 3000); // y = 200 px, below the label
-    const QImage image = WindowImage(&client);
+    const QImage image = windowImage(&client);
     QCOMPARE(image.size(), QSize(713, 590));
     QCOMPARE(qGray(image.pixel(400, 200)), 0);
     QVERIFY(qGray(image.pixel(400, 190)) > 128);
-    const QImage sharp = WindowImage(&client, 2.0);
+    const QImage sharp = windowImage(&client, 2.0);
     QCOMPARE(sharp.size(), QSize(1426, 1180));
 }
 
@@ -177,16 +177,16 @@ void DrawingTest::fontsResolveToMetricCompatibleFamilies_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("family");
-    QTest::newRow("System") << SystemFont() << "Liberation Sans";
-    QTest::newRow("MS Sans Serif") << SansSerifFont() << "Liberation Sans";
-    QTest::newRow("Times New Roman") << TitleFont() << "Liberation Serif";
+    QTest::newRow("System") << systemFont() << "Liberation Sans";
+    QTest::newRow("MS Sans Serif") << sansSerifFont() << "Liberation Sans";
+    QTest::newRow("Times New Roman") << titleFont() << "Liberation Serif";
 }
 
 void DrawingTest::fontsResolveToMetricCompatibleFamilies()
 {
     QFETCH(QFont, font);
     QFETCH(QString, family);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     QCOMPARE(QFontInfo(font).family(), family);
 }
 

@@ -95,7 +95,7 @@ void PrintingTest::setupChoicesAreWhatPrintOffers()
     QCOMPARE(services.printer().outputFileName(), pdf);
     QCOMPARE(services.printer().colorMode(), QPrinter::GrayScale);
     QVERIFY(services.printFormCopies(&client_, choice.copies));
-    QCOMPARE(PagesIn(pdf), 3);
+    QCOMPARE(pagesIn(pdf), 3);
 
     // A cancelled dialog changes nothing; the painted document goes to the
     // same file.
@@ -123,7 +123,7 @@ void PrintingTest::setupChoicesAreWhatPrintOffers()
     });
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(printed, PrintOutcome::Printed);
-    QCOMPARE(PagesIn(pdf), 2);
+    QCOMPARE(pagesIn(pdf), 2);
 }
 
 void PrintingTest::copiesToAFileAreOnePageEach_data()
@@ -144,7 +144,7 @@ void PrintingTest::copiesToAFileAreOnePageEach()
     services.printer().setOutputFormat(QPrinter::PdfFormat);
     services.printer().setOutputFileName(pdf);
     QVERIFY(services.printFormCopies(&client_, copies));
-    QCOMPARE(PagesIn(pdf), pages);
+    QCOMPARE(pagesIn(pdf), pages);
 
     services.printer().setOutputFileName(dir_.filePath(QStringLiteral("missing-folder/copies.pdf")));
     QCOMPARE(services.printFormCopies(&client_, copies), copies < 1);
@@ -172,7 +172,7 @@ void PrintingTest::printWithoutAPrinterShowsTheDialog()
     });
     QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_), PrintOutcome::Printed);
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(PagesIn(pdf), 1);
+    QCOMPARE(pagesIn(pdf), 1);
 }
 
 // A printer added while the program runs is found at the next Print, which
@@ -189,7 +189,7 @@ void PrintingTest::printFindsAPrinterAddedWhileRunning()
     QCOMPARE(services.printer().printerName(), QStringLiteral("Bench"));
     QCOMPARE(services.printer().outputFormat(), QPrinter::NativeFormat);
     // The printer's first job is the window on one page.
-    QTRY_COMPARE_WITH_TIMEOUT(PagesIn(cups_.jobDocument(1)), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(pagesIn(cups_.jobDocument(1)), 1, 15000);
 }
 
 MAST_TEST_MAIN(PrintingTest)

@@ -13,7 +13,7 @@ const QString Korvane = QStringLiteral("io.github.mastcalc.korvane");
 const QString Brastow = QStringLiteral("io.github.mastcalc.brastow");
 
 // The share of the image's pixels within `tolerance` of `colour`, opaque.
-double ShareOf(const QImage& image, QColor colour, int tolerance = 12)
+double shareOf(const QImage& image, QColor colour, int tolerance = 12)
 {
     int near = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -49,7 +49,7 @@ void ProgramIconTest::drawnAtEverySize_data()
 void ProgramIconTest::drawnAtEverySize()
 {
     QFETCH(QString, id);
-    const QIcon icon = ProgramIcon(id);
+    const QIcon icon = programIcon(id);
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
@@ -58,28 +58,28 @@ void ProgramIconTest::drawnAtEverySize()
         QCOMPARE(image.size(), QSize(size, size));
         QCOMPARE(image, QImage(QStringLiteral(":/icons/%1/%2.png").arg(id).arg(size)).convertToFormat(image.format()));
     }
-    QVERIFY(ProgramIcon(QStringLiteral("io.github.mastcalc.none")).isNull());
+    QVERIFY(programIcon(QStringLiteral("io.github.mastcalc.none")).isNull());
 }
 
 void ProgramIconTest::eachProgramShowsItsOwnDrawing()
 {
-    const QImage korvane = ProgramIcon(Korvane).pixmap(128).toImage();
-    const QImage brastow = ProgramIcon(Brastow).pixmap(128).toImage();
+    const QImage korvane = programIcon(Korvane).pixmap(128).toImage();
+    const QImage brastow = programIcon(Brastow).pixmap(128).toImage();
     QVERIFY(korvane != brastow);
     // korvane: the dark bore inside the ring of staves.
-    QVERIFY(ShareOf(korvane.copy(54, 54, 20, 20), QColor(0x4a, 0x32, 0x20)) > 0.9);
-    QVERIFY(ShareOf(brastow, QColor(0x4a, 0x32, 0x20)) < 0.01);
+    QVERIFY(shareOf(korvane.copy(54, 54, 20, 20), QColor(0x4a, 0x32, 0x20)) > 0.9);
+    QVERIFY(shareOf(brastow, QColor(0x4a, 0x32, 0x20)) < 0.01);
     // brastow: the pale sail.
-    QVERIFY(ShareOf(brastow, QColor(0xf7, 0xf4, 0xec), 4) > 0.05);
-    QVERIFY(ShareOf(korvane, QColor(0xf7, 0xf4, 0xec), 4) < 0.01);
+    QVERIFY(shareOf(brastow, QColor(0xf7, 0xf4, 0xec), 4) > 0.05);
+    QVERIFY(shareOf(korvane, QColor(0xf7, 0xf4, 0xec), 4) < 0.01);
 }
 
 // As the programs set it at start: every window shows the program's icon.
 void ProgramIconTest::windowsTakeTheProgramIcon()
 {
-    QApplication::setWindowIcon(ProgramIcon(Korvane));
+    QApplication::setWindowIcon(programIcon(Korvane));
     QWidget window;
-    QCOMPARE(window.windowIcon().pixmap(48).toImage(), ProgramIcon(Korvane).pixmap(48).toImage());
+    QCOMPARE(window.windowIcon().pixmap(48).toImage(), programIcon(Korvane).pixmap(48).toImage());
 }
 
 MAST_TEST_MAIN(ProgramIconTest)

@@ -47,7 +47,7 @@ void ServicesTest::completesChosenFiles()
     QFETCH(bool, extensionDiffers);
     const FileDialogOptions options{QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"), 2,
                                     QStringLiteral("msc"), forOpen ? FileDialogFlag::ReportExtensionDiffers : FileDialogFlag::LongFileNames};
-    const FileChoice choice = CompleteFileChoice(chosen, options, forOpen);
+    const FileChoice choice = completeFileChoice(chosen, options, forOpen);
     QVERIFY(choice.accepted);
     QCOMPARE(choice.fileName, fileName);
     QCOMPARE(choice.fileTitle, fileTitle);
@@ -61,16 +61,16 @@ void ServicesTest::openKeepsAnExistingNameWithoutExtension()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const FileChoice choice = CompleteFileChoice(path, {QString(), 1, QStringLiteral("mst"), FileDialogFlag::ReportExtensionDiffers}, true);
+    const FileChoice choice = completeFileChoice(path, {QString(), 1, QStringLiteral("mst"), FileDialogFlag::ReportExtensionDiffers}, true);
     QCOMPARE(choice.fileName, path);
     QCOMPARE(choice.flags, FileDialogFlags());
 }
 
 void ServicesTest::qtFiltersMatchEveryFileForStarDotStar()
 {
-    QCOMPARE(QtNameFilters(QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc")),
+    QCOMPARE(qtNameFilters(QStringLiteral("All Files (*.*)|*.*|Mast Files (*.msc)|*.msc")),
              (QStringList{"All Files (*)", "Mast Files (*.msc)"}));
-    QCOMPARE(QtNameFilters(QStringLiteral("Mast Files (*.mst)|*.mst")), QStringList{"Mast Files (*.mst)"});
+    QCOMPARE(qtNameFilters(QStringLiteral("Mast Files (*.mst)|*.mst")), QStringList{"Mast Files (*.mst)"});
 }
 
 void ServicesTest::scriptedReportsUnexpectedDialogs()

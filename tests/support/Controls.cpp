@@ -5,7 +5,7 @@
 namespace testsupport {
 namespace {
 
-std::vector<std::unique_ptr<QObject>>& StandIns()
+std::vector<std::unique_ptr<QObject>>& standIns()
 {
     static std::vector<std::unique_ptr<QObject>> standIns;
     return standIns;
@@ -13,8 +13,8 @@ std::vector<std::unique_ptr<QObject>>& StandIns()
 
 } // namespace
 
-void KeepStandIn(std::unique_ptr<QObject> standIn) { StandIns().push_back(std::move(standIn)); }
+void keepStandIn(std::unique_ptr<QObject> standIn) { standIns().push_back(std::move(standIn)); }
 
-void ReleaseStandIns() { StandIns().clear(); }
+void releaseStandIns() { standIns().clear(); }
 
 } // namespace testsupport

@@ -13,14 +13,14 @@
 
 namespace testsupport {
 
-// Keeps `standIn` until the test program ends (ReleaseStandIns, called by
+// Keeps `standIn` until the test program ends (releaseStandIns, called by
 // MAST_TEST_MAIN while the application still exists).
-void KeepStandIn(std::unique_ptr<QObject> standIn);
-void ReleaseStandIns();
+void keepStandIn(std::unique_ptr<QObject> standIn);
+void releaseStandIns();
 
 // A detached, unnamed object of type T, for a control that is missing.
 template <class T>
-T* NewStandIn()
+T* newStandIn()
 {
     if constexpr (std::is_constructible_v<T, Qt::Orientation>)
         return new T(Qt::Horizontal);
@@ -40,13 +40,13 @@ T* NewStandIn()
 // with a detached stand-in of the same type, so that the rest of the test
 // program still runs instead of crashing on a null pointer.
 template <class T>
-T* Control(QObject* root, const char* name)
+T* control(QObject* root, const char* name)
 {
     if (T* found = root->findChild<T*>(QString::fromLatin1(name)))
         return found;
     QTest::qFail(QByteArray("no control named ").append(name).constData(), __FILE__, __LINE__);
-    T* standIn = NewStandIn<T>();
-    KeepStandIn(std::unique_ptr<QObject>(standIn));
+    T* standIn = newStandIn<T>();
+    keepStandIn(std::unique_ptr<QObject>(standIn));
     return standIn;
 }
 

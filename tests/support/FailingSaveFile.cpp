@@ -24,7 +24,7 @@ qint64 FailingSaveFile::writeData(const char* data, qint64 length)
     return done;
 }
 
-platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason)
+platform::SaveFileFactory failingAfter(qint64 bytes, const QString& reason)
 {
     return [bytes, reason](const QString& path) { return std::make_unique<FailingSaveFile>(path, bytes, reason); };
 }

@@ -11,9 +11,9 @@ namespace testsupport {
 // `reason`, as a full disk does.
 class FailingSaveFile : public QSaveFile {
 public:
-    FailingSaveFile(const QString& path, qint64 allowed, QString reason = NoSpaceLeft());
+    FailingSaveFile(const QString& path, qint64 allowed, QString reason = noSpaceLeft());
 
-    static QString NoSpaceLeft() { return QStringLiteral("No space left on device"); }
+    static QString noSpaceLeft() { return QStringLiteral("No space left on device"); }
 
 protected:
     qint64 writeData(const char* data, qint64 length) override;
@@ -24,8 +24,8 @@ private:
     QString reason_;
 };
 
-// Save files that fail after `bytes` bytes, for SaveFileSafely and the
+// Save files that fail after `bytes` bytes, for saveFileSafely and the
 // documents' Save.
-platform::SaveFileFactory FailingAfter(qint64 bytes, const QString& reason = FailingSaveFile::NoSpaceLeft());
+platform::SaveFileFactory failingAfter(qint64 bytes, const QString& reason = FailingSaveFile::noSpaceLeft());
 
 } // namespace testsupport

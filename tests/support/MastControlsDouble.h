@@ -27,39 +27,39 @@ namespace testsupport {
 class MastControlsDouble : public brastow::MastControls {
 public:
     MastControlsDouble();
-    void Attach(brastow::MastCalculation* calculation) { calculation_ = calculation; }
+    void attach(brastow::MastCalculation* calculation) { calculation_ = calculation; }
 
-    std::int16_t Value(brastow::Bar bar) const override;
-    std::int16_t Value(brastow::Check check) const override;
+    std::int16_t value(brastow::Bar bar) const override;
+    std::int16_t value(brastow::Check check) const override;
     std::int16_t ListIndex(brastow::List list) const override;
     std::int32_t ItemData(brastow::List list) const override;
-    void SetText(brastow::Box box, const QString& text) override;
-    void SetValue(brastow::Bar bar, std::int16_t value) override;
-    void SetTopEnd(brastow::Bar bar, std::int16_t value) override;
-    void SetListIndex(brastow::List list, std::int16_t index) override;
+    void setText(brastow::Box box, const QString& text) override;
+    void setValue(brastow::Bar bar, std::int16_t value) override;
+    void setTopEnd(brastow::Bar bar, std::int16_t value) override;
+    void setListIndex(brastow::List list, std::int16_t index) override;
 
     // The user's (or a file's) changes, through the same paths as above.
     // False, with nothing changed, when the control refuses the value.
-    bool SetCheck(brastow::Check check, std::int16_t value);
+    bool setCheck(brastow::Check check, std::int16_t value);
     // Sets the control of a mast file's line.
-    bool Set(brastow::MastFileLine line, std::int16_t value);
-    std::int16_t Setting(brastow::MastFileLine line) const;
+    bool set(brastow::MastFileLine line, std::int16_t value);
+    std::int16_t setting(brastow::MastFileLine line) const;
     // The user clicking an item: runs the Click handler even if the item is
     // the one already selected.
-    void ChooseItem(brastow::List list, std::int16_t index);
+    void chooseItem(brastow::List list, std::int16_t index);
     // Typing into the editable field of the wall-thickness combo: the field
     // no longer shows an item, so the selection becomes -1; no handler runs.
-    void TypeWallThicknessText(const QString& text);
+    void typeWallThicknessText(const QString& text);
 
     // Raw settings that run nothing, for building states directly.
-    void Poke(brastow::Bar bar, std::int16_t value);
-    void Poke(brastow::Check check, std::int16_t value);
-    void Poke(brastow::List list, std::int16_t index);
+    void poke(brastow::Bar bar, std::int16_t value);
+    void poke(brastow::Check check, std::int16_t value);
+    void poke(brastow::List list, std::int16_t index);
 
-    QString Text(brastow::Box box) const { return texts_[Index(box)]; }
-    std::int16_t TopEnd(brastow::Bar bar) const { return bars_[Index(bar)].top; }
-    std::int16_t BottomEnd(brastow::Bar bar) const { return bars_[Index(bar)].bottom; }
-    QString WallThicknessText() const { return wallText_; }
+    QString text(brastow::Box box) const { return texts_[indexOf(box)]; }
+    std::int16_t topEnd(brastow::Bar bar) const { return bars_[indexOf(bar)].top; }
+    std::int16_t bottomEnd(brastow::Bar bar) const { return bars_[indexOf(bar)].bottom; }
+    QString wallThicknessText() const { return wallText_; }
 
     // Off for long runs, where only the state matters.
     bool recordLog = true;
@@ -73,15 +73,15 @@ private:
         std::int16_t value;
     };
     template <class E>
-    static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
-    static bool InRange(const BarState& bar, int value);
-    bool TrySetBar(brastow::Bar bar, std::int16_t value);
-    bool TrySetList(brastow::List list, std::int16_t index);
-    void RunBarHandler(brastow::Bar bar);
-    void RunCheckHandler(brastow::Check check);
-    void RunListHandler(brastow::List list);
-    void Run(const char* handler, void (brastow::MastCalculation::*procedure)());
-    void Log(const QString& line);
+    static std::size_t indexOf(E e) { return static_cast<std::size_t>(e); }
+    static bool inRange(const BarState& bar, int value);
+    bool trySetBar(brastow::Bar bar, std::int16_t value);
+    bool trySetList(brastow::List list, std::int16_t index);
+    void runBarHandler(brastow::Bar bar);
+    void runCheckHandler(brastow::Check check);
+    void runListHandler(brastow::List list);
+    void run(const char* handler, void (brastow::MastCalculation::*procedure)());
+    void appendLog(const QString& line);
 
     brastow::MastCalculation* calculation_ = nullptr;
     std::array<BarState, 4> bars_{};
@@ -94,7 +94,7 @@ private:
 // The controls with a calculation of their own attached: the mast window
 // without widgets. Form_Load is left to the user.
 struct MastWindowDouble : MastControlsDouble {
-    MastWindowDouble() { Attach(&calculation); }
+    MastWindowDouble() { attach(&calculation); }
     MastWindowDouble(const MastWindowDouble&) = delete;
     MastWindowDouble& operator=(const MastWindowDouble&) = delete;
 

@@ -10,7 +10,7 @@ namespace testsupport {
 
 // The text of a PDF as poppler's pdftotext reads it, in its physical layout,
 // so a table's row reads as one line. Fails the test when the PDF cannot be read.
-inline QString PdfText(const QByteArray& pdf)
+inline QString pdfText(const QByteArray& pdf)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("document.pdf"));

@@ -36,7 +36,7 @@ struct ChildOutcome {
 // limit fails with EFBIG as a write to a full disk fails, on the child's real
 // file descriptors. The child's window, services and files are copies of the
 // test's; what it shows comes back as the returned report.
-inline ChildOutcome RunWithFileSizeLimit(rlim_t fileSizeLimit, const std::function<QByteArray()>& work)
+inline ChildOutcome runWithFileSizeLimit(rlim_t fileSizeLimit, const std::function<QByteArray()>& work)
 {
     ChildOutcome outcome;
     int fds[2];
@@ -118,10 +118,10 @@ private:
 };
 
 // A named pipe at `path`; false when it could not be made.
-inline bool MakeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+inline bool makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 
 // A socket file at `path`, bound and then closed (the name stays).
-inline bool MakeSocketFile(const QString& path)
+inline bool makeSocketFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     sockaddr_un address{};
@@ -137,7 +137,7 @@ inline bool MakeSocketFile(const QString& path)
 }
 
 // A character device like /dev/null at `path`: needs root; false otherwise.
-inline bool MakeNullDevice(const QString& path)
+inline bool makeNullDevice(const QString& path)
 {
     return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }

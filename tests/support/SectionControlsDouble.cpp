@@ -27,20 +27,20 @@ bool SectionControlsDouble::setBar(Bar bar, int value)
     const design::ScrollBarDesign& d = designOf(bar);
     if (value < d.min || value > d.max)
         return false;
-    ChangeValue(bars[index(bar)], value, [&] { runBarHandler(bar); });
+    changeValue(bars[index(bar)], value, [&] { runBarHandler(bar); });
     return true;
 }
 
 void SectionControlsDouble::forceBar(Bar bar, int value)
 {
-    ChangeValue(bars[index(bar)], value, [&] { runBarHandler(bar); });
+    changeValue(bars[index(bar)], value, [&] { runBarHandler(bar); });
 }
 
 bool SectionControlsDouble::setMetrics(int value)
 {
     if (value < 0 || value > 2)
         return false;
-    ChangeValue(metrics, value, [&] {
+    changeValue(metrics, value, [&] {
         if (calculation_)
             calculation_->chkMetrics_Click();
     });
@@ -54,7 +54,7 @@ void SectionControlsDouble::setOption(Option option, bool selected)
         return;
     }
     // The buttons are a group: choosing one clears the others.
-    ChangeValue(options[index(option)], true, [&] {
+    changeValue(options[index(option)], true, [&] {
         for (Option other : korvane::AllOptions)
             options[index(other)] = other == option;
         click(option);
@@ -84,31 +84,31 @@ void SectionControlsDouble::runBarHandler(Bar bar)
     }
 }
 
-void SectionControlsDouble::SetInnerCircleTop(float top)
+void SectionControlsDouble::setInnerCircleTop(float top)
 {
     inner.top = top;
     record(Call::SetInnerCircleTop);
 }
 
-void SectionControlsDouble::SetInnerCircleLeft(float left)
+void SectionControlsDouble::setInnerCircleLeft(float left)
 {
     inner.left = left;
     record(Call::SetInnerCircleLeft);
 }
 
-void SectionControlsDouble::SetInnerCircleHeight(float height)
+void SectionControlsDouble::setInnerCircleHeight(float height)
 {
     inner.height = height;
     record(Call::SetInnerCircleHeight);
 }
 
-void SectionControlsDouble::SetInnerCircleWidth(float width)
+void SectionControlsDouble::setInnerCircleWidth(float width)
 {
     inner.width = width;
     record(Call::SetInnerCircleWidth);
 }
 
-void SectionControlsDouble::SetText(korvane::Box box, const QString& text)
+void SectionControlsDouble::setText(korvane::Box box, const QString& text)
 {
     texts[index(box)] = text;
     record(Call::SetText, box);
@@ -125,7 +125,7 @@ void SectionControlsDouble::ClearLines()
 void SectionControlsDouble::DrawDiagram()
 {
     if (calculation_)
-        lineCount_ += (Selected(Option::optNoInsert) ? 9 : 8) * calculation_->SectionCount;
+        lineCount_ += (selected(Option::optNoInsert) ? 9 : 8) * calculation_->SectionCount;
     record(Call::DrawDiagram);
     if (onDrawDiagram)
         onDrawDiagram();

@@ -24,7 +24,7 @@ public:
     enum class Call { SetInnerCircleTop, SetInnerCircleLeft, SetInnerCircleHeight, SetInnerCircleWidth, SetText, ClearLines, DrawDiagram };
     struct Record {
         Call call;
-        korvane::Box box; // for SetText
+        korvane::Box box; // for setText
         friend bool operator==(const Record&, const Record&) = default;
     };
 
@@ -41,18 +41,18 @@ public:
     // Runs an option button's Click handler, as the window does when it is chosen.
     void click(korvane::Option option);
 
-    int Value(korvane::Bar bar) const override { return bars[index(bar)]; }
-    bool Selected(korvane::Option option) const override { return options[index(option)]; }
-    int MetricsValue() const override { return metrics; }
-    korvane::CircleFrame Frame(korvane::Circle circle) const override
+    int value(korvane::Bar bar) const override { return bars[index(bar)]; }
+    bool selected(korvane::Option option) const override { return options[index(option)]; }
+    int metricsValue() const override { return metrics; }
+    korvane::CircleFrame frame(korvane::Circle circle) const override
     {
         return circle == korvane::Circle::shpOuterCircle ? outer : inner;
     }
-    void SetInnerCircleTop(float top) override;
-    void SetInnerCircleLeft(float left) override;
-    void SetInnerCircleHeight(float height) override;
-    void SetInnerCircleWidth(float width) override;
-    void SetText(korvane::Box box, const QString& text) override;
+    void setInnerCircleTop(float top) override;
+    void setInnerCircleLeft(float left) override;
+    void setInnerCircleHeight(float height) override;
+    void setInnerCircleWidth(float width) override;
+    void setText(korvane::Box box, const QString& text) override;
     void ClearLines() override;
     void DrawDiagram() override;
 

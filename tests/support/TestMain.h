@@ -19,6 +19,6 @@
         TestClass test;                                          \
         QTEST_SET_MAIN_SOURCE_PATH                               \
         const int failed = QTest::qExec(&test, argc, argv);      \
-        testsupport::ReleaseStandIns();                          \
+        testsupport::releaseStandIns();                          \
         return failed;                                           \
     }

@@ -7,7 +7,7 @@ namespace testsupport {
 // the setter returns; setting the value it already holds runs nothing.
 // Returns whether the value changed.
 template <class T, class Handler>
-bool ChangeValue(T& held, const T& value, Handler&& handler)
+bool changeValue(T& held, const T& value, Handler&& handler)
 {
     if (held == value)
         return false;

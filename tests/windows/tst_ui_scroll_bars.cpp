@@ -77,7 +77,7 @@ constexpr BarCase Bars[] = {
 struct Windows {
     Windows()
     {
-        platform::InstallFontSubstitutes();
+        platform::installFontSubstitutes();
         korvane = std::make_unique<korvane::HollowMastsWindow>(korvaneServices);
         brastow = std::make_unique<brastow::MastsWindow>(brastowServices);
         // Lengths first, so each taper bar's top end makes room for its start.
@@ -93,7 +93,7 @@ struct Windows {
     }
     platform::ScrollBar* bar(const QString& name)
     {
-        return testsupport::Control<platform::ScrollBar>(windowOf(name), name.toLatin1().constData());
+        return testsupport::control<platform::ScrollBar>(windowOf(name), name.toLatin1().constData());
     }
 
     testsupport::StrictScriptedServices korvaneServices;
@@ -104,7 +104,7 @@ struct Windows {
 
 // The centre of `part` (an arrow, the thumb or the trough on one side of it)
 // where the style draws it.
-QRect PartOf(QScrollBar* bar, QStyle::SubControl part)
+QRect partOf(QScrollBar* bar, QStyle::SubControl part)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);
@@ -120,14 +120,14 @@ QRect PartOf(QScrollBar* bar, QStyle::SubControl part)
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-void Click(QScrollBar* bar, QStyle::SubControl part)
+void click(QScrollBar* bar, QStyle::SubControl part)
 {
-    const QRect r = PartOf(bar, part);
+    const QRect r = partOf(bar, part);
     QVERIFY2(!r.isEmpty(), "the style draws no such part");
     QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
 }
 
-void Wheel(QScrollBar* bar, int angle)
+void wheel(QScrollBar* bar, int angle)
 {
     const QPointF at = QRectF(bar->rect()).center();
     QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
@@ -135,13 +135,13 @@ void Wheel(QScrollBar* bar, int angle)
     QApplication::sendEvent(bar, &event);
 }
 
-void Perform(QScrollBar* bar, Gesture gesture)
+void perform(QScrollBar* bar, Gesture gesture)
 {
     switch (gesture) {
-    case Gesture::TopLeftArrow: Click(bar, QStyle::SC_ScrollBarSubLine); break;
-    case Gesture::TroughBeforeThumb: Click(bar, QStyle::SC_ScrollBarSubPage); break;
-    case Gesture::BottomRightArrow: Click(bar, QStyle::SC_ScrollBarAddLine); break;
-    case Gesture::TroughAfterThumb: Click(bar, QStyle::SC_ScrollBarAddPage); break;
+    case Gesture::TopLeftArrow: click(bar, QStyle::SC_ScrollBarSubLine); break;
+    case Gesture::TroughBeforeThumb: click(bar, QStyle::SC_ScrollBarSubPage); break;
+    case Gesture::BottomRightArrow: click(bar, QStyle::SC_ScrollBarAddLine); break;
+    case Gesture::TroughAfterThumb: click(bar, QStyle::SC_ScrollBarAddPage); break;
     case Gesture::KeyUp: QTest::keyClick(bar, Qt::Key_Up); break;
     case Gesture::KeyLeft: QTest::keyClick(bar, Qt::Key_Left); break;
     case Gesture::KeyDown: QTest::keyClick(bar, Qt::Key_Down); break;
@@ -150,15 +150,15 @@ void Perform(QScrollBar* bar, Gesture gesture)
     case Gesture::PageDown: QTest::keyClick(bar, Qt::Key_PageDown); break;
     case Gesture::Home: QTest::keyClick(bar, Qt::Key_Home); break;
     case Gesture::End: QTest::keyClick(bar, Qt::Key_End); break;
-    case Gesture::WheelAway: Wheel(bar, 120); break;
-    case Gesture::WheelToward: Wheel(bar, -120); break;
+    case Gesture::WheelAway: wheel(bar, 120); break;
+    case Gesture::WheelToward: wheel(bar, -120); break;
     }
 }
 
 // Where the thumb's leading edge stands along the bar.
-int ThumbAt(QScrollBar* bar)
+int thumbAt(QScrollBar* bar)
 {
-    const QRect thumb = PartOf(bar, QStyle::SC_ScrollBarSlider);
+    const QRect thumb = partOf(bar, QStyle::SC_ScrollBarSlider);
     return bar->orientation() == Qt::Vertical ? thumb.top() : thumb.left();
 }
 
@@ -225,15 +225,15 @@ void ScrollBarsTest::oneRuleForMouseAndKeys()
     QCOMPARE(scrollBar->value(), design.start);
 
     const QRect geometry = scrollBar->geometry();
-    const int thumbBefore = ThumbAt(scrollBar);
+    const int thumbBefore = thumbAt(scrollBar);
     QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
-    Perform(scrollBar, gesture);
+    perform(scrollBar, gesture);
     QCOMPARE(scrollBar->value(), expected);
     QCOMPARE(changes.count(), 1); // the handler ran once, with the new value
     QCOMPARE(changes.first().first().toInt(), expected);
     // The thumb went the way the gesture points (or stayed on its pixel for
     // a step smaller than one).
-    const int thumbAfter = ThumbAt(scrollBar);
+    const int thumbAfter = thumbAt(scrollBar);
     QVERIFY2(towardMin ? thumbAfter <= thumbBefore : thumbAfter >= thumbBefore,
              qPrintable(QStringLiteral("thumb moved from %1 to %2").arg(thumbBefore).arg(thumbAfter)));
     QCOMPARE(scrollBar->geometry(), geometry);
@@ -260,7 +260,7 @@ void ScrollBarsTest::stepsStopAtTheEnds()
         for (const GestureInfo& g : Gestures) {
             // The trough on the side of the end is gone once the thumb is there.
             if (g.towardMin == atMin && g.gesture != Gesture::TroughBeforeThumb && g.gesture != Gesture::TroughAfterThumb)
-                Perform(scrollBar, g.gesture);
+                perform(scrollBar, g.gesture);
         }
         QCOMPARE(scrollBar->value(), end);
         QCOMPARE(changes.count(), 0);
