@@ -1,6 +1,6 @@
 #include "FuzzHarness.h"
 
-#include "Fonts.h"
+#include "platform/ui/Fonts.h"
 
 #include <QApplication>
 #include <QByteArrayView>

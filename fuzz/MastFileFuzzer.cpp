@@ -17,13 +17,13 @@
 #include "OpenInput.h"
 #include "MastReference.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "ItemFile.h"
-#include "MastDesign.h"
-#include "MastsWindow.h"
-#include "ScriptedServices.h"
-#include "ScrollBar.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/files/ItemFile.h"
+#include "brastow/calc/MastDesign.h"
+#include "brastow/ui/MastsWindow.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <QApplication>
 #include <QLineEdit>

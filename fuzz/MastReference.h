@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemFile.h"
-#include "MastControlsDouble.h"
+#include "platform/files/ItemFile.h"
+#include "tests/support/MastControlsDouble.h"
 
 namespace fuzzing {
 

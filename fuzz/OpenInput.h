@@ -2,8 +2,8 @@
 
 #include "FuzzHarness.h"
 
-#include "ItemFile.h"
-#include "Services.h"
+#include "platform/files/ItemFile.h"
+#include "platform/ui/Services.h"
 
 #include <QString>
 

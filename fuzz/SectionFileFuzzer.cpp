@@ -16,15 +16,15 @@
 #include "OpenInput.h"
 #include "SectionReference.h"
 
-#include "CheckBox.h"
-#include "CircleShape.h"
-#include "DrawingLayer.h"
-#include "HollowMastsWindow.h"
-#include "ItemFile.h"
-#include "OptionButton.h"
-#include "ScriptedServices.h"
-#include "ScrollBar.h"
-#include "SectionDesign.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CircleShape.h"
+#include "platform/ui/DrawingLayer.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "platform/files/ItemFile.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/ScrollBar.h"
+#include "korvane/calc/SectionDesign.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemFile.h"
-#include "SectionControlsDouble.h"
+#include "platform/files/ItemFile.h"
+#include "tests/support/SectionControlsDouble.h"
 
 namespace fuzzing {
 

@@ -1,5 +1,5 @@
 // Google Benchmark's main, inside a QApplication: the windows need one.
-#include "Fonts.h"
+#include "platform/ui/Fonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // calculation alone.
 #include "Distribution.h"
 #include "WindowEvents.h"
-#include "MastControlsDouble.h"
+#include "tests/support/MastControlsDouble.h"
 
-#include "MastFile.h"
-#include "MastsWindow.h"
-#include "ScriptedServices.h"
-#include "ScrollBar.h"
+#include "brastow/format/MastFile.h"
+#include "brastow/ui/MastsWindow.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // section file opened and applied, and the calculation alone.
 #include "Distribution.h"
 #include "WindowEvents.h"
-#include "SectionControlsDouble.h"
+#include "tests/support/SectionControlsDouble.h"
 
-#include "HollowMastsWindow.h"
-#include "ScriptedServices.h"
-#include "ScrollBar.h"
-#include "SectionFile.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/ScrollBar.h"
+#include "korvane/format/SectionFile.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,10 +3,10 @@
 #include "Distribution.h"
 #include "WindowEvents.h"
 
-#include "HollowMastsWindow.h"
-#include "ScriptedServices.h"
-#include "ScrollBar.h"
-#include "StaveScheduleWindow.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/ScrollBar.h"
+#include "korvane/ui/StaveScheduleWindow.h"
 
 #include <QAction>
 #include <QApplication>

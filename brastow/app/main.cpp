@@ -1,8 +1,8 @@
-#include "MastsWindow.h"
+#include "brastow/ui/MastsWindow.h"
 
-#include "Fonts.h"
-#include "ProgramIcon.h"
-#include "QtServices.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/ProgramIcon.h"
+#include "platform/ui/QtServices.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

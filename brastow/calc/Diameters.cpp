@@ -1,7 +1,7 @@
 #include "MastCalculation.h"
 #include "MastTexts.h"
 
-#include "Rounding.h"
+#include "platform/numbers/Rounding.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MastFile.h"
+#include "brastow/format/MastFile.h"
 #include "MastInputControls.h"
 
-#include "SafeSave.h"
-#include "Services.h"
+#include "platform/files/SafeSave.h"
+#include "platform/ui/Services.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "MastInputControls.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "ScrollBar.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MastFile.h"
+#include "brastow/format/MastFile.h"
 
 #include <QString>
 

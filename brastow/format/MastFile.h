@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemFile.h"
+#include "platform/files/ItemFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "StationTable.h"
 
-#include "MastCalculation.h"
-#include "MastControls.h"
+#include "brastow/calc/MastCalculation.h"
+#include "brastow/calc/MastControls.h"
 
-#include "NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 #include <algorithm>
 #include <cmath>

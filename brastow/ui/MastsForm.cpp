@@ -1,13 +1,13 @@
 #include "MastsForm.h"
 
-#include "MastDesign.h"
+#include "brastow/calc/MastDesign.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "Fonts.h"
-#include "FormBuilder.h"
-#include "ScrollBar.h"
-#include "TextBox.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextBox.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MastControls.h"
-#include "MastInputControls.h"
+#include "brastow/calc/MastControls.h"
+#include "brastow/document/MastInputControls.h"
 
 #include <array>
 

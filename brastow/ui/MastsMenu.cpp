@@ -1,6 +1,6 @@
 #include "MastsWindow.h"
 
-#include "Services.h"
+#include "platform/ui/Services.h"
 #include "StationWindow.h"
 
 #include <QMenu>

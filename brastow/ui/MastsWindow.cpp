@@ -1,9 +1,9 @@
 #include "MastsWindow.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "ScrollBar.h"
-#include "Twips.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QLayout>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "MastCalculation.h"
-#include "MastControls.h"
-#include "MastDocument.h"
+#include "brastow/calc/MastCalculation.h"
+#include "brastow/calc/MastControls.h"
+#include "brastow/document/MastDocument.h"
 #include "MastsForm.h"
 
-#include "SafeSave.h"
+#include "platform/files/SafeSave.h"
 
 #include <QMainWindow>
 

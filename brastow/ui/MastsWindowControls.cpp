@@ -1,10 +1,10 @@
 #include "MastsWindow.h"
 
-#include "TextBox.h"
+#include "platform/ui/TextBox.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "ScrollBar.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <QLineEdit>
 

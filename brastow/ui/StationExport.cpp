@@ -2,12 +2,12 @@
 // same report printed, all built from the texts the table shows.
 #include "StationWindow.h"
 
-#include "ComboBox.h"
+#include "platform/ui/ComboBox.h"
 #include "MastsWindow.h"
-#include "NumberText.h"
-#include "SafeSave.h"
-#include "Services.h"
-#include "StationReport.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/files/SafeSave.h"
+#include "platform/ui/Services.h"
+#include "brastow/plan/StationReport.h"
 #include "StationTableModel.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "StationProfileView.h"
 
-#include "StationProfile.h"
+#include "brastow/plan/StationProfile.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StationTable.h"
+#include "brastow/plan/StationTable.h"
 
 #include <QWidget>
 

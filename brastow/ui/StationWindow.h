@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Report.h"
-#include "StationTable.h"
+#include "platform/report/Report.h"
+#include "brastow/plan/StationTable.h"
 
 #include <QList>
 #include <QStringList>

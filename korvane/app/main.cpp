@@ -1,7 +1,7 @@
-#include "Fonts.h"
-#include "HollowMastsWindow.h"
-#include "ProgramIcon.h"
-#include "QtServices.h"
+#include "platform/ui/Fonts.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "platform/ui/ProgramIcon.h"
+#include "platform/ui/QtServices.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

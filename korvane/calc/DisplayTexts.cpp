@@ -1,7 +1,7 @@
 #include "SectionCalculation.h"
 
-#include "NumberText.h"
-#include "Rounding.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/numbers/Rounding.h"
 
 namespace korvane {
 

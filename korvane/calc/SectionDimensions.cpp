@@ -1,6 +1,6 @@
 #include "SectionCalculation.h"
 
-#include "Rounding.h"
+#include "platform/numbers/Rounding.h"
 
 #include <cmath>
 

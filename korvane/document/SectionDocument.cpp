@@ -1,6 +1,6 @@
 #include "SectionDocument.h"
 
-#include "Services.h"
+#include "platform/ui/Services.h"
 
 #include <QDir>
 #include <QWidget>

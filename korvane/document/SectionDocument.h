@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SafeSave.h"
-#include "SectionFile.h"
+#include "platform/files/SafeSave.h"
+#include "korvane/format/SectionFile.h"
 #include "SectionInputs.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "SectionInputs.h"
 
-#include "CheckBox.h"
-#include "OptionButton.h"
-#include "ScrollBar.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <algorithm>
 #include <functional>

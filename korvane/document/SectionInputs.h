@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SectionFile.h"
+#include "korvane/format/SectionFile.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "MastImport.h"
 
-#include "MastCalculation.h"
-#include "MastControls.h"
-#include "MastDesign.h"
-#include "StationTable.h"
+#include "brastow/calc/MastCalculation.h"
+#include "brastow/calc/MastControls.h"
+#include "brastow/calc/MastDesign.h"
+#include "brastow/plan/StationTable.h"
 
-#include "Rounding.h"
+#include "platform/numbers/Rounding.h"
 
 #include <algorithm>
 

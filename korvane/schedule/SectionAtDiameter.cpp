@@ -1,8 +1,8 @@
 #include "SectionAtDiameter.h"
 
-#include "SectionDesign.h"
+#include "korvane/calc/SectionDesign.h"
 
-#include "Rounding.h"
+#include "platform/numbers/Rounding.h"
 
 namespace korvane::schedule {
 

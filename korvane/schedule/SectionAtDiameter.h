@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SectionCalculation.h"
-#include "SectionControls.h"
+#include "korvane/calc/SectionCalculation.h"
+#include "korvane/calc/SectionControls.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "ScheduleTexts.h"
 
-#include "NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 #include <QLocale>
 

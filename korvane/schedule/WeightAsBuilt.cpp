@@ -2,10 +2,10 @@
 
 #include "ScheduleTexts.h"
 
-#include "MastDesign.h"
+#include "brastow/calc/MastDesign.h"
 
-#include "NumberText.h"
-#include "Rounding.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/numbers/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

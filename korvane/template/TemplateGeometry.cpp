@@ -1,6 +1,6 @@
 #include "TemplateGeometry.h"
 
-#include "SectionCalculation.h"
+#include "korvane/calc/SectionCalculation.h"
 
 #include <algorithm>
 #include <cmath>

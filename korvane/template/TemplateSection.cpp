@@ -1,8 +1,8 @@
 #include "TemplateSection.h"
 
-#include "NumberText.h"
-#include "Rounding.h"
-#include "SectionCalculation.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/numbers/Rounding.h"
+#include "korvane/calc/SectionCalculation.h"
 
 namespace korvane::tmpl {
 namespace {

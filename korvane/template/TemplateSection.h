@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SectionControls.h"
+#include "korvane/calc/SectionControls.h"
 
 #include <QString>
 #include <QStringList>

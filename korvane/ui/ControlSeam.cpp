@@ -1,12 +1,12 @@
 // What the calculation reads from and writes to the window's controls.
 #include "HollowMastsWindow.h"
 
-#include "TextBox.h"
+#include "platform/ui/TextBox.h"
 
-#include "CheckBox.h"
-#include "CircleShape.h"
-#include "OptionButton.h"
-#include "ScrollBar.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CircleShape.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <QLineEdit>
 

@@ -2,8 +2,8 @@
 // the window's drawing layer, which keeps them until the next ClearLines.
 #include "HollowMastsWindow.h"
 
-#include "DrawingLayer.h"
-#include "OptionButton.h"
+#include "platform/ui/DrawingLayer.h"
+#include "platform/ui/OptionButton.h"
 
 namespace korvane {
 namespace {

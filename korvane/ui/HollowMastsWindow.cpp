@@ -1,11 +1,11 @@
 #include "HollowMastsWindow.h"
 
-#include "CheckBox.h"
-#include "DrawingLayer.h"
-#include "OptionButton.h"
-#include "ScrollBar.h"
-#include "SectionDesign.h"
-#include "Twips.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/DrawingLayer.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScrollBar.h"
+#include "korvane/calc/SectionDesign.h"
+#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "SafeSave.h"
-#include "SectionCalculation.h"
-#include "SectionControls.h"
-#include "SectionDocument.h"
+#include "platform/files/SafeSave.h"
+#include "korvane/calc/SectionCalculation.h"
+#include "korvane/calc/SectionControls.h"
+#include "korvane/document/SectionDocument.h"
 
 #include <QMainWindow>
 

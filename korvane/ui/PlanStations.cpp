@@ -3,7 +3,7 @@
 #include "StaveScheduleWindow.h"
 #include "TemplateWindow.h"
 
-#include "ScheduleTexts.h"
+#include "korvane/schedule/ScheduleTexts.h"
 
 namespace korvane {
 

@@ -3,12 +3,12 @@
 #include "StaveScheduleWindow.h"
 
 #include "HollowMastsWindow.h"
-#include "MastFile.h"
-#include "MastImport.h"
-#include "Report.h"
-#include "SafeSave.h"
-#include "ScheduleTexts.h"
-#include "Services.h"
+#include "brastow/format/MastFile.h"
+#include "korvane/schedule/MastImport.h"
+#include "platform/report/Report.h"
+#include "platform/files/SafeSave.h"
+#include "korvane/schedule/ScheduleTexts.h"
+#include "platform/ui/Services.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "StaveScheduleWindow.h"
 
 #include "HollowMastsWindow.h"
-#include "ScheduleTexts.h"
-#include "SectionAtDiameter.h"
+#include "korvane/schedule/ScheduleTexts.h"
+#include "korvane/schedule/SectionAtDiameter.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CuttingList.h"
-#include "StaveSchedule.h"
-#include "TaperStations.h"
-#include "WeightAsBuilt.h"
+#include "korvane/schedule/CuttingList.h"
+#include "korvane/schedule/StaveSchedule.h"
+#include "korvane/schedule/TaperStations.h"
+#include "korvane/schedule/WeightAsBuilt.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TemplatePainter.h"
+#include "korvane/template/TemplatePainter.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "TemplateWindow.h"
 
 #include "HollowMastsWindow.h"
-#include "Services.h"
-#include "TemplateExport.h"
+#include "platform/ui/Services.h"
+#include "korvane/template/TemplateExport.h"
 #include "TemplatePreview.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SafeSave.h"
-#include "TemplatePainter.h"
-#include "TemplateSection.h"
+#include "platform/files/SafeSave.h"
+#include "korvane/template/TemplatePainter.h"
+#include "korvane/template/TemplateSection.h"
 
 #include <QList>
 #include <QWidget>

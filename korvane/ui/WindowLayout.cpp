@@ -2,13 +2,13 @@
 // their captions, places and sizes in twips of the client area.
 #include "HollowMastsWindow.h"
 
-#include "CheckBox.h"
-#include "CircleShape.h"
-#include "Fonts.h"
-#include "FormBuilder.h"
-#include "OptionButton.h"
-#include "ScrollBar.h"
-#include "SectionDesign.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/CircleShape.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/FormBuilder.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScrollBar.h"
+#include "korvane/calc/SectionDesign.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "ItemFile.h"
 
-#include "Rounding.h"
+#include "platform/numbers/Rounding.h"
 
 #include <QBuffer>
 #include <QFile>

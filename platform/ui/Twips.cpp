@@ -1,6 +1,6 @@
 #include "Twips.h"
 
-#include "Rounding.h"
+#include "platform/numbers/Rounding.h"
 
 namespace platform {
 

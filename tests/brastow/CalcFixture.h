@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MastControlsDouble.h"
-#include "MastCalculation.h"
+#include "tests/support/MastControlsDouble.h"
+#include "brastow/calc/MastCalculation.h"
 
 #include <QMetaType>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "WindowFixture.h"
 
-#include "Controls.h"
+#include "tests/support/Controls.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>

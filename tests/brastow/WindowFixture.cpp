@@ -1,10 +1,10 @@
 #include "WindowFixture.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "Controls.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "tests/support/Controls.h"
 #include "CalcFixture.h"
-#include "ScrollBar.h"
+#include "platform/ui/ScrollBar.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "MastFile.h"
-#include "MastsWindow.h"
-#include "ScriptedDialogs.h"
+#include "brastow/format/MastFile.h"
+#include "brastow/ui/MastsWindow.h"
+#include "tests/support/ScriptedDialogs.h"
 
-#include "SafeSave.h"
+#include "platform/files/SafeSave.h"
 
 #include <QByteArray>
 #include <QString>

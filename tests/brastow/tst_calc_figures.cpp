@@ -2,7 +2,7 @@
 // units and the single-precision values behind them.
 
 #include "CalcFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 

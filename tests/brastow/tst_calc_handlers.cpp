@@ -2,9 +2,9 @@
 // check boxes, lists and unit switching, on fake controls that nest handler
 // runs as the window does.
 
-#include "MastDesign.h"
+#include "brastow/calc/MastDesign.h"
 #include "CalcFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 

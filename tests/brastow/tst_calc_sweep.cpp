@@ -2,9 +2,9 @@
 // for every state, and random sessions of user changes through the fake
 // window's nested handler runs.
 
-#include "MastDesign.h"
+#include "brastow/calc/MastDesign.h"
 #include "CalcFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -2,10 +2,10 @@
 // the end of the program, and saves that fail.
 #include "WindowFixture.h"
 
-#include "Controls.h"
-#include "FailingSaveFile.h"
-#include "ScrollBar.h"
-#include "TestMain.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FailingSaveFile.h"
+#include "platform/ui/ScrollBar.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QSignalSpy>

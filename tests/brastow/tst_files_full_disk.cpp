@@ -5,10 +5,10 @@
 // the user why, and keep the program open.
 #include "WindowFixture.h"
 
-#include "Controls.h"
-#include "RealFiles.h"
-#include "ScrollBar.h"
-#include "TestMain.h"
+#include "tests/support/Controls.h"
+#include "tests/support/RealFiles.h"
+#include "platform/ui/ScrollBar.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QTest>

@@ -3,11 +3,11 @@
 // mast file should be.
 #include "WindowFixture.h"
 
-#include "ComboBox.h"
-#include "Controls.h"
-#include "Rounding.h"
-#include "ScrollBar.h"
-#include "TestMain.h"
+#include "platform/ui/ComboBox.h"
+#include "tests/support/Controls.h"
+#include "platform/numbers/Rounding.h"
+#include "platform/ui/ScrollBar.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>

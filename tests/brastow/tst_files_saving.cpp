@@ -2,10 +2,10 @@
 // and the round trip through Open.
 #include "WindowFixture.h"
 
-#include "ComboBox.h"
-#include "ScrollBar.h"
-#include "Controls.h"
-#include "TestMain.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ScrollBar.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QLineEdit>

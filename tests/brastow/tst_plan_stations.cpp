@@ -1,8 +1,8 @@
 // Station placement and the station table's rows, on the calculation alone.
 #include "CalcFixture.h"
-#include "StationTable.h"
+#include "brastow/plan/StationTable.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // PDF report read back as text, the printed report, and what a failure tells.
 #include "StationFixture.h"
 
-#include "PdfText.h"
-#include "ScriptedServices.h"
-#include "TestMain.h"
+#include "tests/support/PdfText.h"
+#include "platform/ui/ScriptedServices.h"
+#include "tests/support/TestMain.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

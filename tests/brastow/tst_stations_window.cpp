@@ -4,13 +4,13 @@
 // input change, made the way a user makes it.
 #include "StationFixture.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "MastFile.h"
-#include "NumberText.h"
-#include "ScrollBar.h"
-#include "StationTable.h"
-#include "TestMain.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "brastow/format/MastFile.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/ui/ScrollBar.h"
+#include "brastow/plan/StationTable.h"
+#include "tests/support/TestMain.h"
 
 #include <QAction>
 #include <QGuiApplication>

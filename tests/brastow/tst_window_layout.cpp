@@ -3,15 +3,15 @@
 // notification running its own handler.
 #include "WindowFixture.h"
 
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "Controls.h"
-#include "Fonts.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "tests/support/Controls.h"
+#include "platform/ui/Fonts.h"
 #include "CalcFixture.h"
-#include "MastTexts.h"
-#include "ScrollBar.h"
-#include "TestMain.h"
-#include "WindowImage.h"
+#include "brastow/calc/MastTexts.h"
+#include "platform/ui/ScrollBar.h"
+#include "tests/support/TestMain.h"
+#include "platform/ui/WindowImage.h"
 
 #include <QAction>
 #include <QCheckBox>

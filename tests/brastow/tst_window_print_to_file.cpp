@@ -3,8 +3,8 @@
 // pages of that one file.
 #include "../platform/RealPrinting.h"
 
-#include "MastsWindow.h"
-#include "TestMain.h"
+#include "brastow/ui/MastsWindow.h"
+#include "tests/support/TestMain.h"
 
 #include <QAction>
 

@@ -2,10 +2,10 @@
 // client area, on the printer the last confirmed dialog chose.
 #include "WindowFixture.h"
 
-#include "CheckBox.h"
-#include "Controls.h"
-#include "TestMain.h"
-#include "WindowImage.h"
+#include "platform/ui/CheckBox.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TestMain.h"
+#include "platform/ui/WindowImage.h"
 
 #include <QTest>
 

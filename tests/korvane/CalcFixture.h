@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SectionCalculation.h"
-#include "SectionControlsDouble.h"
+#include "korvane/calc/SectionCalculation.h"
+#include "tests/support/SectionControlsDouble.h"
 
 #include <QMetaType>
 #include <QTest>

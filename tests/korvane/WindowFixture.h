@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CheckBox.h"
-#include "Controls.h"
-#include "DrawingLayer.h"
-#include "Fonts.h"
-#include "HollowMastsWindow.h"
-#include "OptionButton.h"
-#include "ScriptedDialogs.h"
-#include "ScrollBar.h"
-#include "SectionInputs.h"
+#include "platform/ui/CheckBox.h"
+#include "tests/support/Controls.h"
+#include "platform/ui/DrawingLayer.h"
+#include "platform/ui/Fonts.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "platform/ui/OptionButton.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/ui/ScrollBar.h"
+#include "korvane/document/SectionInputs.h"
 
 #include <QAction>
 #include <QFile>

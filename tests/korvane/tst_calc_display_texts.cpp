@@ -1,5 +1,5 @@
 #include "CalcFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QtTest>
 

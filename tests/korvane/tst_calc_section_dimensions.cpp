@@ -1,6 +1,6 @@
 #include "PrintedFigure.h"
 #include "CalcFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The File menu of the sections window: section files written and read back,
 // the apply step, the messages, Print and Exit, on scripted dialogs.
-#include "FailingSaveFile.h"
-#include "RealFiles.h"
+#include "tests/support/FailingSaveFile.h"
+#include "tests/support/RealFiles.h"
 #include "WindowFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>

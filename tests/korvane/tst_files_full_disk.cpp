@@ -2,9 +2,9 @@
 // that may not grow a file past a few bytes, and a full tmpfs where the test
 // may mount one. Save, Save As and Exit's save keep the earlier file byte for
 // byte, leave nothing beside it, tell the user why, and keep the program.
-#include "RealFiles.h"
+#include "tests/support/RealFiles.h"
 #include "WindowFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 // silently; too large, and told), never in a crash or a hang, and the window
 // goes on working.
 #include "WindowFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 using namespace korvane;
 using namespace korvane::test;

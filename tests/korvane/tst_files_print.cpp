@@ -2,7 +2,7 @@
 // the system has no printer.
 #include "WindowFixture.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 using namespace korvane;
 using namespace korvane::test;

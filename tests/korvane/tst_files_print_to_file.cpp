@@ -2,8 +2,8 @@
 // without a printer: the print dialog offers a PDF file, which gets the page.
 #include "../platform/RealPrinting.h"
 
-#include "HollowMastsWindow.h"
-#include "TestMain.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "tests/support/TestMain.h"
 
 #include <QAction>
 

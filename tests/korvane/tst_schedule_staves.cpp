@@ -1,16 +1,16 @@
 // The stave schedule's arithmetic: rows per construction and rule, the rows
 // the sections window can show, the closed bore, the cutting list, the
 // weight as built, the taper table's cells and the import of a mast design.
-#include "CuttingList.h"
-#include "MastImport.h"
-#include "ScheduleTexts.h"
+#include "korvane/schedule/CuttingList.h"
+#include "korvane/schedule/MastImport.h"
+#include "korvane/schedule/ScheduleTexts.h"
 #include "CalcFixture.h"
-#include "StaveSchedule.h"
-#include "TaperStations.h"
-#include "TestMain.h"
-#include "WeightAsBuilt.h"
+#include "korvane/schedule/StaveSchedule.h"
+#include "korvane/schedule/TaperStations.h"
+#include "tests/support/TestMain.h"
+#include "korvane/schedule/WeightAsBuilt.h"
 
-#include "NumberText.h"
+#include "platform/numbers/NumberText.h"
 
 #include <QTest>
 

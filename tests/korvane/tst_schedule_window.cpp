@@ -1,10 +1,10 @@
 // The stave schedule window, driven through the sections window's Plan menu
 // and its own controls the way a user reaches them.
-#include "MastFile.h"
-#include "PdfText.h"
+#include "brastow/format/MastFile.h"
+#include "tests/support/PdfText.h"
 #include "WindowFixture.h"
-#include "StaveScheduleWindow.h"
-#include "TestMain.h"
+#include "korvane/ui/StaveScheduleWindow.h"
+#include "tests/support/TestMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // The full-size template as drawn: true-size circles and stave corners in the
 // SVG, pages and scale bars in the PDF, and how large sections are tiled.
-#include "SectionCalculation.h"
-#include "TemplateExport.h"
-#include "TemplatePainter.h"
+#include "korvane/calc/SectionCalculation.h"
+#include "korvane/template/TemplateExport.h"
+#include "korvane/template/TemplatePainter.h"
 #include "TemplateReading.h"
 
-#include "PdfText.h"
-#include "ScriptedServices.h"
-#include "TestMain.h"
+#include "tests/support/PdfText.h"
+#include "platform/ui/ScriptedServices.h"
+#include "tests/support/TestMain.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -2,11 +2,11 @@
 // its sources, paper choices, exports and print, following the main window.
 #include "WindowFixture.h"
 #include "TemplateReading.h"
-#include "TemplatePreview.h"
-#include "TemplateWindow.h"
+#include "korvane/ui/TemplatePreview.h"
+#include "korvane/ui/TemplateWindow.h"
 
-#include "PdfText.h"
-#include "TestMain.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/TestMain.h"
 
 #include <QComboBox>
 #include <QPushButton>

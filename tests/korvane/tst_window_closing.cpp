@@ -2,7 +2,7 @@
 // as File, Exit, through real close events.
 #include "WindowFixture.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The cross-section diagram as the window draws it: the lines issued onto
 // the drawing layer, and the pixels they leave on the window's image.
 #include "WindowFixture.h"
-#include "TestMain.h"
-#include "WindowImage.h"
+#include "tests/support/TestMain.h"
+#include "platform/ui/WindowImage.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 // The sections window as the user meets it: its elements and their places,
 // fonts, focus order and menu, and how its inputs answer the mouse and the
 // keyboard.
-#include "CircleShape.h"
+#include "platform/ui/CircleShape.h"
 #include "CalcFixture.h"
 #include "WindowFixture.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QFontInfo>
 #include <QLabel>

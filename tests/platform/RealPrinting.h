@@ -4,8 +4,8 @@
 // the dialog answered through its own widgets, PDF pages counted, and a CUPS
 // scheduler of the test's own, so that a run sees exactly the printers it
 // sets up, whatever the machine has installed.
-#include "QtServices.h"
-#include "ScriptedServices.h"
+#include "platform/ui/QtServices.h"
+#include "platform/ui/ScriptedServices.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

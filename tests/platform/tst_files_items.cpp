@@ -1,8 +1,8 @@
-#include "FailingSaveFile.h"
-#include "ItemFile.h"
-#include "RealFiles.h"
-#include "SafeSave.h"
-#include "TestMain.h"
+#include "tests/support/FailingSaveFile.h"
+#include "platform/files/ItemFile.h"
+#include "tests/support/RealFiles.h"
+#include "platform/files/SafeSave.h"
+#include "tests/support/TestMain.h"
 
 #include <QBuffer>
 #include <QDir>

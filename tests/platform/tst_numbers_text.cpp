@@ -1,6 +1,6 @@
-#include "NumberText.h"
-#include "Rounding.h"
-#include "TestMain.h"
+#include "platform/numbers/NumberText.h"
+#include "platform/numbers/Rounding.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Comma-separated exports and paginated reports.
-#include "Report.h"
+#include "platform/report/Report.h"
 
-#include "PdfText.h"
-#include "ScriptedServices.h"
-#include "TestMain.h"
+#include "tests/support/PdfText.h"
+#include "platform/ui/ScriptedServices.h"
+#include "tests/support/TestMain.h"
 
 #include <QPainter>
 #include <QTest>

@@ -3,8 +3,8 @@
 // crashing the program on a null pointer; CTest reads the verdicts from the
 // output.
 
-#include "Controls.h"
-#include "TestMain.h"
+#include "tests/support/Controls.h"
+#include "tests/support/TestMain.h"
 
 #include <QScrollBar>
 #include <QTest>

@@ -2,7 +2,7 @@
 // this test within a second instead of letting it hang; CTest expects the
 // failure (WILL_FAIL), and its timeout catches a guard that stopped working.
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QMessageBox>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "CheckBox.h"
-#include "ComboBox.h"
-#include "OptionButton.h"
-#include "ScrollBar.h"
-#include "TestMain.h"
-#include "TextBox.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/ScrollBar.h"
+#include "tests/support/TestMain.h"
+#include "platform/ui/TextBox.h"
 
 #include <QLineEdit>
 #include <QPainter>

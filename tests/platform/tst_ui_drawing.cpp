@@ -1,10 +1,10 @@
-#include "CircleShape.h"
-#include "DrawingLayer.h"
-#include "Fonts.h"
-#include "FormBuilder.h"
-#include "TestMain.h"
-#include "Twips.h"
-#include "WindowImage.h"
+#include "platform/ui/CircleShape.h"
+#include "platform/ui/DrawingLayer.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/FormBuilder.h"
+#include "tests/support/TestMain.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/WindowImage.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The real print services on Qt's print dialog, printing PDF files whose
 // pages are counted.
 #include "RealPrinting.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QPainter>
 

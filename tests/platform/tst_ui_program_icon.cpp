@@ -1,6 +1,6 @@
 // The window icons the programs take from their embedded desktop icons.
-#include "ProgramIcon.h"
-#include "TestMain.h"
+#include "platform/ui/ProgramIcon.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 #include <QWidget>

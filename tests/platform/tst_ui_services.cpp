@@ -1,6 +1,6 @@
-#include "QtServices.h"
-#include "ScriptedServices.h"
-#include "TestMain.h"
+#include "platform/ui/QtServices.h"
+#include "platform/ui/ScriptedServices.h"
+#include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CircleShape.h"
+#include "platform/ui/CircleShape.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SafeSave.h"
+#include "platform/files/SafeSave.h"
 
 #include <QSaveFile>
 #include <QString>

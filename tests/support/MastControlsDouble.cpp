@@ -1,6 +1,6 @@
 #include "MastControlsDouble.h"
 
-#include "MastDesign.h"
+#include "brastow/calc/MastDesign.h"
 #include "ValueChange.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MastCalculation.h"
-#include "MastControls.h"
-#include "MastFile.h"
+#include "brastow/calc/MastCalculation.h"
+#include "brastow/calc/MastControls.h"
+#include "brastow/format/MastFile.h"
 
 #include <QString>
 #include <QStringList>

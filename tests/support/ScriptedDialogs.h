@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedServices.h"
+#include "platform/ui/ScriptedServices.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SectionCalculation.h"
-#include "SectionControls.h"
-#include "SectionDesign.h"
+#include "korvane/calc/SectionCalculation.h"
+#include "korvane/calc/SectionControls.h"
+#include "korvane/calc/SectionDesign.h"
 
 #include <QString>
 

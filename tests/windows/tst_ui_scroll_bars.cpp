@@ -1,13 +1,13 @@
 // Every scroll bar of both windows as the user works it: the arrows and the
 // trough where the style draws them, the keys and the wheel, one rule for all
 // seven; and the frame that shows which bar has the keyboard focus.
-#include "Controls.h"
-#include "Fonts.h"
-#include "HollowMastsWindow.h"
-#include "MastsWindow.h"
-#include "ScriptedDialogs.h"
-#include "ScrollBar.h"
-#include "TestMain.h"
+#include "tests/support/Controls.h"
+#include "platform/ui/Fonts.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "brastow/ui/MastsWindow.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "platform/ui/ScrollBar.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QStyle>
