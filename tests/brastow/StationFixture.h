@@ -11,8 +11,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <memory>
-
 // Declared here too, so these helpers see the window fixture wherever it lives.
 namespace brastow::test {
 
@@ -93,24 +91,5 @@ struct StationView {
 // S 300, L 360, T 300, F 60, not gaff, jib stay to the masthead, "Normal
 // Wall 20% Dia", "Sitka Spruce ", "Moderate Cruiser".
 inline constexpr brastow::MastSettings TaperedSettings{360, 300, 60, 300, 0, 0, 1, 1, 3, 3};
-
-// Base of the station window tests: every test function gets a fresh mast
-// window, and fails if it left a scripted answer unused.
-class StationTestCase : public QObject {
-    Q_OBJECT
-protected:
-    WindowFixture& f() { return *fixture_; }
-
-private slots:
-    void init() { fixture_ = std::make_unique<WindowFixture>(); }
-    void cleanup()
-    {
-        QVERIFY(fixture_->services.allAnswersUsed());
-        fixture_.reset();
-    }
-
-private:
-    std::unique_ptr<WindowFixture> fixture_;
-};
 
 } // namespace brastow::test

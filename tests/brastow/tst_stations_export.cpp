@@ -59,7 +59,7 @@ QStringList csvRowsAsLines(const QByteArray& csv)
 
 } // namespace
 
-class StationsExportTest : public StationTestCase {
+class StationsExportTest : public QObject {
     Q_OBJECT
 private slots:
     void csvOfTheTaperedDesign();
@@ -76,31 +76,33 @@ private slots:
 
 void StationsExportTest::csvOfTheTaperedDesign()
 {
-    f().setThroughControls(TaperedSettings);
-    StationView view(f());
-    const QString path = f().path(QStringLiteral("stations.csv"));
-    f().services.queueSave(path);
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    StationView view(f);
+    const QString path = f.path(QStringLiteral("stations.csv"));
+    f.services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>("btnExportCsv"), Qt::LeftButton);
-    QCOMPARE(f().services.saveDialogs().size(), 1);
-    const platform::FileDialogOptions& dialog = f().services.saveDialogs().first();
+    QCOMPARE(f.services.saveDialogs().size(), 1);
+    const platform::FileDialogOptions& dialog = f.services.saveDialogs().first();
     QCOMPARE(dialog.fileName, QStringLiteral("stations.csv"));
     QCOMPARE(dialog.filter, QStringLiteral("CSV Files (*.csv)|*.csv"));
     QCOMPARE(dialog.defaultExt, QStringLiteral("csv"));
     QCOMPARE(readBytes(path), TaperedCsv);
-    QVERIFY(f().services.messages().isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 // A name typed without an extension gets ".csv"; the file holds the metric
 // texts exactly as the table shows them.
 void StationsExportTest::csvInMetricUnits()
 {
+    WindowFixture f;
     MastSettings settings = TaperedSettings;
     settings[LineUnits] = 1;
-    f().setThroughControls(settings);
-    StationView view(f());
-    f().services.queueSave(f().path(QStringLiteral("metric")));
+    f.setThroughControls(settings);
+    StationView view(f);
+    f.services.queueSave(f.path(QStringLiteral("metric")));
     QTest::mouseClick(view.control<QPushButton>("btnExportCsv"), Qt::LeftButton);
-    const QByteArray csv = readBytes(f().path(QStringLiteral("metric.csv")));
+    const QByteArray csv = readBytes(f.path(QStringLiteral("metric.csv")));
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 15); // 14 lines, each ending in LF
     QCOMPARE(lines[0], QByteArray("Height (cm),Solid unstayed (mm),Solid stayed (mm),Hollow stayed (mm),Bore (mm),Wall (mm)"));
@@ -121,13 +123,14 @@ void StationsExportTest::cancelledExportWritesNothing_data()
 
 void StationsExportTest::cancelledExportWritesNothing()
 {
+    WindowFixture f;
     QFETCH(QString, button);
-    StationView view(f());
-    f().services.queueCancel();
+    StationView view(f);
+    f.services.queueCancel();
     QTest::mouseClick(view.control<QPushButton>(qPrintable(button)), Qt::LeftButton);
-    QCOMPARE(f().services.saveDialogs().size(), 1);
-    QVERIFY(QDir(f().dir.path()).isEmpty());
-    QVERIFY(f().services.messages().isEmpty());
+    QCOMPARE(f.services.saveDialogs().size(), 1);
+    QVERIFY(QDir(f.dir.path()).isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void StationsExportTest::failedExportNamesTheFileAndTheReason_data()
@@ -142,14 +145,15 @@ void StationsExportTest::failedExportNamesTheFileAndTheReason_data()
 // file and why, and nothing is left behind.
 void StationsExportTest::failedExportNamesTheFileAndTheReason()
 {
+    WindowFixture f;
     QFETCH(QString, button);
     QFETCH(QString, name);
-    StationView view(f());
-    const QString path = f().path(QStringLiteral("missing/") + name);
-    f().services.queueSave(path);
+    StationView view(f);
+    const QString path = f.path(QStringLiteral("missing/") + name);
+    f.services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>(qPrintable(button)), Qt::LeftButton);
-    QCOMPARE(f().services.messages().size(), 1);
-    const auto& message = f().services.messages().first();
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().first();
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(message.title, QStringLiteral("Station Table"));
     QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1\".\n").arg(path)), qPrintable(message.text));
@@ -159,13 +163,14 @@ void StationsExportTest::failedExportNamesTheFileAndTheReason()
 
 void StationsExportTest::pdfReadsBackAsTheTable()
 {
-    f().setThroughControls(TaperedSettings);
-    StationView view(f());
-    const QString path = f().path(QStringLiteral("plan.pdf"));
-    f().services.queueSave(path);
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    StationView view(f);
+    const QString path = f.path(QStringLiteral("plan.pdf"));
+    f.services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
-    QCOMPARE(f().services.saveDialogs().first().fileName, QStringLiteral("stations.pdf"));
-    QCOMPARE(f().services.saveDialogs().first().filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
+    QCOMPARE(f.services.saveDialogs().first().fileName, QStringLiteral("stations.pdf"));
+    QCOMPARE(f.services.saveDialogs().first().filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
     const QByteArray pdf = readBytes(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QCOMPARE(platform::pdfPageCount(pdf), 1);
@@ -184,12 +189,13 @@ void StationsExportTest::pdfReadsBackAsTheTable()
 // number, and every row is there once, in order.
 void StationsExportTest::hundredDivisionsGoOnOverPages()
 {
-    f().setThroughControls(TaperedSettings);
-    StationView view(f());
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    StationView view(f);
     view.type("spnDivisions", QStringLiteral("100"));
     QCOMPARE(view.rowCount(), 103);
-    const QString path = f().path(QStringLiteral("long.pdf"));
-    f().services.queueSave(path);
+    const QString path = f.path(QStringLiteral("long.pdf"));
+    f.services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
     const QByteArray pdf = readBytes(path);
     const int pages = platform::pdfPageCount(pdf);
@@ -210,35 +216,37 @@ void StationsExportTest::hundredDivisionsGoOnOverPages()
 
 void StationsExportTest::printGoesToThePrinterOfPrintSetup()
 {
-    f().setThroughControls(TaperedSettings);
-    f().services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
-    f().trigger("mnuPrintSetup");
-    StationView view(f());
-    f().services.queuePrinter(true);
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    f.services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
+    f.trigger("mnuPrintSetup");
+    StationView view(f);
+    f.services.queuePrinter(true);
     QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);
-    const auto& jobs = f().services.documentJobs();
+    const auto& jobs = f.services.documentJobs();
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].printer, QStringLiteral("Workshop Laser"));
     QCOMPARE(jobs[0].pages, 1);
     QCOMPARE(tableLines(plainText(jobs[0].pdf)), csvRowsAsLines(TaperedCsv));
-    QVERIFY(f().services.printJobs().isEmpty());
-    QVERIFY(f().services.messages().isEmpty());
+    QVERIFY(f.services.printJobs().isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void StationsExportTest::printCancelledOrFailed()
 {
-    StationView view(f());
-    f().services.queuePrinter(false);
+    WindowFixture f;
+    StationView view(f);
+    f.services.queuePrinter(false);
     QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);
-    QVERIFY(f().services.documentJobs().isEmpty());
-    QVERIFY(f().services.messages().isEmpty());
+    QVERIFY(f.services.documentJobs().isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 
-    f().services.setPrintingFails(true);
-    f().services.queuePrinter(true);
+    f.services.setPrintingFails(true);
+    f.services.queuePrinter(true);
     QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);
-    QVERIFY(f().services.documentJobs().isEmpty());
-    QCOMPARE(f().services.messages().size(), 1);
-    QCOMPARE(f().services.messages().first().text, QStringLiteral("The station table could not be printed."));
+    QVERIFY(f.services.documentJobs().isEmpty());
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().first().text, QStringLiteral("The station table could not be printed."));
 }
 
 MAST_TEST_MAIN(StationsExportTest)

@@ -69,7 +69,7 @@ bool showsTheSame(const QString& rowText, const QString& boxText, int decimals)
 
 } // namespace
 
-class StationsWindowTest : public StationTestCase {
+class StationsWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void planMenuOpensOneWindow();
@@ -90,7 +90,8 @@ private slots:
 
 void StationsWindowTest::planMenuOpensOneWindow()
 {
-    const QList<QAction*> menus = f().win().menuBar()->actions();
+    WindowFixture f;
+    const QList<QAction*> menus = f.win().menuBar()->actions();
     QCOMPARE(menus.size(), 2);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Plan"));
@@ -99,7 +100,7 @@ void StationsWindowTest::planMenuOpensOneWindow()
     QCOMPARE(items[0]->objectName(), QStringLiteral("mnuStationTable"));
     QCOMPARE(items[0]->text(), QStringLiteral("Station Table..."));
 
-    StationView view(f());
+    StationView view(f);
     QVERIFY(view.window);
     QVERIFY(view.window->isWindow());
     QVERIFY(view.window->isVisible());
@@ -121,24 +122,25 @@ void StationsWindowTest::planMenuOpensOneWindow()
     // Opening it again, hidden or not, brings back the same window.
     view.window->close();
     QVERIFY(!view.window->isVisible());
-    f().trigger("mnuStationTable");
+    f.trigger("mnuStationTable");
     QVERIFY(view.window->isVisible());
-    f().trigger("mnuStationTable");
-    QCOMPARE(f().win().findChildren<QWidget*>(QStringLiteral("frmStations")).size(), 1);
+    f.trigger("mnuStationTable");
+    QCOMPARE(f.win().findChildren<QWidget*>(QStringLiteral("frmStations")).size(), 1);
 }
 
 void StationsWindowTest::closingChangesNothingInTheMainWindow()
 {
-    f().setThroughControls(TaperedSettings);
-    const QString texts = f().allTexts();
-    const QString title = f().win().windowTitle();
-    StationView view(f());
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    const QString texts = f.allTexts();
+    const QString title = f.win().windowTitle();
+    StationView view(f);
     view.type("spnDivisions", QStringLiteral("7"));
     view.window->close();
-    QCOMPARE(f().allTexts(), texts);
-    QCOMPARE(f().win().windowTitle(), title);
-    QCOMPARE(f().settings(), TaperedSettings);
-    QVERIFY(f().win().isVisible());
+    QCOMPARE(f.allTexts(), texts);
+    QCOMPARE(f.win().windowTitle(), title);
+    QCOMPARE(f.settings(), TaperedSettings);
+    QVERIFY(f.win().isVisible());
 }
 
 void StationsWindowTest::placement_data()
@@ -185,12 +187,13 @@ void StationsWindowTest::placement_data()
 
 void StationsWindowTest::placement()
 {
+    WindowFixture f;
     QFETCH(MastSettings, settings);
     QFETCH(int, mode);
     QFETCH(QString, typed);
     QFETCH(QStringList, heights);
-    f().setThroughControls(settings);
-    StationView view(f());
+    f.setThroughControls(settings);
+    StationView view(f);
     view.chooseMode(mode);
     view.type(mode == 0 ? "spnDivisions" : "spnInterval", typed);
     QCOMPARE(view.heights(), heights);
@@ -224,14 +227,15 @@ void StationsWindowTest::taperedRows_data()
 // Rows left empty in the data are only counted.
 void StationsWindowTest::taperedRows()
 {
+    WindowFixture f;
     QFETCH(bool, metric);
     QFETCH(int, mode);
     QFETCH(QString, typed);
     QFETCH(QList<QStringList>, rows);
     MastSettings settings = TaperedSettings;
     settings[LineUnits] = metric ? 1 : 0;
-    f().setThroughControls(settings);
-    StationView view(f());
+    f.setThroughControls(settings);
+    StationView view(f);
     view.chooseMode(mode);
     if (!typed.isEmpty())
         view.type("spnInterval", typed);
@@ -249,7 +253,8 @@ void StationsWindowTest::taperedRows()
 
 void StationsWindowTest::startUpRowsAreTheBoxes()
 {
-    StationView view(f());
+    WindowFixture f;
+    StationView view(f);
     QCOMPARE(view.rowCount(), 11);
     QCOMPARE(view.row(0), (QStringList{"0.0", "0.907", "0.619", "0.644", "0.387", "0.129"}));
     QCOMPARE(view.row(10), (QStringList{"48.0", "0.503", "0.344", "0.358", "0.215", "0.072"}));
@@ -259,7 +264,8 @@ void StationsWindowTest::startUpRowsAreTheBoxes()
 // diameters of the main window and the masthead row its masthead diameters.
 void StationsWindowTest::endRowsAreTheBoxesAcrossASweep()
 {
-    StationView view(f());
+    WindowFixture f;
+    StationView view(f);
     std::uint32_t seed = 12345;
     auto next = [&seed](int n) {
         seed = seed * 1664525u + 1013904223u;
@@ -272,8 +278,8 @@ void StationsWindowTest::endRowsAreTheBoxesAcrossASweep()
         const MastSettings settings{length, taper, foot, std::int16_t(10 + next(491)), std::int16_t(next(2)),
                                     std::int16_t(next(2)), std::int16_t(next(2)), std::int16_t(next(3)),
                                     std::int16_t(next(4)), std::int16_t(next(7))};
-        f().setThroughControls(settings);
-        QCOMPARE(f().settings(), settings);
+        f.setThroughControls(settings);
+        QCOMPARE(f.settings(), settings);
         view.type("spnDivisions", QString::number(1 + next(100)));
         const bool metric = settings[LineUnits] == 1;
         const int decimals = metric ? 1 : 3;
@@ -286,73 +292,76 @@ void StationsWindowTest::endRowsAreTheBoxesAcrossASweep()
         const char* foots[] = {"txtFootDia", "txtSFootDia", "txtHFootDia"};
         const char* heads[] = {"txtMinDia", "txtSMinDia", "txtHMinDia"};
         for (int k = 0; k < 3; ++k) {
-            QVERIFY2(showsTheSame(first.value(k + 1), f().text(foots[k]), decimals),
-                     qPrintable(at + QStringLiteral(" vs ") + f().text(foots[k])));
-            QVERIFY2(showsTheSame(last.value(k + 1), f().text(heads[k]), decimals),
-                     qPrintable(at + QStringLiteral(" vs ") + f().text(heads[k])));
+            QVERIFY2(showsTheSame(first.value(k + 1), f.text(foots[k]), decimals),
+                     qPrintable(at + QStringLiteral(" vs ") + f.text(foots[k])));
+            QVERIFY2(showsTheSame(last.value(k + 1), f.text(heads[k]), decimals),
+                     qPrintable(at + QStringLiteral(" vs ") + f.text(heads[k])));
         }
     }
 }
 
 void StationsWindowTest::followsABarClick()
 {
-    f().setThroughControls(TaperedSettings);
-    StationView view(f());
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    StationView view(f);
     QCOMPARE(view.row(12), Tapered360);
     // An arrow of the length bar moves the mast length by an inch.
-    auto* length = control<platform::ScrollBar>(&f().win(), "vsbMastLength");
+    auto* length = control<platform::ScrollBar>(&f.win(), "vsbMastLength");
     QTest::mouseClick(length, Qt::LeftButton, {}, pointOn(length, QStyle::SC_ScrollBarSubLine));
     const int newLength = length->value();
     QCOMPARE(std::abs(newLength - 360), 1);
     QCOMPARE(view.rowCount(), 13);
     QCOMPARE(view.row(12).value(0), QStringLiteral("%1.0").arg(newLength));
     QCOMPARE(view.row(1).value(0), platform::fixedText(newLength / 10.0, 1));
-    QVERIFY(showsTheSame(view.row(12).value(1), f().text("txtMinDia"), 3));
+    QVERIFY(showsTheSame(view.row(12).value(1), f.text("txtMinDia"), 3));
     QVERIFY(view.row(12) != Tapered360);
 
-    auto* sail = control<platform::ScrollBar>(&f().win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
     const QStringList before = view.row(6);
     QTest::mouseClick(sail, Qt::LeftButton, {}, pointOn(sail, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(sail->value(), 301);
     QVERIFY(view.row(6) != before);
-    QVERIFY(showsTheSame(view.row(6).value(1), f().text("txtMaxDia"), 3));
+    QVERIFY(showsTheSame(view.row(6).value(1), f.text("txtMaxDia"), 3));
 }
 
 void StationsWindowTest::followsAListAndACheckBox()
 {
-    f().setThroughControls(TaperedSettings);
-    StationView view(f());
-    auto* yacht = control<platform::ComboBox>(&f().win(), "cboYachtType");
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    StationView view(f);
+    auto* yacht = control<platform::ComboBox>(&f.win(), "cboYachtType");
     QTest::keyClick(yacht, Qt::Key_Down);
     QCOMPARE(yacht->currentText(), QStringLiteral("Heavy Cruiser"));
-    QVERIFY(showsTheSame(view.row(5).value(1), f().text("txtMaxDia"), 3));
+    QVERIFY(showsTheSame(view.row(5).value(1), f.text("txtMaxDia"), 3));
     QVERIFY(view.row(5).value(1) != TaperedBody[0]);
 
     // The wall type changes the hollow mast, its bore and its wall.
-    auto* wall = control<platform::ComboBox>(&f().win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
     wall->setFocus();
     QTest::keyClick(wall, Qt::Key_Up);
     QCOMPARE(wall->currentIndex(), 0);
     const QStringList body = view.row(5);
-    QVERIFY(showsTheSame(body.value(3), f().text("txtHMaxDia"), 3));
+    QVERIFY(showsTheSame(body.value(3), f.text("txtHMaxDia"), 3));
     const double hollow = body.value(3).toDouble();
     QVERIFY(std::abs(body.value(4).toDouble() - hollow * 0.7) < 0.0015);
     QVERIFY(std::abs(body.value(5).toDouble() - hollow * 0.15) < 0.0015);
 
     // The jib stay no longer at the masthead: a larger masthead.
     const QString head = view.row(12).value(2);
-    auto* jib = control<platform::CheckBox>(&f().win(), "chkJibHead");
+    auto* jib = control<platform::CheckBox>(&f.win(), "chkJibHead");
     QTest::mouseClick(jib, Qt::LeftButton, {}, QPoint(4, jib->height() / 2));
     QCOMPARE(jib->value(), 0);
     QVERIFY(view.row(12).value(2).toDouble() < head.toDouble());
-    QVERIFY(showsTheSame(view.row(12).value(2), f().text("txtSMinDia"), 3));
+    QVERIFY(showsTheSame(view.row(12).value(2), f.text("txtSMinDia"), 3));
 }
 
 void StationsWindowTest::followsTheUnits()
 {
-    f().setThroughControls(TaperedSettings);
-    StationView view(f());
-    auto* units = control<platform::CheckBox>(&f().win(), "chkUnits");
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    StationView view(f);
+    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(units->value(), 1);
     QCOMPARE(view.header().value(0), QStringLiteral("Height (cm)"));
@@ -366,10 +375,11 @@ void StationsWindowTest::followsTheUnits()
 
 void StationsWindowTest::followsAnOpen()
 {
-    StationView view(f());
+    WindowFixture f;
+    StationView view(f);
     QCOMPARE(view.rowCount(), 11);
-    f().open(f().write(QStringLiteral("tapered.mst"), mastFileBytes(TaperedSettings)));
-    QCOMPARE(f().win().windowTitle(), QStringLiteral("tapered.mst"));
+    f.open(f.write(QStringLiteral("tapered.mst"), mastFileBytes(TaperedSettings)));
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("tapered.mst"));
     QCOMPARE(view.rowCount(), 13);
     QCOMPARE(view.row(0), Tapered0);
     QCOMPARE(view.row(11), Tapered324);
@@ -380,13 +390,14 @@ void StationsWindowTest::followsAnOpen()
 // unchanged after a switch there and back.
 void StationsWindowTest::intervalKeepsItsLengthAcrossUnits()
 {
-    StationView view(f());
+    WindowFixture f;
+    StationView view(f);
     view.chooseMode(1);
     auto* interval = view.control<QDoubleSpinBox>("spnInterval");
     QVERIFY(interval->isEnabled());
     QVERIFY(!view.control<QSpinBox>("spnDivisions")->isEnabled());
     QCOMPARE(view.heights(), (QStringList{"0.0", "12.0", "24.0", "36.0", "48.0"}));
-    auto* units = control<platform::CheckBox>(&f().win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(interval->value(), 30.48);
     QCOMPARE(interval->minimum(), 1.0);
@@ -459,8 +470,9 @@ Axis findAxis(const QImage& image)
 // widths across keep the proportions of their diameters.
 void StationsWindowTest::profileTicksEveryStationToScale()
 {
-    f().setThroughControls(TaperedSettings);
-    StationView view(f());
+    WindowFixture f;
+    f.setThroughControls(TaperedSettings);
+    StationView view(f);
     view.chooseMode(1);
     view.type("spnInterval", QStringLiteral("50"));
     QCOMPARE(view.rowCount(), 10);
@@ -487,7 +499,7 @@ void StationsWindowTest::profileTicksEveryStationToScale()
 
     // Without a foot taper its start is no station, and the screen shows it.
     QCoreApplication::processEvents();
-    auto* foot = control<platform::ScrollBar>(&f().win(), "vsbFootTaper");
+    auto* foot = control<platform::ScrollBar>(&f.win(), "vsbFootTaper");
     foot->setValue(0);
     QCOMPARE(view.rowCount(), 9);
     QCoreApplication::processEvents();
