@@ -246,7 +246,19 @@ StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::
 void StaveScheduleWindow::connectControls()
 {
     connect(&sections_, &HollowMastsWindow::designChanged, this, &StaveScheduleWindow::refresh);
+    // Any change to the taper's cells, by the user or by this window, has
+    // them read again at the next recalculation.
+    QAbstractItemModel* taperModel = taper_->model();
+    auto taperChanged = [this] { taperChanged_ = true; };
+    connect(taperModel, &QAbstractItemModel::dataChanged, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::rowsInserted, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::rowsRemoved, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::rowsMoved, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::modelReset, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::layoutChanged, this, taperChanged);
     connect(taper_, &QTableWidget::itemChanged, this, [this] {
+        // The table tells of an edit before the model's other receivers.
+        taperChanged_ = true;
         if (!filling_)
             refresh();
     });
@@ -439,20 +451,27 @@ void StaveScheduleWindow::setStations(const std::vector<Station>& stations)
 void StaveScheduleWindow::refresh()
 {
     inputs_ = inputsOf(sections_.calculation(), sections_.controls());
-    if (inputs_.metric != metric_)
+    if (inputs_.metric != metric_) {
         switchUnits(inputs_.metric);
-
-    std::vector<std::pair<QString, QString>> cells;
-    for (int row = 0; row < taper_->rowCount(); ++row) {
-        auto text = [&](int column) {
-            const QTableWidgetItem* item = taper_->item(row, column);
-            return item ? item->text() : QString();
-        };
-        cells.emplace_back(text(0), text(1));
+        taperChanged_ = true;
     }
-    const TaperCheck check = checkTaper(cells, metric_);
-    showTaperCheck(check);
-    stations_ = check.stations;
+
+    // The stations are read again only when the taper or its unit has
+    // changed; a change in the sections window leaves them as they are.
+    if (taperChanged_) {
+        taperChanged_ = false;
+        std::vector<std::pair<QString, QString>> cells;
+        for (int row = 0; row < taper_->rowCount(); ++row) {
+            auto text = [&](int column) {
+                const QTableWidgetItem* item = taper_->item(row, column);
+                return item ? item->text() : QString();
+            };
+            cells.emplace_back(text(0), text(1));
+        }
+        const TaperCheck check = checkTaper(cells, metric_);
+        showTaperCheck(check);
+        stations_ = check.stations;
+    }
 
     rows_ = staveRows(stations_, inputs_, rule());
     cutting_ = schedule::cuttingList(rows_, inputs_.sections, cuttingInputs());
