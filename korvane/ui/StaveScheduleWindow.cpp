@@ -35,9 +35,6 @@ constexpr double AddedStationStep = 12;
 
 const QBrush FaultBrush{QColor(255, 205, 205)};
 
-// A label for a result. Its size is fixed, wide enough for the longest
-// text it shows, and it paints its own background, so a new value repaints
-// the label alone instead of laying out and repainting its group.
 // A result label that draws its plain text from laid-out texts kept for the
 // values it has shown, as QLabel places it (left, centred vertically): a
 // value it showed before is drawn without shaping its text again.
@@ -49,7 +46,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         const QString shown = text();
-        if (textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()
+        if (!isEnabled() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()
             || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || shown.isRightToLeft()) {
             QLabel::paintEvent(event);
             return;
@@ -79,6 +76,9 @@ private:
     QFont font_;
 };
 
+// A label for a result. Its size is fixed, wide enough for the longest
+// text it shows, and it paints its own background, so a new value repaints
+// the label alone instead of laying out and repainting its group.
 QLabel* valueLabel(const char* name, QWidget* parent)
 {
     auto* label = new ValueLabel(parent);
@@ -117,7 +117,7 @@ bool setItemText(QTableWidget* table, int row, int column, const QString& text, 
 // its text laid out and rasterised on it. The same few texts come back in
 // every row and after every change, so a recalculation copies its changed
 // cells instead of shaping and blending their glyphs again. A cell whose
-// background is not one plain colour is drawn directly.
+// background is not one opaque colour is drawn directly.
 class CellTextDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -130,16 +130,17 @@ public:
         const QBrush background = backgroundOf(option, selected);
         const QColor pen = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         const qreal ratio = painter->device()->devicePixelRatio();
-        if (background.style() != Qt::SolidPattern || !option.rect.isValid()
+        if (background.style() != Qt::SolidPattern || !background.isOpaque() || !option.rect.isValid()
             || option.rect.width() * option.rect.height() > MaxCachedCellArea) {
             if (selected)
                 painter->fillRect(option.rect, option.palette.highlight());
             drawText(painter, option.rect, option.font, pen, text, right);
             return;
         }
-        if (option.font != font_ || ratio != ratio_ || cells_.size() > MaxCachedCells) {
+        if (option.font != font_ || ratio != ratio_ || cachedBytes_ > MaxCachedBytes) {
             cells_.clear();
             texts_.clear();
+            cachedBytes_ = 0;
             font_ = option.font;
             ratio_ = ratio;
         }
@@ -153,6 +154,7 @@ public:
             drawText(&cellPainter, QRect(QPoint(0, 0), option.rect.size()), option.font, pen, text, right);
             cellPainter.end();
             found = cells_.insert(key, cell);
+            cachedBytes_ += qint64(cell.width()) * cell.height() * 4;
         }
         painter->drawPixmap(option.rect.topLeft(), *found);
     }
@@ -196,7 +198,7 @@ private:
     {
         if (text.isEmpty())
             return;
-        if (texts_.size() > MaxCachedCells)
+        if (texts_.size() > MaxCachedTexts)
             texts_.clear();
         auto found = texts_.find(text);
         if (found == texts_.end()) {
@@ -218,12 +220,14 @@ private:
     }
 
     static constexpr int CellMargin = 4;
-    static constexpr qsizetype MaxCachedCells = 1024;
+    static constexpr qsizetype MaxCachedTexts = 1024;
+    static constexpr qint64 MaxCachedBytes = 8 * 1024 * 1024;
     static constexpr int MaxCachedCellArea = 400 * 64;
     mutable QHash<CellKey, QPixmap> cells_;
     mutable QHash<QString, QStaticText> texts_;
     mutable QFont font_;
     mutable qreal ratio_ = 0;
+    mutable qint64 cachedBytes_ = 0;
 };
 
 } // namespace
