@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -34,12 +35,53 @@ constexpr double AddedStationStep = 12;
 
 const QBrush FaultBrush{QColor(255, 205, 205)};
 
+// A result label that draws its plain text from laid-out texts kept for the
+// values it has shown, as QLabel places it (left, centred vertically): a
+// value it showed before is drawn without shaping its text again.
+class ValueLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QString shown = text();
+        if (!isEnabled() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()
+            || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || shown.isRightToLeft()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        if (shown.isEmpty())
+            return;
+        if (font() != font_ || texts_.size() > MaxCachedTexts) {
+            texts_.clear();
+            font_ = font();
+        }
+        auto found = texts_.find(shown);
+        if (found == texts_.end()) {
+            QStaticText laidOut(shown);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), font_);
+            found = texts_.insert(shown, laidOut);
+        }
+        const QRect area = contentsRect();
+        QPainter painter(this);
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        painter.drawStaticText(QPointF(area.left(), area.top() + (area.height() - found->size().height()) / 2), *found);
+    }
+
+private:
+    static constexpr qsizetype MaxCachedTexts = 256;
+    QHash<QString, QStaticText> texts_;
+    QFont font_;
+};
+
 // A label for a result. Its size is fixed, wide enough for the longest
 // text it shows, and it paints its own background, so a new value repaints
 // the label alone instead of laying out and repainting its group.
 QLabel* valueLabel(const char* name, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ValueLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     // Plain text: a selectable label keeps a text document that every new
     // value lays out again.
@@ -51,7 +93,9 @@ QLabel* valueLabel(const char* name, QWidget* parent)
     return label;
 }
 
-void setItemText(QTableWidget* table, int row, int column, const QString& text, bool editable)
+// Gives the cell its text, creating it when missing. True when an existing
+// cell's text changed.
+bool setItemText(QTableWidget* table, int row, int column, const QString& text, bool editable)
 {
     QTableWidgetItem* item = table->item(row, column);
     if (!item) {
@@ -61,14 +105,19 @@ void setItemText(QTableWidget* table, int row, int column, const QString& text, 
         // Numbers line up on the right; the note is text.
         item->setTextAlignment((column < 9 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         table->setItem(row, column, item);
-    } else if (item->text() != text) {
-        item->setText(text);
+        return false;
     }
+    if (item->text() == text)
+        return false;
+    item->setText(text);
+    return true;
 }
 
-// Draws a schedule cell's text from a cache of laid-out texts. The same few
-// texts come back in every row and after every change, so a recalculation
-// repaints its cells without shaping their text again.
+// Draws a schedule cell from a cache of finished cells: its background with
+// its text laid out and rasterised on it. The same few texts come back in
+// every row and after every change, so a recalculation copies its changed
+// cells instead of shaping and blending their glyphs again. A cell whose
+// background is not one opaque colour is drawn directly.
 class CellTextDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -76,37 +125,109 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const bool selected = option.state & QStyle::State_Selected;
-        if (selected)
-            painter->fillRect(option.rect, option.palette.highlight());
         const QString text = index.data(Qt::DisplayRole).toString();
+        const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+        const QBrush background = backgroundOf(option, selected);
+        const QColor pen = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const qreal ratio = painter->device()->devicePixelRatio();
+        if (background.style() != Qt::SolidPattern || !background.isOpaque() || !option.rect.isValid()
+            || option.rect.width() * option.rect.height() > MaxCachedCellArea) {
+            if (selected)
+                painter->fillRect(option.rect, option.palette.highlight());
+            drawText(painter, option.rect, option.font, pen, text, right);
+            return;
+        }
+        if (option.font != font_ || ratio != ratio_ || cachedBytes_ > MaxCachedBytes) {
+            cells_.clear();
+            texts_.clear();
+            cachedBytes_ = 0;
+            font_ = option.font;
+            ratio_ = ratio;
+        }
+        const CellKey key{text, option.rect.size(), background.color().rgba(), pen.rgba(), right};
+        auto found = cells_.find(key);
+        if (found == cells_.end()) {
+            QPixmap cell(option.rect.size() * ratio);
+            cell.setDevicePixelRatio(ratio);
+            cell.fill(background.color());
+            QPainter cellPainter(&cell);
+            drawText(&cellPainter, QRect(QPoint(0, 0), option.rect.size()), option.font, pen, text, right);
+            cellPainter.end();
+            found = cells_.insert(key, cell);
+            cachedBytes_ += qint64(cell.width()) * cell.height() * 4;
+        }
+        painter->drawPixmap(option.rect.topLeft(), *found);
+    }
+
+private:
+    struct CellKey {
+        QString text;
+        QSize size;
+        QRgb background;
+        QRgb pen;
+        bool right;
+        friend bool operator==(const CellKey&, const CellKey&) = default;
+        friend size_t qHash(const CellKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.background, key.pen, key.right);
+        }
+    };
+
+    // The background that the view and its style have drawn under the cell:
+    // the highlight when selected, the alternate base on banded rows, else
+    // the viewport's own background. None when that is not known.
+    static QBrush backgroundOf(const QStyleOptionViewItem& option, bool selected)
+    {
+        if (selected)
+            return option.palette.highlight();
+        if (option.features & QStyleOptionViewItem::Alternate) {
+            QPalette::ColorGroup group = QPalette::Disabled;
+            if (option.widget ? option.widget->isEnabled() : bool(option.state & QStyle::State_Enabled))
+                group = option.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+            return option.palette.brush(group, QPalette::AlternateBase);
+        }
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (!view || !view->viewport()->autoFillBackground())
+            return {};
+        const QWidget* viewport = view->viewport();
+        return viewport->palette().brush(viewport->backgroundRole());
+    }
+
+    void drawText(QPainter* painter, const QRect& rect, const QFont& font, const QColor& pen, const QString& text,
+                  bool right) const
+    {
         if (text.isEmpty())
             return;
-        if (cache_.size() > MaxCachedTexts)
-            cache_.clear();
-        auto found = cache_.find(text);
-        if (found == cache_.end()) {
+        if (texts_.size() > MaxCachedTexts)
+            texts_.clear();
+        auto found = texts_.find(text);
+        if (found == texts_.end()) {
             QStaticText laidOut(text);
             laidOut.setTextFormat(Qt::PlainText);
-            laidOut.prepare(QTransform(), option.font);
-            found = cache_.insert(text, laidOut);
+            laidOut.prepare(QTransform(), font);
+            found = texts_.insert(text, laidOut);
         }
         const QSizeF size = found->size();
-        const QRect area = option.rect.adjusted(CellMargin, 0, -CellMargin, 0);
-        const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
+        const QRect area = rect.adjusted(CellMargin, 0, -CellMargin, 0);
         const double x = right ? area.right() + 1 - size.width() : area.left();
         const double y = area.top() + (area.height() - size.height()) / 2;
         painter->save();
-        painter->setClipRect(option.rect);
-        painter->setFont(option.font);
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(rect);
+        painter->setFont(font);
+        painter->setPen(pen);
         painter->drawStaticText(QPointF(x, y), *found);
         painter->restore();
     }
 
-private:
     static constexpr int CellMargin = 4;
-    static constexpr qsizetype MaxCachedTexts = 4096;
-    mutable QHash<QString, QStaticText> cache_;
+    static constexpr qsizetype MaxCachedTexts = 1024;
+    static constexpr qint64 MaxCachedBytes = 8 * 1024 * 1024;
+    static constexpr int MaxCachedCellArea = 400 * 64;
+    mutable QHash<CellKey, QPixmap> cells_;
+    mutable QHash<QString, QStaticText> texts_;
+    mutable QFont font_;
+    mutable qreal ratio_ = 0;
+    mutable qint64 cachedBytes_ = 0;
 };
 
 } // namespace
@@ -129,7 +250,19 @@ StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::
 void StaveScheduleWindow::connectControls()
 {
     connect(&sections_, &HollowMastsWindow::designChanged, this, &StaveScheduleWindow::refresh);
+    // Any change to the taper's cells, by the user or by this window, has
+    // them read again at the next recalculation.
+    QAbstractItemModel* taperModel = taper_->model();
+    auto taperChanged = [this] { taperChanged_ = true; };
+    connect(taperModel, &QAbstractItemModel::dataChanged, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::rowsInserted, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::rowsRemoved, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::rowsMoved, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::modelReset, this, taperChanged);
+    connect(taperModel, &QAbstractItemModel::layoutChanged, this, taperChanged);
     connect(taper_, &QTableWidget::itemChanged, this, [this] {
+        // The table tells of an edit before the model's other receivers.
+        taperChanged_ = true;
         if (!filling_)
             refresh();
     });
@@ -322,20 +455,27 @@ void StaveScheduleWindow::setStations(const std::vector<Station>& stations)
 void StaveScheduleWindow::refresh()
 {
     inputs_ = inputsOf(sections_.calculation(), sections_.controls());
-    if (inputs_.metric != metric_)
+    if (inputs_.metric != metric_) {
         switchUnits(inputs_.metric);
-
-    std::vector<std::pair<QString, QString>> cells;
-    for (int row = 0; row < taper_->rowCount(); ++row) {
-        auto text = [&](int column) {
-            const QTableWidgetItem* item = taper_->item(row, column);
-            return item ? item->text() : QString();
-        };
-        cells.emplace_back(text(0), text(1));
+        taperChanged_ = true;
     }
-    const TaperCheck check = checkTaper(cells, metric_);
-    showTaperCheck(check);
-    stations_ = check.stations;
+
+    // The stations are read again only when the taper or its unit has
+    // changed; a change in the sections window leaves them as they are.
+    if (taperChanged_) {
+        taperChanged_ = false;
+        std::vector<std::pair<QString, QString>> cells;
+        for (int row = 0; row < taper_->rowCount(); ++row) {
+            auto text = [&](int column) {
+                const QTableWidgetItem* item = taper_->item(row, column);
+                return item ? item->text() : QString();
+            };
+            cells.emplace_back(text(0), text(1));
+        }
+        const TaperCheck check = checkTaper(cells, metric_);
+        showTaperCheck(check);
+        stations_ = check.stations;
+    }
 
     rows_ = staveRows(stations_, inputs_, rule());
     cutting_ = schedule::cuttingList(rows_, inputs_.sections, cuttingInputs());
@@ -448,14 +588,32 @@ void StaveScheduleWindow::showTaperCheck(const TaperCheck& check)
         status_->setText(check.status);
 }
 
+// The cells are written with the model silent, and the view is then told of
+// the changed range at once: one change and one repaint of a plain
+// rectangle, where a change per cell would repaint a patchwork of cells,
+// each clipped to a many-sided region.
 void StaveScheduleWindow::showSchedule()
 {
     schedule_->setRowCount(static_cast<int>(rows_.size()));
-    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
-        const QStringList texts = scheduleRowTexts(rows_[static_cast<std::size_t>(row)], metric_);
-        for (int column = 0; column < texts.size(); ++column)
-            setItemText(schedule_, row, column, texts[column], false);
+    QAbstractItemModel* model = schedule_->model();
+    int firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
+    {
+        const QSignalBlocker silent(model);
+        for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+            const QStringList texts = scheduleRowTexts(rows_[static_cast<std::size_t>(row)], metric_);
+            for (int column = 0; column < texts.size(); ++column) {
+                if (!setItemText(schedule_, row, column, texts[column], false))
+                    continue;
+                firstRow = firstRow < 0 ? row : firstRow;
+                lastRow = row;
+                firstColumn = firstColumn < 0 ? column : std::min(firstColumn, column);
+                lastColumn = std::max(lastColumn, column);
+            }
+        }
     }
+    if (firstRow >= 0)
+        emit model->dataChanged(model->index(firstRow, firstColumn), model->index(lastRow, lastColumn),
+                                {Qt::DisplayRole});
 }
 
 void StaveScheduleWindow::showCuttingList()

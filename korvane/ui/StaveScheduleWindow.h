@@ -80,6 +80,8 @@ private:
     platform::Services& services_;
     bool metric_ = false;
     bool filling_ = false;
+    // The taper's cells have changed since they were last read.
+    bool taperChanged_ = true;
 
     QTableWidget* taper_ = nullptr;
     QLabel* taperUnits_ = nullptr;
