@@ -4,6 +4,7 @@
 #include "platform/ui/CircleShape.h"
 #include "CalcFixture.h"
 #include "WindowFixture.h"
+#include "tests/support/ScrollBarParts.h"
 #include "tests/support/TestMain.h"
 
 #include <QFontInfo>
@@ -19,6 +20,8 @@
 using namespace korvane;
 using namespace korvane::test;
 
+using testsupport::pointOn;
+
 namespace {
 
 // Twips of the window's table as device-independent pixels.
@@ -31,23 +34,6 @@ QString captionOf(QWidget* w)
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->text();
     return {};
-}
-
-// Where on a scroll bar a click lands on `part` (an arrow or the track).
-QPoint pointOn(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
 }
 
 // Where a text box draws its text: the style's contents rectangle less the
