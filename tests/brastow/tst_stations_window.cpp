@@ -20,7 +20,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleOptionSlider>
 #include <QTableView>
 
 using namespace brastow;

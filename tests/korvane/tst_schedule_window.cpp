@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleOptionSlider>
 #include <QTableWidget>
 
 using namespace korvane;

@@ -3,6 +3,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TextMeasure.h"
 #include "platform/ui/TextBox.h"
 
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cmath>
 
 using namespace platform;
 
@@ -186,20 +186,11 @@ void ControlsTest::disabledTextReadableOnLightAndDarkPalettes()
     QImage image(box.size(), QImage::Format_RGB32);
     image.fill(base);
     box.render(&image);
-    auto luminance = [](QRgb c) {
-        auto linear = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-    };
-    const double background = luminance(image.pixel(box.width() / 2, 3));
+    const QRgb background = image.pixel(box.width() / 2, 3);
     double best = 1;
     for (int y = 3; y < image.height() - 3; ++y)
-        for (int x = 3; x < image.width() - 3; ++x) {
-            const double l = luminance(image.pixel(x, y));
-            best = std::max(best, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
-        }
+        for (int x = 3; x < image.width() - 3; ++x)
+            best = std::max(best, testsupport::contrast(image.pixel(x, y), background));
     QVERIFY2(best >= 7.0, qPrintable(QString::number(best)));
 }
 
