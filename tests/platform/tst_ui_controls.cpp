@@ -11,8 +11,24 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <initializer_list>
 
 using namespace platform;
+
+namespace {
+
+// The values a bar takes after each of `actions` in turn.
+QList<int> valuesAfter(ScrollBar& bar, std::initializer_list<QAbstractSlider::SliderAction> actions)
+{
+    QList<int> values;
+    for (QAbstractSlider::SliderAction action : actions) {
+        bar.triggerAction(action);
+        values << bar.value();
+    }
+    return values;
+}
+
+} // namespace
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -85,13 +101,10 @@ void ControlsTest::scrollBarStepsAndKeys()
     diameter.setEnds(16, 144);
     diameter.setSteps(1, 8);
     diameter.setValue(16);
-    diameter.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(diameter.value(), 24);
-    diameter.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(diameter.value(), 25);
+    QCOMPARE(valuesAfter(diameter, {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderSingleStepAdd}),
+             (QList<int>{24, 25}));
     diameter.setValue(143);
-    diameter.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(diameter.value(), 144); // stops at the end
+    QCOMPARE(valuesAfter(diameter, {QAbstractSlider::SliderPageStepAdd}), QList<int>{144}); // stops at the end
 
     // On a bar that runs upwards, the up key moves the thumb up: larger values.
     ScrollBar length(Qt::Vertical);
@@ -134,24 +147,16 @@ void ControlsTest::scrollBarActionsAimAtTheEndsWhicheverWayItRuns()
     length.setEnds(480, 48);
     length.setSteps(1, 10);
     length.setValue(200);
-    length.triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(length.value(), 201);
-    length.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(length.value(), 191);
-    length.triggerAction(QAbstractSlider::SliderToMinimum);
-    QCOMPARE(length.value(), 480);
-    length.triggerAction(QAbstractSlider::SliderPageStepSub); // stops at the top
-    QCOMPARE(length.value(), 480);
-    length.triggerAction(QAbstractSlider::SliderToMaximum);
-    QCOMPARE(length.value(), 48);
-    length.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(length.value(), 48);
+    // Page up stops at the top, a step down at the bottom.
+    QCOMPARE(valuesAfter(length, {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepAdd,
+                                  QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderPageStepSub,
+                                  QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderSingleStepAdd}),
+             (QList<int>{201, 191, 480, 480, 48, 48}));
 
     ScrollBar diameter(Qt::Horizontal);
     diameter.setEnds(16, 144);
     diameter.setValue(80);
-    diameter.triggerAction(QAbstractSlider::SliderToMinimum);
-    QCOMPARE(diameter.value(), 16);
+    QCOMPARE(valuesAfter(diameter, {QAbstractSlider::SliderToMinimum}), QList<int>{16});
 }
 
 void ControlsTest::disabledTextReadableOnLightAndDarkPalettes_data()
