@@ -1,49 +1,11 @@
 #include "brastow/ui/MastsWindow.h"
 
-#include "platform/ui/Fonts.h"
-#include "platform/ui/ProgramIcon.h"
-#include "platform/ui/QtServices.h"
-
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QFileInfo>
-
-namespace {
-
-// The design file named on the command line, as a full path; empty if none.
-QString designFileArgument(const QApplication& app)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Wooden mast calculator"));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The design file (.mst) to open."),
-                                 QStringLiteral("[file]"));
-    parser.process(app);
-    const QStringList files = parser.positionalArguments();
-    return files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath();
-}
-
-} // namespace
+#include "platform/ui/ProgramStart.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brastow"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mastcalc.brastow"));
-    QApplication::setWindowIcon(platform::programIcon(QStringLiteral("io.github.mastcalc.brastow")));
-    platform::installFontSubstitutes();
-    // Every caption without a font of its own is in the window's font, so
-    // start-up loads no other one.
-    QApplication::setFont(platform::systemFont());
-
-    platform::QtServices services;
-    brastow::MastsWindow window(services);
-    // Queued, so that a closing window finishes its close event first.
-    QObject::connect(&window, &brastow::MastsWindow::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
-    window.show();
-    // A design named on the command line (a double-click on a .mst file)
-    // opens as if chosen in File, Open, before the window takes any input.
-    if (const QString file = designFileArgument(app); !file.isEmpty())
-        window.document().openPath(file);
-    return app.exec();
+    return platform::runProgram<brastow::MastsWindow>(
+        argc, argv,
+        {QStringLiteral("brastow"), QStringLiteral("Wooden mast calculator"),
+         QStringLiteral("The design file (.mst) to open.")});
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace korvane {
 
@@ -35,6 +36,19 @@ inline constexpr std::array<Box, 10> allBoxes{
     Box::txtMastDiameter, Box::txtPercentage, Box::txtSections,   Box::txtWallThickness, Box::txtSectionWidth,
     Box::txtSectionThickness, Box::txtInnerCut, Box::txtOuterUncut, Box::txtGlueSurface,  Box::txtAngle,
 };
+
+// The construction the option buttons select, asked of `isSelected` for each
+// option: the first selected in the order of AllOptions, or none where none
+// is (as a loaded file may leave them).
+template <class IsSelected>
+std::optional<Option> selectedConstruction(IsSelected&& isSelected)
+{
+    for (Option option : AllOptions) {
+        if (isSelected(option))
+            return option;
+    }
+    return std::nullopt;
+}
 
 const char* objectNameOf(Bar bar);
 const char* objectNameOf(Option option);

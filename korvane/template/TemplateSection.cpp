@@ -45,10 +45,7 @@ TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionC
     section.innerCut = calc.InnerCut;
     section.outerUncut = calc.OuterUncut;
     section.sections = calc.SectionCount;
-    section.construction.reset();
-    for (Option option : AllOptions)
-        if (controls.selected(option))
-            section.construction = option;
+    section.construction = selectedConstruction([&](Option option) { return controls.selected(option); });
     return section;
 }
 

@@ -19,13 +19,7 @@ tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const sch
     section.innerCut = row.innerCut;
     section.outerUncut = row.outerUncut;
     section.sections = inputs.sections;
-    section.construction.reset();
-    for (Option option : AllOptions) {
-        if (inputs.isSelected(option)) {
-            section.construction = option;
-            break;
-        }
-    }
+    section.construction = selectedConstruction([&](Option option) { return inputs.isSelected(option); });
     const QString unit = inputs.metric ? QStringLiteral(" mm") : QStringLiteral(" in");
     section.label = QStringLiteral("Station %1%3, %2%3")
                         .arg(schedule::heightText(row.height, inputs.metric),

@@ -219,10 +219,7 @@ PrintOutcome QtServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* cli
         target.setCopyCount(1);
         return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
-    const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
-    if (!choice.accepted)
-        return PrintOutcome::Cancelled;
-    return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return printFormThroughDialog(parent, client);
 }
 
 PrintOutcome QtServices::printDocument(QWidget* parent, const DocumentPainter& paint)

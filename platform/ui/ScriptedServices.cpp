@@ -85,10 +85,7 @@ PrintOutcome ScriptedServices::printFormOnDefaultPrinter(QWidget* parent, QWidge
 {
     if (printerInstalled_)
         return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
-    const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
-    if (!choice.accepted)
-        return PrintOutcome::Cancelled;
-    return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return printFormThroughDialog(parent, client);
 }
 
 PrintOutcome ScriptedServices::printDocument(QWidget* parent, const DocumentPainter& paint)

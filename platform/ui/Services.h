@@ -117,6 +117,17 @@ public:
     // when the user confirms it, `paint` draws the document on that printer
     // as one print job.
     virtual PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) = 0;
+
+protected:
+    // Where there is no printer: the print dialog, then as many copies of the
+    // image of `client` as the user confirmed there.
+    PrintOutcome printFormThroughDialog(QWidget* parent, QWidget* client)
+    {
+        const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
+        if (!choice.accepted)
+            return PrintOutcome::Cancelled;
+        return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    }
 };
 
 } // namespace platform

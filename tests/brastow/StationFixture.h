@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -38,6 +39,12 @@ struct StationView {
         for (int c = 0; c < model->columnCount(); ++c)
             texts << model->headerData(c, Qt::Horizontal).toString();
         return texts;
+    }
+    // Clicks the export `button` and answers its save dialog with `path`.
+    void exportTo(const char* button, const QString& path) const
+    {
+        f.services.queueSave(path);
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     }
     int rowCount() const { return control<QTableView>("tblStations")->model()->rowCount(); }
     QStringList row(int r) const

@@ -6,14 +6,12 @@
 #include "WindowFixture.h"
 
 #include "tests/support/Controls.h"
-#include "tests/support/RealFiles.h"
+#include "tests/support/FullDisk.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
 #include <QTest>
-
-#include <optional>
 
 using namespace brastow;
 using namespace brastow::test;
@@ -62,18 +60,14 @@ private slots:
 
 void FilesFullDiskTest::failedSaveKeepsEverything_data()
 {
-    QTest::addColumn<QString>("disk");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("fileOpen"); // false: the save goes through the save dialog
-    // "ulimit -f" leaves SIGXFSZ as a shell sets it, ending the process by default.
-    for (const char* disk : {"file size limit", "ulimit -f", "full tmpfs"}) {
-        QTest::addRow("%s, Save", disk) << disk << "Save" << true;
-        QTest::addRow("%s, Save As", disk) << disk << "Save As" << false;
-        QTest::addRow("%s, Exit with a file open", disk) << disk << "Exit" << true;
-        QTest::addRow("%s, Exit through Save As", disk) << disk << "Exit" << false;
-        QTest::addRow("%s, closing with a file open", disk) << disk << "close" << true;
-        QTest::addRow("%s, closing through Save As", disk) << disk << "close" << false;
-    }
+    testsupport::addFullDiskRows({
+        {"Save", "Save", true},
+        {"Save As", "Save As", false},
+        {"Exit with a file open", "Exit", true},
+        {"Exit through Save As", "Exit", false},
+        {"closing with a file open", "close", true},
+        {"closing through Save As", "close", false},
+    });
 }
 
 void FilesFullDiskTest::failedSaveKeepsEverything()
@@ -82,42 +76,26 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
     QFETCH(QString, command);
     QFETCH(bool, fileOpen);
     WindowFixture f;
-    const bool limited = disk != QLatin1String("full tmpfs");
-    std::optional<testsupport::FullTmpfs> tmpfs;
-    if (!limited) {
-        tmpfs.emplace(f.dir.path());
-        if (!tmpfs->isMounted())
-            QSKIP("no right to mount a tmpfs here");
-    }
+    testsupport::FullDisk fullDisk(disk);
+    if (!fullDisk.mount(f.dir.path()))
+        QSKIP("no right to mount a tmpfs here");
     const QString path = f.write(QStringLiteral("design.mst"), Earlier);
     if (fileOpen)
         f.open(path);
     control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
-    if (!limited)
-        QVERIFY(tmpfs->fill());
+    QVERIFY(fullDisk.fill());
 
-    QByteArray outcome;
-    if (limited) {
-        const testsupport::ChildOutcome child = testsupport::runWithFileSizeLimit(20, [&] {
-            if (disk == QLatin1String("ulimit -f"))
-                std::signal(SIGXFSZ, SIG_DFL);
-            runCommand(f, command, path);
-            return outcomeOf(f);
-        });
-        QVERIFY(child.exited);
-        QCOMPARE(child.status, 0);
-        outcome = child.report;
-    } else {
+    const testsupport::ChildOutcome child = fullDisk.run([&] {
         runCommand(f, command, path);
-        outcome = outcomeOf(f);
-    }
-    const QString reason = limited ? QStringLiteral("File too large") : QStringLiteral("No space left on device");
-    QCOMPARE(QString::fromUtf8(outcome), QStringLiteral("Cannot save the file \"%1\".\n%2|running").arg(path, reason));
+        return outcomeOf(f);
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(QString::fromUtf8(child.report),
+             QStringLiteral("Cannot save the file \"%1\".\n%2|running").arg(path, fullDisk.reason()));
     QCOMPARE(readBytes(path), Earlier);
-    QStringList expected{"design.mst"};
-    if (!limited)
-        expected << "filler";
-    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             fullDisk.entriesAfter(QStringLiteral("design.mst")));
 }
 
 MAST_TEST_MAIN(FilesFullDiskTest)

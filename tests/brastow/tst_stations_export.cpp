@@ -80,8 +80,7 @@ void StationsExportTest::csvOfTheTaperedDesign()
     f.setThroughControls(TaperedSettings);
     StationView view(f);
     const QString path = f.path(QStringLiteral("stations.csv"));
-    f.services.queueSave(path);
-    QTest::mouseClick(view.control<QPushButton>("btnExportCsv"), Qt::LeftButton);
+    view.exportTo("btnExportCsv", path);
     QCOMPARE(f.services.saveDialogs().size(), 1);
     const platform::FileDialogOptions& dialog = f.services.saveDialogs().first();
     QCOMPARE(dialog.fileName, QStringLiteral("stations.csv"));
@@ -100,8 +99,7 @@ void StationsExportTest::csvInMetricUnits()
     settings[LineUnits] = 1;
     f.setThroughControls(settings);
     StationView view(f);
-    f.services.queueSave(f.path(QStringLiteral("metric")));
-    QTest::mouseClick(view.control<QPushButton>("btnExportCsv"), Qt::LeftButton);
+    view.exportTo("btnExportCsv", f.path(QStringLiteral("metric")));
     const QByteArray csv = readBytes(f.path(QStringLiteral("metric.csv")));
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 15); // 14 lines, each ending in LF
@@ -150,8 +148,7 @@ void StationsExportTest::failedExportNamesTheFileAndTheReason()
     QFETCH(QString, name);
     StationView view(f);
     const QString path = f.path(QStringLiteral("missing/") + name);
-    f.services.queueSave(path);
-    QTest::mouseClick(view.control<QPushButton>(qPrintable(button)), Qt::LeftButton);
+    view.exportTo(qPrintable(button), path);
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().first();
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
@@ -167,8 +164,7 @@ void StationsExportTest::pdfReadsBackAsTheTable()
     f.setThroughControls(TaperedSettings);
     StationView view(f);
     const QString path = f.path(QStringLiteral("plan.pdf"));
-    f.services.queueSave(path);
-    QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
+    view.exportTo("btnExportPdf", path);
     QCOMPARE(f.services.saveDialogs().first().fileName, QStringLiteral("stations.pdf"));
     QCOMPARE(f.services.saveDialogs().first().filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
     const QByteArray pdf = readBytes(path);
@@ -195,8 +191,7 @@ void StationsExportTest::hundredDivisionsGoOnOverPages()
     view.type("spnDivisions", QStringLiteral("100"));
     QCOMPARE(view.rowCount(), 103);
     const QString path = f.path(QStringLiteral("long.pdf"));
-    f.services.queueSave(path);
-    QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
+    view.exportTo("btnExportPdf", path);
     const QByteArray pdf = readBytes(path);
     const int pages = platform::pdfPageCount(pdf);
     QCOMPARE(pages, 3);

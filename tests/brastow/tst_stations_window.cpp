@@ -10,6 +10,7 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/ScrollBar.h"
 #include "brastow/plan/StationTable.h"
+#include "tests/support/ScrollBarParts.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -19,12 +20,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleOptionSlider>
 #include <QTableView>
 
 using namespace brastow;
 using namespace brastow::test;
 using testsupport::control;
+
+using testsupport::pointOn;
 
 namespace {
 
@@ -33,23 +35,6 @@ const QStringList Tapered36{"36.0", "6.567", "4.010", "4.171", "2.502", "0.834"}
 const QStringList TaperedBody{"6.986", "4.266", "4.437", "2.662", "0.887"};
 const QStringList Tapered324{"324.0", "6.608", "4.036", "4.197", "2.518", "0.839"};
 const QStringList Tapered360{"360.0", "6.043", "3.690", "3.838", "2.303", "0.768"};
-
-// Where a click on `part` of a scroll bar lands.
-QPoint pointOn(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
 
 // True when `rowText` is `boxText` rounded to `decimals`. A box shows 7 or 15
 // significant digits; when those end in a 5 just past the row's last decimal,

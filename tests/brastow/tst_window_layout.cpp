@@ -11,6 +11,7 @@
 #include "brastow/calc/MastTexts.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TextMeasure.h"
 #include "platform/ui/WindowImage.h"
 
 #include <QAction>
@@ -21,73 +22,18 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolTip>
 
-#include <cmath>
 #include <map>
 #include <random>
 
 using namespace brastow;
 using namespace brastow::test;
 using testsupport::control;
+using testsupport::textContrast;
+using testsupport::widestTextCut;
 
-namespace {
-
-// Where a text box draws its text: the style's contents rectangle less the
-// text margins and the two pixels QLineEdit keeps clear on either side.
-QRect textArea(const QLineEdit* box)
-{
-    struct Peek : QLineEdit {
-        static void init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
-    };
-    QStyleOptionFrame option;
-    Peek::init(box, &option);
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
-}
-
-// Relative luminance and contrast ratio of two colours, as the usual
-// accessibility guidelines define them.
-double luminance(QRgb c)
-{
-    auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The contrast of a box's text inside `area` of a rendered image: the
-// commonest colour there is the background, the pixel farthest from it in
-// luminance the text.
-double textContrast(const QImage& image, const QRect& area)
-{
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most) {
-            most = count;
-            background = colour;
-        }
-    double best = 1;
-    for (const auto& [colour, count] : counts)
-        best = std::max(best, contrast(colour, background));
-    return best;
-}
-
-} // namespace
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT
@@ -506,7 +452,6 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
     for (Box b : inputBoxes() + resultBoxes()) {
         auto* box = control<QLineEdit>(&f.win(), objectNameOf(b));
         const QFontMetrics metrics = box->fontMetrics();
-        const int room = textArea(box).width();
         // The results were sampled: each text seen stands also for the texts
         // of its form (its length, its point, its leading zeros) written with
         // the font's widest digits.
@@ -522,16 +467,8 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
                     text[i] = wideDigit;
             texts << text;
         }
-        QString widest;
-        for (const QString& text : std::as_const(texts))
-            if (std::pair(metrics.horizontalAdvance(text), text) > std::pair(metrics.horizontalAdvance(widest), widest))
-                widest = text;
-        qInfo("%s: widest \"%s\" %d px of %d px", objectNameOf(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
-        if (metrics.horizontalAdvance(widest) > room)
-            cut << QStringLiteral("%1: \"%2\" needs %3 px, the box has %4 px")
-                       .arg(QLatin1String(objectNameOf(b)), widest)
-                       .arg(metrics.horizontalAdvance(widest))
-                       .arg(room);
+        if (const QString failure = widestTextCut(box, texts); !failure.isEmpty())
+            cut << failure;
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }

@@ -2,13 +2,11 @@
 // that may not grow a file past a few bytes, and a full tmpfs where the test
 // may mount one. Save, Save As and Exit's save keep the earlier file byte for
 // byte, leave nothing beside it, tell the user why, and keep the program.
-#include "tests/support/RealFiles.h"
+#include "tests/support/FullDisk.h"
 #include "WindowFixture.h"
 #include "tests/support/TestMain.h"
 
 #include <QDir>
-
-#include <optional>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -51,16 +49,12 @@ private slots:
 
 void FilesFullDiskTest::failedSaveKeepsEverything_data()
 {
-    QTest::addColumn<QString>("disk");
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("fileOpen"); // false: the save goes through the save dialog
-    // "ulimit -f" leaves SIGXFSZ as a shell sets it, ending the process by default.
-    for (const char* disk : {"file size limit", "ulimit -f", "full tmpfs"}) {
-        QTest::addRow("%s, Save", disk) << disk << "Save" << true;
-        QTest::addRow("%s, Save As", disk) << disk << "Save As" << false;
-        QTest::addRow("%s, Exit with a file open", disk) << disk << "Exit" << true;
-        QTest::addRow("%s, Exit through Save As", disk) << disk << "Exit" << false;
-    }
+    testsupport::addFullDiskRows({
+        {"Save", "Save", true},
+        {"Save As", "Save As", false},
+        {"Exit with a file open", "Exit", true},
+        {"Exit through Save As", "Exit", false},
+    });
 }
 
 void FilesFullDiskTest::failedSaveKeepsEverything()
@@ -69,42 +63,26 @@ void FilesFullDiskTest::failedSaveKeepsEverything()
     QFETCH(QString, command);
     QFETCH(bool, fileOpen);
     WindowFixture f;
-    const bool limited = disk != QLatin1String("full tmpfs");
-    std::optional<testsupport::FullTmpfs> tmpfs;
-    if (!limited) {
-        tmpfs.emplace(f.dir.path());
-        if (!tmpfs->isMounted())
-            QSKIP("no right to mount a tmpfs here");
-    }
+    testsupport::FullDisk fullDisk(disk);
+    if (!fullDisk.mount(f.dir.path()))
+        QSKIP("no right to mount a tmpfs here");
     const QString path = f.write("design.msc", Earlier);
     if (fileOpen)
         f.open(path);
     f.bar(Bar::hsbMastDiameter)->setValue(144);
-    if (!limited)
-        QVERIFY(tmpfs->fill());
+    QVERIFY(fullDisk.fill());
 
-    QByteArray outcome;
-    if (limited) {
-        const testsupport::ChildOutcome child = testsupport::runWithFileSizeLimit(20, [&] {
-            if (disk == QLatin1String("ulimit -f"))
-                std::signal(SIGXFSZ, SIG_DFL);
-            runCommand(f, command, path);
-            return outcomeOf(f);
-        });
-        QVERIFY(child.exited);
-        QCOMPARE(child.status, 0);
-        outcome = child.report;
-    } else {
+    const testsupport::ChildOutcome child = fullDisk.run([&] {
         runCommand(f, command, path);
-        outcome = outcomeOf(f);
-    }
-    const QString reason = limited ? QStringLiteral("File too large") : QStringLiteral("No space left on device");
-    QCOMPARE(QString::fromUtf8(outcome), QStringLiteral("Cannot save file \"%1\".\n%2|running").arg(path, reason));
+        return outcomeOf(f);
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(QString::fromUtf8(child.report),
+             QStringLiteral("Cannot save file \"%1\".\n%2|running").arg(path, fullDisk.reason()));
     QCOMPARE(WindowFixture::read(path), Earlier);
-    QStringList expected{"design.msc"};
-    if (!limited)
-        expected << "filler";
-    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             fullDisk.entriesAfter(QStringLiteral("design.msc")));
 }
 
 MAST_TEST_MAIN(FilesFullDiskTest)

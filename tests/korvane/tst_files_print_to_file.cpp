@@ -26,15 +26,7 @@ void FilesPrintToFileTest::withoutAPrinterThePageGoesToAFile()
     AnsweredServices services;
     korvane::HollowMastsWindow window(services);
     window.show();
-    services.answers.enqueue([&](QPrintDialog& dialog) {
-        DialogParts parts(dialog);
-        [&] {
-            QVERIFY(parts.complete());
-            QCOMPARE(parts.printers->currentText(), PdfEntry);
-        }();
-        parts.fileName->setText(pdf);
-        return parts.press(QDialogButtonBox::Ok);
-    });
+    services.answers.enqueue(printToOfferedPdf(pdf));
     window.findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
     QCOMPARE(services.dialogsShown, 1);
     QCOMPARE(pagesIn(pdf), 1);

@@ -1,6 +1,7 @@
 // The stave schedule window, driven through the sections window's Plan menu
 // and its own controls the way a user reaches them.
 #include "brastow/format/MastFile.h"
+#include "tests/support/ScrollBarParts.h"
 #include "tests/support/PdfText.h"
 #include "WindowFixture.h"
 #include "korvane/ui/StaveScheduleWindow.h"
@@ -15,11 +16,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyleOptionSlider>
 #include <QTableWidget>
 
 using namespace korvane;
 using namespace korvane::test;
+
+using testsupport::pointOn;
 
 namespace {
 
@@ -27,22 +29,6 @@ namespace {
 // taper, sail area 100, imperial, no gaff, jib stay not to the masthead,
 // "Normal Wall 20% Dia", "Sitka Spruce ", "Inshore Cruiser".
 const brastow::MastSettings ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
-
-QPoint pointOn(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
 
 struct ScheduleFixture : WindowFixture {
     StaveScheduleWindow* schedule = nullptr;

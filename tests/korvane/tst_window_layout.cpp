@@ -4,6 +4,8 @@
 #include "platform/ui/CircleShape.h"
 #include "CalcFixture.h"
 #include "WindowFixture.h"
+#include "tests/support/ScrollBarParts.h"
+#include "tests/support/TextMeasure.h"
 #include "tests/support/TestMain.h"
 
 #include <QFontInfo>
@@ -11,13 +13,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleOptionFrame>
-#include <QStyleOptionSlider>
 
 #include <map>
 
 using namespace korvane;
 using namespace korvane::test;
+
+using testsupport::pointOn;
 
 namespace {
 
@@ -31,36 +33,6 @@ QString captionOf(QWidget* w)
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->text();
     return {};
-}
-
-// Where on a scroll bar a click lands on `part` (an arrow or the track).
-QPoint pointOn(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
-
-// Where a text box draws its text: the style's contents rectangle less the
-// text margins and the two pixels QLineEdit keeps clear on either side.
-QRect textArea(const QLineEdit* box)
-{
-    struct Peek : QLineEdit {
-        static void init(const QLineEdit* box, QStyleOptionFrame* option) { (box->*(&Peek::initStyleOption))(option); }
-    };
-    QStyleOptionFrame option;
-    Peek::init(box, &option);
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    return contents.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
 }
 
 } // namespace
@@ -235,18 +207,8 @@ void WindowLayoutTest::everyTextFitsItsBox()
     QStringList cut;
     for (Box b : allBoxes) {
         auto* box = f.control<QLineEdit>(objectNameOf(b));
-        const QFontMetrics metrics = box->fontMetrics();
-        const int room = textArea(box).width();
-        QString widest;
-        for (const QString& text : shown[b])
-            if (std::pair(metrics.horizontalAdvance(text), text) > std::pair(metrics.horizontalAdvance(widest), widest))
-                widest = text;
-        qInfo("%s: widest \"%s\" %d px of %d px", objectNameOf(b), qPrintable(widest), metrics.horizontalAdvance(widest), room);
-        if (metrics.horizontalAdvance(widest) > room)
-            cut << QStringLiteral("%1: \"%2\" needs %3 px, the box has %4 px")
-                       .arg(QLatin1String(objectNameOf(b)), widest)
-                       .arg(metrics.horizontalAdvance(widest))
-                       .arg(room);
+        if (const QString failure = testsupport::widestTextCut(box, shown[b]); !failure.isEmpty())
+            cut << failure;
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }

@@ -165,6 +165,21 @@ private:
     QPrintDialog& dialog_;
 };
 
+// A user who finds the PDF file offered first, as where there is no printer,
+// and prints to `path`.
+inline DialogAnswer printToOfferedPdf(const QString& path)
+{
+    return [path](QPrintDialog& dialog) {
+        DialogParts parts(dialog);
+        [&] {
+            QVERIFY(parts.complete());
+            QCOMPARE(parts.printers->currentText(), PdfEntry);
+        }();
+        parts.fileName->setText(path);
+        return parts.press(QDialogButtonBox::Ok);
+    };
+}
+
 // Print services whose dialogs are answered in order from a queue; a dialog
 // with no answer left fails the test and is cancelled.
 struct AnsweredServices : QtServices {

@@ -3,6 +3,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/TextMeasure.h"
 #include "platform/ui/TextBox.h"
 
 #include <QLineEdit>
@@ -10,9 +11,24 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cmath>
+#include <initializer_list>
 
 using namespace platform;
+
+namespace {
+
+// The values a bar takes after each of `actions` in turn.
+QList<int> valuesAfter(ScrollBar& bar, std::initializer_list<QAbstractSlider::SliderAction> actions)
+{
+    QList<int> values;
+    for (QAbstractSlider::SliderAction action : actions) {
+        bar.triggerAction(action);
+        values << bar.value();
+    }
+    return values;
+}
+
+} // namespace
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -85,13 +101,10 @@ void ControlsTest::scrollBarStepsAndKeys()
     diameter.setEnds(16, 144);
     diameter.setSteps(1, 8);
     diameter.setValue(16);
-    diameter.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(diameter.value(), 24);
-    diameter.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(diameter.value(), 25);
+    QCOMPARE(valuesAfter(diameter, {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderSingleStepAdd}),
+             (QList<int>{24, 25}));
     diameter.setValue(143);
-    diameter.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(diameter.value(), 144); // stops at the end
+    QCOMPARE(valuesAfter(diameter, {QAbstractSlider::SliderPageStepAdd}), QList<int>{144}); // stops at the end
 
     // On a bar that runs upwards, the up key moves the thumb up: larger values.
     ScrollBar length(Qt::Vertical);
@@ -134,24 +147,16 @@ void ControlsTest::scrollBarActionsAimAtTheEndsWhicheverWayItRuns()
     length.setEnds(480, 48);
     length.setSteps(1, 10);
     length.setValue(200);
-    length.triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(length.value(), 201);
-    length.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QCOMPARE(length.value(), 191);
-    length.triggerAction(QAbstractSlider::SliderToMinimum);
-    QCOMPARE(length.value(), 480);
-    length.triggerAction(QAbstractSlider::SliderPageStepSub); // stops at the top
-    QCOMPARE(length.value(), 480);
-    length.triggerAction(QAbstractSlider::SliderToMaximum);
-    QCOMPARE(length.value(), 48);
-    length.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(length.value(), 48);
+    // Page up stops at the top, a step down at the bottom.
+    QCOMPARE(valuesAfter(length, {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepAdd,
+                                  QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderPageStepSub,
+                                  QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderSingleStepAdd}),
+             (QList<int>{201, 191, 480, 480, 48, 48}));
 
     ScrollBar diameter(Qt::Horizontal);
     diameter.setEnds(16, 144);
     diameter.setValue(80);
-    diameter.triggerAction(QAbstractSlider::SliderToMinimum);
-    QCOMPARE(diameter.value(), 16);
+    QCOMPARE(valuesAfter(diameter, {QAbstractSlider::SliderToMinimum}), QList<int>{16});
 }
 
 void ControlsTest::disabledTextReadableOnLightAndDarkPalettes_data()
@@ -186,20 +191,11 @@ void ControlsTest::disabledTextReadableOnLightAndDarkPalettes()
     QImage image(box.size(), QImage::Format_RGB32);
     image.fill(base);
     box.render(&image);
-    auto luminance = [](QRgb c) {
-        auto linear = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
-    };
-    const double background = luminance(image.pixel(box.width() / 2, 3));
+    const QRgb background = image.pixel(box.width() / 2, 3);
     double best = 1;
     for (int y = 3; y < image.height() - 3; ++y)
-        for (int x = 3; x < image.width() - 3; ++x) {
-            const double l = luminance(image.pixel(x, y));
-            best = std::max(best, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
-        }
+        for (int x = 3; x < image.width() - 3; ++x)
+            best = std::max(best, testsupport::contrast(image.pixel(x, y), background));
     QVERIFY2(best >= 7.0, qPrintable(QString::number(best)));
 }
 

@@ -161,15 +161,7 @@ void PrintingTest::printWithoutAPrinterShowsTheDialog()
     QCOMPARE(services.dialogsShown, 1);
     QVERIFY(!QFile::exists(pdf));
 
-    services.answers.enqueue([&](QPrintDialog& dialog) {
-        DialogParts parts(dialog);
-        [&] {
-            QVERIFY(parts.complete());
-            QCOMPARE(parts.printers->currentText(), PdfEntry);
-        }();
-        parts.fileName->setText(pdf);
-        return parts.press(QDialogButtonBox::Ok);
-    });
+    services.answers.enqueue(printToOfferedPdf(pdf));
     QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_), PrintOutcome::Printed);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(pagesIn(pdf), 1);

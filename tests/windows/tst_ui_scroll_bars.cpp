@@ -1,6 +1,7 @@
 // Every scroll bar of both windows as the user works it: the arrows and the
 // trough where the style draws them, the keys and the wheel, one rule for all
 // seven; and the frame that shows which bar has the keyboard focus.
+#include "tests/support/ScrollBarParts.h"
 #include "tests/support/Controls.h"
 #include "platform/ui/Fonts.h"
 #include "korvane/ui/HollowMastsWindow.h"
@@ -11,12 +12,13 @@
 
 #include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
+
+using testsupport::partOf;
 
 namespace {
 
@@ -101,24 +103,6 @@ struct Windows {
     std::unique_ptr<korvane::HollowMastsWindow> korvane;
     std::unique_ptr<brastow::MastsWindow> brastow;
 };
-
-// The centre of `part` (an arrow, the thumb or the trough on one side of it)
-// where the style draws it.
-QRect partOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.subControls = QStyle::SC_All;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
 
 void click(QScrollBar* bar, QStyle::SubControl part)
 {

@@ -1,0 +1,35 @@
+#include "platform/ui/ProgramStart.h"
+
+#include "platform/ui/Fonts.h"
+#include "platform/ui/ProgramIcon.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace platform {
+
+void setUpApplication(const Program& program)
+{
+    const QString desktopId = QStringLiteral("io.github.mastcalc.") + program.name;
+    QApplication::setApplicationName(program.name);
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(programIcon(desktopId));
+    installFontSubstitutes();
+    // Every caption without a font of its own is in the window's font, so
+    // start-up loads no other one.
+    QApplication::setFont(systemFont());
+}
+
+QString designFileArgument(const QApplication& app, const Program& program)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(program.description);
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), program.fileHelp, QStringLiteral("[file]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+    return files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath();
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+// The start-up both programs share: the application with its name, desktop
+// file, icon and fonts, the real dialog services, the main window, and the
+// design file a double-click hands over on the command line.
+
+#include "platform/ui/QtServices.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace platform {
+
+struct Program {
+    QString name;        // the executable's name, as in "brastow"
+    QString description; // what --help says the program is
+    QString fileHelp;    // what --help says of the file argument
+};
+
+// Names the application after `program`, gives it its icon (from its desktop
+// id, io.github.mastcalc.<name>) and sets the fonts every caption is drawn in.
+void setUpApplication(const Program& program);
+
+// The design file named on the command line, as a full path; empty if none.
+// Handles --help (printing it and ending the process) as well.
+QString designFileArgument(const QApplication& app, const Program& program);
+
+// Runs `program` with a main window of type Window, built on the real
+// services: shows it, opens a design named on the command line as if chosen
+// in File, Open before the window takes any input, and ends the program when
+// the window says so.
+template <class Window>
+int runProgram(int argc, char** argv, const Program& program)
+{
+    QApplication app(argc, argv);
+    setUpApplication(program);
+    QtServices services;
+    Window window(services);
+    // Queued, so that a closing window finishes its close event first.
+    QObject::connect(&window, &Window::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
+    window.show();
+    if (const QString file = designFileArgument(app, program); !file.isEmpty())
+        window.document().openPath(file);
+    return app.exec();
+}
+
+} // namespace platform
