@@ -247,6 +247,14 @@ StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::
     connectControls();
 }
 
+// The tables are destroyed after this window's own members, and a table
+// resets its model as it goes: nothing of that may reach this window.
+StaveScheduleWindow::~StaveScheduleWindow()
+{
+    taper_->model()->disconnect(this);
+    taper_->disconnect(this);
+}
+
 void StaveScheduleWindow::connectControls()
 {
     connect(&sections_, &HollowMastsWindow::designChanged, this, &StaveScheduleWindow::refresh);

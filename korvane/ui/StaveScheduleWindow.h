@@ -38,6 +38,7 @@ class StaveScheduleWindow : public QWidget {
     Q_OBJECT
 public:
     StaveScheduleWindow(HollowMastsWindow& sections, platform::Services& services, QWidget* parent = nullptr);
+    ~StaveScheduleWindow() override;
 
     // The schedule shown now, one row per valid station in height order.
     const std::vector<schedule::StaveRow>& rows() const { return rows_; }
