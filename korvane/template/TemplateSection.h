@@ -29,6 +29,9 @@ struct TemplateSection {
     // Where the section comes from, as the source list names it, e.g.
     // "Station 151.2 in, 2.276 in"; empty for the main window's design.
     QString label;
+    // A schedule station's height above the foot, inch; it names the station
+    // in whichever unit the label uses.
+    std::optional<double> height;
 
     // The radial wall, outer minus inner radius, inch.
     double wall() const { return outerRadius - innerRadius; }

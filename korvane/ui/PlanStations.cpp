@@ -20,6 +20,7 @@ tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const sch
     section.outerUncut = row.outerUncut;
     section.sections = inputs.sections;
     section.construction = selectedConstruction([&](Option option) { return inputs.isSelected(option); });
+    section.height = row.height;
     const QString unit = inputs.metric ? QStringLiteral(" mm") : QStringLiteral(" in");
     section.label = QStringLiteral("Station %1%3, %2%3")
                         .arg(schedule::heightText(row.height, inputs.metric),

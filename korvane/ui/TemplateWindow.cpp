@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <optional>
+
 namespace korvane {
 namespace {
 
@@ -25,6 +28,30 @@ const QStringList PageSizeNames{QStringLiteral("A4"), QStringLiteral("Letter"), 
 QPageSize::PageSizeId localePageSize()
 {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+// Where `chosen` is among `stations`: the station nearest its height, which
+// a change of units leaves in place while it renames it, or else the one of
+// the same name; -1 when it is gone. The heights come back through the
+// schedule's cells, written to seven significant digits in the other unit,
+// so they may differ in the seventh digit.
+qsizetype sameStation(const QList<tmpl::TemplateSection>& stations, const tmpl::TemplateSection& chosen)
+{
+    qsizetype nearest = -1;
+    if (chosen.height) {
+        double best = 1e-6 * (1 + std::abs(*chosen.height));
+        for (qsizetype i = 0; i < stations.size(); ++i) {
+            if (stations[i].height && std::abs(*stations[i].height - *chosen.height) <= best) {
+                best = std::abs(*stations[i].height - *chosen.height);
+                nearest = i;
+            }
+        }
+    }
+    for (qsizetype i = 0; nearest < 0 && i < stations.size(); ++i) {
+        if (stations[i].label == chosen.label)
+            nearest = i;
+    }
+    return nearest;
 }
 
 const QString MainWindowSource = QStringLiteral("Main window");
@@ -92,7 +119,9 @@ void TemplateWindow::buildControls()
 
 void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
 {
-    const QString chosen = source_->currentIndex() > 0 ? source_->currentText() : QString();
+    const qsizetype chosenIndex = source_->currentIndex() - 1;
+    const std::optional<tmpl::TemplateSection> chosen =
+        chosenIndex >= 0 && chosenIndex < stations_.size() ? std::optional(stations_.at(chosenIndex)) : std::nullopt;
     stations_ = stations;
     {
         const QSignalBlocker quiet(source_);
@@ -100,8 +129,8 @@ void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
         source_->addItem(MainWindowSource);
         for (const tmpl::TemplateSection& station : stations_)
             source_->addItem(station.label);
-        const int kept = chosen.isEmpty() ? -1 : source_->findText(chosen);
-        source_->setCurrentIndex(kept > 0 ? kept : 0);
+        const qsizetype kept = chosen ? sameStation(stations_, *chosen) : -1;
+        source_->setCurrentIndex(static_cast<int>(kept + 1));
     }
     refresh();
 }

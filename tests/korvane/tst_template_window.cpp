@@ -1,8 +1,10 @@
 // The template window as a user reaches it from the main window's Plan menu:
 // its sources, paper choices, exports and print, following the main window.
+#include "brastow/format/MastFile.h"
 #include "WindowFixture.h"
 #include "TemplateReading.h"
 #include "korvane/ui/TemplatePreview.h"
+#include "korvane/ui/StaveScheduleWindow.h"
 #include "korvane/ui/TemplateWindow.h"
 
 #include "tests/support/PdfText.h"
@@ -67,6 +69,7 @@ private slots:
     void titleBlockShowsTheMainWindowsTexts();
     void followsTheMainWindowToAnEighteenInchSection();
     void stationsAreSourcesAfterTheMainWindow();
+    void scheduleStationStaysChosenAcrossAUnitSwitch();
     void svgExportIsTheWholeSheetInMillimetres();
     void printsTheSamePagesAtFullSize();
     void failedExportIsReportedAndCancelWritesNothing();
@@ -260,6 +263,35 @@ void TemplateWindowTest::stationsAreSourcesAfterTheMainWindow()
     QCOMPARE(source->count(), 1);
     QCOMPARE(source->currentText(), QStringLiteral("Main window"));
     QCOMPARE(w->currentDocument().section.outerRadius, 9.0);
+}
+
+// The stave schedule's stations, imported from a mast design, are the
+// sources; the one chosen stays chosen when the units change and its entry
+// is named in the new unit.
+void TemplateWindowTest::scheduleStationStaysChosenAcrossAUnitSwitch()
+{
+    TemplateFixture f;
+    f.window.show();
+    f.choose("mnuStaveSchedule");
+    auto* schedule = f.window.findChild<StaveScheduleWindow*>(QStringLiteral("frmStaveSchedule"));
+    f.services.queueOpen(f.write(QStringLiteral("design.mst"), brastow::mastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 3, 2})));
+    QTest::mouseClick(testsupport::control<QPushButton>(schedule, "btnImportMast"), Qt::LeftButton);
+    TemplateWindow* w = f.open();
+    auto* source = f.in<QComboBox>(w, "cboTemplateSource");
+    QCOMPARE(source->count(), 13);
+    QCOMPARE(source->itemText(9), QStringLiteral("Station 151.2 in, 2.276 in"));
+    source->setFocus();
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(source, Qt::Key_Down);
+    const double radius = w->currentDocument().section.outerRadius;
+    QVERIFY(std::abs(radius - 2.276 / 2) < 0.001);
+
+    QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    QCOMPARE(source->currentText(), QStringLiteral("Station 3840 mm, 57.819 mm"));
+    // The station comes back from the cells in millimetres, to seven digits.
+    QVERIFY(std::abs(w->currentDocument().section.outerRadius - radius) < 1e-5);
+    QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    QCOMPARE(source->currentText(), QStringLiteral("Station 151.2 in, 2.276 in"));
 }
 
 void TemplateWindowTest::svgExportIsTheWholeSheetInMillimetres()
