@@ -285,6 +285,11 @@ void TemplateWindowTest::scheduleStationStaysChosenAcrossAUnitSwitch()
         QTest::keyClick(source, Qt::Key_Down);
     const double radius = w->currentDocument().section.outerRadius;
     QVERIFY(std::abs(radius - 2.276 / 2) < 0.001);
+    // The schedule's row at 151.2 in: its wall, stave and cuts.
+    const QStringList lines = tmpl::titleLines(w->currentDocument().section, w->currentDocument().unitFactor);
+    for (const char* line : {"Diameter: 2.276 in", "Wall: 0.478 in", "Stave width: 0.943 in", "Stave thickness: 0.528 in",
+                             "Inner cut: 0.219 in", "Outer uncut: 0.000 in"})
+        QVERIFY2(lines.contains(QLatin1String(line)), line);
 
     QTest::mouseClick(f.metrics(), Qt::LeftButton);
     QCOMPARE(source->currentText(), QStringLiteral("Station 3840 mm, 57.819 mm"));
