@@ -11,6 +11,7 @@
 #include "platform/ui/Services.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QTableWidget>
 
@@ -100,6 +101,16 @@ platform::report::Report StaveScheduleWindow::report() const
     report.addTable(scheduleHeaderTexts(), rows);
 
     report.addHeading(QStringLiteral("Cutting list"));
+    // The allowances the list was worked out with, as the spin boxes show them.
+    report.addFields({
+        {QStringLiteral("Spare staves"), spares_->text()},
+        {QStringLiteral("Board length"), boardLength_->text()},
+        {QStringLiteral("Scarf ratio"), scarfRatio_->text()},
+        {QStringLiteral("Saw kerf"), kerf_->text()},
+        {QStringLiteral("Width allowance"), widthAllowance_->text()},
+        {QStringLiteral("Thickness allowance"), thicknessAllowance_->text()},
+        {QStringLiteral("End allowance (each end)"), endAllowance_->text()},
+    });
     if (!rows_.empty())
         report.addFields(cuttingListFields(cutting_, metric_));
 

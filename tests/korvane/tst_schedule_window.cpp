@@ -357,6 +357,9 @@ void TestStaveScheduleWindow::pdfAndPrint()
     QVERIFY(text.contains(QRegularExpression(
         QStringLiteral("216\\.0 +1\\.423 +0\\.589 +0\\.393 +0\\.528 +0\\.219 +0\\.000 +0\\.513 +36\\.1 +wall over 25 %"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("151\\.2 +2\\.276 +0\\.943 +0\\.039"))));
+    // The cutting list's own inputs stand beside its results.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Board length +144\\.0+ in"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Scarf ratio +12:1"))));
 
     f.services.queuePrinter(true);
     f.click("btnPrint");
