@@ -38,7 +38,7 @@ struct FileDialogOptions {
     int filterIndex = 1; // 1-based pair shown first
     QString defaultExt; // without the dot
     FileDialogFlags flags;
-    QString fileName;   // name the dialog suggests, empty for none
+    QString fileName{}; // name the dialog suggests, empty for none
 };
 
 struct FileChoice {
