@@ -100,4 +100,35 @@ void MastCalculation::showBarInput(Box box, Bar bar)
     controls_.setText(box, barHandlerText(controls_.value(bar), CentimetresPerInch, UnitsFlag));
 }
 
+MastHandler handlerOf(Bar bar)
+{
+    switch (bar) {
+    case Bar::hsbSailArea: return &MastCalculation::hsbSailArea_Change;
+    case Bar::vsbMastLength: return &MastCalculation::vsbMastLength_Change;
+    case Bar::vsbTaper: return &MastCalculation::vsbTaper_Change;
+    case Bar::vsbFootTaper: return &MastCalculation::vsbFootTaper_Change;
+    }
+    return nullptr;
+}
+
+MastHandler handlerOf(Check check)
+{
+    switch (check) {
+    case Check::chkJibHead: return &MastCalculation::chkJibHead_Click;
+    case Check::chkRig: return &MastCalculation::chkRig_Click;
+    case Check::chkUnits: return &MastCalculation::chkUnits_Click;
+    }
+    return nullptr;
+}
+
+MastHandler handlerOf(List list)
+{
+    switch (list) {
+    case List::cboYachtType: return &MastCalculation::cboYachtType_Click;
+    case List::cboWoodType: return &MastCalculation::cboWoodType_Click;
+    case List::cboWallThickness: return &MastCalculation::cboWallThickness_Click;
+    }
+    return nullptr;
+}
+
 } // namespace brastow

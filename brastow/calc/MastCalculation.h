@@ -82,4 +82,11 @@ private:
     MastControls& controls_;
 };
 
+// The handler that a change of each input control runs: the window wires
+// its controls to them, and every stand-in for the controls runs the same.
+using MastHandler = void (MastCalculation::*)();
+MastHandler handlerOf(Bar bar);
+MastHandler handlerOf(Check check);
+MastHandler handlerOf(List list);
+
 } // namespace brastow

@@ -59,24 +59,20 @@ void MastsWindow::wireHandlers()
     auto bar = [this](Bar b, void (MastCalculation::*handler)()) {
         connect(form_.bar(b), &QAbstractSlider::valueChanged, this, [this, handler] { run(handler); });
     };
-    bar(Bar::vsbMastLength, &MastCalculation::vsbMastLength_Change);
-    bar(Bar::vsbTaper, &MastCalculation::vsbTaper_Change);
-    bar(Bar::vsbFootTaper, &MastCalculation::vsbFootTaper_Change);
-    bar(Bar::hsbSailArea, &MastCalculation::hsbSailArea_Change);
+    for (Bar b : AllBars)
+        bar(b, handlerOf(b));
 
     auto check = [this](Check c, void (MastCalculation::*handler)()) {
         connect(form_.check(c), &QCheckBox::stateChanged, this, [this, handler] { run(handler); });
     };
-    check(Check::chkUnits, &MastCalculation::chkUnits_Click);
-    check(Check::chkRig, &MastCalculation::chkRig_Click);
-    check(Check::chkJibHead, &MastCalculation::chkJibHead_Click);
+    for (Check c : AllChecks)
+        check(c, handlerOf(c));
 
     auto list = [this](List l, void (MastCalculation::*handler)()) {
         connect(form_.list(l), &QComboBox::currentIndexChanged, this, [this, handler] { run(handler); });
     };
-    list(List::cboYachtType, &MastCalculation::cboYachtType_Click);
-    list(List::cboWallThickness, &MastCalculation::cboWallThickness_Click);
-    list(List::cboWoodType, &MastCalculation::cboWoodType_Click);
+    for (List l : AllLists)
+        list(l, handlerOf(l));
 }
 
 void MastsWindow::closeEvent(QCloseEvent* event)

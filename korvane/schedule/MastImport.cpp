@@ -56,12 +56,7 @@ public:
             return false;
         if (state.value != value) {
             state.value = value;
-            switch (bar) {
-            case Bar::hsbSailArea: calc_.hsbSailArea_Change(); break;
-            case Bar::vsbMastLength: calc_.vsbMastLength_Change(); break;
-            case Bar::vsbTaper: calc_.vsbTaper_Change(); break;
-            case Bar::vsbFootTaper: calc_.vsbFootTaper_Change(); break;
-            }
+            (calc_.*brastow::handlerOf(bar))();
         }
         return true;
     }
@@ -71,11 +66,7 @@ public:
             return false;
         if (checks_[index(check)] != value) {
             checks_[index(check)] = value;
-            switch (check) {
-            case Check::chkJibHead: calc_.chkJibHead_Click(); break;
-            case Check::chkRig: calc_.chkRig_Click(); break;
-            case Check::chkUnits: calc_.chkUnits_Click(); break;
-            }
+            (calc_.*brastow::handlerOf(check))();
         }
         return true;
     }
@@ -85,11 +76,7 @@ public:
             return false;
         if (lists_[index(list)] != i) {
             lists_[index(list)] = i;
-            switch (list) {
-            case List::cboYachtType: calc_.cboYachtType_Click(); break;
-            case List::cboWoodType: calc_.cboWoodType_Click(); break;
-            case List::cboWallThickness: calc_.cboWallThickness_Click(); break;
-            }
+            (calc_.*brastow::handlerOf(list))();
         }
         return true;
     }

@@ -167,41 +167,28 @@ void MastControlsDouble::poke(List list, std::int16_t index) { lists_[indexOf(li
 
 void MastControlsDouble::runBarHandler(Bar bar)
 {
-    switch (bar) {
-    case Bar::hsbSailArea: return run("hsbSailArea_Change", &MastCalculation::hsbSailArea_Change);
-    case Bar::vsbMastLength: return run("vsbMastLength_Change", &MastCalculation::vsbMastLength_Change);
-    case Bar::vsbTaper: return run("vsbTaper_Change", &MastCalculation::vsbTaper_Change);
-    case Bar::vsbFootTaper: return run("vsbFootTaper_Change", &MastCalculation::vsbFootTaper_Change);
-    }
+    run(QLatin1String(objectNameOf(bar)) + QLatin1String("_Change"), handlerOf(bar));
 }
 
 void MastControlsDouble::runCheckHandler(Check check)
 {
-    switch (check) {
-    case Check::chkJibHead: return run("chkJibHead_Click", &MastCalculation::chkJibHead_Click);
-    case Check::chkRig: return run("chkRig_Click", &MastCalculation::chkRig_Click);
-    case Check::chkUnits: return run("chkUnits_Click", &MastCalculation::chkUnits_Click);
-    }
+    run(QLatin1String(objectNameOf(check)) + QLatin1String("_Click"), handlerOf(check));
 }
 
 void MastControlsDouble::runListHandler(List list)
 {
-    switch (list) {
-    case List::cboYachtType: return run("cboYachtType_Click", &MastCalculation::cboYachtType_Click);
-    case List::cboWoodType: return run("cboWoodType_Click", &MastCalculation::cboWoodType_Click);
-    case List::cboWallThickness: return run("cboWallThickness_Click", &MastCalculation::cboWallThickness_Click);
-    }
+    run(QLatin1String(objectNameOf(list)) + QLatin1String("_Click"), handlerOf(list));
 }
 
-void MastControlsDouble::run(const char* handler, void (MastCalculation::*procedure)())
+void MastControlsDouble::run(const QString& handler, brastow::MastHandler procedure)
 {
     if (!calculation_) {
-        faults << QStringLiteral("%1 ran before the calculation was attached").arg(QLatin1String(handler));
+        faults << QStringLiteral("%1 ran before the calculation was attached").arg(handler);
         return;
     }
-    appendLog(QLatin1String(handler) + QLatin1Char('{'));
+    appendLog(handler + QLatin1Char('{'));
     (calculation_->*procedure)();
-    appendLog(QLatin1Char('}') + QLatin1String(handler));
+    appendLog(QLatin1Char('}') + handler);
 }
 
 void MastControlsDouble::appendLog(const QString& line)

@@ -80,7 +80,7 @@ private:
     void runBarHandler(brastow::Bar bar);
     void runCheckHandler(brastow::Check check);
     void runListHandler(brastow::List list);
-    void run(const char* handler, void (brastow::MastCalculation::*procedure)());
+    void run(const QString& handler, brastow::MastHandler procedure);
     void appendLog(const QString& line);
 
     brastow::MastCalculation* calculation_ = nullptr;
