@@ -152,14 +152,16 @@ MastImport importMastDesign(const MastFileValues& values)
 
     // The hollow mast as the mast program weighs it: its outer shape less its
     // bore, the centre of gravity being that of the bore's similar shape.
+    // Every handler ends with UpdateWeightCOG, which leaves the bore's weight
+    // and centre of gravity in the exchange values; only the outer shape is
+    // still to weigh.
+    const float boreWeight = calc.MastWeight;
+    result.hollowCentre = calc.VertCOG;
     calc.COGMinDia = calc.HMinDia;
     calc.COGMaxDia = calc.HMaxDia;
     calc.COGFootDia = calc.HFootDia;
     calc.CalculateCOG();
-    const float outerWeight = calc.MastWeight;
-    calc.UpdateWeightCOG();
-    result.hollowWeight = platform::single(double(outerWeight) - double(calc.MastWeight));
-    result.hollowCentre = calc.VertCOG;
+    result.hollowWeight = platform::single(double(calc.MastWeight) - double(boreWeight));
     result.ok = true;
     return result;
 }
