@@ -2,6 +2,7 @@
 // same report printed, all built from the texts the table shows.
 #include "StationWindow.h"
 
+#include "platform/ui/FileExport.h"
 #include "platform/ui/ComboBox.h"
 #include "MastsWindow.h"
 #include "platform/numbers/NumberText.h"
@@ -104,17 +105,13 @@ void StationWindow::exportPdf()
 void StationWindow::saveThroughDialog(const QString& fileName, const QString& filter, const QString& extension,
                                       const std::function<QByteArray()>& content)
 {
-    platform::FileDialogOptions options{filter, 1, extension, platform::FileDialogFlag::LongFileNames};
-    options.fileName = fileName;
-    const platform::FileChoice choice = services_.showSave(this, options);
-    if (!choice.accepted)
-        return;
-    const QByteArray bytes = content();
-    QString reason = QStringLiteral("The document could not be drawn.");
-    if (!bytes.isEmpty() && platform::saveFileSafely(choice.fileName, bytes, &reason))
+    const platform::ExportOutcome outcome = platform::exportThroughDialog(
+        services_, this, {filter, 1, extension, platform::FileDialogFlag::LongFileNames, fileName}, content,
+        QStringLiteral("The document could not be drawn."));
+    if (!outcome.failed())
         return;
     services_.msgBox(this,
-                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(choice.fileName), reason),
+                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(outcome.path), outcome.reason),
                      platform::MessageStyle::OkExclamation, MessageTitle);
 }
 

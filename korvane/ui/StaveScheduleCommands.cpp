@@ -5,6 +5,7 @@
 #include "HollowMastsWindow.h"
 #include "brastow/format/MastFile.h"
 #include "korvane/schedule/MastImport.h"
+#include "platform/ui/FileExport.h"
 #include "platform/report/Report.h"
 #include "platform/files/SafeSave.h"
 #include "korvane/schedule/ScheduleTexts.h"
@@ -131,37 +132,32 @@ platform::report::Report StaveScheduleWindow::report() const
     return report;
 }
 
-void StaveScheduleWindow::showSaveFailure(const QString& path, const QString& reason)
+void StaveScheduleWindow::exportFile(const platform::FileDialogOptions& options, const std::function<QByteArray()>& content)
 {
-    services_.msgBox(this, QStringLiteral("Cannot save \"%1\": %2").arg(QFileInfo(path).fileName(), reason),
-                     platform::MessageStyle::OkExclamation, QStringLiteral("Export Error"));
+    const platform::ExportOutcome outcome =
+        platform::exportThroughDialog(services_, this, options, content, QStringLiteral("The document could not be drawn."));
+    if (outcome.failed())
+        services_.msgBox(this, QStringLiteral("Cannot save \"%1\": %2").arg(QFileInfo(outcome.path).fileName(), outcome.reason),
+                         platform::MessageStyle::OkExclamation, QStringLiteral("Export Error"));
 }
 
 void StaveScheduleWindow::exportCsv()
 {
-    const platform::FileChoice choice = services_.showSave(
-        this, {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), platform::FileDialogFlag::LongFileNames,
-               QStringLiteral("staves.csv")});
-    if (!choice.accepted)
-        return;
-    QList<QStringList> rows;
-    for (const StaveRow& row : rows_)
-        rows << scheduleRowTexts(row, metric_);
-    QString reason;
-    if (!platform::saveFileSafely(choice.fileName, platform::report::csvBytes(scheduleHeaderTexts(), rows), &reason))
-        showSaveFailure(choice.fileName, reason);
+    exportFile({QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), platform::FileDialogFlag::LongFileNames,
+                QStringLiteral("staves.csv")},
+               [this] {
+                   QList<QStringList> rows;
+                   for (const StaveRow& row : rows_)
+                       rows << scheduleRowTexts(row, metric_);
+                   return platform::report::csvBytes(scheduleHeaderTexts(), rows);
+               });
 }
 
 void StaveScheduleWindow::exportPdf()
 {
-    const platform::FileChoice choice = services_.showSave(
-        this, {QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), platform::FileDialogFlag::LongFileNames,
-               QStringLiteral("staves.pdf")});
-    if (!choice.accepted)
-        return;
-    QString reason;
-    if (!platform::saveFileSafely(choice.fileName, report().pdfBytes(), &reason))
-        showSaveFailure(choice.fileName, reason);
+    exportFile({QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), platform::FileDialogFlag::LongFileNames,
+                QStringLiteral("staves.pdf")},
+               [this] { return report().pdfBytes(); });
 }
 
 void StaveScheduleWindow::print()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ class QSpinBox;
 class QTableWidget;
 
 namespace platform {
+struct FileDialogOptions;
 class Services;
 namespace report {
 class Report;
@@ -75,7 +77,9 @@ private:
     void exportCsv();
     void exportPdf();
     void print();
-    void showSaveFailure(const QString& path, const QString& reason);
+    // Exports what `content` makes to a file chosen in the save dialog; a
+    // failure is shown with the file's name and the reason.
+    void exportFile(const platform::FileDialogOptions& options, const std::function<QByteArray()>& content);
 
     HollowMastsWindow& sections_;
     platform::Services& services_;

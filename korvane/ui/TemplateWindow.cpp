@@ -1,6 +1,7 @@
 #include "TemplateWindow.h"
 
 #include "HollowMastsWindow.h"
+#include "platform/ui/FileExport.h"
 #include "platform/ui/Services.h"
 #include "korvane/template/TemplateExport.h"
 #include "TemplatePreview.h"
@@ -156,29 +157,24 @@ void TemplateWindow::refresh()
 
 void TemplateWindow::btnExportPdf_Click()
 {
-    saveExport(QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"), tmpl::templatePdf(*sheet_));
+    saveExport(QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"), [this] { return tmpl::templatePdf(*sheet_); });
 }
 
 void TemplateWindow::btnExportSvg_Click()
 {
-    saveExport(QStringLiteral("SVG Files (*.svg)|*.svg"), QStringLiteral("svg"), tmpl::templateSvg(*sheet_));
+    saveExport(QStringLiteral("SVG Files (*.svg)|*.svg"), QStringLiteral("svg"), [this] { return tmpl::templateSvg(*sheet_); });
 }
 
-// Written through a temporary file, so a failed export keeps any earlier file.
-void TemplateWindow::saveExport(const QString& filter, const QString& extension, const QByteArray& bytes)
+void TemplateWindow::saveExport(const QString& filter, const QString& extension, const std::function<QByteArray()>& content)
 {
-    const platform::FileChoice choice =
-        services_.showSave(this, {filter, 1, extension, platform::FileDialogFlag::LongFileNames});
-    if (!choice.accepted)
+    const platform::ExportOutcome outcome =
+        platform::exportThroughDialog(services_, this, {filter, 1, extension, platform::FileDialogFlag::LongFileNames},
+                                      content, QStringLiteral("The template could not be drawn."), saveFileFactory_);
+    if (!outcome.failed())
         return;
-    QString reason;
-    if (bytes.isEmpty())
-        reason = QStringLiteral("The template could not be drawn.");
-    else if (platform::saveFileSafely(choice.fileName, bytes, &reason, saveFileFactory_))
-        return;
-    const QString path = QDir::toNativeSeparators(choice.fileName);
-    services_.msgBox(this, QStringLiteral("Cannot save file \"%1\".\n%2").arg(path, reason), platform::MessageStyle::OkExclamation,
-                     SaveErrorTitle);
+    const QString path = QDir::toNativeSeparators(outcome.path);
+    services_.msgBox(this, QStringLiteral("Cannot save file \"%1\".\n%2").arg(path, outcome.reason),
+                     platform::MessageStyle::OkExclamation, SaveErrorTitle);
 }
 
 // The printer gets the same full pages as the PDF, at 100 %.

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -51,7 +52,8 @@ private:
     void btnExportPdf_Click();
     void btnExportSvg_Click();
     void btnPrint_Click();
-    void saveExport(const QString& filter, const QString& extension, const QByteArray& bytes);
+    // Exports what `content` makes to a file chosen in the save dialog.
+    void saveExport(const QString& filter, const QString& extension, const std::function<QByteArray()>& content);
 
     platform::Services& services_;
     HollowMastsWindow& main_;
