@@ -132,6 +132,7 @@ private:
 
     QMenu* planMenu_ = nullptr;
     StaveScheduleWindow* staveSchedule_ = nullptr; // a child window, kept once opened
+    TemplateWindow* sectionTemplate_ = nullptr;    // likewise
 };
 
 } // namespace korvane

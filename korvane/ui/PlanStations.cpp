@@ -32,14 +32,13 @@ tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const sch
 
 void HollowMastsWindow::passStationsToTemplate()
 {
-    auto* templateWindow = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly);
-    if (!templateWindow || !staveSchedule_)
+    if (!sectionTemplate_ || !staveSchedule_)
         return;
     const schedule::DesignInputs inputs = schedule::inputsOf(calc_, *this);
     QList<tmpl::TemplateSection> stations;
     for (const schedule::StaveRow& row : staveSchedule_->rows())
         stations.append(templateSectionOf(row, inputs));
-    templateWindow->setStations(stations);
+    sectionTemplate_->setStations(stations);
 }
 
 } // namespace korvane

@@ -86,11 +86,11 @@ void HollowMastsWindow::mnuPrint_Click()
 
 TemplateWindow* HollowMastsWindow::sectionTemplateWindow()
 {
-    if (auto* window = findChild<TemplateWindow*>(QStringLiteral("frmTemplate"), Qt::FindDirectChildrenOnly))
-        return window;
-    auto* window = new TemplateWindow(services_, *this);
-    passStationsToTemplate();
-    return window;
+    if (!sectionTemplate_) {
+        sectionTemplate_ = new TemplateWindow(services_, *this);
+        passStationsToTemplate();
+    }
+    return sectionTemplate_;
 }
 
 void HollowMastsWindow::mnuSectionTemplate_Click()
