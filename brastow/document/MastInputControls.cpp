@@ -3,8 +3,10 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ScrollBar.h"
+#include "brastow/format/MastFileRefusal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brastow {
 
@@ -35,43 +37,26 @@ bool applySetting(const MastInputControls& c, MastFileLine line, std::int16_t va
     return false;
 }
 
-} // namespace brastow
-
-namespace brastow {
-namespace {
-
-QString outsideRange(const platform::ScrollBar* bar, const char* what)
-{
-    return QStringLiteral("is outside the range %1 to %2 of the %3")
-        .arg(std::min(bar->Min(), bar->Max()))
-        .arg(std::max(bar->Min(), bar->Max()))
-        .arg(QLatin1String(what));
-}
-
-QString notAChoice(const char* what) { return QStringLiteral("is not a choice of the %1 (0, 1 or 2)").arg(QLatin1String(what)); }
-
-QString notInList(const platform::ComboBox* list, const char* what)
-{
-    return QStringLiteral("is not a position in the list of %1 (-1 to %2)").arg(QLatin1String(what)).arg(list->count() - 1);
-}
-
-} // namespace
-
 QString refusalReason(const MastInputControls& c, MastFileLine line)
 {
+    const auto range = [](const platform::ScrollBar* bar) {
+        return std::pair{std::min(bar->Min(), bar->Max()), std::max(bar->Min(), bar->Max())};
+    };
+    const auto positions = [](const platform::ComboBox* list) { return std::pair{-1, list->count() - 1}; };
+    std::pair<int, int> allowed{0, 2};
     switch (line) {
-    case LineMastLength: return outsideRange(c.mastLength, "mast length");
-    case LineTaper: return outsideRange(c.taper, "masthead taper start");
-    case LineFootTaper: return outsideRange(c.footTaper, "foot taper start");
-    case LineSailArea: return outsideRange(c.sailArea, "sail area");
-    case LineUnits: return notAChoice("units");
-    case LineRig: return notAChoice("rig");
-    case LineJibHead: return notAChoice("jib stay");
-    case LineWallThickness: return notInList(c.wallThickness, "wall thicknesses");
-    case LineWoodType: return notInList(c.woodType, "types of wood");
-    case LineYachtType: return notInList(c.yachtType, "yacht types");
+    case LineMastLength: allowed = range(c.mastLength); break;
+    case LineTaper: allowed = range(c.taper); break;
+    case LineFootTaper: allowed = range(c.footTaper); break;
+    case LineSailArea: allowed = range(c.sailArea); break;
+    case LineUnits:
+    case LineRig:
+    case LineJibHead: break;
+    case LineWallThickness: allowed = positions(c.wallThickness); break;
+    case LineWoodType: allowed = positions(c.woodType); break;
+    case LineYachtType: allowed = positions(c.yachtType); break;
     }
-    return {};
+    return refusalReason(line, allowed.first, allowed.second);
 }
 
 } // namespace brastow

@@ -17,6 +17,7 @@ MastFileRead readMastFile(const QString& path)
     MastFileRead result;
     result.status = read.status;
     result.reason = read.reason;
+    result.refusedYachtType = read.refusedLast;
     if (!read.isRead())
         return result;
     for (std::size_t i = 0; i < result.record.items.size(); ++i)

@@ -43,6 +43,8 @@ struct MastFileRead {
     platform::ItemFileRead::Status status = platform::ItemFileRead::Status::Malformed;
     QString reason;
     MastFileRecord record;
+    // When the file reached its tenth item but that is not a 16-bit integer.
+    platform::FileItem refusedYachtType;
     bool isRead() const { return status == platform::ItemFileRead::Status::Read; }
 };
 

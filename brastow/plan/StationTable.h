@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/outline/MastOutline.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,52 +14,18 @@ class MastControls;
 
 namespace brastow::plan {
 
-// The mast's shape along its length, as the weight and centre of gravity use
-// it: a linear foot taper from the foot (0) to `footTaperStart`, a cylinder up
-// to `taperStart`, and a linear masthead taper up to `length`. Inches.
-struct MastShape {
-    double length = 0;
-    double taperStart = 0;
-    double footTaperStart = 0;
-};
-
-// One mast's three diameters, inches: at the masthead, before the tapers, and
-// at the foot.
-struct TaperedDiameters {
-    double masthead = 0;
-    double body = 0;
-    double foot = 0;
-};
-
-// The three masts of one design, with the bore rule of the hollow mast: its
-// bore is the outer diameter times (1 - wallFactor).
-struct MastOutlines {
-    MastShape shape;
-    TaperedDiameters solidUnstayed;
-    TaperedDiameters solidStayed;
-    TaperedDiameters hollowStayed;
-    double wallFactor = 0;
-};
+// The station table works on the shared outline of a mast.
+using mastplan::MastOutlines;
+using mastplan::MastShape;
+using mastplan::StationMode;
+using mastplan::StationRule;
+using mastplan::TaperedDiameters;
+using mastplan::diameterAt;
+using mastplan::stationHeights;
 
 // The outlines of the design the calculation holds now: its nine stored
 // diameters and its wall factor, over the bars' current L, T and F.
 MastOutlines outlinesOf(const MastCalculation& calculation, const MastControls& controls);
-
-enum class StationMode { EqualDivisions, FixedInterval };
-
-struct StationRule {
-    StationMode mode = StationMode::EqualDivisions;
-    int divisions = 10;   // for EqualDivisions, 1 or more
-    double interval = 12; // for FixedInterval, inches, above 0
-};
-
-// Heights of the stations above the foot, inches, ascending: the stations of
-// the rule, then F when it is above 0 and T when it is below L; heights
-// closer than 1e-9 L are one station.
-std::vector<double> stationHeights(const MastShape& shape, const StationRule& rule);
-
-// The diameter of one mast at height z above the foot.
-double diameterAt(const MastShape& shape, const TaperedDiameters& mast, double z);
 
 // One line of the station table, inches.
 struct StationRow {

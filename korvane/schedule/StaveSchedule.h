@@ -2,16 +2,14 @@
 
 #include "SectionAtDiameter.h"
 
+#include "plan/outline/MastOutline.h"
+
 #include <vector>
 
 namespace korvane::schedule {
 
 // A station of the taper: height above the foot and outer diameter, inches.
-struct Station {
-    double height = 0;
-    double diameter = 0;
-    friend bool operator==(const Station&, const Station&) = default;
-};
+using Station = mastplan::Station;
 
 // How the staves change along the taper. With a constant stave thickness all
 // staves are planed to the thickness of the largest section and only their

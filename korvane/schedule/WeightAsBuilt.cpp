@@ -2,7 +2,7 @@
 
 #include "ScheduleTexts.h"
 
-#include "brastow/calc/MastDesign.h"
+#include "brastow/import/MastDesignImport.h"
 
 #include "platform/numbers/NumberText.h"
 #include "platform/numbers/Rounding.h"
@@ -18,8 +18,8 @@ using platform::formatNumber;
 std::vector<Wood> woods()
 {
     std::vector<Wood> list;
-    for (const brastow::ListItem& item : brastow::WoodTypeItems)
-        list.push_back({QString::fromLatin1(item.text), double(platform::single(item.itemData / 1728.0))});
+    for (const brastow::DesignWood& wood : brastow::designWoods())
+        list.push_back({wood.name, wood.density});
     return list;
 }
 

@@ -3,8 +3,7 @@
 #include "StaveScheduleWindow.h"
 
 #include "HollowMastsWindow.h"
-#include "brastow/format/MastFile.h"
-#include "korvane/schedule/MastImport.h"
+#include "plan/outline/MastImport.h"
 #include "platform/ui/FileExport.h"
 #include "platform/report/Report.h"
 #include "platform/files/SafeSave.h"
@@ -51,20 +50,7 @@ void StaveScheduleWindow::importMast()
         refuse(QStringLiteral("it is not a mast file (.mst)"));
         return;
     }
-    const brastow::MastFileRead read = brastow::readMastFile(choice.fileName);
-    if (!read.isRead()) {
-        // The reader names why a file could not be read; a file that reads
-        // but is cut short gives no reason of its own.
-        refuse(read.reason.isEmpty() ? QStringLiteral("the file cannot be read, or it ends before its tenth line")
-                                     : read.reason.endsWith(QLatin1Char('.')) ? read.reason.chopped(1) : read.reason);
-        return;
-    }
-    const brastow::MastFileRecord* record = &read.record;
-    MastFileValues values;
-    for (std::size_t i = 0; i < record->items.size(); ++i)
-        values[i] = record->items[i].toInt16();
-    values[brastow::LineYachtType] = record->yachtType;
-    const MastImport design = importMastDesign(values);
+    const mastplan::ImportedMast design = mastplan::importMastDesign(choice.fileName);
     if (!design.ok) {
         refuse(design.reason);
         return;

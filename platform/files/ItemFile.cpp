@@ -224,7 +224,7 @@ std::optional<bool> FileItem::toTruth() const
     return std::nullopt;
 }
 
-std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut)
+std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut, FileItem* refusedLast)
 {
     char mark[3];
     if (device.peek(mark, 3) == 3 && QByteArrayView(mark, 3) == "\xEF\xBB\xBF")
@@ -249,8 +249,11 @@ std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut)
             continue;
         }
         const std::optional<std::int16_t> last = item.toInt16();
-        if (!last)
+        if (!last) {
+            if (refusedLast)
+                *refusedLast = item;
             return done(std::nullopt);
+        }
         record.last = *last;
         record.lastItem = item;
     }
@@ -291,11 +294,15 @@ ItemFileRead readItemFile(const QString& path, int count)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     bool ranOut = false;
-    std::optional<ItemRecord> record = readItems(buffer, count, &ranOut);
+    FileItem refusedLast;
+    std::optional<ItemRecord> record = readItems(buffer, count, &ranOut, &refusedLast);
     if (beyondLimit && ranOut)
         return failed(ItemFileRead::Status::TooLarge, QStringLiteral("It is too large to be a design."));
-    if (!record)
-        return failed(ItemFileRead::Status::Malformed, QString());
+    if (!record) {
+        ItemFileRead read = failed(ItemFileRead::Status::Malformed, QString());
+        read.refusedLast = refusedLast;
+        return read;
+    }
     ItemFileRead read;
     read.status = ItemFileRead::Status::Read;
     read.record = std::move(*record);

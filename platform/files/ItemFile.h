@@ -65,8 +65,10 @@ struct ItemRecord {
 // (nullopt) when the data ends before the last item, or when the last item is
 // not a whole number in the 16-bit range or a truth word. `ranOut`, when
 // given, tells whether the data ended while the items were still being read,
-// so that more data could have changed them.
-std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut = nullptr);
+// so that more data could have changed them; `refusedLast`, when given, gets
+// the last item when it was read but is not such a number.
+std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut = nullptr,
+                                    FileItem* refusedLast = nullptr);
 
 // A design file is a few dozen bytes; no more than this is ever read of one.
 inline constexpr qsizetype kMaxDesignFileSize = 64 * 1024;
@@ -85,6 +87,9 @@ struct ItemFileRead {
     // For the failures a user is told of: the system's reason ("No such file
     // or directory"), or why the file is not read ("It is a folder.").
     QString reason;
+    // Malformed: the last item when the file reached it but it is not a
+    // 16-bit integer; its `line` is 0 when the file ended before it.
+    FileItem refusedLast;
 
     bool isRead() const { return status == Status::Read; }
 };

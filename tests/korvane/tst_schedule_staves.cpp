@@ -2,7 +2,6 @@
 // the sections window can show, the closed bore, the cutting list, the
 // weight as built, the taper table's cells and the import of a mast design.
 #include "korvane/schedule/CuttingList.h"
-#include "korvane/schedule/MastImport.h"
 #include "korvane/schedule/ScheduleTexts.h"
 #include "CalcFixture.h"
 #include "korvane/schedule/StaveSchedule.h"
@@ -11,7 +10,10 @@
 #include "korvane/schedule/WeightAsBuilt.h"
 
 #include "platform/numbers/NumberText.h"
+#include "plan/outline/MastImport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -27,7 +29,19 @@ namespace {
 // The design of the worked example: sail area 100, length 216, masthead
 // taper from 144, no foot taper, "Inshore Cruiser", "Sitka Spruce ",
 // "Normal Wall 20% Dia".
-const MastFileValues ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
+const QList<QByteArray> ExampleDesign{"216", "144", "0", "100", "0", "0", "0", "1", "3", "2"};
+
+// Imports a mast file of these lines, as the schedule's import does.
+mastplan::ImportedMast importLines(const QList<QByteArray>& lines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design.mst"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines.join("\r\n") + "\r\n") < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    return mastplan::importMastDesign(path);
+}
 
 DesignInputs inputsWith(Option option, int sections = 8, int percent = 20, bool metric = false)
 {
@@ -43,8 +57,7 @@ DesignInputs inputsWith(Option option, int sections = 8, int percent = 20, bool 
 
 std::vector<Station> exampleStations()
 {
-    const MastImport design = importMastDesign(ExampleDesign);
-    return design.stations;
+    return importLines(ExampleDesign).stations;
 }
 
 // Texts of the columns a row shares with the worked example: diameter,
@@ -105,7 +118,7 @@ private slots:
 
 void TestScheduleStaves::importedStations()
 {
-    const MastImport design = importMastDesign(ExampleDesign);
+    const mastplan::ImportedMast design = importLines(ExampleDesign);
     QVERIFY(design.ok);
     QStringList heights, diameters;
     for (const Station& s : design.stations) {
@@ -461,27 +474,37 @@ void TestScheduleStaves::limitsInBothUnits()
 void TestScheduleStaves::refusedDesigns_data()
 {
     QTest::addColumn<int>("line");
-    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("length out of range") << 0 << 500 << "the mast length (line 1) is 500, outside 48 to 480";
-    QTest::newRow("taper above length") << 1 << 300 << "the masthead taper start (line 2) is 300, outside 0 to 216";
-    QTest::newRow("foot taper above taper") << 2 << 150 << "the foot taper start (line 3) is 150, outside 0 to 144";
-    QTest::newRow("check state") << 5 << 3 << "the rig (line 6) is 3, outside 0, 1 or 2";
-    QTest::newRow("wood past the list") << 8 << 4 << "the wood type (line 9) is 4, outside -1 to 3";
-    QTest::newRow("not a number") << 3 << -32768 << "the sail area (line 4) is not a whole number";
+    QTest::newRow("length out of range") << 0 << QByteArray("500")
+                                         << "line 1, 500, is outside the range 48 to 480 of the mast length";
+    QTest::newRow("length beyond 16 bits") << 0 << QByteArray("99999")
+                                           << "line 1, 99999, is outside the range 48 to 480 of the mast length";
+    QTest::newRow("taper above length") << 1 << QByteArray("300")
+                                        << "line 2, 300, is outside the range 0 to 216 of the masthead taper start";
+    QTest::newRow("foot taper above taper") << 2 << QByteArray("150")
+                                            << "line 3, 150, is outside the range 0 to 144 of the foot taper start";
+    QTest::newRow("check state") << 5 << QByteArray("3") << "line 6, 3, is not a choice of the rig (0, 1 or 2)";
+    QTest::newRow("wood past the list") << 8 << QByteArray("4")
+                                        << "line 9, 4, is not a position in the list of types of wood (-1 to 3)";
+    QTest::newRow("not a number") << 3 << QByteArray("sail") << "line 4 is not a number";
+    QTest::newRow("last line not a number") << 9 << QByteArray("nan") << "line 10 is not a number";
+    QTest::newRow("last line beyond 16 bits")
+        << 9 << QByteArray("99999") << "line 10, 99999, is not a position in the list of yacht types (-1 to 6)";
+    QTest::newRow("nine lines") << 9 << QByteArray() << "it ends before its tenth line";
 }
 
 void TestScheduleStaves::refusedDesigns()
 {
     QFETCH(int, line);
-    QFETCH(int, value);
+    QFETCH(QByteArray, text);
     QFETCH(QString, reason);
-    MastFileValues values = ExampleDesign;
-    if (value == -32768)
-        values[line] = std::nullopt;
+    QList<QByteArray> lines = ExampleDesign;
+    if (text.isEmpty())
+        lines.removeAt(line);
     else
-        values[line] = static_cast<std::int16_t>(value);
-    const MastImport design = importMastDesign(values);
+        lines[line] = text;
+    const mastplan::ImportedMast design = importLines(lines);
     QVERIFY(!design.ok);
     QCOMPARE(design.reason, reason);
     QVERIFY(design.stations.empty());

@@ -263,18 +263,18 @@ void TestStaveScheduleWindow::refusedImports_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("nine lines") << QByteArray("216\r\n144\r\n0\r\n100\r\n0\r\n0\r\n0\r\n1\r\n3\r\n") << "short.mst"
-                                << "Cannot import the mast design \"short.mst\": the file cannot be read, or it ends "
-                                   "before its tenth line.";
+                                << "Cannot import the mast design \"short.mst\": it ends before its tenth line.";
     QTest::newRow("taper above length")
         << brastow::mastFileBytes({100, 144, 0, 100, 0, 0, 0, 1, 3, 2}) << "taper.mst"
-        << "Cannot import the mast design \"taper.mst\": the masthead taper start (line 2) is 144, outside 0 to 100.";
+        << "Cannot import the mast design \"taper.mst\": line 2, 144, is outside the range 0 to 100 of the "
+           "masthead taper start.";
     QTest::newRow("wood past the list")
         << brastow::mastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 9, 2}) << "wood.mst"
-        << "Cannot import the mast design \"wood.mst\": the wood type (line 9) is 9, outside -1 to 3.";
+        << "Cannot import the mast design \"wood.mst\": line 9, 9, is not a position in the list of types of "
+           "wood (-1 to 3).";
     QTest::newRow("word in a number line") << QByteArray("216\r\n144\r\n0\r\nsail\r\n0\r\n0\r\n0\r\n1\r\n3\r\n2\r\n")
                                            << "word.mst"
-                                           << "Cannot import the mast design \"word.mst\": the sail area (line 4) is "
-                                              "not a whole number.";
+                                           << "Cannot import the mast design \"word.mst\": line 4 is not a number.";
     QTest::newRow("another extension") << brastow::mastFileBytes(ExampleDesign) << "design.txt"
                                        << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst).";
 }

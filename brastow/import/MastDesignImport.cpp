@@ -1,0 +1,138 @@
+#include "MastDesignImport.h"
+
+#include "brastow/calc/HeadlessMastControls.h"
+#include "brastow/calc/MastCalculation.h"
+#include "brastow/calc/MastDesign.h"
+#include "brastow/format/MastFileRefusal.h"
+
+#include "platform/numbers/Rounding.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brastow {
+
+namespace {
+
+// The mast window without widgets, started as the window starts.
+struct HeadlessMast final : HeadlessMastControls {
+    HeadlessMast()
+    {
+        attach(&calculation);
+        calculation.Form_Load();
+    }
+    MastCalculation calculation{*this};
+};
+
+constexpr Bar BarOfLine[4] = {Bar::vsbMastLength, Bar::vsbTaper, Bar::vsbFootTaper, Bar::hsbSailArea};
+constexpr Check CheckOfLine[3] = {Check::chkUnits, Check::chkRig, Check::chkJibHead};
+constexpr List ListOfLine[3] = {List::cboWallThickness, List::cboWoodType, List::cboYachtType};
+
+// The range the control of `line` takes now.
+std::pair<int, int> allowedRange(const HeadlessMast& mast, MastFileLine line)
+{
+    if (line <= LineSailArea) {
+        const Bar bar = BarOfLine[line];
+        return {std::min(mast.topEnd(bar), mast.bottomEnd(bar)), std::max(mast.topEnd(bar), mast.bottomEnd(bar))};
+    }
+    if (line <= LineJibHead)
+        return {0, 2};
+    return {-1, static_cast<int>(itemsOf(ListOfLine[line - LineWallThickness]).size()) - 1};
+}
+
+bool apply(HeadlessMast& mast, MastFileLine line, std::int16_t value)
+{
+    if (line <= LineSailArea)
+        return mast.trySetValue(BarOfLine[line], value);
+    if (line <= LineJibHead)
+        return mast.trySetCheck(CheckOfLine[line - LineUnits], value);
+    return mast.trySetListIndex(ListOfLine[line - LineWallThickness], value);
+}
+
+// Why `item`, the file's setting for `line`, cannot be used, or an empty
+// text when it is applied.
+QString applyItem(HeadlessMast& mast, MastFileLine line, const platform::FileItem& item)
+{
+    const std::optional<std::int16_t> value = item.toInt16();
+    if (!value && item.kind != platform::FileItem::Kind::Number)
+        return QStringLiteral("line %1 is not a number").arg(line + 1);
+    if (value && apply(mast, line, *value))
+        return {};
+    const auto [low, high] = allowedRange(mast, line);
+    return QStringLiteral("line %1, %2, %3").arg(line + 1).arg(item.shownText(), refusalReason(line, low, high));
+}
+
+} // namespace
+
+std::vector<DesignWood> designWoods()
+{
+    std::vector<DesignWood> list;
+    for (const ListItem& item : WoodTypeItems)
+        list.push_back({QString::fromLatin1(item.text), double(platform::single(item.itemData / 1728.0))});
+    return list;
+}
+
+ImportedDesign importMastDesign(const QString& path)
+{
+    const MastFileRead read = readMastFile(path);
+    if (read.isRead())
+        return importMastRecord(read.record);
+    ImportedDesign refused;
+    if (read.status != platform::ItemFileRead::Status::Malformed) {
+        refused.reason = read.reason.endsWith(QLatin1Char('.')) ? read.reason.chopped(1) : read.reason;
+    } else if (read.refusedYachtType.line > 0) {
+        // The file holds its ten lines, but the last is not a whole number:
+        // name it as any other setting that cannot be used.
+        HeadlessMast mast;
+        refused.reason = applyItem(mast, LineYachtType, read.refusedYachtType);
+    } else {
+        refused.reason = QStringLiteral("it ends before its tenth line");
+    }
+    return refused;
+}
+
+ImportedDesign importMastRecord(const MastFileRecord& record)
+{
+    ImportedDesign result;
+    HeadlessMast mast;
+    for (int line = 0; line < MastFileLineCount; ++line) {
+        platform::FileItem item = line == LineYachtType ? record.yachtTypeItem : record.items[static_cast<std::size_t>(line)];
+        if (line == LineYachtType && item.line == 0) {
+            // A record made in code carries the last setting as a number only.
+            const QByteArray text = QByteArray::number(record.yachtType);
+            item = platform::FileItem::parse(text);
+            item.text = text;
+            item.line = MastFileLineCount;
+        }
+        result.reason = applyItem(mast, static_cast<MastFileLine>(line), item);
+        if (!result.reason.isEmpty())
+            return result;
+    }
+
+    MastCalculation& calc = mast.calculation;
+    result.length = mast.value(Bar::vsbMastLength);
+    result.taperStart = mast.value(Bar::vsbTaper);
+    result.footTaperStart = mast.value(Bar::vsbFootTaper);
+    result.solidUnstayed = {calc.MinDia, calc.MaxDia, calc.FootDia};
+    result.solidStayed = {calc.SMinDia, calc.SMaxDia, calc.SFootDia};
+    result.hollowStayed = {calc.HMinDia, calc.HMaxDia, calc.HFootDia};
+    result.wallFactor = calc.WallFactor;
+    result.woodIndex = mast.ListIndex(List::cboWoodType);
+
+    // The hollow mast as the mast window weighs it: its outer shape less its
+    // bore, the centre of gravity being that of the bore's similar shape.
+    // Every handler ends with UpdateWeightCOG, which leaves the bore's weight
+    // and centre of gravity in the exchange values; only the outer shape is
+    // still to weigh.
+    const float boreWeight = calc.MastWeight;
+    result.hollowCentre = calc.VertCOG;
+    calc.COGMinDia = calc.HMinDia;
+    calc.COGMaxDia = calc.HMaxDia;
+    calc.COGFootDia = calc.HFootDia;
+    calc.CalculateCOG();
+    result.hollowWeight = platform::single(double(calc.MastWeight) - double(boreWeight));
+    result.ok = true;
+    return result;
+}
+
+} // namespace brastow
