@@ -1,0 +1,146 @@
+// What each live plan window adds to one input change of its main window, at
+// the sizes a user reaches: korvane's section template alone at an 18 in
+// section, both korvane plan windows at 100 and 1,000 stations, brastow's
+// station table at 100 divisions and at a 1 cm interval.
+#include "AddedWork.h"
+
+#include "brastow/ui/MastsWindow.h"
+#include "korvane/ui/HollowMastsWindow.h"
+#include "korvane/ui/StaveScheduleWindow.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ScriptedServices.h"
+#include "platform/ui/ScrollBar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+#include <memory>
+
+namespace {
+
+constexpr int Rounds = 1000;
+
+template <class T>
+T* child(QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+void trigger(QObject& window, const char* action) { child<QAction>(window, action)->trigger(); }
+
+// Steps a scroll bar between two values.
+std::function<void()> stepper(platform::ScrollBar* bar, int low)
+{
+    return [bar, low] { bar->setValue(bar->value() == low ? low + 1 : low); };
+}
+
+// The sections window shown at an 18 in section (diameter bar at 144 eighths).
+struct KorvaneShown {
+    KorvaneShown()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+        child<platform::ScrollBar>(window, "hsbMastDiameter")->setValue(144);
+    }
+    // A taper of `count` stations, 8 in at the foot to 4 in at 600 in.
+    void openSchedule(int count)
+    {
+        trigger(window, "mnuStaveSchedule");
+        std::vector<korvane::schedule::Station> stations;
+        for (int k = 0; k < count; ++k)
+            stations.push_back({600.0 * k / (count - 1), 8.0 - 4.0 * k / (count - 1)});
+        window.staveScheduleWindow()->setStations(stations);
+    }
+    std::function<void()> step() { return stepper(child<platform::ScrollBar>(window, "hsbSections"), 8); }
+
+    platform::ScriptedServices services;
+    korvane::HollowMastsWindow window{services};
+};
+
+struct BrastowShown {
+    BrastowShown()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+        child<platform::ScrollBar>(window, "vsbMastLength")->setValue(480);
+        child<platform::ScrollBar>(window, "hsbSailArea")->setValue(250);
+    }
+    std::function<void()> step() { return stepper(child<platform::ScrollBar>(window, "hsbSailArea"), 250); }
+
+    platform::ScriptedServices services;
+    brastow::MastsWindow window{services};
+};
+
+// The first steps fill the font and layout caches before anything is timed.
+void warmUp(const bench::AddedWorkCase& steps)
+{
+    for (int i = 0; i < 20; ++i) {
+        steps.baselineStep();
+        steps.withWindowStep();
+        QCoreApplication::processEvents();
+    }
+}
+
+template <class Shown, class Open>
+void added(benchmark::State& state, Open open)
+{
+    auto baseline = std::make_unique<Shown>();
+    auto withWindow = std::make_unique<Shown>();
+    open(*withWindow);
+    QCoreApplication::processEvents();
+    const bench::AddedWorkCase steps{baseline->step(), withWindow->step()};
+    warmUp(steps);
+    bench::measureAddedWork(state, steps, Rounds);
+}
+
+void BM_Added_Korvane_Template18in(benchmark::State& state)
+{
+    added<KorvaneShown>(state, [](KorvaneShown& k) { trigger(k.window, "mnuSectionTemplate"); });
+}
+
+void BM_Added_Korvane_BothPlanWindows(benchmark::State& state)
+{
+    const int stations = static_cast<int>(state.range(0));
+    added<KorvaneShown>(state, [stations](KorvaneShown& k) {
+        k.openSchedule(stations);
+        trigger(k.window, "mnuSectionTemplate");
+    });
+}
+
+void BM_Added_Brastow_StationTable100Divisions(benchmark::State& state)
+{
+    added<BrastowShown>(state, [](BrastowShown& b) {
+        trigger(b.window, "mnuStationTable");
+        child<QSpinBox>(b.window, "spnDivisions")->setValue(100);
+    });
+}
+
+// Metric units, a station every centimetre of a 480 in mast: 1,221 rows.
+void BM_Added_Brastow_StationTable1cm(benchmark::State& state)
+{
+    const auto metric = [](BrastowShown& b) { child<platform::CheckBox>(b.window, "chkUnits")->trySetValue(1); };
+    auto baseline = std::make_unique<BrastowShown>();
+    auto withWindow = std::make_unique<BrastowShown>();
+    metric(*baseline);
+    metric(*withWindow);
+    trigger(withWindow->window, "mnuStationTable");
+    child<QComboBox>(withWindow->window, "cboStationMode")->setCurrentIndex(1);
+    child<QDoubleSpinBox>(withWindow->window, "spnInterval")->setValue(1);
+    QCoreApplication::processEvents();
+    const bench::AddedWorkCase steps{baseline->step(), withWindow->step()};
+    warmUp(steps);
+    bench::measureAddedWork(state, steps, Rounds);
+}
+
+BENCHMARK(BM_Added_Korvane_Template18in)->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Korvane_BothPlanWindows)->Arg(12)->Arg(100)->Arg(1000)->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Brastow_StationTable100Divisions)->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Brastow_StationTable1cm)->Apply(bench::addedWorkBenchmark);
+
+} // namespace
