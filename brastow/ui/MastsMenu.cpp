@@ -1,5 +1,6 @@
 #include "MastsWindow.h"
 
+#include "platform/ui/MenuKeys.h"
 #include "platform/ui/Services.h"
 #include "StationWindow.h"
 
@@ -48,6 +49,7 @@ void MastsWindow::buildMenu()
         window->raise();
         window->activateWindow();
     });
+    platform::openMenusFromKeyboard(menuBar());
 }
 
 void MastsWindow::mnuPrintSetup_Click()

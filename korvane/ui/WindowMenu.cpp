@@ -3,6 +3,8 @@
 #include "StaveScheduleWindow.h"
 #include "TemplateWindow.h"
 
+#include "platform/ui/MenuKeys.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +31,7 @@ void HollowMastsWindow::buildMenu()
     item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
 
     BuildPlanMenu();
+    platform::openMenusFromKeyboard(menuBar());
 }
 
 // Each planning window is one item of the Plan menu; it opens the window the
