@@ -24,9 +24,7 @@ void setUpApplication(const Program& program)
 QString designFileArgument(const QApplication& app, const Program& program)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(program.description);
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), program.fileHelp, QStringLiteral("[file]"));
+    describeCommandLine(parser, program);
     parser.process(app);
     const QStringList files = parser.positionalArguments();
     return files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath();

@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QString>
 
+#include <optional>
+
+class QCommandLineParser;
+
 namespace platform {
 
 struct Program {
@@ -25,6 +29,13 @@ void setUpApplication(const Program& program);
 // Handles --help (printing it and ending the process) as well.
 QString designFileArgument(const QApplication& app, const Program& program);
 
+// The options and the file argument both programs take.
+void describeCommandLine(QCommandLineParser& parser, const Program& program);
+
+// Answers --help and --version on the standard output, without a display,
+// and returns the exit code; nullopt when the command line asks for neither.
+std::optional<int> answerInformationOptions(int argc, char** argv, const Program& program);
+
 // Runs `program` with a main window of type Window, built on the real
 // services: shows it, opens a design named on the command line as if chosen
 // in File, Open before the window takes any input, and ends the program when
@@ -32,6 +43,8 @@ QString designFileArgument(const QApplication& app, const Program& program);
 template <class Window>
 int runProgram(int argc, char** argv, const Program& program)
 {
+    if (const std::optional<int> answered = answerInformationOptions(argc, argv, program))
+        return *answered;
     QApplication app(argc, argv);
     setUpApplication(program);
     QtServices services;
