@@ -1,5 +1,6 @@
 #include "DrawingLayer.h"
 
+#include "Contrast.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -89,7 +90,21 @@ void DrawingLayer::paintEvent(QPaintEvent* event)
         if (event->region().intersects(pixelBounds(l.twips)))
             exposed.append(l);
     QPainter painter(this);
-    paint(painter, exposed);
+    paint(painter, exposed, ink());
+}
+
+// Black wherever it stands out, so a light window draws exactly as it always
+// has. On a dark background the lines take the window's text colour, made
+// strong enough that a slanted line, whose ink antialiasing shares between
+// two pixels, still stands out by 3:1.
+QColor DrawingLayer::ink() const
+{
+    const QWidget* client = parentWidget();
+    const QPalette& palette = client->palette();
+    const QColor background = palette.color(client->backgroundRole());
+    if (contrast(Qt::black, background) >= 3.0)
+        return Qt::black;
+    return readable(palette.color(client->foregroundRole()), background, 7.0);
 }
 
 namespace {
@@ -104,13 +119,13 @@ double snap(double pixels, double devicePixelRatio)
 
 } // namespace
 
-void DrawingLayer::paint(QPainter& painter, const QList<DrawnLine>& lines)
+void DrawingLayer::paint(QPainter& painter, const QList<DrawnLine>& lines, const QColor& ink)
 {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const DrawnLine& l : lines) {
-        QPen pen(Qt::black, std::max(1.0, std::round(ratio)) / ratio, l.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+        QPen pen(ink, std::max(1.0, std::round(ratio)) / ratio, l.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
         if (l.style == LineStyle::Solid)
             pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLine>
 #include <QRect>
 #include <QList>
@@ -20,7 +21,8 @@ struct DrawnLine {
 // The persistent drawing surface under a window's controls. What is drawn is
 // kept as a list of lines in twips, so it survives being covered, repaints
 // crisply at any scale, and is part of every image of the window (screen,
-// printed page, test image). Lines are one pixel wide and black.
+// printed page, test image). Lines are one pixel wide and black, or, on a
+// background too dark for black, the lightest shade that stands out from it.
 class DrawingLayer : public QWidget {
     Q_OBJECT
 public:
@@ -33,9 +35,12 @@ public:
 
     const QList<DrawnLine>& lines() const { return lines_; }
 
-    // The one drawing routine: paints `lines` on any painter whose
+    // The one drawing routine: paints `lines` in `ink` on any painter whose
     // coordinates are device-independent pixels of the client area.
-    static void paint(QPainter& painter, const QList<DrawnLine>& lines);
+    static void paint(QPainter& painter, const QList<DrawnLine>& lines, const QColor& ink = Qt::black);
+
+    // The colour the lines are drawn in on the client area's background.
+    QColor ink() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -3,8 +3,12 @@
 #include "WindowFixture.h"
 #include "tests/support/TestMain.h"
 #include "platform/ui/WindowImage.h"
+#include "tests/support/TextMeasure.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
 
 #include <cmath>
 
@@ -75,6 +79,35 @@ void verifyLinesShow(const QImage& image, const QList<DrawnLine>& lines)
     }
 }
 
+// The strongest contrast against `background` within `radius` pixels of `at`.
+double bestContrastNear(const QImage& image, QPointF at, int radius, QRgb background)
+{
+    double best = 1;
+    const int cx = int(std::lround(at.x())), cy = int(std::lround(at.y()));
+    for (int y = cy - radius; y <= cy + radius; ++y)
+        for (int x = cx - radius; x <= cx + radius; ++x)
+            if (image.rect().contains(x, y))
+                best = std::max(best, testsupport::contrast(image.pixel(x, y), background));
+    return best;
+}
+
+// A dark system palette, as a desktop's dark theme sets it, for as long as it lives.
+struct DarkPalette {
+    QPalette before = QApplication::palette();
+    DarkPalette()
+    {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(before); }
+};
+
 } // namespace
 
 class WindowDrawingTest : public QObject {
@@ -85,6 +118,8 @@ private slots:
     void linesOfALargerSectionCountAreGone();
     void unitCheckBoxLeavesTheDrawing();
     void windowImageShowsResultsAndDiagram();
+    void lightPaletteDrawsInBlackAsBefore();
+    void darkPaletteKeepsTheLinesVisible();
 };
 
 void WindowDrawingTest::startUpPictureHasItsLines()
@@ -219,6 +254,52 @@ void WindowDrawingTest::windowImageShowsResultsAndDiagram()
     // The red circles are on the image too: the outer one at its top.
     const QRgb top = image.pixel(2340 / 15, 2040 / 15);
     QVERIFY(qRed(top) > 200 && qGreen(top) < 120);
+}
+
+// Under a light palette the layer paints exactly what the black drawing
+// routine paints, pixel for pixel.
+void WindowDrawingTest::lightPaletteDrawsInBlackAsBefore()
+{
+    WindowFixture f;
+    platform::DrawingLayer* layer = f.window.drawingLayer();
+    QCOMPARE(layer->ink(), QColor(Qt::black));
+    const QColor background = f.window.client()->palette().color(QPalette::Window);
+    QImage shown(layer->size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(background);
+    layer->render(&shown, QPoint(), QRegion(), QWidget::RenderFlags());
+    QImage reference(layer->size(), QImage::Format_ARGB32_Premultiplied);
+    reference.fill(background);
+    {
+        QPainter painter(&reference);
+        platform::DrawingLayer::paint(painter, f.lines());
+    }
+    QCOMPARE(shown, reference);
+}
+
+// Under a dark palette every line stands out from the window's background by
+// at least 3:1 where it is drawn, measured on the window's image.
+void WindowDrawingTest::darkPaletteKeepsTheLinesVisible()
+{
+    DarkPalette dark;
+    WindowFixture f;
+    const QRgb background = f.window.client()->palette().color(QPalette::Window).rgb();
+    QCOMPARE(background, QColor(0x2b, 0x2b, 0x2b).rgb());
+    QVERIFY(testsupport::contrast(f.window.drawingLayer()->ink().rgb(), background) >= 3.0);
+    const QImage image = platform::windowImage(f.window.client());
+    int measured = 0;
+    for (const DrawnLine& l : f.lines()) {
+        if (lengthOf(l.twips) < 4)
+            continue;
+        const double t = l.style == LineStyle::Solid ? 0.25 : 0.5;
+        const int radius = l.style == LineStyle::Solid ? 1 : 2;
+        const double measuredContrast = bestContrastNear(image, pixelsAt(l.twips, t), radius, background);
+        QVERIFY2(measuredContrast >= 3.0, qPrintable(QStringLiteral("line (%1,%2)-(%3,%4): %5:1")
+                                                         .arg(l.twips.x1()).arg(l.twips.y1())
+                                                         .arg(l.twips.x2()).arg(l.twips.y2())
+                                                         .arg(measuredContrast)));
+        ++measured;
+    }
+    QVERIFY(measured > 40);
 }
 
 MAST_TEST_MAIN(WindowDrawingTest)
