@@ -2,6 +2,7 @@
 
 #include "ScheduleTexts.h"
 
+#include "platform/numbers/MastBounds.h"
 #include "platform/numbers/NumberText.h"
 
 #include <algorithm>
@@ -25,8 +26,28 @@ CuttingInputs defaultCuttingInputs(bool metric)
     return inputs;
 }
 
-CuttingList cuttingList(const std::vector<StaveRow>& rows, int sections, const CuttingInputs& inputs)
+namespace {
+
+double boundedLength(double inches)
 {
+    return std::isnan(inches) ? 0.0 : std::clamp(inches, 0.0, platform::MaxMastLengthInches);
+}
+
+CuttingInputs bounded(CuttingInputs inputs)
+{
+    inputs.spares = std::clamp(inputs.spares, 0, MaxSpares);
+    inputs.scarfRatio = std::clamp(inputs.scarfRatio, MinScarfRatio, MaxScarfRatio);
+    for (double* length : {&inputs.boardLength, &inputs.kerf, &inputs.widthAllowance, &inputs.thicknessAllowance,
+                           &inputs.endAllowance})
+        *length = boundedLength(*length);
+    return inputs;
+}
+
+} // namespace
+
+CuttingList cuttingList(const std::vector<StaveRow>& rows, int sections, const CuttingInputs& typed)
+{
+    const CuttingInputs inputs = bounded(typed);
     CuttingList list;
     if (rows.empty())
         return list;
@@ -44,9 +65,16 @@ CuttingList cuttingList(const std::vector<StaveRow>& rows, int sections, const C
     list.scarfLength = inputs.scarfRatio * T;
     if (list.staveLength <= inputs.boardLength)
         list.pieces = 1;
-    else if (inputs.boardLength > list.scarfLength)
-        list.pieces = static_cast<int>(
-            std::ceil((list.staveLength - list.scarfLength) / (inputs.boardLength - list.scarfLength)));
+    else if (inputs.boardLength > list.scarfLength) {
+        // Counted in double: a board only just longer than a scarf needs more
+        // pieces than an int holds.
+        const double pieces =
+            std::ceil((list.staveLength - list.scarfLength) / (inputs.boardLength - list.scarfLength));
+        if (pieces <= MaxPiecesPerStave)
+            list.pieces = static_cast<int>(pieces);
+        else
+            list.tooManyPieces = true;
+    }
     list.stockPerStave = list.staveLength + std::max(list.pieces - 1, 0) * list.scarfLength;
     list.stripWidth = W + inputs.widthAllowance + inputs.kerf;
     list.roughThickness = T + inputs.thicknessAllowance;
@@ -63,8 +91,9 @@ QList<std::pair<QString, QString>> cuttingListFields(const CuttingList& list, bo
     };
     const QString volume = metric ? formatNumber(list.volume * LitresPerCubicInch, u"0.0")
                                   : formatNumber(list.volume / CubicInchesPerBoardFoot, u"0.00");
-    const QString pieces = list.feasible() ? QString::number(list.pieces)
-                                           : QStringLiteral("board shorter than a scarf");
+    const QString pieces = list.feasible()      ? QString::number(list.pieces)
+                           : list.tooManyPieces ? QStringLiteral("more than %1").arg(MaxPiecesPerStave)
+                                                : QStringLiteral("board shorter than a scarf");
     return {
         {QStringLiteral("Staves to cut"), QString::number(list.staves)},
         {QStringLiteral("Stave length (%1)").arg(unit), length(list.staveLength)},

@@ -26,6 +26,9 @@ struct CuttingInputs {
 CuttingInputs defaultCuttingInputs(bool metric);
 inline constexpr int MinScarfRatio = 6;
 inline constexpr int MaxScarfRatio = 16;
+inline constexpr int MaxSpares = 20;
+// A stave that would take more pieces than this cannot be cut.
+inline constexpr int MaxPiecesPerStave = 10000;
 
 // The staves to cut and the timber they take, inches and cubic inches. A
 // stave longer than a board is scarfed from pieces; every scarf takes a
@@ -34,7 +37,8 @@ struct CuttingList {
     int staves = 0;
     double staveLength = 0;
     double scarfLength = 0;
-    int pieces = 0; // 0 when a board is no longer than a scarf
+    int pieces = 0; // 0 when a board is no longer than a scarf or more than MaxPiecesPerStave are needed
+    bool tooManyPieces = false;
     double stockPerStave = 0;
     double stripWidth = 0;
     double roughThickness = 0;
@@ -45,7 +49,10 @@ struct CuttingList {
 
 // From the rows of a schedule (the largest diameter's row gives thickness
 // and width, the lowest and top stations the length). An empty schedule
-// gives an empty list.
+// gives an empty list. Inputs outside their ranges are taken at the nearest
+// end (spares 0 to MaxSpares, the scarf ratio MinScarfRatio to
+// MaxScarfRatio, lengths 0 to platform::MaxMastLengthInches, a length that is
+// not a number as 0).
 CuttingList cuttingList(const std::vector<StaveRow>& rows, int sections, const CuttingInputs& inputs);
 
 inline constexpr double CubicInchesPerBoardFoot = 144.0;

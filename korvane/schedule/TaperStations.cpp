@@ -10,6 +10,18 @@
 
 namespace korvane::schedule {
 
+namespace {
+
+// A limit as a message names it: "36 in", "914.4 mm", "254000 mm". The
+// millimetres are exact multiples of 25.4, not of the single-precision factor.
+QString limitText(double inches, bool metric)
+{
+    return metric ? platform::DecimalText(inches * 25.4, 7) + QStringLiteral(" mm")
+                  : platform::DecimalText(inches, 7) + QStringLiteral(" in");
+}
+
+} // namespace
+
 QString stationCellText(double inches, bool metric) { return platform::DecimalText(inches * unitFactor(metric), 7); }
 
 bool readStationCell(const QString& text, bool metric, double* inches)
@@ -37,6 +49,8 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
             fault(row, TaperColumn::Height, QStringLiteral("the height is not a number"));
         else if (height < 0)
             fault(row, TaperColumn::Height, QStringLiteral("the height is negative"));
+        else if (!platform::withinLimit(height, MaxStationHeight))
+            fault(row, TaperColumn::Height, QStringLiteral("the height is above %1").arg(limitText(MaxStationHeight, metric)));
         else {
             for (const Station& earlier : check.stations) {
                 if (earlier.height == height) {
@@ -49,11 +63,9 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
             fault(row, TaperColumn::Diameter, QStringLiteral("the diameter is not a number"));
         else if (!(diameter > 0))
             fault(row, TaperColumn::Diameter, QStringLiteral("the diameter must be above 0"));
-        // 914.4 mm read back through the single-precision millimetre factor
-        // lies a few parts in 10^8 above 36 in; it is the limit itself.
-        else if (diameter > MaxStationDiameter * (1 + 1e-7))
-            fault(row, TaperColumn::Diameter, metric ? QStringLiteral("the diameter is above 914.4 mm")
-                                                     : QStringLiteral("the diameter is above 36 in"));
+        else if (!platform::withinLimit(diameter, MaxStationDiameter))
+            fault(row, TaperColumn::Diameter,
+                  QStringLiteral("the diameter is above %1").arg(limitText(MaxStationDiameter, metric)));
         if (static_cast<int>(check.faults.size()) == faultsBefore)
             check.stations.push_back({height, diameter});
     }

@@ -2,6 +2,8 @@
 
 #include "StaveSchedule.h"
 
+#include "platform/numbers/MastBounds.h"
+
 #include <QString>
 
 #include <utility>
@@ -11,6 +13,8 @@ namespace korvane::schedule {
 
 // Largest outer diameter a station may have, inches.
 inline constexpr double MaxStationDiameter = 36.0;
+// Largest height above the foot a station may have, inches.
+inline constexpr double MaxStationHeight = platform::MaxMastLengthInches;
 
 enum class TaperColumn { Height = 0, Diameter = 1 };
 

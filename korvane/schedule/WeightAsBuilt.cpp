@@ -67,7 +67,9 @@ MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const DesignInputs& 
             simpson(z0, R0, z1, R1);
         }
     }
-    if (!(volume > 0))
+    // Stations beyond what a real mast allows could overflow the sums; such a
+    // mast has no weight rather than an infinite one.
+    if (!(volume > 0) || !std::isfinite(volume) || !std::isfinite(moment) || !std::isfinite(volume * density))
         return result;
     result.volume = volume;
     result.weight = volume * density;

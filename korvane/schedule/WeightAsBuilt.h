@@ -35,7 +35,8 @@ double woodArea(double R, double r, int sections);
 // The exact integrals of the area and of height times area over the
 // stations: the area is a quadratic in the height on every stretch where the
 // bore is open or closed throughout, so Simpson's rule on each such stretch
-// is exact; a stretch is split where the bore closes.
+// is exact; a stretch is split where the bore closes. Not valid when the
+// stations hold no wood or their sums are not finite.
 MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const DesignInputs& inputs, ThicknessRule rule,
                          double density);
 

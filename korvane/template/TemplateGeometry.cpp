@@ -2,6 +2,8 @@
 
 #include "korvane/calc/SectionCalculation.h"
 
+#include "platform/numbers/MastBounds.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -81,9 +83,13 @@ double SectionGeometry::extent() const
 SectionGeometry computeSectionGeometry(const TemplateSection& section)
 {
     SectionGeometry g;
-    g.outerRadius = std::isfinite(section.outerRadius) ? std::max(section.outerRadius, 0.0) : 0.0;
+    // Beyond a real mast's diameter nothing is drawn: the sheet would need
+    // more pages than any printer takes.
+    const bool real = std::isfinite(section.outerRadius)
+                      && platform::withinLimit(2.0 * section.outerRadius, platform::MaxMastDiameterInches);
+    g.outerRadius = real ? std::max(section.outerRadius, 0.0) : 0.0;
     g.innerRadius = std::isfinite(section.innerRadius) ? std::clamp(section.innerRadius, 0.0, g.outerRadius) : 0.0;
-    const int n = std::clamp(section.sections, 3, 64);
+    const int n = std::clamp(section.sections, MinTemplateSections, MaxTemplateSections);
     g.halfAngle = Pi / n;
     // Without a wall around a hollow there are no staves to draw.
     if (!(g.innerRadius > 0 && g.innerRadius < g.outerRadius))

@@ -40,7 +40,8 @@ struct SectionGeometry {
 };
 
 // A section whose radii do not make a wall around a hollow (none, negative or
-// not finite) gets its circles only.
+// not finite) gets its circles only; one wider than
+// platform::MaxMastDiameterInches, or not finite, gets nothing.
 SectionGeometry computeSectionGeometry(const TemplateSection& section);
 
 } // namespace korvane::tmpl

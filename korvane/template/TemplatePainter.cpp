@@ -79,9 +79,9 @@ void drawTarget(QPainter& painter, QPointF at)
 } // namespace
 
 TemplateSheet::TemplateSheet(const TemplateDocument& document)
-    : document_(document),
-      geometry_(computeSectionGeometry(document.section)),
-      titleLines_(titleLines(document.section, document.unitFactor))
+    : document_{boundedSection(document.section), document.unitFactor, document.pageSize, document.orientation},
+      geometry_(computeSectionGeometry(document_.section)),
+      titleLines_(titleLines(document_.section, document_.unitFactor))
 {
     // The inner outline's chords come no nearer the axis than r cos h.
     const double hollowMm = geometry_.innerRadius * std::cos(geometry_.halfAngle) * MmPerInch;

@@ -3,6 +3,10 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/numbers/Rounding.h"
 #include "korvane/calc/SectionCalculation.h"
+#include "platform/numbers/MastBounds.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace korvane::tmpl {
 namespace {
@@ -34,6 +38,20 @@ QString angleText(const TemplateSection& section)
 }
 
 } // namespace
+
+TemplateSection boundedSection(TemplateSection section)
+{
+    section.sections = std::clamp(section.sections, MinTemplateSections, MaxTemplateSections);
+    double* const lengths[] = {&section.outerRadius, &section.innerRadius, &section.thickness,
+                               &section.width,       &section.innerCut,    &section.outerUncut};
+    const bool real = std::all_of(std::begin(lengths), std::end(lengths), [](const double* length) {
+        return std::isfinite(*length) && platform::withinLimit(std::fabs(*length), platform::MaxMastDiameterInches);
+    });
+    if (!real || !platform::withinLimit(2.0 * section.outerRadius, platform::MaxMastDiameterInches))
+        for (double* length : lengths)
+            *length = 0;
+    return section;
+}
 
 TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionControls& controls)
 {

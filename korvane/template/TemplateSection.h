@@ -37,6 +37,16 @@ struct TemplateSection {
     double wall() const { return outerRadius - innerRadius; }
 };
 
+inline constexpr int MinTemplateSections = 3;
+inline constexpr int MaxTemplateSections = 64;
+
+// The section as a template can show it: sections taken within
+// MinTemplateSections to MaxTemplateSections, and every length 0 when one of
+// them is not a number or beyond platform::MaxMastDiameterInches, or the
+// diameter is beyond it, so that
+// neither the drawing nor the title block holds a figure no mast has.
+TemplateSection boundedSection(TemplateSection section);
+
 // The main window's current design, read from its calculation state and the
 // option buttons that are selected.
 TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionControls& controls);

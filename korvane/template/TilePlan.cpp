@@ -6,14 +6,19 @@
 namespace korvane::tmpl {
 namespace {
 
-// Tiles of `window` advancing by window - overlap to cover `length`.
+// Tiles of `window` advancing by window - overlap to cover `length`, at most
+// MaxTilesAcross.
 int tileCount(double length, double window)
 {
     const double step = window - OverlapMm;
-    if (length <= window || step <= 0)
+    if (!(length > window) || !(step > 0))
         return 1;
-    return static_cast<int>(std::ceil((length - OverlapMm) / step - 1e-9));
+    const double tiles = std::ceil((length - OverlapMm) / step - 1e-9);
+    return tiles < MaxTilesAcross ? static_cast<int>(tiles) : MaxTilesAcross;
 }
+
+// A size that is not a number counts as none.
+double sizeOrZero(double mm) { return std::isfinite(mm) ? std::max(mm, 0.0) : 0.0; }
 
 QString rowLetters(int row)
 {
@@ -27,6 +32,10 @@ QString rowLetters(int row)
 
 SheetLayout layOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm)
 {
+    extentMm = std::min(sizeOrZero(extentMm), MaxExtentMm);
+    hollowMm = std::min(sizeOrZero(hollowMm), extentMm);
+    titleBlockMm = QSizeF(std::min(sizeOrZero(titleBlockMm.width()), MaxExtentMm),
+                          std::min(sizeOrZero(titleBlockMm.height()), MaxExtentMm));
     SheetLayout sheet;
     const double sectionSide = 2.0 * extentMm;
     const double farCorner = std::hypot(titleBlockMm.width() / 2.0, TitleGapMm + titleBlockMm.height());

@@ -18,6 +18,10 @@ inline constexpr double FooterMm = 16;
 inline constexpr double SheetPaddingMm = 8;
 inline constexpr double TitleGapMm = 10;
 inline constexpr double HollowClearanceMm = 4;
+// A sheet is cut into at most this many pages across and down.
+inline constexpr int MaxTilesAcross = 200;
+// The largest extent a sheet is laid out for: a real mast's diameter and more.
+inline constexpr double MaxExtentMm = 5000;
 
 // Positions on the sheet, millimetres from its top left corner.
 struct SheetLayout {
@@ -29,7 +33,8 @@ struct SheetLayout {
 // Lays out a section reaching `extentMm` from its axis. The title block goes
 // in the hollow, below the centre cross, when it fits inside the circle of
 // `hollowMm` (the largest circle clear of the inner outline); otherwise it
-// goes below the section.
+// goes below the section. Sizes that are not numbers count as 0, and each is
+// taken at most MaxExtentMm.
 SheetLayout layOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm);
 
 struct TilePage {
@@ -53,6 +58,8 @@ struct TilePlan {
     bool tiled() const { return pages.size() > 1; }
 };
 
+// The pages of `paperMm` that show the sheet, at most MaxTilesAcross across
+// and as many down.
 TilePlan planPages(const SheetLayout& sheet, QSizeF paperMm);
 
 // "A1" for the first row and column; rows past Z go on "AA", "AB", ...

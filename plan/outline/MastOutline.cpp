@@ -1,5 +1,7 @@
 #include "MastOutline.h"
 
+#include "platform/numbers/MastBounds.h"
+
 #include <algorithm>
 
 namespace mastplan {
@@ -8,22 +10,23 @@ std::vector<double> stationHeights(const MastShape& shape, const StationRule& ru
 {
     const double L = shape.length;
     std::vector<double> heights;
-    if (!(L > 0))
+    if (!(L > 0) || !(L <= platform::MaxMastLengthInches))
         return {0.0};
     if (rule.mode == StationMode::EqualDivisions) {
-        const int n = std::max(1, rule.divisions);
+        const int n = std::clamp(rule.divisions, 1, MaxDivisions);
         for (int k = 0; k <= n; ++k)
             heights.push_back(k * L / n);
     } else {
-        // An interval that is not above 0 would never reach the masthead.
-        const double step = rule.interval > 0 ? rule.interval : L;
+        // An interval that is not above 0 would never reach the masthead, and
+        // a tiny one would not reach it in any time.
+        const double step = rule.interval > 0 ? std::clamp(rule.interval, L / MaxRuleStations, L) : L;
         for (int k = 0; k * step < L; ++k)
             heights.push_back(k * step);
         heights.push_back(L);
     }
-    if (shape.footTaperStart > 0)
+    if (shape.footTaperStart > 0 && shape.footTaperStart < L)
         heights.push_back(shape.footTaperStart);
-    if (shape.taperStart < L)
+    if (shape.taperStart > 0 && shape.taperStart < L)
         heights.push_back(shape.taperStart);
     std::sort(heights.begin(), heights.end());
     const double tolerance = 1e-9 * L;

@@ -41,15 +41,22 @@ struct Station {
 
 enum class StationMode { EqualDivisions, FixedInterval };
 
+inline constexpr int MaxDivisions = 100;
+// No rule gives more stations than this along the mast.
+inline constexpr int MaxRuleStations = 10000;
+
 struct StationRule {
     StationMode mode = StationMode::EqualDivisions;
-    int divisions = 10;   // for EqualDivisions, 1 or more
+    int divisions = 10;   // for EqualDivisions, 1 to MaxDivisions
     double interval = 12; // for FixedInterval, inches, above 0
 };
 
 // Heights of the stations above the foot, inches, ascending: the stations of
 // the rule, then F when it is above 0 and T when it is below L; heights
-// closer than 1e-9 L are one station.
+// closer than 1e-9 L are one station. Divisions are taken within 1 to
+// MaxDivisions, an interval within L / MaxRuleStations to L (one that is not a
+// number or not above 0 as L). A shape whose length is not above 0 or beyond
+// platform::MaxMastLengthInches has the foot as its only station.
 std::vector<double> stationHeights(const MastShape& shape, const StationRule& rule);
 
 // The diameter of one mast at height z above the foot.

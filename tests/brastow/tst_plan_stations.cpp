@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace brastow;
 using namespace brastow::plan;
 using namespace brastow::test;
@@ -17,6 +19,8 @@ class TestPlanStations : public QObject {
 private slots:
     void placement_data();
     void placement();
+    void boundedRules_data();
+    void boundedRules();
     void taperedRows_data();
     void taperedRows();
     void endRowsAreTheBoxes();
@@ -61,6 +65,40 @@ void TestPlanStations::placement()
     QCOMPARE(got.size(), heights.size());
     for (std::size_t i = 0; i < got.size(); ++i)
         QVERIFY2(std::abs(got[i] - heights[i]) < 1e-9, qPrintable(QString::number(got[i])));
+}
+
+// Rules and shapes beyond a real mast give a bounded number of stations,
+// from the foot to the masthead.
+void TestPlanStations::boundedRules_data()
+{
+    QTest::addColumn<MastShape>("shape");
+    QTest::addColumn<StationRule>("rule");
+    QTest::addColumn<int>("count");
+    const double nan = std::nan("");
+    QTest::newRow("interval 1e-300") << MastShape{480, 480, 0} << StationRule{StationMode::FixedInterval, 0, 1e-300}
+                                     << mastplan::MaxRuleStations + 1;
+    QTest::newRow("interval not a number") << MastShape{480, 400, 0} << StationRule{StationMode::FixedInterval, 0, nan}
+                                           << 3;
+    QTest::newRow("interval infinite") << MastShape{480, 480, 0} << StationRule{StationMode::FixedInterval, 0, HUGE_VAL}
+                                       << 2;
+    QTest::newRow("a billion divisions") << MastShape{480, 480, 0}
+                                         << StationRule{StationMode::EqualDivisions, 1000000000, 0} << mastplan::MaxDivisions + 1;
+    QTest::newRow("negative divisions") << MastShape{480, 480, 0} << StationRule{StationMode::EqualDivisions, -5, 0} << 2;
+    QTest::newRow("length 1e308") << MastShape{1e308, 1e308, 0} << StationRule{} << 1;
+    QTest::newRow("length not a number") << MastShape{nan, 0, 0} << StationRule{} << 1;
+    QTest::newRow("taper starts outside the mast") << MastShape{100, -1e308, 1e308} << StationRule{} << 11;
+}
+
+void TestPlanStations::boundedRules()
+{
+    QFETCH(MastShape, shape);
+    QFETCH(StationRule, rule);
+    QFETCH(int, count);
+    const std::vector<double> got = stationHeights(shape, rule);
+    QCOMPARE(int(got.size()), count);
+    QCOMPARE(got.front(), 0.0);
+    if (count > 1)
+        QCOMPARE(got.back(), shape.length);
 }
 
 static MastSetup taperedCase()

@@ -112,6 +112,8 @@ private slots:
     void hostileCells_data();
     void hostileCells();
     void limitsInBothUnits();
+    void overflowingInputs_data();
+    void overflowingInputs();
     void refusedDesigns_data();
     void refusedDesigns();
 };
@@ -438,6 +440,9 @@ void TestScheduleStaves::hostileCells_data()
     QTest::newRow("negative diameter") << "50" << "-3" << 1 << "Row 2: the diameter must be above 0.";
     QTest::newRow("diameter above 36") << "50" << "36.01" << 1 << "Row 2: the diameter is above 36 in.";
     QTest::newRow("huge") << "1e400" << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("height above 10000") << "10000.01" << "2" << 0 << "Row 2: the height is above 10000 in.";
+    QTest::newRow("height 3e11") << "3e11" << "2" << 0 << "Row 2: the height is above 10000 in.";
+    QTest::newRow("height 1e308") << "1e308" << "2" << 0 << "Row 2: the height is above 10000 in.";
 }
 
 void TestScheduleStaves::hostileCells()
@@ -464,11 +469,68 @@ void TestScheduleStaves::limitsInBothUnits()
 {
     QVERIFY(checkTaper({{"0", "36"}, {"100", "0.001"}}, false).faults.empty());
     QVERIFY(checkTaper({{"0", "914.4"}, {"2540", "1"}}, true).faults.empty());
+    QVERIFY(checkTaper({{"0", "36"}, {"10000", "1"}}, false).faults.empty());
+    QVERIFY(checkTaper({{"0", "914.4"}, {"254000", "1"}}, true).faults.empty());
+    QCOMPARE(checkTaper({{"0", "914.4"}, {"254001", "1"}}, true).status,
+             QStringLiteral("Row 2: the height is above 254000 mm. At least two valid stations are needed."));
     QCOMPARE(checkTaper({{"0", "914.5"}, {"2540", "1"}}, true).status,
              QStringLiteral("Row 1: the diameter is above 914.4 mm. At least two valid stations are needed."));
     double inches = 0;
     QVERIFY(readStationCell(stationCellText(2.3712, true), true, &inches));
     QVERIFY(std::fabs(inches - 2.3712) < 1e-6);
+}
+
+// Typed values that once overflowed the piece count or the weight: whatever
+// reaches the schedule, its texts are numbers and its counts are not negative.
+void TestScheduleStaves::overflowingInputs_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<double>("board");
+    QTest::addColumn<QString>("pieces");
+    QTest::newRow("height 3e11") << "3e11" << "2" << 144.0 << "1";
+    QTest::newRow("height 1e308") << "1e308" << "2" << 144.0 << "1";
+    QTest::newRow("height at the limit") << "10000" << "2" << 144.0 << "75";
+    QTest::newRow("tiny diameter") << "50" << "1e-300" << 144.0 << "1";
+    QTest::newRow("board only just longer than a scarf") << "10000" << "2" << -1.0 << "more than 10000";
+    QTest::newRow("board 1e308, taken as 10000") << "10000" << "2" << 1e308 << "2";
+    QTest::newRow("board not a number") << "50" << "2" << std::nan("") << "board shorter than a scarf";
+    QTest::newRow("board infinite") << "50" << "2" << HUGE_VAL << "1";
+}
+
+void TestScheduleStaves::overflowingInputs()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, diameter);
+    QFETCH(double, board);
+    QFETCH(QString, pieces);
+    const DesignInputs inputs = inputsWith(Option::optSymmetricalLayout);
+    const TaperCheck check = checkTaper({{"0", "3"}, {height, diameter}, {"100", "2"}}, false);
+    const std::vector<StaveRow> rows = staveRows(check.stations, inputs, ThicknessRule::ConstantThickness);
+    QVERIFY(!rows.empty());
+    CuttingInputs cutting;
+    // -1 stands for a board a billionth of an inch longer than the scarf.
+    cutting.boardLength = board < 0 ? MaxScarfRatio * rows.front().thickness + 1e-9 : board;
+    cutting.scarfRatio = MaxScarfRatio;
+    const CuttingList list = cuttingList(rows, inputs.sections, cutting);
+    QVERIFY(list.pieces >= 0);
+    QCOMPARE(cuttingListFields(list, false).at(3).second, pieces);
+
+    QStringList texts;
+    for (bool metric : {false, true}) {
+        for (const StaveRow& row : rows)
+            texts << scheduleRowTexts(row, metric).mid(0, 9);
+        for (const auto& field : cuttingListFields(list, metric))
+            texts << field.second;
+        const MastWeight weight = weightAsBuilt(rows, inputs, ThicknessRule::ConstantThickness, woods()[0].density);
+        QVERIFY(weight.valid);
+        texts << weightText(weight.weight, metric) << centreText(weight.centre, metric);
+    }
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                     && !text.contains(QLatin1String("nan"), Qt::CaseInsensitive) && !text.startsWith(u'-'),
+                 qPrintable(text));
+    }
 }
 
 void TestScheduleStaves::refusedDesigns_data()

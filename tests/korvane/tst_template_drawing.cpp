@@ -72,6 +72,8 @@ private slots:
     void tilesOverlapAndCoverTheSheet();
     void pageLabelsRunByRowThenColumn();
     void sectionWithoutAWallDrawsItsCirclesOnly();
+    void oversizedSectionsDrawNothing_data();
+    void oversizedSectionsDrawNothing();
     void deviceKeepsItsOwnPageLayout();
     void printerPrintsAtFullSize();
     void titleBlockKeepsClearOfTheDrawing_data();
@@ -287,6 +289,51 @@ void TemplateDrawingTest::sectionWithoutAWallDrawsItsCirclesOnly()
         QCOMPARE(readSvg(templateSvg(sheet)).circles.size(), 2);
         QCOMPARE(platform::pdfPageCount(templatePdf(sheet)), 1);
     }
+}
+
+// Sizes no mast has draw an empty sheet on one page with zeros in its title,
+// never an infinite drawing or text.
+void TemplateDrawingTest::oversizedSectionsDrawNothing_data()
+{
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("sections");
+    QTest::newRow("outer radius 3e11") << 3e11 << 1.0 << 8;
+    QTest::newRow("outer radius 1e308") << 1e308 << 1.0 << 8;
+    QTest::newRow("outer radius infinite") << HUGE_VAL << 1.0 << 8;
+    QTest::newRow("diameter just above 100 in") << 50.001 << 1.0 << 8;
+    QTest::newRow("stave width 1e308") << 2.0 << 1e308 << 8;
+    QTest::newRow("stave width not a number") << 2.0 << qQNaN() << 8;
+    QTest::newRow("no sections") << 0.0 << 1.0 << 0;
+}
+
+void TemplateDrawingTest::oversizedSectionsDrawNothing()
+{
+    QFETCH(double, outer);
+    QFETCH(double, width);
+    QFETCH(int, sections);
+    TemplateSection section = sectionFor(16, 20, 8, Option::optSymmetricalLayout);
+    section.outerRadius = outer;
+    section.width = width;
+    section.sections = sections;
+    for (float unit : {1.0f, MetricUnitFactor}) {
+        TemplateDocument document = documentFor(section);
+        document.unitFactor = unit;
+        const TemplateSheet sheet(document);
+        QVERIFY(sheet.geometry().lines.isEmpty());
+        QCOMPARE(sheet.pageCount(), 1);
+        const QString svg = QString::fromUtf8(templateSvg(sheet));
+        QVERIFY(svg.contains(unit == 1.0f ? QStringLiteral("Diameter: 0.000 in") : QStringLiteral("Diameter: 0.000 mm")));
+        QVERIFY(!svg.contains(QLatin1String("inf"), Qt::CaseInsensitive));
+        QVERIFY(!svg.contains(QLatin1String("nan"), Qt::CaseInsensitive));
+    }
+
+    // The layout and the tiling hold whatever extent they are handed.
+    const SheetLayout layout = layOutSheet(outer * MmPerInch, qQNaN(), QSizeF(85, width));
+    QVERIFY(std::isfinite(layout.size.width()) && std::isfinite(layout.size.height()));
+    const TilePlan plan = planPages(layout, QSizeF(210, 297));
+    QVERIFY(plan.rows >= 1 && plan.rows <= MaxTilesAcross && plan.columns >= 1 && plan.columns <= MaxTilesAcross);
+    QCOMPARE(plan.pages.size(), qsizetype(plan.rows) * plan.columns);
 }
 
 // A printer keeps the page layout it had, for the next print of a window,
