@@ -29,20 +29,26 @@ double woodArea(double R, double r, int sections)
     return std::numbers::pi * R * R - (n / 2.0) * r * r * std::sin(2.0 * std::numbers::pi / n);
 }
 
+double largestSectionThickness(const std::vector<StaveRow>& rows)
+{
+    double thickness = 0;
+    double largest = -1;
+    for (const StaveRow& row : rows) {
+        if (row.diameter > largest) {
+            largest = row.diameter;
+            thickness = row.thickness;
+        }
+    }
+    return thickness;
+}
+
 MastWeight weightAsBuilt(const std::vector<StaveRow>& rows, const DesignInputs& inputs, ThicknessRule rule,
                          double density)
 {
     MastWeight result;
     if (rows.size() < 2)
         return result;
-    double T0 = 0;
-    double largest = -1;
-    for (const StaveRow& row : rows) {
-        if (row.diameter > largest) {
-            largest = row.diameter;
-            T0 = row.thickness;
-        }
-    }
+    const double T0 = largestSectionThickness(rows);
     const int n = inputs.sections;
     auto area = [&](double R) { return woodArea(R, innerRadiusAt(R, rule, inputs, T0), n); };
 

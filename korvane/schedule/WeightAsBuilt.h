@@ -32,6 +32,10 @@ struct MastWeight {
 // The wood's cross-section area at outer radius R and inner radius r.
 double woodArea(double R, double r, int sections);
 
+// The section thickness of the first station with the largest diameter: the
+// thickness every stave keeps under a constant stave thickness.
+double largestSectionThickness(const std::vector<StaveRow>& rows);
+
 // The exact integrals of the area and of height times area over the
 // stations: the area is a quadratic in the height on every stretch where the
 // bore is open or closed throughout, so Simpson's rule on each such stretch

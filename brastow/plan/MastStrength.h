@@ -1,0 +1,24 @@
+#pragma once
+
+#include "plan/strength/StrengthCheck.h"
+
+namespace brastow {
+class MastCalculation;
+class MastControls;
+}
+
+namespace brastow::plan {
+
+// The design's three masts as the strength check takes them: the solid
+// unstayed mast checked in bending, the solid and hollow stayed masts as
+// columns, their outlines as the station table has them (the hollow mast's
+// bore its diameter times 1 - wall factor), each with the weight the main
+// window shows and the wood of cboWoodType. Weighing runs the calculation's
+// CalculateCOG, so the calculation is taken by reference; its state is left
+// exactly as it was found.
+mastplan::MastSet strengthMastsOf(MastCalculation& calculation, const MastControls& controls);
+
+// The units of the strength window's texts: those of chkUnits.
+mastplan::TextUnits strengthUnitsOf(const MastCalculation& calculation);
+
+} // namespace brastow::plan

@@ -1,0 +1,55 @@
+#include "StaveMastStrength.h"
+
+#include "WeightAsBuilt.h"
+
+namespace korvane::schedule {
+
+mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const DesignInputs& inputs, ThicknessRule rule,
+                                 int woodIndex)
+{
+    mastplan::MastSet set;
+    set.program = mastplan::Program::Korvane;
+    set.wood = mastplan::woodStrengthAt(woodIndex);
+    if (rows.size() < 2) {
+        set.unavailable = QStringLiteral("Enter a taper of at least two stations in the stave schedule.");
+        return set;
+    }
+
+    mastplan::CheckedMast mast;
+    mast.name = QStringLiteral("Stave-built");
+    mast.warningName = QStringLiteral("stave-built mast");
+    mast.unstayed = true;
+    mast.stayed = true;
+    mast.crushingObject = QStringLiteral("lblCrushing");
+    mast.weightShareObject = QStringLiteral("lblWeightShare");
+    const double foot = rows.front().height;
+    for (const StaveRow& row : rows)
+        mast.profile.points.push_back({row.height - foot, row.diameter});
+
+    // The bore as the weight as built has it: the thickness of the largest
+    // station, or the wall fraction the calculation stores.
+    if (rule == ThicknessRule::ConstantThickness) {
+        mast.profile.bore = mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantThickness,
+                                                    largestSectionThickness(rows));
+        mast.profile.bore.halfAngle = Pi / inputs.sections;
+    } else {
+        mast.profile.bore =
+            mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantFraction, double(inputs.wallFraction));
+    }
+
+    const std::vector<Wood> list = woods();
+    if (woodIndex >= 0 && woodIndex < int(list.size())) {
+        const MastWeight weight = weightAsBuilt(rows, inputs, rule, list[std::size_t(woodIndex)].density);
+        if (weight.valid)
+            mast.weight = weight.weight;
+    }
+    set.masts.push_back(mast);
+    return set;
+}
+
+mastplan::TextUnits strengthUnitsOf(const DesignInputs& inputs)
+{
+    return {mastplan::Program::Korvane, inputs.metric};
+}
+
+} // namespace korvane::schedule

@@ -1,0 +1,102 @@
+#include "MastProfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mastplan {
+
+Bore Bore::round(double fraction)
+{
+    Bore bore;
+    bore.kind = Kind::Round;
+    bore.roundFraction = fraction;
+    return bore;
+}
+
+Bore Bore::polygon(int sides, PolygonWall wall, double thicknessOrFraction)
+{
+    Bore bore;
+    bore.kind = Kind::Polygon;
+    bore.sides = sides;
+    bore.wall = wall;
+    if (wall == PolygonWall::ConstantThickness)
+        bore.thickness = thicknessOrFraction;
+    else
+        bore.wallFraction = thicknessOrFraction;
+    return bore;
+}
+
+bool MastProfile::usable() const
+{
+    if (points.size() < 2 || !(points.back().height > points.front().height))
+        return false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!std::isfinite(points[i].height) || !(points[i].diameter > 0) || !std::isfinite(points[i].diameter))
+            return false;
+        if (i > 0 && points[i].height < points[i - 1].height)
+            return false;
+    }
+    return true;
+}
+
+double MastProfile::diameterAt(double z) const
+{
+    if (points.empty())
+        return 0;
+    if (z <= points.front().height)
+        return points.front().diameter;
+    // The first point at or above z; heights are ascending.
+    const auto above = std::lower_bound(points.begin(), points.end(), z,
+                                        [](const ProfilePoint& p, double h) { return p.height < h; });
+    if (above == points.end())
+        return points.back().diameter;
+    const ProfilePoint& p1 = *above;
+    const ProfilePoint& p0 = *(above - 1);
+    if (p1.height == z)
+        return p1.diameter;
+    return p0.diameter + (p1.diameter - p0.diameter) * (z - p0.height) / (p1.height - p0.height);
+}
+
+double MastProfile::boreRadiusAt(double z) const
+{
+    const double D = diameterAt(z);
+    const double R = D / 2;
+    switch (bore.kind) {
+    case Bore::Kind::None:
+        return 0;
+    case Bore::Kind::Round:
+        return std::clamp(D * bore.roundFraction / 2, 0.0, R);
+    case Bore::Kind::Polygon:
+        if (bore.sides < 3)
+            return 0;
+        if (bore.wall == PolygonWall::ConstantThickness)
+        {
+            const double half = bore.halfAngle > 0 ? bore.halfAngle : std::numbers::pi / bore.sides;
+            return std::clamp((R - bore.thickness) / std::cos(half), 0.0, R);
+        }
+        return std::clamp(R - 2.0 * R * bore.wallFraction, 0.0, R);
+    }
+    return 0;
+}
+
+double MastProfile::wallAt(double z) const
+{
+    return diameterAt(z) / 2 - boreRadiusAt(z);
+}
+
+Section MastProfile::sectionAt(double z) const
+{
+    const double D = diameterAt(z);
+    switch (bore.kind) {
+    case Bore::Kind::None:
+        return solidRound(D);
+    case Bore::Kind::Round:
+        return roundBore(D, 2 * boreRadiusAt(z));
+    case Bore::Kind::Polygon:
+        return polygonBore(D, boreRadiusAt(z), bore.sides);
+    }
+    return {};
+}
+
+} // namespace mastplan

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Sections.h"
+
+#include <vector>
+
+namespace mastplan {
+
+// A point of the outer outline: height above the mast's foot and the outer
+// diameter there, inches.
+struct ProfilePoint {
+    double height = 0;
+    double diameter = 0;
+};
+
+// How the wall of a polygon bore follows the outer diameter.
+enum class PolygonWall {
+    ConstantThickness, // r = max(0, (D/2 - thickness) / cos(pi / sides))
+    ConstantFraction,  // r = D/2 - 2 (D/2) wallFraction
+};
+
+// The bore along the mast.
+struct Bore {
+    enum class Kind { None, Round, Polygon };
+    Kind kind = Kind::None;
+    double roundFraction = 0; // Round: the bore's diameter over the outer diameter
+    int sides = 8;            // Polygon: the number of staves
+    PolygonWall wall = PolygonWall::ConstantThickness;
+    double thickness = 0;     // Polygon, ConstantThickness: inches
+    // The angle whose cosine turns the thickness into the corner radius; 0
+    // takes pi / sides. A program whose weights use a rounded pi passes its own.
+    double halfAngle = 0;
+    double wallFraction = 0;  // Polygon, ConstantFraction: wall over outer diameter
+
+    static Bore none() { return {}; }
+    static Bore round(double fraction);
+    static Bore polygon(int sides, PolygonWall wall, double thicknessOrFraction);
+};
+
+// One mast along its length: the outer diameter linear between points of
+// ascending height from the foot (0) to the masthead (the last point), and
+// its bore. Heights below the first point take its diameter, heights above
+// the last the last one's.
+struct MastProfile {
+    std::vector<ProfilePoint> points;
+    Bore bore;
+
+    double length() const { return points.empty() ? 0 : points.back().height; }
+    // At least two points with a masthead above the foot.
+    bool usable() const;
+    double diameterAt(double z) const;
+    // The bore's radius at the corners of a polygon, or half the round
+    // bore's diameter; 0 where the mast is solid.
+    double boreRadiusAt(double z) const;
+    // The wall between the outside and the bore (at the joints for a
+    // polygon): D/2 - bore radius, or D/2 where solid.
+    double wallAt(double z) const;
+    Section sectionAt(double z) const;
+};
+
+} // namespace mastplan

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "MastProfile.h"
+#include "StrengthInputs.h"
+#include "WoodStrength.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace mastplan {
+
+// One mast that the window checks.
+struct CheckedMast {
+    QString name;        // the buckling table's Mast column: "Solid stayed", "Stave-built"
+    QString warningName; // in warnings, after "The ": "solid stayed mast"
+    MastProfile profile;
+    // Where the masthead taper starts, a station of brastow's bending table.
+    std::optional<double> mastheadTaperStart;
+    bool unstayed = false; // checked in bending as a cantilever from the partners
+    bool stayed = false;   // checked as a column between its staying points
+    std::optional<double> weight; // pounds
+    // The result labels of its crushing safety factor (stayed masts) and of
+    // its weight share.
+    QString crushingObject;
+    QString weightShareObject;
+};
+
+// The masts of one program's design.
+struct MastSet {
+    Program program = Program::Brastow;
+    std::vector<CheckedMast> masts;
+    // Why the design cannot be checked at all ("Enter a taper of at least
+    // two stations in the stave schedule."); empty when it can.
+    QString unavailable;
+    // Wood of the design, nullopt when none is chosen.
+    std::optional<WoodStrength> wood;
+};
+
+// A station of the bending table, inches, pounds and psi.
+struct BendingStation {
+    double height = 0;
+    double diameter = 0;
+    double wall = 0;
+    double secondMoment = 0;
+    std::optional<double> moment30; // inch-pounds
+    std::optional<double> stress30;
+    std::optional<double> sf30;     // nullopt also where the moment is 0
+    std::optional<double> sfMax;
+};
+
+// One panel of a stayed mast as a pinned column.
+struct PanelCheck {
+    int mast = 0; // position in MastSet::masts
+    double from = 0;
+    double to = 0;
+    std::optional<double> criticalLoad; // pounds-force
+    std::optional<double> safetyFactor;
+};
+
+struct MastResult {
+    std::optional<double> crushingFactor; // stayed masts
+    std::optional<double> weightShare;    // percent of the displacement
+};
+
+// Everything the window shows, as numbers; nullopt is "–". Moments in
+// inch-pounds, forces in pounds-force, stresses in psi, lengths in inches.
+struct StrengthResult {
+    std::optional<double> rm30, rmMax;
+    std::optional<double> partnersDiameter;
+    std::optional<double> stress30, stressMax;
+    std::optional<double> sf30, sfMax;
+    std::optional<double> deflectionCE, deflectionHead;
+    std::optional<double> compression;
+    std::vector<BendingStation> bending;
+    std::vector<PanelCheck> panels; // per stayed mast in set order, from the bottom up
+    std::vector<MastResult> masts;  // per mast of the set
+    QStringList warnings;
+};
+
+// Targets of the check.
+inline constexpr double TargetSF30 = 2.5;
+inline constexpr double TargetSFMax = 1.8;
+inline constexpr double TargetPanelSF = 2.0;
+inline constexpr double GuidelineWeightSharePercent = 3.0;
+
+StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs);
+
+} // namespace mastplan

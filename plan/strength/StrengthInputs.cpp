@@ -1,0 +1,165 @@
+#include "StrengthInputs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mastplan {
+
+namespace {
+
+constexpr double PoundsPerKilogram = 1 / 0.45359237;
+
+enum class Quantity { Mass, Height, Arm };
+
+Quantity quantityOf(StrengthInput input)
+{
+    switch (input) {
+    case StrengthInput::Displacement:
+        return Quantity::Mass;
+    case StrengthInput::GZ30:
+    case StrengthInput::GZMax:
+    case StrengthInput::Chainplate:
+        return Quantity::Arm;
+    default:
+        return Quantity::Height;
+    }
+}
+
+// Inches per unit shown of a length.
+double lengthFactor(TextUnits units)
+{
+    if (!units.metric)
+        return 1;
+    return units.program == Program::Korvane ? 1 / 25.4 : 1 / 2.54;
+}
+
+QString lengthUnit(TextUnits units)
+{
+    if (!units.metric)
+        return QStringLiteral("in");
+    return units.program == Program::Korvane ? QStringLiteral("mm") : QStringLiteral("cm");
+}
+
+int lengthDecimals(TextUnits units) { return units.metric && units.program == Program::Korvane ? 0 : 1; }
+
+// The largest value with `decimals` decimals that does not exceed x.
+double floorTo(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(x * scale + 1e-9) / scale;
+}
+
+double roundTo(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(x * scale) / scale;
+}
+
+} // namespace
+
+SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units, double mastLength)
+{
+    const QString unit = QStringLiteral(" (%1)").arg(lengthUnit(units));
+    const int decimals = lengthDecimals(units);
+    const double length = floorTo(std::max(0.0, mastLength) / lengthFactor(units), decimals);
+    const QString notSet = QString::fromUtf16(NotSetText);
+    // The arms' largest values: 200 in, 500 cm or 5000 mm; the chainplate 400 in,
+    // 1000 cm or 10000 mm.
+    const double armMax = units.metric ? (units.program == Program::Korvane ? 5000 : 500) : 200;
+    const double chainplateMax = units.metric ? (units.program == Program::Korvane ? 10000 : 1000) : 400;
+    switch (input) {
+    case StrengthInput::Displacement:
+        return {"spnDisplacement", units.metric ? QStringLiteral("Displacement (kg)") : QStringLiteral("Displacement (lb)"),
+                0, units.metric ? 500000.0 : 1000000.0, units.metric ? 1 : 0, notSet};
+    case StrengthInput::GZ30:
+        return {"spnGZ30", QStringLiteral("GZ at 30° of heel") + unit, 0, armMax, decimals, notSet};
+    case StrengthInput::GZMax:
+        return {"spnGZMax", QStringLiteral("Largest GZ") + unit, 0, armMax, decimals,
+                QString::fromUtf16(EstimateText)};
+    case StrengthInput::Partners:
+        return {"spnPartners", QStringLiteral("Partners") + unit, 0, length, decimals, {}};
+    case StrengthInput::Tack:
+        return {"spnTack", QStringLiteral("Tack") + unit, 0, length, decimals, {}};
+    case StrengthInput::Head:
+        return {"spnHead", QStringLiteral("Head") + unit, 0, length, decimals, {}};
+    case StrengthInput::Chainplate:
+        return {"spnChainplate", QStringLiteral("Chainplate offset") + unit, 0, chainplateMax, decimals, notSet};
+    case StrengthInput::Spreaders:
+        return {"spnSpreaders", QStringLiteral("Spreaders") + unit, 0, length, decimals,
+                QString::fromUtf16(NoneText)};
+    case StrengthInput::Hounds:
+        return {"spnHounds", QStringLiteral("Hounds") + unit, 0, length, decimals, {}};
+    }
+    return {"", {}, 0, 0, 0, {}};
+}
+
+QStringList steppingItems()
+{
+    return {QStringLiteral("Stepped on deck"), QStringLiteral("Stepped on the keel")};
+}
+
+double shownValue(StrengthInput input, double internal, TextUnits units)
+{
+    if (quantityOf(input) == Quantity::Mass)
+        return units.metric ? internal / PoundsPerKilogram : internal;
+    return internal / lengthFactor(units);
+}
+
+double internalValue(StrengthInput input, double shown, TextUnits units)
+{
+    if (quantityOf(input) == Quantity::Mass)
+        return units.metric ? shown * PoundsPerKilogram : shown;
+    return shown * lengthFactor(units);
+}
+
+double inputValue(const StrengthInputs& inputs, StrengthInput input)
+{
+    switch (input) {
+    case StrengthInput::Displacement: return inputs.displacement;
+    case StrengthInput::GZ30: return inputs.gz30;
+    case StrengthInput::GZMax: return inputs.gzMax;
+    case StrengthInput::Partners: return inputs.partners;
+    case StrengthInput::Tack: return inputs.tack;
+    case StrengthInput::Head: return inputs.head;
+    case StrengthInput::Chainplate: return inputs.chainplate;
+    case StrengthInput::Spreaders: return inputs.spreaders;
+    case StrengthInput::Hounds: return inputs.hounds;
+    }
+    return 0;
+}
+
+void setInputValue(StrengthInputs& inputs, StrengthInput input, double internal)
+{
+    switch (input) {
+    case StrengthInput::Displacement: inputs.displacement = internal; break;
+    case StrengthInput::GZ30: inputs.gz30 = internal; break;
+    case StrengthInput::GZMax: inputs.gzMax = internal; break;
+    case StrengthInput::Partners: inputs.partners = internal; break;
+    case StrengthInput::Tack: inputs.tack = internal; break;
+    case StrengthInput::Head: inputs.head = internal; break;
+    case StrengthInput::Chainplate: inputs.chainplate = internal; break;
+    case StrengthInput::Spreaders: inputs.spreaders = internal; break;
+    case StrengthInput::Hounds: inputs.hounds = internal; break;
+    }
+}
+
+std::array<double, 9> defaultShownValues(double mastLength, TextUnits units)
+{
+    std::array<double, 9> values{};
+    const double length = spinBoxSpec(StrengthInput::Hounds, units, mastLength).maximum;
+    const double shownLength = std::max(0.0, mastLength) / lengthFactor(units);
+    const auto share = [&](double fraction) { return std::min(length, roundTo(fraction * shownLength, 0)); };
+    for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
+        switch (AllStrengthInputs[i]) {
+        case StrengthInput::Partners: values[i] = share(0.10); break;
+        case StrengthInput::Tack: values[i] = share(0.20); break;
+        case StrengthInput::Head: values[i] = share(0.95); break;
+        case StrengthInput::Spreaders: values[i] = share(0.50); break;
+        case StrengthInput::Hounds: values[i] = share(1.00); break;
+        default: values[i] = 0; break;
+        }
+    }
+    return values;
+}
+
+} // namespace mastplan

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace mastplan {
+
+enum class Stepping { OnDeck, OnKeel };
+
+// The boat and the rig, in inches and pounds; heights above the mast's foot.
+// A displacement, GZ30 or chainplate offset of 0 is "not set", a GZmax of 0
+// asks for the estimate, spreaders at 0 are "none".
+struct StrengthInputs {
+    double displacement = 0; // pounds
+    double gz30 = 0;         // righting arm at 30 degrees of heel
+    double gzMax = 0;        // the largest righting arm
+    double partners = 0;
+    double tack = 0;
+    double head = 0;
+    Stepping stepping = Stepping::OnDeck;
+    double chainplate = 0; // shroud chainplate offset from the centreline
+    double spreaders = 0;
+    double hounds = 0;
+};
+
+// Which program's texts, in which units. Brastow: inches and pounds, or
+// centimetres (heights, GZ), millimetres (diameters) and kilograms. Korvane:
+// inches and pounds, or millimetres and kilograms.
+enum class Program { Brastow, Korvane };
+struct TextUnits {
+    Program program = Program::Brastow;
+    bool metric = false;
+};
+
+// The spin boxes of the strength window, in the order of the window.
+enum class StrengthInput { Displacement, GZ30, GZMax, Partners, Tack, Head, Chainplate, Spreaders, Hounds };
+inline constexpr std::array<StrengthInput, 9> AllStrengthInputs{
+    StrengthInput::Displacement, StrengthInput::GZ30,       StrengthInput::GZMax,
+    StrengthInput::Partners,     StrengthInput::Tack,       StrengthInput::Head,
+    StrengthInput::Chainplate,   StrengthInput::Spreaders,  StrengthInput::Hounds};
+
+// The texts a spin box shows at its minimum (its special value text).
+inline constexpr auto NotSetText = u"not set";
+inline constexpr auto EstimateText = u"estimate";
+inline constexpr auto NoneText = u"none";
+
+// A spin box as the window sets it up, in the units shown: its name, the
+// caption beside it (with the unit), its range, decimals and the text it
+// shows at its minimum (empty for none).
+struct SpinBoxSpec {
+    const char* objectName;
+    QString caption;
+    double minimum = 0;
+    double maximum = 0;
+    int decimals = 0;
+    QString specialValueText;
+};
+// The heights' maximum is the mast length; `mastLength` in inches.
+SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units, double mastLength);
+
+// The stepping list: its name and items, in the order of Stepping.
+inline constexpr auto SteppingObjectName = "cboStepping";
+QStringList steppingItems();
+
+// Converting between a spin box's value and the inputs' inches and pounds.
+double shownValue(StrengthInput input, double internal, TextUnits units);
+double internalValue(StrengthInput input, double shown, TextUnits units);
+
+double inputValue(const StrengthInputs& inputs, StrengthInput input);
+void setInputValue(StrengthInputs& inputs, StrengthInput input, double internal);
+
+// The inputs' values when the window first opens for a mast of `mastLength`
+// inches, in the units shown: the heights' shares of the length rounded to
+// whole inches, centimetres or millimetres (as the spin box shows them) and
+// kept inside the length; the boat's figures not set.
+std::array<double, 9> defaultShownValues(double mastLength, TextUnits units);
+
+} // namespace mastplan

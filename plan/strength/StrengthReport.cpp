@@ -1,0 +1,36 @@
+#include "StrengthReport.h"
+
+namespace mastplan {
+
+platform::report::Report strengthReport(const platform::report::Report::Fields& design, const StrengthInputs& inputs,
+                                        double mastLength, TextUnits units, const StrengthTexts& texts)
+{
+    platform::report::Report report(windowTitle());
+    report.addHeading(QStringLiteral("Design"));
+    report.addFields(design);
+    report.addHeading(QStringLiteral("Boat and rig"));
+    report.addFields(inputFields(inputs, units, mastLength));
+    report.addHeading(QStringLiteral("Wood"));
+    report.addFields({{QStringLiteral("Values"), texts.woodValues}});
+    report.addHeading(QStringLiteral("Results"));
+    platform::report::Report::Fields results;
+    for (const ResultText& result : texts.results)
+        results.append({result.caption, result.text});
+    report.addFields(results);
+    report.addHeading(QStringLiteral("Bending along the unstayed mast"));
+    report.addFields({{QString(), heldNote()}});
+    report.addTable(texts.bendingHeader, texts.bendingRows);
+    report.addHeading(QStringLiteral("Buckling of the stayed panels"));
+    report.addTable(texts.bucklingHeader, texts.bucklingRows);
+    report.addHeading(QStringLiteral("Warnings"));
+    platform::report::Report::Fields warnings;
+    for (const QString& warning : texts.warnings)
+        warnings.append({QString(), warning});
+    if (warnings.isEmpty())
+        warnings.append({QString(), QStringLiteral("None.")});
+    report.addFields(warnings);
+    report.addFields({{QString(), fixedLine()}});
+    return report;
+}
+
+} // namespace mastplan

@@ -1,0 +1,204 @@
+#include "StrengthTexts.h"
+
+#include "platform/numbers/NumberText.h"
+
+#include <cmath>
+
+namespace mastplan {
+
+namespace {
+
+// Standard gravity makes a pound of mass weigh one pound-force.
+constexpr double NewtonsPerPoundForce = 0.45359237 * 9.80665;
+constexpr double MetresPerInch = 0.0254;
+constexpr double MillimetresPerInch = 25.4;
+constexpr double CentimetresPerInch = 2.54;
+
+QString noValue() { return QString::fromUtf16(NoValueText); }
+
+QString number(const std::optional<double>& x, const char16_t* pattern, double factor = 1)
+{
+    if (!x || !std::isfinite(*x * factor))
+        return noValue();
+    return platform::formatNumber(*x * factor, pattern);
+}
+
+// The unit names and the figures in them.
+class Units {
+public:
+    explicit Units(TextUnits units) : u_(units) {}
+
+    QString moment(const std::optional<double>& inchPounds) const
+    {
+        return u_.metric ? number(inchPounds, u"0", NewtonsPerPoundForce * MetresPerInch)
+                         : number(inchPounds, u"0", 1.0 / 12);
+    }
+    QString momentUnit() const { return u_.metric ? QStringLiteral("N·m") : QStringLiteral("ft·lbf"); }
+
+    QString force(const std::optional<double>& pounds) const
+    {
+        return number(pounds, u"0", u_.metric ? NewtonsPerPoundForce : 1);
+    }
+    QString forceUnit() const { return u_.metric ? QStringLiteral("N") : QStringLiteral("lbf"); }
+
+    QString stress(const std::optional<double>& psi) const
+    {
+        return u_.metric ? number(psi, u"0.00", MegapascalsPerPsi) : number(psi, u"0");
+    }
+    QString stressUnit() const { return u_.metric ? QStringLiteral("MPa") : QStringLiteral("psi"); }
+
+    QString height(const std::optional<double>& inches) const
+    {
+        if (!u_.metric)
+            return number(inches, u"0.0");
+        return korvane() ? number(inches, u"0", MillimetresPerInch) : number(inches, u"0.0", CentimetresPerInch);
+    }
+    QString heightUnit() const { return !u_.metric ? QStringLiteral("in") : korvane() ? QStringLiteral("mm") : QStringLiteral("cm"); }
+
+    // Diameters, walls and deflections across the mast.
+    QString diameter(const std::optional<double>& inches) const
+    {
+        return u_.metric ? number(inches, u"0.0", MillimetresPerInch) : number(inches, u"0.000");
+    }
+    QString deflection(const std::optional<double>& inches) const
+    {
+        return u_.metric ? number(inches, u"0.0", MillimetresPerInch) : number(inches, u"0.00");
+    }
+    QString smallUnit() const { return u_.metric ? QStringLiteral("mm") : QStringLiteral("in"); }
+
+    QString secondMoment(const std::optional<double>& inches4) const
+    {
+        constexpr double cm4 = CentimetresPerInch * CentimetresPerInch * CentimetresPerInch * CentimetresPerInch;
+        return u_.metric ? number(inches4, u"0.0", cm4) : number(inches4, u"0.000");
+    }
+    QString secondMomentUnit() const { return u_.metric ? QStringLiteral("cm⁴") : QStringLiteral("in⁴"); }
+
+    bool korvane() const { return u_.program == Program::Korvane; }
+
+private:
+    TextUnits u_;
+};
+
+QString withUnit(const QString& caption, const QString& unit) { return QStringLiteral("%1 (%2)").arg(caption, unit); }
+
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+} // namespace
+
+QString safetyFactorText(const std::optional<double>& factor)
+{
+    if (!factor || !std::isfinite(*factor))
+        return noValue();
+    const QString text = platform::formatNumber(*factor, u"0.00");
+    if (*factor >= 100 || text == QLatin1String("100.00"))
+        return QString::fromUtf16(AboveHundredText);
+    return text;
+}
+
+QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength)
+{
+    QList<std::pair<QString, QString>> fields;
+    for (StrengthInput input : AllStrengthInputs) {
+        const SpinBoxSpec spec = spinBoxSpec(input, units, mastLength);
+        const double shown = shownValue(input, inputValue(inputs, input), units);
+        const QString text = !spec.specialValueText.isEmpty() && !(shown > spec.minimum)
+            ? spec.specialValueText
+            : platform::fixedText(shown, spec.decimals);
+        fields.append({spec.caption, text});
+        if (input == StrengthInput::Head)
+            fields.append({QStringLiteral("Stepping"), steppingItems().value(inputs.stepping == Stepping::OnKeel ? 1 : 0)});
+    }
+    return fields;
+}
+
+QString fixedLine()
+{
+    return QStringLiteral("A check against published rules of thumb for clear, straight-grained wood. "
+                          "Have a mast for a real boat reviewed by a designer.");
+}
+
+QString heldNote() { return QStringLiteral("Below the partners the mast is held and not checked."); }
+
+QString windowTitle() { return QStringLiteral("Strength Check"); }
+
+StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUnits textUnits)
+{
+    const Units u(textUnits);
+    StrengthTexts texts;
+    const auto add = [&texts](const char* name, const QString& caption, const QString& text) {
+        texts.results.append({QString::fromLatin1(name), caption, text});
+    };
+    add("lblRM30", withUnit(QStringLiteral("Righting moment at 30°"), u.momentUnit()), u.moment(r.rm30));
+    add("lblRMMax", withUnit(QStringLiteral("Largest righting moment"), u.momentUnit()), u.moment(r.rmMax));
+    add("lblPartnersDiameter", withUnit(QStringLiteral("Diameter at the partners"), u.smallUnit()),
+        u.diameter(r.partnersDiameter));
+    add("lblStress30", withUnit(QStringLiteral("Stress at 30°"), u.stressUnit()), u.stress(r.stress30));
+    add("lblStressMax", withUnit(QStringLiteral("Stress at the largest moment"), u.stressUnit()),
+        u.stress(r.stressMax));
+    add("lblSF30", QStringLiteral("Safety factor at 30°"), safetyFactorText(r.sf30));
+    add("lblSFMax", QStringLiteral("Safety factor at the largest moment"), safetyFactorText(r.sfMax));
+    add("lblDeflectionCE", withUnit(QStringLiteral("Deflection at the centre of effort"), u.smallUnit()),
+        u.deflection(r.deflectionCE));
+    add("lblDeflectionHead", withUnit(QStringLiteral("Deflection at the masthead"), u.smallUnit()),
+        u.deflection(r.deflectionHead));
+    add("lblCompression", withUnit(QStringLiteral("Design compression"), u.forceUnit()), u.force(r.compression));
+
+    int stayedCount = 0;
+    for (const CheckedMast& mast : set.masts)
+        stayedCount += mast.stayed ? 1 : 0;
+    for (std::size_t i = 0; i < set.masts.size(); ++i) {
+        const CheckedMast& mast = set.masts[i];
+        if (!mast.stayed || mast.crushingObject.isEmpty())
+            continue;
+        const QString caption = stayedCount > 1
+            ? QStringLiteral("Crushing at the foot, %1: safety factor").arg(lowerFirst(mast.name))
+            : QStringLiteral("Crushing at the foot: safety factor");
+        texts.results.append({mast.crushingObject, caption, safetyFactorText(r.masts[i].crushingFactor)});
+    }
+    for (std::size_t i = 0; i < set.masts.size(); ++i) {
+        const CheckedMast& mast = set.masts[i];
+        if (mast.weightShareObject.isEmpty())
+            continue;
+        const QString caption = set.masts.size() > 1
+            ? QStringLiteral("Weight of the %1 (% of the displacement)").arg(mast.warningName)
+            : QStringLiteral("Weight (% of the displacement)");
+        texts.results.append({mast.weightShareObject, caption, number(r.masts[i].weightShare, u"0.0")});
+    }
+
+    texts.woodValues = woodValuesText(set.wood, textUnits.metric);
+
+    texts.bendingHeader << withUnit(QStringLiteral("Height"), u.heightUnit())
+                        << withUnit(QStringLiteral("Diameter"), u.smallUnit());
+    if (u.korvane())
+        texts.bendingHeader << withUnit(QStringLiteral("Wall"), u.smallUnit())
+                            << withUnit(QStringLiteral("I"), u.secondMomentUnit());
+    texts.bendingHeader << withUnit(QStringLiteral("Moment at 30°"), u.momentUnit())
+                        << withUnit(QStringLiteral("Stress at 30°"), u.stressUnit()) << QStringLiteral("SF at 30°")
+                        << QStringLiteral("SF at maximum");
+    for (const BendingStation& s : r.bending) {
+        QStringList row{u.height(s.height), u.diameter(s.diameter)};
+        if (u.korvane())
+            row << u.diameter(s.wall) << u.secondMoment(s.secondMoment);
+        row << u.moment(s.moment30) << u.stress(s.stress30) << safetyFactorText(s.sf30) << safetyFactorText(s.sfMax);
+        texts.bendingRows.append(row);
+    }
+
+    texts.bucklingHeader = {QStringLiteral("Mast"), withUnit(QStringLiteral("From"), u.heightUnit()),
+                            withUnit(QStringLiteral("To"), u.heightUnit()),
+                            withUnit(QStringLiteral("Critical load"), u.forceUnit()), QStringLiteral("Safety factor")};
+    for (const PanelCheck& p : r.panels) {
+        const QString name = p.mast >= 0 && std::size_t(p.mast) < set.masts.size() ? set.masts[std::size_t(p.mast)].name
+                                                                                   : QString();
+        texts.bucklingRows.append(
+            {name, u.height(p.from), u.height(p.to), u.force(p.criticalLoad), safetyFactorText(p.safetyFactor)});
+    }
+    texts.warnings = r.warnings;
+    return texts;
+}
+
+} // namespace mastplan

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "StrengthCheck.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace mastplan {
+
+// One result label of the window: its object name, the caption beside it
+// (with the unit) and the number alone.
+struct ResultText {
+    QString objectName;
+    QString caption;
+    QString text;
+};
+
+// Every text of the strength window that depends on the design, the inputs
+// or the units.
+struct StrengthTexts {
+    QList<ResultText> results; // lblRM30 ... lblWeightShare*, in window order
+    QString woodValues;        // lblWoodValues
+    QStringList bendingHeader; // tblBending
+    QList<QStringList> bendingRows;
+    QStringList bucklingHeader; // tblBuckling
+    QList<QStringList> bucklingRows;
+    QStringList warnings; // lstStrengthWarnings
+};
+
+StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& result, TextUnits units);
+
+// The boat's and the rig's inputs as label and value pairs, as the spin
+// boxes show them (their special texts at 0), and the stepping.
+QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength);
+
+// The text of one result in the window's rules: "–" for a missing value.
+inline constexpr auto NoValueText = u"\u2013";
+inline constexpr auto AboveHundredText = u"> 100";
+
+// Lines that never change.
+QString fixedLine();   // below the results, in the window and the report
+QString heldNote();    // below the partners the mast is held and not checked
+QString windowTitle(); // "Strength Check"
+
+// The bending table's own rule for its safety factors: 2 decimals, "> 100"
+// from 100 up, "–" where there is no value.
+QString safetyFactorText(const std::optional<double>& factor);
+
+} // namespace mastplan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace mastplan {
+
+// Clear wood at 12 % moisture content, megapascals.
+struct WoodStrength {
+    const char* name;            // as the mast program lists the wood
+    double modulusOfRupture = 0;
+    double modulusOfElasticity = 0;
+    double compressionParallel = 0; // maximum crushing strength parallel to the grain
+};
+
+// One megapascal is 1 / MegapascalsPerPsi psi; exact by definition of the
+// pound-force and the inch.
+inline constexpr double MegapascalsPerPsi = 0.0068947573;
+
+// The four woods in the order of the mast program's wood list.
+std::span<const WoodStrength> woodStrengths();
+// The wood at a position of that list; nullopt outside it (a list with no
+// item selected).
+std::optional<WoodStrength> woodStrengthAt(int listIndex);
+
+double psiOf(double megapascals);
+
+// Where the values come from, one line.
+QString woodSourceText();
+// The wood's three values in MPa or psi, then the source: the text of the
+// strength window's wood line. An unknown wood gives "–".
+QString woodValuesText(const std::optional<WoodStrength>& wood, bool metric);
+
+} // namespace mastplan
