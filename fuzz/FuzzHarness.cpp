@@ -1,6 +1,5 @@
 #include "FuzzHarness.h"
 
-#include "platform/ui/Fonts.h"
 
 #include <QApplication>
 #include <QByteArrayView>
@@ -27,7 +26,6 @@ void ensureApplication()
     static char* argv[] = {name, nullptr};
     // Lives until the process ends: libFuzzer never returns from its loop.
     new QApplication(argc, argv);
-    platform::installFontSubstitutes();
 }
 
 QString writeInput(const std::uint8_t* data, std::size_t size, const QString& name)

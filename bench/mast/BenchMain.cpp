@@ -1,5 +1,4 @@
 // Google Benchmark's main, inside a QApplication: the windows need one.
-#include "platform/ui/Fonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +12,6 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    platform::installFontSubstitutes();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

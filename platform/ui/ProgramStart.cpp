@@ -1,7 +1,6 @@
 #include "platform/ui/ProgramStart.h"
 
 #include "platform/ui/Fonts.h"
-#include "platform/ui/ProgramIcon.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -14,8 +13,6 @@ void setUpApplication(const Program& program)
     const QString desktopId = QStringLiteral("io.github.mastcalc.") + program.name;
     QApplication::setApplicationName(program.name);
     QGuiApplication::setDesktopFileName(desktopId);
-    QApplication::setWindowIcon(programIcon(desktopId));
-    installFontSubstitutes();
     // Every caption without a font of its own is in the window's font, so
     // start-up loads no other one.
     QApplication::setFont(systemFont());

@@ -4,6 +4,7 @@
 // file, icon and fonts, the real dialog services, the main window, and the
 // design file a double-click hands over on the command line.
 
+#include "platform/ui/ProgramIcon.h"
 #include "platform/ui/QtServices.h"
 
 #include <QApplication>
@@ -21,8 +22,8 @@ struct Program {
     QString fileHelp;    // what --help says of the file argument
 };
 
-// Names the application after `program`, gives it its icon (from its desktop
-// id, io.github.mastcalc.<name>) and sets the fonts every caption is drawn in.
+// Names the application after `program` (desktop id io.github.mastcalc.<name>)
+// and sets the font every caption is drawn in.
 void setUpApplication(const Program& program);
 
 // The design file named on the command line, as a full path; empty if none.
@@ -37,9 +38,9 @@ void describeCommandLine(QCommandLineParser& parser, const Program& program);
 std::optional<int> answerInformationOptions(int argc, char** argv, const Program& program);
 
 // Runs `program` with a main window of type Window, built on the real
-// services: shows it, opens a design named on the command line as if chosen
-// in File, Open before the window takes any input, and ends the program when
-// the window says so.
+// services: shows it, gives the program its icon once the window is drawn,
+// opens a design named on the command line as if chosen in File, Open before
+// the window takes any input, and ends the program when the window says so.
 template <class Window>
 int runProgram(int argc, char** argv, const Program& program)
 {
@@ -52,6 +53,7 @@ int runProgram(int argc, char** argv, const Program& program)
     // Queued, so that a closing window finishes its close event first.
     QObject::connect(&window, &Window::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
+    setProgramIconOnceDrawn(window, QGuiApplication::desktopFileName());
     if (const QString file = designFileArgument(app, program); !file.isEmpty())
         window.document().openPath(file);
     return app.exec();

@@ -6,7 +6,6 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "tests/support/Controls.h"
-#include "platform/ui/Fonts.h"
 #include "CalcFixture.h"
 #include "brastow/calc/MastTexts.h"
 #include "platform/ui/ScrollBar.h"
@@ -38,7 +37,6 @@ using testsupport::widestTextCut;
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::installFontSubstitutes(); }
     void startUpShowsDefaultResults_data();
     void startUpShowsDefaultResults();
     void resultsAreReadyBeforeFirstShow();
@@ -142,10 +140,11 @@ void WindowLayoutTest::placesAndFonts_data()
     QTest::addColumn<int>("alignment");
     QTest::addColumn<QString>("caption"); // labels only
     const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
-    const QString system = QStringLiteral("System");
-    QTest::newRow("lblHeading") << "lblHeading" << QRect(64, 32, 521, 65) << "Times New Roman" << 18.0 << true << left
+    // "System" and "Times New Roman" in their metric-compatible families.
+    const QString system = QStringLiteral("Liberation Sans");
+    QTest::newRow("lblHeading") << "lblHeading" << QRect(64, 32, 521, 65) << "Liberation Serif" << 18.0 << true << left
                                 << "Calculating the Diameters, Weight  and Vertical Center Of Gravity for Round Wooden Masts";
-    QTest::newRow("lblNote1") << "lblNote1" << QRect(24, 640, 609, 17) << "MS Sans Serif" << 8.25 << false << left
+    QTest::newRow("lblNote1") << "lblNote1" << QRect(24, 640, 609, 17) << "Liberation Sans" << 8.25 << false << left
                               << "Note:  Unstayed mast calculations are based on Skene's hueristic; stayed mast "
                                  "calculations are based on Baader's hueristic. ";
     QTest::newRow("lblMastLength centred") << "lblMastLength" << QRect(8, 152, 153, 41) << system << 9.75 << true

@@ -3,7 +3,6 @@
 #include "platform/ui/CheckBox.h"
 #include "tests/support/Controls.h"
 #include "platform/ui/DrawingLayer.h"
-#include "platform/ui/Fonts.h"
 #include "korvane/ui/HollowMastsWindow.h"
 #include "platform/ui/OptionButton.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -31,13 +30,9 @@ inline const QByteArray StartFileBytes = QByteArray::fromHex(
     "31360D0A32300D0A380D0A300D0A2346414C5345230D0A235452554523"
     "0D0A2346414C5345230D0A2346414C5345230D0A");
 
-struct FontsInstalled {
-    FontsInstalled() { platform::installFontSubstitutes(); }
-};
-
 // The real window on scripted dialogs, with a scratch folder for its files.
 // Controls are found by name, as a user finds them by their captions.
-struct WindowFixture : private FontsInstalled {
+struct WindowFixture {
     testsupport::StrictScriptedServices services;
     HollowMastsWindow window{services};
     QTemporaryDir dir;

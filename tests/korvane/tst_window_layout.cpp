@@ -155,27 +155,26 @@ void WindowLayoutTest::instructionsEndWithTheContactAddress()
 
 void WindowLayoutTest::fontsResolve_data()
 {
-    QTest::addColumn<QString>("requested");
+    // "Times New Roman", "MS Sans Serif" and "System" in their metric-compatible families.
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("lblTitle") << "Times New Roman" << "Liberation Serif" << 18.0 << true;
-    QTest::newRow("lblInstructions") << "MS Sans Serif" << "Liberation Sans" << 8.25 << false;
-    QTest::newRow("lblDiameter") << "System" << "Liberation Sans" << 9.75 << true;
-    QTest::newRow("txtMastDiameter") << "System" << "Liberation Sans" << 9.75 << true;
-    QTest::newRow("optNoInsert") << "System" << "Liberation Sans" << 9.75 << true;
-    QTest::newRow("chkMetrics") << "System" << "Liberation Sans" << 9.75 << true;
+    QTest::newRow("lblTitle") << "Liberation Serif" << 18.0 << true;
+    QTest::newRow("lblInstructions") << "Liberation Sans" << 8.25 << false;
+    QTest::newRow("lblDiameter") << "Liberation Sans" << 9.75 << true;
+    QTest::newRow("txtMastDiameter") << "Liberation Sans" << 9.75 << true;
+    QTest::newRow("optNoInsert") << "Liberation Sans" << 9.75 << true;
+    QTest::newRow("chkMetrics") << "Liberation Sans" << 9.75 << true;
 }
 
 void WindowLayoutTest::fontsResolve()
 {
-    QFETCH(QString, requested);
     QFETCH(QString, family);
     QFETCH(double, points);
     QFETCH(bool, bold);
     WindowFixture f;
     const QFont font = f.control<QWidget>(QTest::currentDataTag())->font();
-    QCOMPARE(font.family(), requested);
+    QCOMPARE(font.family(), family);
     const QFontInfo resolved(font);
     QCOMPARE(resolved.family(), family);
     QCOMPARE(resolved.pointSizeF(), points);

@@ -186,7 +186,6 @@ void DrawingTest::fontsResolveToMetricCompatibleFamilies()
 {
     QFETCH(QFont, font);
     QFETCH(QString, family);
-    installFontSubstitutes();
     QCOMPARE(QFontInfo(font).family(), family);
 }
 

@@ -2,8 +2,10 @@
 #include "platform/ui/ProgramIcon.h"
 #include "tests/support/TestMain.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 using namespace platform;
 
@@ -27,6 +29,22 @@ double shareOf(const QImage& image, QColor colour, int tolerance = 12)
     return double(near) / (image.width() * image.height());
 }
 
+// Notes at its first paint whether the application had a window icon yet.
+class FirstPaintWindow : public QWidget {
+public:
+    bool painted = false;
+    bool iconAtFirstPaint = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!painted)
+            iconAtFirstPaint = !QApplication::windowIcon().isNull();
+        painted = true;
+        QPainter(this).fillRect(rect(), Qt::white);
+    }
+};
+
 } // namespace
 
 class ProgramIconTest : public QObject {
@@ -36,6 +54,8 @@ private slots:
     void drawnAtEverySize();
     void eachProgramShowsItsOwnDrawing();
     void windowsTakeTheProgramIcon();
+    void iconComesAfterTheFirstFrame();
+    void iconComesToAWindowNeverShownOnScreen();
 };
 
 void ProgramIconTest::drawnAtEverySize_data()
@@ -74,11 +94,44 @@ void ProgramIconTest::eachProgramShowsItsOwnDrawing()
     QVERIFY(shareOf(korvane, QColor(0xf7, 0xf4, 0xec), 4) < 0.01);
 }
 
-// As the programs set it at start: every window shows the program's icon.
+// Once the programs set it: every window shows the program's icon.
 void ProgramIconTest::windowsTakeTheProgramIcon()
 {
     QApplication::setWindowIcon(programIcon(Korvane));
     QWidget window;
+    QCOMPARE(window.windowIcon().pixmap(48).toImage(), programIcon(Korvane).pixmap(48).toImage());
+}
+
+// The images are decoded after the first frame is drawn, and the window then
+// shows the same icon as one set before it was shown.
+void ProgramIconTest::iconComesAfterTheFirstFrame()
+{
+    QApplication::setWindowIcon(QIcon());
+    FirstPaintWindow window;
+    window.resize(200, 200);
+    window.show();
+    setProgramIconOnceDrawn(window, Brastow);
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(window.painted);
+    QVERIFY(!window.iconAtFirstPaint);
+    const QImage expected = programIcon(Brastow).pixmap(48).toImage();
+    QCOMPARE(window.windowIcon().pixmap(48).toImage(), expected);
+    QCOMPARE(window.windowHandle()->icon().pixmap(48).toImage(), expected);
+    QCOMPARE(window.windowIcon().availableSizes(), programIcon(Brastow).availableSizes());
+}
+
+// A window that is made but not put on screen (started minimised) still
+// gets the icon for its taskbar entry.
+void ProgramIconTest::iconComesToAWindowNeverShownOnScreen()
+{
+    QApplication::setWindowIcon(QIcon());
+    QWidget window;
+    window.winId(); // the native window exists, but is never exposed
+    setProgramIconOnceDrawn(window, Korvane);
+    QVERIFY(QApplication::windowIcon().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 3000);
     QCOMPARE(window.windowIcon().pixmap(48).toImage(), programIcon(Korvane).pixmap(48).toImage());
 }
 

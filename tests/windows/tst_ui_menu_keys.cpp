@@ -3,7 +3,6 @@
 // and the captions stay as they are.
 #include "brastow/ui/MastsWindow.h"
 #include "korvane/ui/HollowMastsWindow.h"
-#include "platform/ui/Fonts.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestMain.h"
@@ -24,7 +23,6 @@ struct Program {
 
 Program start(const QString& name)
 {
-    platform::installFontSubstitutes();
     Program program;
     if (name == QLatin1String("korvane"))
         program.window = std::make_unique<korvane::HollowMastsWindow>(*program.services);

@@ -3,7 +3,6 @@
 // seven; and the frame that shows which bar has the keyboard focus.
 #include "tests/support/ScrollBarParts.h"
 #include "tests/support/Controls.h"
-#include "platform/ui/Fonts.h"
 #include "korvane/ui/HollowMastsWindow.h"
 #include "brastow/ui/MastsWindow.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -79,7 +78,6 @@ constexpr BarCase Bars[] = {
 struct Windows {
     Windows()
     {
-        platform::installFontSubstitutes();
         korvane = std::make_unique<korvane::HollowMastsWindow>(korvaneServices);
         brastow = std::make_unique<brastow::MastsWindow>(brastowServices);
         // Lengths first, so each taper bar's top end makes room for its start.
