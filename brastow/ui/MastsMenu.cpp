@@ -41,13 +41,10 @@ void MastsWindow::buildMenu()
     connect(stations, &QAction::triggered, this, [this] {
         if (ended_)
             return;
-        // One station window, opened on first use and raised after that.
-        auto* window = findChild<StationWindow*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!window)
-            window = new StationWindow(*this, services_);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        // One station window, made on first use and kept.
+        if (!stations_)
+            stations_ = new StationWindow(*this, services_);
+        stations_->open();
     });
     platform::openMenusFromKeyboard(menuBar());
 }

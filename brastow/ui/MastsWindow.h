@@ -17,6 +17,8 @@ class Services;
 
 namespace brastow {
 
+class StationWindow;
+
 // The mast window frmMasts, which is the whole program: its controls, the
 // calculation they drive, the File menu and the end of the program. Every
 // control's change notification runs its handler on the calculation, so a
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<MastDocument> document_;
     bool ended_ = false;
     int handlerDepth_ = 0;
+    StationWindow* stations_ = nullptr; // a child window, kept once opened
 };
 
 } // namespace brastow

@@ -2,23 +2,17 @@
 // same report printed, all built from the texts the table shows.
 #include "StationWindow.h"
 
-#include "platform/ui/FileExport.h"
 #include "platform/ui/ComboBox.h"
 #include "MastsWindow.h"
 #include "platform/numbers/NumberText.h"
-#include "platform/files/SafeSave.h"
-#include "platform/ui/Services.h"
 #include "brastow/plan/StationReport.h"
 #include "StationTableModel.h"
 
-#include <QDir>
 #include <QPagedPaintDevice>
 
 namespace brastow {
 
 namespace {
-
-const QString MessageTitle = QStringLiteral("Station Table");
 
 // The text of the list item in effect. A mast file can leave a list without
 // a selected item, and then the calculation keeps the factor of the item
@@ -90,39 +84,10 @@ platform::report::Report StationWindow::report() const
     return plan::stationReport(inputFields(), outlines_, stations_, model_->header(), model_->rows());
 }
 
-void StationWindow::exportCsv()
-{
-    saveThroughDialog(QStringLiteral("stations.csv"), QStringLiteral("CSV Files (*.csv)|*.csv"), QStringLiteral("csv"),
-                      [this] { return csvBytes(); });
-}
-
-void StationWindow::exportPdf()
-{
-    saveThroughDialog(QStringLiteral("stations.pdf"), QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"),
-                      [this] { return report().pdfBytes(); });
-}
-
-void StationWindow::saveThroughDialog(const QString& fileName, const QString& filter, const QString& extension,
-                                      const std::function<QByteArray()>& content)
-{
-    const platform::ExportOutcome outcome = platform::exportThroughDialog(
-        services_, this, {filter, 1, extension, platform::FileDialogFlag::LongFileNames, fileName}, content,
-        QStringLiteral("The document could not be drawn."));
-    if (!outcome.failed())
-        return;
-    services_.msgBox(this,
-                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(outcome.path), outcome.reason),
-                     platform::MessageStyle::OkExclamation, MessageTitle);
-}
-
 void StationWindow::print()
 {
     const platform::report::Report document = report();
-    const platform::PrintOutcome outcome =
-        services_.printDocument(this, [&document](QPagedPaintDevice& device) { return document.paint(device) > 0; });
-    if (outcome == platform::PrintOutcome::Failed)
-        services_.msgBox(this, QStringLiteral("The station table could not be printed."), platform::MessageStyle::OkExclamation,
-                         MessageTitle);
+    printDocument([&document](QPagedPaintDevice& device) { return document.paint(device) > 0; });
 }
 
 } // namespace brastow

@@ -27,15 +27,13 @@ constexpr double LongestIntervalInches = 1000;
 } // namespace
 
 StationWindow::StationWindow(MastsWindow& masts, platform::Services& services)
-    : QWidget(&masts, Qt::Window), masts_(masts), services_(services)
+    : PlanWindow(masts, services, {QStringLiteral("frmStations"), QStringLiteral("Station Table"), QStringLiteral("station table")}),
+      masts_(masts)
 {
-    setObjectName(QStringLiteral("frmStations"));
-    setWindowTitle(QStringLiteral("Station Table"));
     buildControls();
     metric_ = masts_.calculation().UnitsFlag == 1;
     showInterval();
-    // Direct, so the table follows an input change within the same event.
-    connect(&masts_, &MastsWindow::designChanged, this, &StationWindow::refresh);
+    follow(masts_);
     refresh();
 }
 
@@ -97,24 +95,17 @@ void StationWindow::buildControls()
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    auto button = [this](const char* name, const char* caption, void (StationWindow::*command)()) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, command);
-        return b;
-    };
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(button("btnExportCsv", "Export CSV...", &StationWindow::exportCsv));
-    buttons->addWidget(button("btnExportPdf", "Export PDF...", &StationWindow::exportPdf));
-    buttons->addWidget(button("btnPrint", "Print...", &StationWindow::print));
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(profile_, 2);
     layout->addWidget(table_, 3);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({
+        commandButton("btnExportCsv", QStringLiteral("Export CSV..."),
+                      [this] { exportFile(QStringLiteral("csv"), QStringLiteral("stations.csv"), [this] { return csvBytes(); }); }),
+        commandButton("btnExportPdf", QStringLiteral("Export PDF..."),
+                      [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("stations.pdf"), [this] { return report().pdfBytes(); }); }),
+        commandButton("btnPrint", QStringLiteral("Print..."), [this] { print(); }),
+    }));
 
     connect(mode_, &QComboBox::currentIndexChanged, this, &StationWindow::modeChanged);
     connect(divisions_, &QSpinBox::valueChanged, this, &StationWindow::refresh);
@@ -136,9 +127,6 @@ plan::StationRule StationWindow::rule() const
     rule.interval = intervalInches_;
     return rule;
 }
-
-const QStringList& StationWindow::headerTexts() const { return model_->header(); }
-const QList<QStringList>& StationWindow::rowTexts() const { return model_->rows(); }
 
 void StationWindow::modeChanged()
 {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "platform/report/Report.h"
+#include "platform/ui/PlanWindow.h"
 #include "brastow/plan/StationTable.h"
 
 #include <QList>
 #include <QStringList>
-#include <QWidget>
-
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -15,10 +13,6 @@ class QDoubleSpinBox;
 class QPushButton;
 class QSpinBox;
 class QTableView;
-
-namespace platform {
-class Services;
-}
 
 namespace brastow {
 
@@ -30,22 +24,21 @@ class StationTableModel;
 // up to date with every input change there, with its profile drawing, and
 // exported as comma-separated text, as a PDF report, or printed. It only
 // reads the mast window; closing it changes nothing there.
-class StationWindow : public QWidget {
+class StationWindow : public platform::PlanWindow {
     Q_OBJECT
 public:
-    // A window of its own above `masts`, which owns it.
+    // A window of its own beside `masts`, which owns it.
     StationWindow(MastsWindow& masts, platform::Services& services);
     ~StationWindow() override;
 
     plan::StationRule rule() const;
-    const QStringList& headerTexts() const;
-    const QList<QStringList>& rowTexts() const;
-
-    // Rebuilds the table and the drawing from the mast window.
-    void refresh();
 
     QByteArray csvBytes() const;
     platform::report::Report report() const;
+
+protected:
+    // Rebuilds the table and the drawing from the mast window.
+    void refresh() override;
 
 private:
     void buildControls();
@@ -55,15 +48,9 @@ private:
     // The design's inputs as the report lists them, in the display units.
     platform::report::Report::Fields inputFields() const;
 
-    void exportCsv();
-    void exportPdf();
     void print();
-    // Writes `bytes` to a file chosen in the save dialog; a failure is told.
-    void saveThroughDialog(const QString& fileName, const QString& filter, const QString& extension,
-                           const std::function<QByteArray()>& content);
 
     MastsWindow& masts_;
-    platform::Services& services_;
 
     QComboBox* mode_ = nullptr;
     QSpinBox* divisions_ = nullptr;

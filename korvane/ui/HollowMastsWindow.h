@@ -104,6 +104,7 @@ private:
     // Hands the stave schedule's stations to the section template as its
     // further sources, when both windows exist.
     void passStationsToTemplate();
+    void linkPlanWindows();
 
     void DrawOuterPolygon();
     void DrawInnerPolygon();

@@ -30,6 +30,20 @@ tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const sch
 
 } // namespace
 
+// Once both windows exist: a hidden schedule still follows this window's
+// changes while the template it hands its stations to is shown. Connected
+// after both windows' own, so the schedule knows of the change by then.
+void HollowMastsWindow::linkPlanWindows()
+{
+    if (!sectionTemplate_ || !staveSchedule_)
+        return;
+    connect(this, &HollowMastsWindow::designChanged, staveSchedule_, [this] {
+        if (sectionTemplate_->isVisible())
+            staveSchedule_->catchUp();
+    });
+    passStationsToTemplate();
+}
+
 void HollowMastsWindow::passStationsToTemplate()
 {
     if (!sectionTemplate_ || !staveSchedule_)

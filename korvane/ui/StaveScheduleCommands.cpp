@@ -4,9 +4,7 @@
 
 #include "HollowMastsWindow.h"
 #include "plan/outline/MastImport.h"
-#include "platform/ui/FileExport.h"
 #include "platform/report/Report.h"
-#include "platform/files/SafeSave.h"
 #include "korvane/schedule/ScheduleTexts.h"
 #include "platform/ui/Services.h"
 
@@ -37,14 +35,14 @@ QString constructionName(const DesignInputs& inputs)
 
 void StaveScheduleWindow::importMast()
 {
-    const platform::FileChoice choice = services_.showOpen(
+    const platform::FileChoice choice = services().showOpen(
         this, {QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), platform::FileDialogFlag::ReportExtensionDiffers});
     if (!choice.accepted)
         return;
     const QString name = QFileInfo(choice.fileName).fileName();
     auto refuse = [&](const QString& reason) {
-        services_.msgBox(this, QStringLiteral("Cannot import the mast design \"%1\": %2.").arg(name, reason),
-                         platform::MessageStyle::OkExclamation, ImportTitle);
+        services().msgBox(this, QStringLiteral("Cannot import the mast design \"%1\": %2.").arg(name, reason),
+                          platform::MessageStyle::OkExclamation, ImportTitle);
     };
     if (choice.flags & platform::FileDialogFlag::ReportExtensionDiffers) {
         refuse(QStringLiteral("it is not a mast file (.mst)"));
@@ -118,42 +116,20 @@ platform::report::Report StaveScheduleWindow::report() const
     return report;
 }
 
-void StaveScheduleWindow::exportFile(const platform::FileDialogOptions& options, const std::function<QByteArray()>& content)
-{
-    const platform::ExportOutcome outcome =
-        platform::exportThroughDialog(services_, this, options, content, QStringLiteral("The document could not be drawn."));
-    if (outcome.failed())
-        services_.msgBox(this, QStringLiteral("Cannot save \"%1\": %2").arg(QFileInfo(outcome.path).fileName(), outcome.reason),
-                         platform::MessageStyle::OkExclamation, QStringLiteral("Export Error"));
-}
-
 void StaveScheduleWindow::exportCsv()
 {
-    exportFile({QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), platform::FileDialogFlag::LongFileNames,
-                QStringLiteral("staves.csv")},
-               [this] {
-                   QList<QStringList> rows;
-                   for (const StaveRow& row : rows_)
-                       rows << scheduleRowTexts(row, metric_);
-                   return platform::report::csvBytes(scheduleHeaderTexts(), rows);
-               });
-}
-
-void StaveScheduleWindow::exportPdf()
-{
-    exportFile({QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), platform::FileDialogFlag::LongFileNames,
-                QStringLiteral("staves.pdf")},
-               [this] { return report().pdfBytes(); });
+    exportFile(QStringLiteral("csv"), QStringLiteral("staves.csv"), [this] {
+        QList<QStringList> rows;
+        for (const StaveRow& row : rows_)
+            rows << scheduleRowTexts(row, metric_);
+        return platform::report::csvBytes(scheduleHeaderTexts(), rows);
+    });
 }
 
 void StaveScheduleWindow::print()
 {
     const platform::report::Report document = report();
-    const platform::PrintOutcome outcome = services_.printDocument(
-        this, [&document](QPagedPaintDevice& device) { return document.paint(device) > 0; });
-    if (outcome == platform::PrintOutcome::Failed)
-        services_.msgBox(this, QStringLiteral("The stave schedule could not be printed."), platform::MessageStyle::OkExclamation,
-                         QStringLiteral("Print Error"));
+    printDocument([&document](QPagedPaintDevice& device) { return document.paint(device) > 0; });
 }
 
 } // namespace korvane

@@ -3,6 +3,7 @@
 #include "HollowMastsWindow.h"
 #include "korvane/schedule/ScheduleTexts.h"
 #include "korvane/schedule/SectionAtDiameter.h"
+#include "platform/report/Report.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -232,11 +233,11 @@ private:
 
 } // namespace
 
-StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), sections_(sections), services_(services)
+StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::Services& services)
+    : PlanWindow(sections, services,
+                 {QStringLiteral("frmStaveSchedule"), QStringLiteral("Stave Schedule"), QStringLiteral("stave schedule")}),
+      sections_(sections)
 {
-    setObjectName(QStringLiteral("frmStaveSchedule"));
-    setWindowTitle(QStringLiteral("Stave Schedule"));
     buildControls();
 
     inputs_ = inputsOf(sections_.calculation(), sections_.controls());
@@ -257,7 +258,7 @@ StaveScheduleWindow::~StaveScheduleWindow()
 
 void StaveScheduleWindow::connectControls()
 {
-    connect(&sections_, &HollowMastsWindow::designChanged, this, &StaveScheduleWindow::refresh);
+    follow(sections_);
     // Any change to the taper's cells, by the user or by this window, has
     // them read again at the next recalculation.
     QAbstractItemModel* taperModel = taper_->model();
@@ -274,29 +275,16 @@ void StaveScheduleWindow::connectControls()
         if (!filling_)
             refresh();
     });
-    connect(addStation_, &QPushButton::clicked, this, &StaveScheduleWindow::addStation);
-    connect(removeStation_, &QPushButton::clicked, this, &StaveScheduleWindow::removeStation);
-    connect(importMast_, &QPushButton::clicked, this, &StaveScheduleWindow::importMast);
     connect(thickness_, &QComboBox::currentIndexChanged, this, &StaveScheduleWindow::refresh);
     connect(wood_, &QComboBox::currentIndexChanged, this, &StaveScheduleWindow::refresh);
     for (QSpinBox* spin : {spares_, scarfRatio_})
         connect(spin, &QSpinBox::valueChanged, this, &StaveScheduleWindow::refresh);
     for (QDoubleSpinBox* spin : {boardLength_, kerf_, widthAllowance_, thicknessAllowance_, endAllowance_})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &StaveScheduleWindow::refresh);
-    connect(exportCsv_, &QPushButton::clicked, this, &StaveScheduleWindow::exportCsv);
-    connect(exportPdf_, &QPushButton::clicked, this, &StaveScheduleWindow::exportPdf);
-    connect(print_, &QPushButton::clicked, this, &StaveScheduleWindow::print);
 }
 
 void StaveScheduleWindow::buildControls()
 {
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-
     // The taper.
     auto* taperGroup = new QGroupBox(QStringLiteral("Taper"), this);
     taperGroup->setObjectName(QStringLiteral("grpTaper"));
@@ -309,17 +297,14 @@ void StaveScheduleWindow::buildControls()
     taper_->setSelectionBehavior(QAbstractItemView::SelectRows);
     const int rowHeight = taper_->fontMetrics().height() + 8;
     taper_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    addStation_ = button("btnAddStation", "Add Station");
-    removeStation_ = button("btnRemoveStation", "Remove Station");
-    importMast_ = button("btnImportMast", "Import Mast Design...");
     auto* stationButtons = new QHBoxLayout;
-    stationButtons->addWidget(addStation_);
-    stationButtons->addWidget(removeStation_);
+    stationButtons->addWidget(commandButton("btnAddStation", QStringLiteral("Add Station"), [this] { addStation(); }));
+    stationButtons->addWidget(commandButton("btnRemoveStation", QStringLiteral("Remove Station"), [this] { removeStation(); }));
     auto* taperLayout = new QVBoxLayout(taperGroup);
     taperLayout->addWidget(taperUnits_);
     taperLayout->addWidget(taper_);
     taperLayout->addLayout(stationButtons);
-    taperLayout->addWidget(importMast_);
+    taperLayout->addWidget(commandButton("btnImportMast", QStringLiteral("Import Mast Design..."), [this] { importMast(); }));
 
     thickness_ = new QComboBox(this);
     thickness_->setObjectName(QStringLiteral("cboThickness"));
@@ -426,20 +411,17 @@ void StaveScheduleWindow::buildControls()
     status_->setObjectName(QStringLiteral("lblScheduleStatus"));
     status_->setWordWrap(true);
 
-    exportCsv_ = button("btnExportCsv", "Export CSV...");
-    exportPdf_ = button("btnExportPdf", "Export PDF...");
-    print_ = button("btnPrint", "Print...");
-    auto* commands = new QHBoxLayout;
-    commands->addStretch(1);
-    commands->addWidget(exportCsv_);
-    commands->addWidget(exportPdf_);
-    commands->addWidget(print_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 0);
     layout->addWidget(schedule_, 1);
     layout->addWidget(status_);
-    layout->addLayout(commands);
+    layout->addLayout(buttonRow({
+        commandButton("btnExportCsv", QStringLiteral("Export CSV..."), [this] { exportCsv(); }),
+        commandButton("btnExportPdf", QStringLiteral("Export PDF..."),
+                      [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("staves.pdf"), [this] { return report().pdfBytes(); }); }),
+        commandButton("btnPrint", QStringLiteral("Print..."), [this] { print(); }),
+    }));
     resize(980, 900);
 }
 

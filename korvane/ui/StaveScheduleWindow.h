@@ -4,28 +4,21 @@
 #include "korvane/schedule/StaveSchedule.h"
 #include "korvane/schedule/TaperStations.h"
 #include "korvane/schedule/WeightAsBuilt.h"
-
-#include <QWidget>
+#include "platform/ui/PlanWindow.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
-class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-namespace platform {
-struct FileDialogOptions;
-class Services;
-namespace report {
+namespace platform::report {
 class Report;
 }
-} // namespace platform
 
 namespace korvane {
 
@@ -36,10 +29,11 @@ class HollowMastsWindow;
 // built. The design choices come from the sections window whenever one of
 // its inputs has changed; closing this window changes nothing there. The
 // arithmetic lives in korvane_schedule; this window only wires it.
-class StaveScheduleWindow : public QWidget {
+class StaveScheduleWindow : public platform::PlanWindow {
     Q_OBJECT
 public:
-    StaveScheduleWindow(HollowMastsWindow& sections, platform::Services& services, QWidget* parent = nullptr);
+    // A window of its own beside `sections`, which owns it.
+    StaveScheduleWindow(HollowMastsWindow& sections, platform::Services& services);
     ~StaveScheduleWindow() override;
 
     // The schedule shown now, one row per valid station in height order.
@@ -57,11 +51,13 @@ signals:
     // The schedule has been recalculated.
     void rowsChanged();
 
+protected:
+    // Recalculates everything from the sections window and the inputs here.
+    void refresh() override;
+
 private:
     void buildControls();
     void connectControls();
-    // Recalculates everything from the sections window and the inputs here.
-    void refresh();
     void switchUnits(bool metric);
     void showTaperCheck(const schedule::TaperCheck& check);
     void showSchedule();
@@ -75,14 +71,9 @@ private:
     void removeStation();
     void importMast();
     void exportCsv();
-    void exportPdf();
     void print();
-    // Exports what `content` makes to a file chosen in the save dialog; a
-    // failure is shown with the file's name and the reason.
-    void exportFile(const platform::FileDialogOptions& options, const std::function<QByteArray()>& content);
 
     HollowMastsWindow& sections_;
-    platform::Services& services_;
     bool metric_ = false;
     bool filling_ = false;
     // The taper's cells have changed since they were last read.
@@ -90,9 +81,6 @@ private:
 
     QTableWidget* taper_ = nullptr;
     QLabel* taperUnits_ = nullptr;
-    QPushButton* addStation_ = nullptr;
-    QPushButton* removeStation_ = nullptr;
-    QPushButton* importMast_ = nullptr;
     QComboBox* thickness_ = nullptr;
     QTableWidget* schedule_ = nullptr;
     QSpinBox* spares_ = nullptr;
@@ -112,9 +100,6 @@ private:
     QLabel* designWeightValue_ = nullptr;
     QLabel* designCentreValue_ = nullptr;
     QLabel* status_ = nullptr;
-    QPushButton* exportCsv_ = nullptr;
-    QPushButton* exportPdf_ = nullptr;
-    QPushButton* print_ = nullptr;
 
     schedule::DesignInputs inputs_;
     std::vector<schedule::Station> stations_;

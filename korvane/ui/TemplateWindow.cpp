@@ -1,17 +1,12 @@
 #include "TemplateWindow.h"
 
 #include "HollowMastsWindow.h"
-#include "platform/ui/FileExport.h"
-#include "platform/ui/Services.h"
 #include "korvane/template/TemplateExport.h"
 #include "TemplatePreview.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLocale>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -56,18 +51,15 @@ qsizetype sameStation(const QList<tmpl::TemplateSection>& stations, const tmpl::
 }
 
 const QString MainWindowSource = QStringLiteral("Main window");
-const QString SaveErrorTitle = QStringLiteral("Save File Error");
 
 } // namespace
 
 TemplateWindow::TemplateWindow(platform::Services& services, HollowMastsWindow& mainWindow)
-    : QWidget(&mainWindow, Qt::Window), services_(services), main_(mainWindow)
+    : PlanWindow(mainWindow, services, {QStringLiteral("frmTemplate"), QStringLiteral("Section Template"), QStringLiteral("template")}),
+      main_(mainWindow)
 {
-    setObjectName(QStringLiteral("frmTemplate"));
-    setWindowTitle(QStringLiteral("Section Template"));
     buildControls();
-    connect(&main_, &HollowMastsWindow::designChanged, this, &TemplateWindow::refresh);
-    connect(&main_, &HollowMastsWindow::programEnded, this, &QWidget::close);
+    follow(main_);
     refresh();
 }
 
@@ -90,29 +82,20 @@ void TemplateWindow::buildControls()
 
     preview_ = new TemplatePreview(this);
 
-    auto button = [this](const char* name, const QString& caption, void (TemplateWindow::*handler)()) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
-    QPushButton* pdf = button("btnExportPdf", QStringLiteral("Export P&DF..."), &TemplateWindow::btnExportPdf_Click);
-    QPushButton* svg = button("btnExportSvg", QStringLiteral("Export &SVG..."), &TemplateWindow::btnExportSvg_Click);
-    QPushButton* print = button("btnPrint", QStringLiteral("&Print..."), &TemplateWindow::btnPrint_Click);
-
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Sec&tion:"), source_);
     form->addRow(QStringLiteral("Page si&ze:"), pageSize_);
     form->addRow(QStringLiteral("&Orientation:"), orientation_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pdf);
-    buttons->addWidget(svg);
-    buttons->addWidget(print);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(preview_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({
+        commandButton("btnExportPdf", QStringLiteral("Export P&DF..."),
+                      [this] { exportFile(QStringLiteral("pdf"), QString(), [this] { return tmpl::templatePdf(*sheet_); }); }),
+        commandButton("btnExportSvg", QStringLiteral("Export &SVG..."),
+                      [this] { exportFile(QStringLiteral("svg"), QString(), [this] { return tmpl::templateSvg(*sheet_); }); }),
+        commandButton("btnPrint", QStringLiteral("&Print..."), [this] { print(); }),
+    }));
 
     for (QComboBox* box : {source_, pageSize_, orientation_})
         connect(box, &QComboBox::currentIndexChanged, this, &TemplateWindow::refresh);
@@ -155,37 +138,11 @@ void TemplateWindow::refresh()
     preview_->setSheet(sheet_);
 }
 
-void TemplateWindow::btnExportPdf_Click()
-{
-    saveExport(QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"), [this] { return tmpl::templatePdf(*sheet_); });
-}
-
-void TemplateWindow::btnExportSvg_Click()
-{
-    saveExport(QStringLiteral("SVG Files (*.svg)|*.svg"), QStringLiteral("svg"), [this] { return tmpl::templateSvg(*sheet_); });
-}
-
-void TemplateWindow::saveExport(const QString& filter, const QString& extension, const std::function<QByteArray()>& content)
-{
-    const platform::ExportOutcome outcome =
-        platform::exportThroughDialog(services_, this, {filter, 1, extension, platform::FileDialogFlag::LongFileNames},
-                                      content, QStringLiteral("The template could not be drawn."), saveFileFactory_);
-    if (!outcome.failed())
-        return;
-    const QString path = QDir::toNativeSeparators(outcome.path);
-    services_.msgBox(this, QStringLiteral("Cannot save file \"%1\".\n%2").arg(path, outcome.reason),
-                     platform::MessageStyle::OkExclamation, SaveErrorTitle);
-}
-
 // The printer gets the same full pages as the PDF, at 100 %.
-void TemplateWindow::btnPrint_Click()
+void TemplateWindow::print()
 {
     const std::shared_ptr<const tmpl::TemplateSheet> sheet = sheet_;
-    const platform::PrintOutcome outcome =
-        services_.printDocument(this, [sheet](QPagedPaintDevice& device) { return sheet->paintDocument(device); });
-    if (outcome == platform::PrintOutcome::Failed)
-        services_.msgBox(this, QStringLiteral("The template could not be printed."), platform::MessageStyle::OkExclamation,
-                         QStringLiteral("Print Error"));
+    printDocument([sheet](QPagedPaintDevice& device) { return sheet->paintDocument(device); });
 }
 
 } // namespace korvane

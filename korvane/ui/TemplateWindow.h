@@ -1,21 +1,14 @@
 #pragma once
 
-#include "platform/files/SafeSave.h"
+#include "platform/ui/PlanWindow.h"
 #include "korvane/template/TemplatePainter.h"
 #include "korvane/template/TemplateSection.h"
 
 #include <QList>
-#include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
-class QPushButton;
-
-namespace platform {
-class Services;
-}
 
 namespace korvane {
 
@@ -27,7 +20,7 @@ class TemplatePreview;
 // chosen paper, previews the pages and exports them as PDF and SVG or
 // prints them. Everything it draws comes from the template library; the
 // window only wires the choices to it.
-class TemplateWindow : public QWidget {
+class TemplateWindow : public platform::PlanWindow {
     Q_OBJECT
 public:
     // A window of its own, parented to the main window it follows: it
@@ -44,26 +37,21 @@ public:
     tmpl::TemplateDocument currentDocument() const;
     const tmpl::TemplateSheet& sheet() const { return *sheet_; }
 
-    void setSaveFileFactory(platform::SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
+protected:
+    void refresh() override;
 
 private:
     void buildControls();
-    void refresh();
-    void btnExportPdf_Click();
-    void btnExportSvg_Click();
-    void btnPrint_Click();
-    // Exports what `content` makes to a file chosen in the save dialog.
-    void saveExport(const QString& filter, const QString& extension, const std::function<QByteArray()>& content);
+    void print();
 
-    platform::Services& services_;
     HollowMastsWindow& main_;
+    QList<tmpl::TemplateSection> stations_;
+    std::shared_ptr<const tmpl::TemplateSheet> sheet_;
+
     QComboBox* source_ = nullptr;
     QComboBox* pageSize_ = nullptr;
     QComboBox* orientation_ = nullptr;
     TemplatePreview* preview_ = nullptr;
-    QList<tmpl::TemplateSection> stations_;
-    std::shared_ptr<const tmpl::TemplateSheet> sheet_;
-    platform::SaveFileFactory saveFileFactory_ = platform::defaultSaveFileFactory();
 };
 
 } // namespace korvane

@@ -54,13 +54,11 @@ void HollowMastsWindow::mnuStaveSchedule_Click()
     if (ended_)
         return;
     if (!staveSchedule_) {
-        staveSchedule_ = new StaveScheduleWindow(*this, services_, this);
+        staveSchedule_ = new StaveScheduleWindow(*this, services_);
         connect(staveSchedule_, &StaveScheduleWindow::rowsChanged, this, &HollowMastsWindow::passStationsToTemplate);
-        passStationsToTemplate();
+        linkPlanWindows();
     }
-    staveSchedule_->show();
-    staveSchedule_->raise();
-    staveSchedule_->activateWindow();
+    staveSchedule_->open();
 }
 
 void HollowMastsWindow::mnuOpen_Click()
@@ -91,7 +89,7 @@ TemplateWindow* HollowMastsWindow::sectionTemplateWindow()
 {
     if (!sectionTemplate_) {
         sectionTemplate_ = new TemplateWindow(services_, *this);
-        passStationsToTemplate();
+        linkPlanWindows();
     }
     return sectionTemplate_;
 }
@@ -100,10 +98,11 @@ void HollowMastsWindow::mnuSectionTemplate_Click()
 {
     if (ended_)
         return;
-    TemplateWindow* window = sectionTemplateWindow();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    // The template's stations come from the schedule, which may have been
+    // hidden through changes of this window.
+    if (staveSchedule_)
+        staveSchedule_->catchUp();
+    sectionTemplateWindow()->open();
 }
 
 // A save that was asked for and failed keeps the program open.

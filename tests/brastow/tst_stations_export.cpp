@@ -152,7 +152,7 @@ void StationsExportTest::failedExportNamesTheFileAndTheReason()
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().first();
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
-    QCOMPARE(message.title, QStringLiteral("Station Table"));
+    QCOMPARE(message.title, QStringLiteral("Export Error"));
     QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1\".\n").arg(path)), qPrintable(message.text));
     QVERIFY2(message.text.section(QLatin1Char('\n'), 1).size() > 3, qPrintable(message.text));
     QVERIFY(!QFile::exists(path));
@@ -242,6 +242,7 @@ void StationsExportTest::printCancelledOrFailed()
     QVERIFY(f.services.documentJobs().isEmpty());
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages().first().text, QStringLiteral("The station table could not be printed."));
+    QCOMPARE(f.services.messages().first().title, QStringLiteral("Export Error"));
 }
 
 MAST_TEST_MAIN(StationsExportTest)

@@ -334,10 +334,13 @@ void TestStaveScheduleWindow::csvBytes()
                         "0.0,2.000,0.828,0.000,0.446,0.185,0.000,0.400,20.0,\n"
                         "120.0,1.500,0.621,0.207,0.446,0.185,0.000,0.421,28.0,wall over 25 %\n"));
     // A file that cannot be written is told, and nothing else changes.
-    f.services.queueSave(f.path(QStringLiteral("missing/folder/staves.csv")));
+    const QString missing = f.path(QStringLiteral("missing/folder/staves.csv"));
+    f.services.queueSave(missing);
     f.click("btnExportCsv");
     QCOMPARE(f.services.messages().size(), 1);
-    QVERIFY(f.services.messages()[0].text.startsWith(QStringLiteral("Cannot save \"staves.csv\"")));
+    QVERIFY(f.services.messages()[0].text.startsWith(
+        QStringLiteral("Cannot save the file \"%1\".\n").arg(QDir::toNativeSeparators(missing))));
+    QCOMPARE(f.services.messages()[0].title, QStringLiteral("Export Error"));
 }
 
 void TestStaveScheduleWindow::pdfAndPrint()
@@ -377,6 +380,7 @@ void TestStaveScheduleWindow::pdfAndPrint()
     f.click("btnPrint");
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages()[0].text, QStringLiteral("The stave schedule could not be printed."));
+    QCOMPARE(f.services.messages()[0].title, QStringLiteral("Export Error"));
 }
 
 MAST_TEST_MAIN(TestStaveScheduleWindow)

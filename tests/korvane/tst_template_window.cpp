@@ -343,6 +343,7 @@ void TemplateWindowTest::printsTheSamePagesAtFullSize()
     QTest::mouseClick(f.in<QPushButton>(w, "btnPrint"), Qt::LeftButton);
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages().first().text, QStringLiteral("The template could not be printed."));
+    QCOMPARE(f.services.messages().first().title, QStringLiteral("Export Error"));
 }
 
 void TemplateWindowTest::failedExportIsReportedAndCancelWritesNothing()
@@ -364,7 +365,9 @@ void TemplateWindowTest::failedExportIsReportedAndCancelWritesNothing()
     });
     QTest::mouseClick(f.in<QPushButton>(w, "btnExportSvg"), Qt::LeftButton);
     QCOMPARE(f.services.messages().size(), 1);
-    QVERIFY(f.services.messages().first().text.startsWith(u"Cannot save file"));
+    QVERIFY(f.services.messages().first().text.startsWith(
+        QStringLiteral("Cannot save the file \"%1\".\n").arg(QDir::toNativeSeparators(earlier))));
+    QCOMPARE(f.services.messages().first().title, QStringLiteral("Export Error"));
     QCOMPARE(f.read(earlier), QByteArray("earlier"));
 }
 

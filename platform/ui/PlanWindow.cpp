@@ -1,0 +1,138 @@
+#include "PlanWindow.h"
+
+#include "FileExport.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Room left between the main window's frame and the plan window's.
+constexpr int Gap = 8;
+
+} // namespace
+
+const QString PlanWindow::FailureTitle = QStringLiteral("Export Error");
+
+PlanWindow::PlanWindow(QWidget& mainWindow, Services& services, const Names& names)
+    : QWidget(&mainWindow, Qt::Window), mainWindow_(mainWindow), services_(services), document_(names.document)
+{
+    setObjectName(names.objectName);
+    setWindowTitle(names.title);
+}
+
+QPushButton* PlanWindow::commandButton(const char* name, const QString& caption, const std::function<void()>& command)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    // Enter in a table or a spin box is not a click.
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, command);
+    return button;
+}
+
+QHBoxLayout* PlanWindow::buttonRow(const QList<QPushButton*>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+void PlanWindow::open()
+{
+    if (!placed_) {
+        placed_ = true;
+        placeBesideMainWindow();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void PlanWindow::catchUp()
+{
+    if (!stale_)
+        return;
+    stale_ = false;
+    refresh();
+}
+
+void PlanWindow::mainWindowChanged()
+{
+    if (isVisible())
+        refresh();
+    else
+        stale_ = true;
+}
+
+void PlanWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        catchUp();
+}
+
+QRect PlanWindow::placeBeside(const QRect& main, const QSize& size, const QRect& screen)
+{
+    const QSize fitted = size.boundedTo(screen.size());
+    const int roomRight = screen.right() - main.right() - Gap;
+    const int roomLeft = main.left() - screen.left() - Gap;
+    int x = 0;
+    if (fitted.width() <= roomRight)
+        x = main.right() + 1 + Gap;
+    else if (fitted.width() <= roomLeft)
+        x = main.left() - Gap - fitted.width();
+    else
+        x = roomRight >= roomLeft ? screen.right() + 1 - fitted.width() : screen.left();
+    const int y = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - fitted.height());
+    return QRect(QPoint(x, y), fitted);
+}
+
+// The frame's margins are known once the window has been shown; before
+// that the window's own geometry stands for its frame.
+void PlanWindow::placeBesideMainWindow()
+{
+    QScreen* screen = mainWindow_.screen();
+    if (!screen)
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QSize frameSize = size().grownBy(frame);
+    const QRect placed = placeBeside(mainWindow_.frameGeometry(), frameSize, screen->availableGeometry());
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft());
+}
+
+void PlanWindow::exportFile(const QString& extension, const QString& suggestedName,
+                            const std::function<QByteArray()>& content)
+{
+    const QString filter = QStringLiteral("%1 Files (*.%2)|*.%2").arg(extension.toUpper(), extension);
+    const ExportOutcome outcome =
+        exportThroughDialog(services_, this, {filter, 1, extension, FileDialogFlag::LongFileNames, suggestedName}, content,
+                            QStringLiteral("The %1 could not be drawn.").arg(document_), saveFileFactory_);
+    if (!outcome.failed())
+        return;
+    services_.msgBox(this,
+                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(outcome.path), outcome.reason),
+                     MessageStyle::OkExclamation, FailureTitle);
+}
+
+void PlanWindow::printDocument(const DocumentPainter& paint)
+{
+    if (services_.printDocument(this, paint) == PrintOutcome::Failed)
+        services_.msgBox(this, QStringLiteral("The %1 could not be printed.").arg(document_), MessageStyle::OkExclamation,
+                         FailureTitle);
+}
+
+} // namespace platform

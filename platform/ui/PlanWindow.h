@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/files/SafeSave.h"
+#include "platform/ui/Services.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QPushButton;
+
+namespace platform {
+
+// The frame every plan window of both programs is built on: a window of its
+// own beside the main window that owns it, which follows that window's
+// design, exports to files and prints, and goes when the program ends.
+//
+// A subclass builds its controls, calls follow(mainWindow) and then its own
+// refresh() once; the main window keeps the pointer it made and runs open()
+// from its Plan menu. Export and print failures are told with the same
+// wording and title in every plan window:
+//   "Cannot save the file "<path>".\n<reason>"   (title FailureTitle)
+//   "The <document> could not be printed."        (title FailureTitle)
+class PlanWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The title of every failure message of a plan window.
+    static const QString FailureTitle;
+
+    struct Names {
+        QString objectName; // "frmStations"
+        QString title;      // the window's title, "Station Table"
+        QString document;   // what the messages call its output, "station table"
+    };
+
+    // A window of its own, a child of `mainWindow`, which owns it.
+    // `services` must outlive the window.
+    PlanWindow(QWidget& mainWindow, Services& services, const Names& names);
+
+    // Shows the window, placed beside the main window the first time, or
+    // raises it and gives it the focus when it is already shown.
+    void open();
+
+    // Brings a hidden window up to date with the main window at once, as
+    // showing it would; nothing when it is up to date.
+    void catchUp();
+
+    // Where exports are saved through; tests pass one that fails.
+    void setSaveFileFactory(SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
+
+    // Where a window of `size` goes beside `main` (both frames), fully inside
+    // `screen`: to the right of it, else to the left, else over the side
+    // with more room; as high as the main window where it fits. A window
+    // larger than the screen is cut to it.
+    static QRect placeBeside(const QRect& main, const QSize& size, const QRect& screen);
+
+protected:
+    // Follows `main`: its designChanged() refreshes this window (at once
+    // when it is shown, else when it is next shown) and its programEnded()
+    // closes it.
+    template <class MainWindow>
+    void follow(MainWindow& main)
+    {
+        connect(&main, &MainWindow::designChanged, this, &PlanWindow::mainWindowChanged);
+        connect(&main, &MainWindow::programEnded, this, &QWidget::close);
+    }
+
+    // Rebuilds everything the window shows from the main window and its own
+    // choices.
+    virtual void refresh() = 0;
+
+    Services& services() const { return services_; }
+
+    // A button named `name` that runs `command` when clicked.
+    QPushButton* commandButton(const char* name, const QString& caption, const std::function<void()>& command);
+    // `buttons` in a row at the right, as the export and print buttons stand.
+    static QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
+
+    // Asks for a file of type `extension` ("pdf") through the save dialog,
+    // suggesting `suggestedName` (none when empty), then writes what
+    // `content` makes there through a safe save. A failure is told.
+    void exportFile(const QString& extension, const QString& suggestedName, const std::function<QByteArray()>& content);
+    // Prints through the print dialog; a failed print is told.
+    void printDocument(const DocumentPainter& paint);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void mainWindowChanged();
+    void placeBesideMainWindow();
+
+    QWidget& mainWindow_;
+    Services& services_;
+    QString document_;
+    SaveFileFactory saveFileFactory_ = defaultSaveFileFactory();
+    bool stale_ = false;
+    bool placed_ = false;
+};
+
+} // namespace platform
