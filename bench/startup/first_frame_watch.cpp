@@ -5,16 +5,32 @@
 
 namespace {
 
-// Xlib drops events it has no converter for; this one keeps the drawable.
+// The damage event as the probe keeps it in an XEvent: the common header,
+// then the rectangle drawn.
+struct DamageEvent {
+    XAnyEvent any;
+    short x;
+    short y;
+    unsigned short width;
+    unsigned short height;
+};
+static_assert(sizeof(DamageEvent) <= sizeof(XEvent));
+
+// Xlib drops events it has no converter for; this one keeps the drawable and
+// the rectangle.
 Bool toDamageEvent(Display* display, XEvent* event, xEvent* wire)
 {
     const auto* notify = reinterpret_cast<const xDamageNotifyEvent*>(wire);
-    XAnyEvent& any = event->xany;
-    any.type = notify->type & 0x7f;
-    any.serial = _XSetLastRequestRead(display, reinterpret_cast<xGenericReply*>(wire));
-    any.send_event = (notify->type & 0x80) != 0;
-    any.display = display;
-    any.window = notify->drawable;
+    auto* damage = reinterpret_cast<DamageEvent*>(event);
+    damage->any.type = notify->type & 0x7f;
+    damage->any.serial = _XSetLastRequestRead(display, reinterpret_cast<xGenericReply*>(wire));
+    damage->any.send_event = (notify->type & 0x80) != 0;
+    damage->any.display = display;
+    damage->any.window = notify->drawable;
+    damage->x = notify->area.x;
+    damage->y = notify->area.y;
+    damage->width = notify->area.width;
+    damage->height = notify->area.height;
     return True;
 }
 
@@ -56,11 +72,17 @@ void FirstFrameWatch::watch(Window window)
     request->damageReqType = X_DamageCreate;
     request->damage = static_cast<CARD32>(XAllocID(dpy));
     request->drawable = static_cast<CARD32>(window);
-    // One event when the damaged region first becomes non-empty, then silence.
-    request->level = XDamageReportNonEmpty;
+    // One event per rectangle drawn, so that each image sent can be told by its size.
+    request->level = XDamageReportRawRectangles;
     request->pad1 = 0;
     request->pad2 = 0;
     UnlockDisplay(dpy);
     SyncHandle();
     XFlush(dpy);
+}
+
+FirstFrameWatch::Drawing FirstFrameWatch::drawingOf(const XEvent& event)
+{
+    const auto& damage = reinterpret_cast<const DamageEvent&>(event);
+    return {damage.any.window, damage.x, damage.y, damage.width, damage.height};
 }

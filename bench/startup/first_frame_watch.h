@@ -2,22 +2,33 @@
 
 #include <X11/Xlib.h>
 
-// Tells when a window is first drawn into, through the X DAMAGE extension.
-// Only two requests of that extension are needed, so they are spoken over
-// Xlib directly instead of through the extension's own client library.
+// Tells when and where a window is drawn into, through the X DAMAGE
+// extension. Only two requests of that extension are needed, so they are
+// spoken over Xlib directly instead of through the extension's own client
+// library.
 class FirstFrameWatch {
 public:
+    // One drawing into a watched window: the window and the rectangle drawn.
+    struct Drawing {
+        Window window = None;
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
     explicit FirstFrameWatch(Display* display);
 
     // False when the X server has no DAMAGE extension.
     bool available() const { return available_; }
 
-    // From now on, the next drawing into `window` queues one event of
-    // eventType() whose xany.window is `window`. Watching the same window
-    // again arms it again.
+    // From now on, every drawing into `window` queues an event of eventType().
     void watch(Window window);
 
     int eventType() const { return eventType_; }
+
+    // What an event of eventType() reports.
+    static Drawing drawingOf(const XEvent& event);
 
 private:
     Display* display_;

@@ -1,14 +1,22 @@
 // Measures how long a desktop program takes until its first window is drawn,
 // and how much memory it holds then. It runs on an X display of its own
-// (a private Xvfb, no window manager), starts the program, watches the root
-// window for the program's top-level window and stops the program again.
+// (a private Xvfb, with or without a window manager), starts the program,
+// follows every top-level window made meanwhile, takes the program's own
+// window (by its _NET_WM_PID, never a window manager's frame around it) and
+// stops the program again.
 //
 //   startup_probe [--timeout SECONDS] [--name NAME] PROGRAM [ARGUMENTS...]
+//   startup_probe --hold
 //
 // prints  program=NAME startup_ms=T rss_kb=R map_ms=M
-//   startup_ms  launch until the first drawing into the window (first frame)
-//   map_ms      launch until the window was mapped (before anything is drawn)
+//   startup_ms  launch until the first image of at least 200 x 200 pixels
+//               drawn into the program's window (its first frame)
+//   map_ms      launch until that window was mapped (before anything is drawn)
 //   rss_kb      VmRSS of the window's process 300 ms after the first frame
+//
+// --hold only keeps a connection to the display open until it is stopped, so
+// that the X server does not reset itself between two programs' runs when no
+// other client is connected.
 #include "first_frame_watch.h"
 #include "launched_program.h"
 #include "process_info.h"
@@ -23,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -32,10 +41,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kMemoryDelay = std::chrono::milliseconds(300);
+// The first image at least this wide and high counts as the first frame;
+// smaller drawings are parts of a window, not the window.
+constexpr int kFrameSide = 200;
 
 volatile sig_atomic_t interrupted = 0;
 
 struct Options {
+    bool hold = false;
     std::vector<std::string> command;
     std::string name;
     std::chrono::milliseconds timeout{20000};
@@ -54,7 +67,8 @@ public:
 
 [[noreturn]] void usage()
 {
-    std::fputs("usage: startup_probe [--timeout SECONDS] [--name NAME] PROGRAM [ARGUMENTS...]\n",
+    std::fputs("usage: startup_probe [--timeout SECONDS] [--name NAME] PROGRAM [ARGUMENTS...]\n"
+               "       startup_probe --hold\n",
                stderr);
     std::exit(2);
 }
@@ -62,6 +76,10 @@ public:
 Options parseOptions(int argc, char* argv[])
 {
     Options options;
+    if (argc == 2 && std::string(argv[1]) == "--hold") {
+        options.hold = true;
+        return options;
+    }
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
         const std::string option = argv[i];
@@ -138,9 +156,9 @@ void checkStillRunning(LaunchedProgram& program, const char* waitingFor)
 class Probe {
 public:
     explicit Probe(Display* display)
-        : display_(display), root_(DefaultRootWindow(display)), frames_(display)
+        : display_(display), root_(DefaultRootWindow(display)), drawings_(display)
     {
-        if (!frames_.available())
+        if (!drawings_.available())
             throw ProbeError("the X server has no DAMAGE extension");
         XSelectInput(display_, root_, SubstructureNotifyMask);
         XSync(display_, False);
@@ -200,33 +218,59 @@ private:
         XNextEvent(display_, &event);
         const Clock::time_point now = Clock::now();
         if (event.type == CreateNotify) {
-            // Watch every new top-level window before it can be drawn into.
             const XCreateWindowEvent& created = event.xcreatewindow;
             if (created.parent == root_ && !created.override_redirect)
-                frames_.watch(created.window);
-        } else if (event.type == MapNotify && !mapped_) {
-            const XMapEvent& map = event.xmap;
-            if (map.event != root_ || map.override_redirect)
-                return;
-            // The display is private, so a window without _NET_WM_PID is
-            // taken to be the program's too.
-            const pid_t owner = windowPid(display_, map.window);
-            if (owner > 0 && !isSameOrDescendant(owner, child))
-                return;
-            mapped_ = now;
-            window_ = map.window;
-            owner_ = owner;
-        } else if (event.type == frames_.eventType()) {
-            if (mapped_ && event.xany.window == window_)
+                follow(created.window, child, now);
+        } else if (event.type == ReparentNotify) {
+            // A window manager puts each window it manages into a frame of
+            // its own; the frame is the manager's window, not the program's.
+            frames_.insert(event.xreparent.parent);
+        } else if (event.type == MapNotify) {
+            if (!event.xmap.override_redirect)
+                consider(event.xmap.window, child, now);
+        } else if (event.type == drawings_.eventType()) {
+            const FirstFrameWatch::Drawing drawing = FirstFrameWatch::drawingOf(event);
+            if (mapped_ && drawing.window == window_ && drawing.width >= kFrameSide
+                && drawing.height >= kFrameSide)
                 drawn_ = now;
-            else if (!mapped_)
-                frames_.watch(event.xany.window); // re-arm for the first drawing once shown
         }
+    }
+
+    // Every new top-level window is watched before it can be drawn into; a
+    // window manager moves it into a frame later, so its own map events are
+    // asked for, wherever it is.
+    void follow(Window window, pid_t child, Clock::time_point now)
+    {
+        followed_.insert(window);
+        XSelectInput(display_, window, StructureNotifyMask);
+        drawings_.watch(window);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, window, &attributes) != 0
+            && attributes.map_state != IsUnmapped)
+            consider(window, child, now); // mapped before the probe listened
+    }
+
+    // Takes a window mapped at `now` as the program's if it is one of the
+    // new top-level windows, no frame, and the program's or its children's.
+    void consider(Window window, pid_t child, Clock::time_point now)
+    {
+        if (mapped_ || !followed_.count(window) || frames_.count(window))
+            return;
+        // The display is private, so a window without _NET_WM_PID is taken
+        // to be the program's too.
+        const pid_t owner = windowPid(display_, window);
+        if (owner > 0 && !isSameOrDescendant(owner, child))
+            return;
+        mapped_ = now;
+        window_ = window;
+        owner_ = owner;
     }
 
     Display* display_;
     Window root_;
-    FirstFrameWatch frames_;
+    FirstFrameWatch drawings_;
+    std::set<Window> followed_;
+    std::set<Window> frames_;
     std::optional<Clock::time_point> mapped_;
     std::optional<Clock::time_point> drawn_;
     Window window_ = None;
@@ -253,6 +297,19 @@ int main(int argc, char* argv[])
         return 1;
     }
     XSetErrorHandler(ignoreXError);
+
+    if (options.hold) {
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        while (!interrupted && poll(&connection, 1, 1000) >= 0
+               && (connection.revents & (POLLHUP | POLLERR)) == 0) {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+            }
+        }
+        XCloseDisplay(display);
+        return 0;
+    }
 
     try {
         Probe probe(display);
