@@ -238,10 +238,14 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
     StrengthResult result;
     result.masts.resize(set.masts.size());
     WarningList warnings, inputWarnings;
-    const bool available = set.unavailable.isEmpty()
-        && std::all_of(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.profile.usable(); });
+    const auto unusable = std::find_if(set.masts.begin(), set.masts.end(),
+                                       [](const CheckedMast& m) { return !m.profile.usable(); });
+    const bool available = set.unavailable.isEmpty() && !set.masts.empty() && unusable == set.masts.end();
     if (!set.unavailable.isEmpty())
         inputWarnings.add(set.unavailable);
+    else if (unusable != set.masts.end())
+        inputWarnings.add(unusable->profile.length() > 0 ? QStringLiteral("The mast's diameters cannot be used.")
+                                                         : QStringLiteral("The mast has no length."));
 
     Boat boat;
     boat.set = available && inputs.displacement > 0 && inputs.gz30 > 0 && std::isfinite(inputs.displacement)

@@ -11,7 +11,7 @@ platform::report::Report strengthReport(const platform::report::Report::Fields& 
     report.addHeading(QStringLiteral("Boat and rig"));
     report.addFields(inputFields(inputs, units, mastLength));
     report.addHeading(QStringLiteral("Wood"));
-    report.addFields({{QStringLiteral("Values"), texts.woodValues}});
+    report.addFields(texts.woodFields);
     report.addHeading(QStringLiteral("Results"));
     platform::report::Report::Fields results;
     for (const ResultText& result : texts.results)
@@ -29,7 +29,10 @@ platform::report::Report strengthReport(const platform::report::Report::Fields& 
     if (warnings.isEmpty())
         warnings.append({QString(), QStringLiteral("None.")});
     report.addFields(warnings);
-    report.addFields({{QString(), fixedLine()}});
+    platform::report::Report::Fields fixed;
+    for (const QString& line : fixedLines())
+        fixed.append({QString(), line});
+    report.addFields(fixed);
     return report;
 }
 

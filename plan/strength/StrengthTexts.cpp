@@ -116,10 +116,12 @@ QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, Tex
     return fields;
 }
 
-QString fixedLine()
+QString fixedLine() { return fixedLines().join(QLatin1Char(' ')); }
+
+QStringList fixedLines()
 {
-    return QStringLiteral("A check against published rules of thumb for clear, straight-grained wood. "
-                          "Have a mast for a real boat reviewed by a designer.");
+    return {QStringLiteral("A check against published rules of thumb for clear, straight-grained wood."),
+            QStringLiteral("Have a mast for a real boat reviewed by a designer.")};
 }
 
 QString heldNote() { return QStringLiteral("Below the partners the mast is held and not checked."); }
@@ -171,6 +173,7 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
     }
 
     texts.woodValues = woodValuesText(set.wood, textUnits.metric);
+    texts.woodFields = woodValueFields(set.wood, textUnits.metric);
 
     texts.bendingHeader << withUnit(QStringLiteral("Height"), u.heightUnit())
                         << withUnit(QStringLiteral("Diameter"), u.smallUnit());

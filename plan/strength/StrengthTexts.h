@@ -23,6 +23,7 @@ struct ResultText {
 struct StrengthTexts {
     QList<ResultText> results; // lblRM30 ... lblWeightShare*, in window order
     QString woodValues;        // lblWoodValues
+    QList<std::pair<QString, QString>> woodFields; // the same a value a line, for the report
     QStringList bendingHeader; // tblBending
     QList<QStringList> bendingRows;
     QStringList bucklingHeader; // tblBuckling
@@ -42,6 +43,7 @@ inline constexpr auto AboveHundredText = u"> 100";
 
 // Lines that never change.
 QString fixedLine();   // below the results, in the window and the report
+QStringList fixedLines(); // the same, a sentence a line, for a printed page
 QString heldNote();    // below the partners the mast is held and not checked
 QString windowTitle(); // "Strength Check"
 

@@ -37,10 +37,12 @@ std::optional<WoodStrength> woodStrengthAt(int listIndex)
 
 double psiOf(double megapascals) { return megapascals / MegapascalsPerPsi; }
 
-QString woodSourceText()
+QString woodSourceText() { return woodSourceLines().join(QLatin1Char(' ')); }
+
+QStringList woodSourceLines()
 {
-    return QStringLiteral("Wood Handbook (USDA Forest Products Laboratory, FPL-GTR-190), Table 5-3a: "
-                          "clear wood at 12 % moisture");
+    return {QStringLiteral("Wood Handbook (USDA Forest Products Laboratory, FPL-GTR-190),"),
+            QStringLiteral("Table 5-3a: clear wood at 12 % moisture")};
 }
 
 QString woodValuesText(const std::optional<WoodStrength>& wood, bool metric)
@@ -51,6 +53,23 @@ QString woodValuesText(const std::optional<WoodStrength>& wood, bool metric)
         .arg(QString::fromLatin1(wood->name), stressText(wood->modulusOfRupture, metric, u"0.0"),
              stressText(wood->modulusOfElasticity, metric, u"0"),
              stressText(wood->compressionParallel, metric, u"0.0"), woodSourceText());
+}
+
+} // namespace mastplan
+
+namespace mastplan {
+
+QList<std::pair<QString, QString>> woodValueFields(const std::optional<WoodStrength>& wood, bool metric)
+{
+    if (!wood)
+        return {{QStringLiteral("Wood"), QString::fromUtf16(u"\u2013")}};
+    const QStringList source = woodSourceLines();
+    return {{QStringLiteral("Wood"), QString::fromLatin1(wood->name)},
+            {QStringLiteral("Modulus of rupture"), stressText(wood->modulusOfRupture, metric, u"0.0")},
+            {QStringLiteral("Modulus of elasticity"), stressText(wood->modulusOfElasticity, metric, u"0")},
+            {QStringLiteral("Compression parallel to grain"), stressText(wood->compressionParallel, metric, u"0.0")},
+            {QStringLiteral("Source"), source.value(0)},
+            {QString(), source.value(1)}};
 }
 
 } // namespace mastplan

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace mastplan {
 
@@ -27,10 +30,15 @@ std::optional<WoodStrength> woodStrengthAt(int listIndex);
 
 double psiOf(double megapascals);
 
-// Where the values come from, one line.
+// Where the values come from, one line, and the same in two shorter lines
+// for a printed page.
 QString woodSourceText();
+QStringList woodSourceLines();
 // The wood's three values in MPa or psi, then the source: the text of the
 // strength window's wood line. An unknown wood gives "–".
 QString woodValuesText(const std::optional<WoodStrength>& wood, bool metric);
+// The same as label and value pairs, one a line: the wood, its three values
+// and the source.
+QList<std::pair<QString, QString>> woodValueFields(const std::optional<WoodStrength>& wood, bool metric);
 
 } // namespace mastplan

@@ -36,3 +36,4 @@ QStringList everyText(const mastplan::StrengthTexts& texts);
 Q_DECLARE_METATYPE(strengthtest::BrastowDesign)
 Q_DECLARE_METATYPE(mastplan::StrengthInputs)
 Q_DECLARE_METATYPE(mastplan::TextUnits)
+Q_DECLARE_METATYPE(mastplan::MastSet)

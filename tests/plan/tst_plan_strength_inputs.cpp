@@ -1,0 +1,285 @@
+// Inputs the strength check cannot use: each names itself in the warnings,
+// in the window's order, and the results that need it show "–"; no text ever
+// shows an infinity or a NaN. Also the spin boxes' ranges and defaults.
+#include "StrengthFixture.h"
+
+#include "tests/brastow/CalcFixture.h"
+
+#include "brastow/plan/MastStrength.h"
+#include "korvane/schedule/StaveMastStrength.h"
+
+#include "tests/support/TestMain.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace mastplan;
+using namespace strengthtest;
+
+namespace {
+
+const TextUnits Imperial{Program::Brastow, false};
+const std::array<double, 9> Example1{1543, 9.0, 16.0, 24.0, 54.0, 232.0, 24.0, 120.0, 240.0};
+const QString Dash = QStringLiteral("–");
+const QString EnterBoat = QStringLiteral("Enter the boat's displacement and its righting arm at 30° of heel.");
+
+using Change = std::function<void(StrengthInputs&)>;
+
+// Texts that a bad value could leave behind.
+void verifyFinite(const StrengthTexts& texts)
+{
+    const QRegularExpression bad(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : everyText(texts))
+        QVERIFY2(!bad.match(text).hasMatch(), qPrintable(text));
+}
+
+QStringList dashed(const StrengthTexts& texts)
+{
+    QStringList names;
+    for (const ResultText& result : texts.results)
+        if (result.text == Dash)
+            names << result.objectName;
+    return names;
+}
+
+const QStringList Unstayed{"lblStress30", "lblStressMax", "lblSF30", "lblSFMax", "lblDeflectionCE", "lblDeflectionHead"};
+const QStringList Stayed{"lblCompression", "lblCrushingSolid", "lblCrushingHollow"};
+const QStringList AllResults = QStringList{"lblRM30", "lblRMMax", "lblPartnersDiameter"} + Unstayed + Stayed
+    + QStringList{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestPlanStrengthInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void badInputs_data();
+    void badInputs();
+    void warningOrder();
+    void unusableMasts_data();
+    void unusableMasts();
+    void spinBoxes();
+    void defaults();
+    void unitRoundTrip();
+    void adapterLeavesTheCalculation();
+
+private:
+    MastSet small_ = brastowMasts({});
+};
+
+void TestPlanStrengthInputs::badInputs_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("dashes");
+    QTest::addColumn<int>("panels"); // rows of the buckling table, with values unless "–" is named
+
+    const QStringList lowMax{"Safety factor at the largest righting moment is below 1.8."};
+    const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
+                                 "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
+    QTest::newRow("displacement not set")
+        << Change([](StrengthInputs& in) { in.displacement = 0; }) << QStringList{EnterBoat} << AllResults << 4;
+    QTest::newRow("GZ30 not set") << Change([](StrengthInputs& in) { in.gz30 = 0; }) << QStringList{EnterBoat}
+                                  << AllResults << 4;
+    QTest::newRow("tack at the partners")
+        << Change([](StrengthInputs& in) { in.tack = in.partners; })
+        << weakPanels + QStringList{"The tack must lie above the partners."} << Unstayed << 4;
+    QTest::newRow("head at the tack")
+        << Change([](StrengthInputs& in) { in.head = in.tack; })
+        << weakPanels + QStringList{"The head must lie above the tack."} << Unstayed << 4;
+    QTest::newRow("head above the masthead")
+        << Change([](StrengthInputs& in) { in.head = 250; })
+        << weakPanels + QStringList{"The head is above the masthead."} << Unstayed << 4;
+    QTest::newRow("hounds above the masthead")
+        << Change([](StrengthInputs& in) { in.hounds = 240.5; })
+        << lowMax + QStringList{"The hounds are above the masthead."} << QStringList{} << 0;
+    QTest::newRow("hounds at the foot")
+        << Change([](StrengthInputs& in) { in.hounds = 0; })
+        << lowMax + QStringList{"The hounds must lie above the foot."} << QStringList{} << 0;
+    QTest::newRow("zero-length panel on the keel")
+        << Change([](StrengthInputs& in) {
+               in.stepping = Stepping::OnKeel;
+               in.hounds = in.partners;
+           })
+        << lowMax + QStringList{"The hounds must lie above the partners."} << QStringList{} << 0;
+    QTest::newRow("spreaders at the hounds: one panel")
+        << Change([](StrengthInputs& in) { in.spreaders = in.hounds; })
+        << lowMax + weakPanels + QStringList{"The hounds must lie above the spreaders."} << QStringList{} << 2;
+    QTest::newRow("spreaders below the partners on the keel: one panel")
+        << Change([](StrengthInputs& in) {
+               in.stepping = Stepping::OnKeel;
+               in.spreaders = 12;
+           })
+        << lowMax + weakPanels << QStringList{} << 2;
+    QTest::newRow("chainplate not set")
+        << Change([](StrengthInputs& in) { in.chainplate = 0; }) << lowMax << Stayed << 4;
+    QTest::newRow("values that are not numbers")
+        << Change([](StrengthInputs& in) {
+               in.displacement = std::numeric_limits<double>::quiet_NaN();
+               in.tack = std::numeric_limits<double>::infinity();
+           })
+        << QStringList{"The head must lie above the tack.", EnterBoat} << AllResults << 4;
+    QTest::newRow("heights that are not numbers")
+        << Change([](StrengthInputs& in) {
+               in.partners = std::numeric_limits<double>::quiet_NaN();
+               in.hounds = std::numeric_limits<double>::quiet_NaN();
+               in.chainplate = std::numeric_limits<double>::infinity();
+           })
+        << QStringList{"The tack must lie above the partners.", "The partners must lie above the foot.",
+                       "The hounds must lie above the foot."}
+        << QStringList{"lblPartnersDiameter"} + Unstayed + Stayed << 0;
+}
+
+void TestPlanStrengthInputs::badInputs()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, dashes);
+    QFETCH(int, panels);
+    StrengthInputs inputs = shownInputs(Example1, Imperial);
+    change(inputs);
+    const StrengthTexts texts = strengthTexts(small_, checkStrength(small_, inputs), Imperial);
+    QCOMPARE(texts.warnings, warnings);
+    QCOMPARE(dashed(texts), dashes);
+    QCOMPARE(texts.bucklingRows.size(), panels);
+    const bool stayedDashed = dashes.contains(QStringLiteral("lblCompression"));
+    for (const QStringList& row : texts.bucklingRows)
+        QCOMPARE(row.at(3) == Dash, stayedDashed);
+    verifyFinite(texts);
+}
+
+void TestPlanStrengthInputs::warningOrder()
+{
+    // A light boat with a long righting arm: every warning at once.
+    StrengthInputs inputs = shownInputs({100, 200, 0, 24, 54, 232, 24, 240, 240}, Imperial);
+    const StrengthTexts texts = strengthTexts(small_, checkStrength(small_, inputs), Imperial);
+    QCOMPARE(texts.warnings,
+             QStringList({"Safety factor at 30° of heel is below 2.5.",
+                          "Safety factor at the largest righting moment is below 1.8.",
+                          "The largest righting moment is estimated as 1.5 times the moment at 30°.",
+                          "The solid stayed mast's weakest panel has a safety factor below 2.0.",
+                          "The hollow stayed mast's weakest panel has a safety factor below 2.0.",
+                          "The solid unstayed mast weighs more than 3 % of the displacement.",
+                          "The solid stayed mast weighs more than 3 % of the displacement.",
+                          "The hollow stayed mast weighs more than 3 % of the displacement.",
+                          "The hounds must lie above the spreaders."}));
+}
+
+void TestPlanStrengthInputs::unusableMasts_data()
+{
+    QTest::addColumn<MastSet>("set");
+    QTest::addColumn<QStringList>("warnings");
+
+    MastSet noLength = small_;
+    for (CheckedMast& mast : noLength.masts)
+        mast.profile.points = {{0, 3.5}};
+    MastSet noDiameter = small_;
+    noDiameter.masts[2].profile.points.back().diameter = 0;
+    MastSet noWood = small_;
+    noWood.wood.reset();
+    QTest::newRow("a mast of no length") << noLength << QStringList{"The mast has no length."};
+    QTest::newRow("a mast without a diameter") << noDiameter << QStringList{"The mast's diameters cannot be used."};
+    QTest::newRow("a schedule without a taper")
+        << korvane::schedule::strengthMastOf({}, {}, korvane::schedule::ThicknessRule::ConstantThickness, 3)
+        << QStringList{"Enter a taper of at least two stations in the stave schedule."};
+    QTest::newRow("no wood chosen") << noWood << QStringList{"Choose a wood for the mast."};
+}
+
+void TestPlanStrengthInputs::unusableMasts()
+{
+    QFETCH(MastSet, set);
+    QFETCH(QStringList, warnings);
+    const StrengthInputs inputs = shownInputs(Example1, Imperial);
+    const StrengthTexts texts = strengthTexts(set, checkStrength(set, inputs), Imperial);
+    QCOMPARE(texts.warnings, warnings);
+    verifyFinite(texts);
+    if (set.wood) {
+        for (const ResultText& result : texts.results)
+            QCOMPARE(result.text, Dash);
+        QVERIFY(texts.bendingRows.isEmpty());
+        QVERIFY(texts.bucklingRows.isEmpty());
+    } else {
+        // Without a wood the figures of the boat and the geometry stay.
+        QCOMPARE(dashed(texts), QStringList({"lblSF30", "lblSFMax", "lblDeflectionCE", "lblDeflectionHead",
+                                             "lblCrushingSolid", "lblCrushingHollow"}));
+        QCOMPARE(texts.woodValues, Dash);
+    }
+}
+
+void TestPlanStrengthInputs::spinBoxes()
+{
+    const TextUnits korvaneMetric{Program::Korvane, true};
+    const TextUnits brastowMetric{Program::Brastow, true};
+    const auto describe = [](const SpinBoxSpec& s) {
+        return QStringLiteral("%1 %2 %3..%4/%5 %6")
+            .arg(QLatin1String(s.objectName), s.caption)
+            .arg(s.minimum)
+            .arg(s.maximum)
+            .arg(s.decimals)
+            .arg(s.specialValueText);
+    };
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, Imperial, 240)),
+             QStringLiteral("spnDisplacement Displacement (lb) 0..1e+06/0 not set"));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, brastowMetric, 240)),
+             QStringLiteral("spnDisplacement Displacement (kg) 0..500000/1 not set"));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZ30, brastowMetric, 240)),
+             QStringLiteral("spnGZ30 GZ at 30° of heel (cm) 0..500/1 not set"));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZMax, korvaneMetric, 240)),
+             QStringLiteral("spnGZMax Largest GZ (mm) 0..5000/0 estimate"));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Chainplate, Imperial, 240)),
+             QStringLiteral("spnChainplate Chainplate offset (in) 0..400/1 not set"));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Spreaders, brastowMetric, 240)),
+             QStringLiteral("spnSpreaders Spreaders (cm) 0..609.6/1 none"));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Hounds, korvaneMetric, 216)),
+             QStringLiteral("spnHounds Hounds (mm) 0..5486/0 "));
+    QCOMPARE(steppingItems(), QStringList({"Stepped on deck", "Stepped on the keel"}));
+}
+
+void TestPlanStrengthInputs::defaults()
+{
+    using Values = std::array<double, 9>;
+    QCOMPARE(defaultShownValues(240, Imperial), (Values{0, 0, 0, 24, 48, 228, 0, 120, 240}));
+    // 609.6 cm: the hounds stay at the masthead instead of rounding above it.
+    QCOMPARE(defaultShownValues(240, {Program::Brastow, true}), (Values{0, 0, 0, 61, 122, 579, 0, 305, 609.6}));
+    QCOMPARE(defaultShownValues(216, {Program::Korvane, true}), (Values{0, 0, 0, 549, 1097, 5212, 0, 2743, 5486}));
+    QCOMPARE(defaultShownValues(0, Imperial), (Values{}));
+}
+
+void TestPlanStrengthInputs::unitRoundTrip()
+{
+    for (TextUnits units : {Imperial, TextUnits{Program::Brastow, true}, TextUnits{Program::Korvane, true}}) {
+        for (StrengthInput input : AllStrengthInputs) {
+            const double shown = 123.4;
+            QCOMPARE(shownValue(input, internalValue(input, shown, units), units), shown);
+        }
+    }
+    QCOMPARE(internalValue(StrengthInput::Displacement, 0.45359237, {Program::Brastow, true}), 1.0);
+    QCOMPARE(internalValue(StrengthInput::Hounds, 25.4, {Program::Korvane, true}), 1.0);
+}
+
+void TestPlanStrengthInputs::adapterLeavesTheCalculation()
+{
+    // Weighing the three masts runs CalculateCOG; what the main window holds
+    // afterwards is what it held before.
+    brastow::test::FakeWindow window;
+    const float weight = window.calculation.MastWeight, centre = window.calculation.VertCOG;
+    const float bore = window.calculation.COGMaxDia;
+    const auto texts = window.allTexts();
+    const MastSet set = brastow::plan::strengthMastsOf(window.calculation, window.controls);
+    QCOMPARE(window.calculation.MastWeight, weight);
+    QCOMPARE(window.calculation.VertCOG, centre);
+    QCOMPARE(window.calculation.COGMaxDia, bore);
+    QVERIFY(window.allTexts() == texts);
+    QCOMPARE(set.masts.size(), std::size_t(3));
+    QCOMPARE(QString::number(*set.masts[0].weight, 'g', 7), window.text(brastow::Box::txtWeight));
+    QCOMPARE(QString::number(*set.masts[1].weight, 'g', 7), window.text(brastow::Box::txtSWeight));
+    QCOMPARE(QString::number(double(float(*set.masts[2].weight)), 'g', 7), window.text(brastow::Box::txtHWeight));
+}
+
+MAST_TEST_MAIN(TestPlanStrengthInputs)
+#include "tst_plan_strength_inputs.moc"
