@@ -1,18 +1,14 @@
 #include "ItemFile.h"
 
+#include "RegularFile.h"
+
 #include "platform/numbers/Rounding.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QIODevice>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -112,37 +108,6 @@ ItemFileRead failed(ItemFileRead::Status status, const QString& reason)
     read.status = status;
     read.reason = reason;
     return read;
-}
-
-ItemFileRead unreadable(int error) { return failed(ItemFileRead::Status::Unreadable, qt_error_string(error)); }
-
-// Why a file of this type is not read, or an empty text for a regular file.
-QString notRegularReason(const struct stat& info)
-{
-    if (S_ISREG(info.st_mode))
-        return {};
-    if (S_ISDIR(info.st_mode))
-        return QStringLiteral("It is a folder.");
-    return QStringLiteral("It is not a regular file.");
-}
-
-// Reads up to `limit` bytes; false, with errno set, when a read fails.
-bool readUpTo(int fd, qsizetype limit, QByteArray* bytes)
-{
-    bytes->resize(limit);
-    qsizetype got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(fd, bytes->data() + got, static_cast<size_t>(limit - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes->resize(got);
-    return true;
 }
 
 } // namespace
@@ -262,35 +227,13 @@ std::optional<ItemRecord> readItems(QIODevice& device, int count, bool* ranOut, 
 
 ItemFileRead readItemFile(const QString& path, int count)
 {
-    const QByteArray name = QFile::encodeName(path);
-    // The type is checked before opening, since opening some devices acts on
-    // them, and again on the opened descriptor, since the name may have been
-    // replaced in between; opening without blocking means a pipe swapped in
-    // cannot hold the program up either.
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
-        return unreadable(errno);
-    if (const QString why = notRegularReason(info); !why.isEmpty())
-        return failed(ItemFileRead::Status::NotRegularFile, why);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return unreadable(errno);
-    QByteArray bytes;
-    bool readable = ::fstat(fd, &info) == 0;
-    QString why = readable ? notRegularReason(info) : QString();
-    if (readable && why.isEmpty())
-        readable = readUpTo(fd, kMaxDesignFileSize + 1, &bytes);
-    const int error = errno;
-    ::close(fd);
-    if (!readable)
-        return unreadable(error);
-    if (!why.isEmpty())
-        return failed(ItemFileRead::Status::NotRegularFile, why);
-
-    // One byte beyond the limit tells whether the file goes on past it.
-    const bool beyondLimit = bytes.size() > kMaxDesignFileSize;
-    if (beyondLimit)
-        bytes.truncate(kMaxDesignFileSize);
+    RegularFileRead file = readRegularFile(path, kMaxDesignFileSize);
+    if (!file.isRead())
+        return failed(file.status == RegularFileRead::Status::NotRegularFile ? ItemFileRead::Status::NotRegularFile
+                                                                              : ItemFileRead::Status::Unreadable,
+                      file.reason);
+    const bool beyondLimit = file.beyondLimit;
+    QByteArray bytes = std::move(file.bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     bool ranOut = false;
