@@ -1,5 +1,6 @@
 #include "platform/ui/ProgramStart.h"
 
+#include "platform/settings/InputSettings.h"
 #include "platform/ui/Fonts.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,7 @@ void setUpApplication(const Program& program)
     // Every caption without a font of its own is in the window's font, so
     // start-up loads no other one.
     QApplication::setFont(systemFont());
+    rememberInputsBetweenRuns(true);
 }
 
 QString designFileArgument(const QApplication& app, const Program& program)
