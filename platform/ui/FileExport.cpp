@@ -6,7 +6,10 @@ ExportOutcome exportThroughDialog(Services& services, QWidget* parent, const Fil
                                   const std::function<QByteArray()>& content, const QString& emptyReason,
                                   const SaveFileFactory& factory)
 {
-    const FileChoice choice = services.showSave(parent, options);
+    // An export replaces only the file the user agreed to replace.
+    FileDialogOptions asked = options;
+    asked.flags |= FileDialogFlag::ConfirmOverwrite;
+    const FileChoice choice = services.showSave(parent, asked);
     ExportOutcome outcome;
     if (!choice.accepted) {
         outcome.cancelled = true;

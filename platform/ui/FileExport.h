@@ -21,7 +21,8 @@ struct ExportOutcome {
     bool failed() const { return !cancelled && !reason.isEmpty(); }
 };
 
-// Asks for a file through the save dialog, then makes the bytes and writes
+// Asks for a file through the save dialog, which asks before it takes the
+// name of a file that exists, then makes the bytes and writes
 // them there through a safe save, so a failed export keeps any earlier file.
 // Bytes that come back empty could not be made: that fails with
 // `emptyReason`, and nothing is written.

@@ -46,10 +46,14 @@ static FileChoice showFileDialog(QWidget* parent, const FileDialogOptions& optio
     QFileDialog dialog(parent);
     dialog.setAcceptMode(forOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // The open dialog does not insist that the file exists, and the save
-    // dialog replaces an existing file without asking.
+    // dialog replaces an existing file without asking unless told to ask.
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (!forOpen)
+    if (!forOpen && !options.flags.testFlag(FileDialogFlag::ConfirmOverwrite))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The dialog asks about the name with its extension, the file that
+    // will be written.
+    if (!forOpen && options.flags.testFlag(FileDialogFlag::ConfirmOverwrite))
+        dialog.setDefaultSuffix(options.defaultExt);
     const QStringList filters = qtNameFilters(options.filter);
     dialog.setNameFilters(filters);
     if (options.filterIndex >= 1 && options.filterIndex <= filters.size())
@@ -106,7 +110,7 @@ QtServices::PrinterChoices QtServices::currentChoices()
 {
     const QPrinter& p = printer();
     return {p.outputFormat(), p.printerName(), p.outputFileName(), p.pageLayout(),
-            p.colorMode(),    p.duplex(),      p.collateCopies(),  p.pageOrder()};
+            p.colorMode(),    p.duplex(),      p.collateCopies(),  p.pageOrder(), p.copyCount()};
 }
 
 void QtServices::applyChoices(const PrinterChoices& choices)
@@ -122,6 +126,7 @@ void QtServices::applyChoices(const PrinterChoices& choices)
     p.setDuplex(choices.duplex);
     p.setCollateCopies(choices.collateCopies);
     p.setPageOrder(choices.pageOrder);
+    p.setCopyCount(choices.copies);
 }
 
 bool QtServices::choosePrinter(QWidget* parent, PrintDialogFlags flags)
@@ -139,6 +144,11 @@ bool QtServices::choosePrinter(QWidget* parent, PrintDialogFlags flags)
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
                 ok->setText(QObject::tr("OK"));
+            // Nor does it ask about an output file it does not write (the
+            // dialog's check would ask to replace it, and create it to try):
+            // OK takes the choices, and the print that writes the file checks it.
+            QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+            QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         }
     }
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -41,7 +41,8 @@ public:
     void setPrintDialogRunner(PrintDialogRunner runner) { runPrintDialog_ = std::move(runner); }
 
 private:
-    // What the user chose in a print dialog, beyond the copies.
+    // What the user chose in a print dialog; the copies are offered again by
+    // the next dialog, while the printer itself prints one of each job.
     struct PrinterChoices {
         QPrinter::OutputFormat outputFormat = QPrinter::NativeFormat;
         QString printerName;
@@ -51,6 +52,7 @@ private:
         QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
         bool collateCopies = true;
         QPrinter::PageOrder pageOrder = QPrinter::FirstPageFirst;
+        int copies = 1;
     };
     PrinterChoices currentChoices();
     void applyChoices(const PrinterChoices& choices);

@@ -3,6 +3,7 @@
 #include "WindowImage.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QDebug>
 #include <QPdfWriter>
 
@@ -39,10 +40,21 @@ FileChoice ScriptedServices::showOpen(QWidget*, const FileDialogOptions& options
     return nextFile(options, true);
 }
 
-FileChoice ScriptedServices::showSave(QWidget*, const FileDialogOptions& options)
+FileChoice ScriptedServices::showSave(QWidget* parent, const FileDialogOptions& options)
 {
     saveDialogs_.append(options);
-    return nextFile(options, false);
+    const FileChoice choice = nextFile(options, false);
+    // The dialog's own question over an existing file, answered from the
+    // answer queue; No leaves the dialog as a cancel would.
+    if (choice.accepted && options.flags.testFlag(FileDialogFlag::ConfirmOverwrite) && QFileInfo::exists(choice.fileName)
+        && msgBox(parent, overwriteQuestion(choice.fileName), MessageStyle::YesNoQuestion, QString()) != MessageResult::Yes)
+        return {};
+    return choice;
+}
+
+QString ScriptedServices::overwriteQuestion(const QString& path)
+{
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
 }
 
 MessageResult ScriptedServices::msgBox(QWidget*, const QString& text, MessageStyle style, const QString& title)

@@ -60,6 +60,11 @@ public:
 
     std::function<void(const QString&)> onUnexpected;
 
+    // The question a save dialog asked to confirm replacing a file asks
+    // before it takes the name of `path`, a file that exists (as Qt's dialog
+    // asks it); it is recorded among the messages.
+    static QString overwriteQuestion(const QString& path);
+
     FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
     FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
     MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;

@@ -20,6 +20,9 @@ enum class FileDialogFlag {
     ReportExtensionDiffers = 0x1,
     // Save dialog: names may be long and hold blanks.
     LongFileNames = 0x2,
+    // Save dialog: a name of a file that exists is only taken once the user
+    // agrees to replace it (the dialog's own question).
+    ConfirmOverwrite = 0x4,
 };
 Q_DECLARE_FLAGS(FileDialogFlags, FileDialogFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogFlags)

@@ -359,15 +359,17 @@ void TemplateWindowTest::failedExportIsReportedAndCancelWritesNothing()
     // An earlier file stays when the new one cannot be written.
     const QString earlier = f.write(QStringLiteral("kept.svg"), "earlier");
     f.services.queueSave(earlier);
+    f.services.queueAnswer(platform::MessageResult::Yes); // replace it
     w->setSaveFileFactory([](const QString& path) {
         auto file = std::make_unique<QSaveFile>(path + QStringLiteral("/missing/folder"));
         return file;
     });
     QTest::mouseClick(f.in<QPushButton>(w, "btnExportSvg"), Qt::LeftButton);
-    QCOMPARE(f.services.messages().size(), 1);
-    QVERIFY(f.services.messages().first().text.startsWith(
+    QCOMPARE(f.services.messages().size(), 2);
+    QCOMPARE(f.services.messages().first().text, platform::ScriptedServices::overwriteQuestion(earlier));
+    QVERIFY(f.services.messages().last().text.startsWith(
         QStringLiteral("Cannot save the file \"%1\".\n").arg(QDir::toNativeSeparators(earlier))));
-    QCOMPARE(f.services.messages().first().title, QStringLiteral("Export Error"));
+    QCOMPARE(f.services.messages().last().title, QStringLiteral("Export Error"));
     QCOMPARE(f.read(earlier), QByteArray("earlier"));
 }
 

@@ -18,6 +18,7 @@ private slots:
     void setupChoicesAreWhatPrintOffers();
     void copiesToAFileAreOnePageEach_data();
     void copiesToAFileAreOnePageEach();
+    void setupKeepsTheCopiesAndAsksNothingAboutTheFile();
     void printWithoutAPrinterShowsTheDialog();
     void printFindsAPrinterAddedWhileRunning();
 
@@ -152,6 +153,48 @@ void PrintingTest::copiesToAFileAreOnePageEach()
 
 // Without any printer, Print shows the print dialog, which offers a PDF
 // file; cancelling it prints nothing.
+// Setup over a file that exists: no question (the guard fails a test on any
+// modal dialog), the file as it was, and the copies offered by the next Print.
+void PrintingTest::setupKeepsTheCopiesAndAsksNothingAboutTheFile()
+{
+    const QString pdf = dir_.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    const QString absent = dir_.filePath(QStringLiteral("absent.pdf"));
+    AnsweredServices services;
+    for (const QString& output : {pdf, absent}) {
+        services.answers.enqueue([&](QPrintDialog& dialog) {
+            DialogParts parts(dialog);
+            if (!parts.complete())
+                return int(QDialog::Rejected);
+            parts.choosePdf(output);
+            parts.copies->setValue(4);
+            return parts.press(QDialogButtonBox::Ok);
+        });
+        QVERIFY(services.showPrinter(nullptr, PrintDialogFlag::Setup).accepted);
+        QVERIFY(!QTest::currentTestFailed());
+    }
+    QCOMPARE(readAll(pdf), QByteArray("earlier"));
+    QVERIFY(!QFile::exists(absent)); // not even made to try it
+
+    services.answers.enqueue([&](QPrintDialog& dialog) {
+        DialogParts parts(dialog);
+        [&] {
+            QVERIFY(parts.complete());
+            QCOMPARE(parts.fileName->text(), absent);
+            QCOMPARE(parts.copies->value(), 4);
+        }();
+        return parts.press(QDialogButtonBox::Ok);
+    });
+    const PrintChoice choice = services.showPrinter(nullptr, PrintDialogFlag::NoSelection);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(choice.copies, 4);
+    QCOMPARE(services.printer().copyCount(), 1); // each copy is a job of its own
+}
+
 void PrintingTest::printWithoutAPrinterShowsTheDialog()
 {
     const QString pdf = dir_.filePath(QStringLiteral("no-printer.pdf"));
