@@ -30,8 +30,7 @@ mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const Design
     // station, or the wall fraction the calculation stores.
     if (rule == ThicknessRule::ConstantThickness) {
         mast.profile.bore = mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantThickness,
-                                                    largestSectionThickness(rows));
-        mast.profile.bore.halfAngle = Pi / inputs.sections;
+                                                    largestSectionThickness(rows), Pi / inputs.sections);
     } else {
         mast.profile.bore =
             mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantFraction, double(inputs.wallFraction));

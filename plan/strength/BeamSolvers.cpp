@@ -17,7 +17,7 @@ constexpr std::array<double, 4> GaussWeights{0.3626837833783620, 0.3137066458778
                                              0.1012285362903763};
 // Pieces of every smooth stretch: the stiffness falls as the fourth power of
 // the diameter, so a few pieces keep the quadrature far inside 0.05 %.
-constexpr int PiecesPerStretch = 8;
+constexpr int PiecesPerStretch = 4;
 
 template <class F>
 double gaussLegendre(double a, double b, const F& f)
@@ -111,7 +111,7 @@ std::optional<double> smallestLoad(const std::vector<double>& w, const std::vect
         const double scale = 1 / std::sqrt(zWz);
         for (std::size_t i = 0; i < m; ++i)
             y[i] = z[i] * scale;
-        const bool settled = std::fabs(estimate - load) <= 1e-10 * estimate;
+        const bool settled = std::fabs(estimate - load) <= 1e-9 * estimate;
         load = estimate;
         if (settled)
             break;

@@ -14,16 +14,18 @@ Bore Bore::round(double fraction)
     return bore;
 }
 
-Bore Bore::polygon(int sides, PolygonWall wall, double thicknessOrFraction)
+Bore Bore::polygon(int sides, PolygonWall wall, double thicknessOrFraction, double halfAngle)
 {
     Bore bore;
     bore.kind = Kind::Polygon;
-    bore.sides = sides;
+    bore.shape = PolygonShape::of(sides);
     bore.wall = wall;
-    if (wall == PolygonWall::ConstantThickness)
+    if (wall == PolygonWall::ConstantThickness) {
         bore.thickness = thicknessOrFraction;
-    else
+        bore.thicknessCosine = std::cos(halfAngle > 0 ? halfAngle : std::numbers::pi / std::max(sides, 3));
+    } else {
         bore.wallFraction = thicknessOrFraction;
+    }
     return bore;
 }
 
@@ -58,9 +60,10 @@ double MastProfile::diameterAt(double z) const
     return p0.diameter + (p1.diameter - p0.diameter) * (z - p0.height) / (p1.height - p0.height);
 }
 
-double MastProfile::boreRadiusAt(double z) const
+double MastProfile::boreRadiusAt(double z) const { return boreRadiusFor(diameterAt(z)); }
+
+double MastProfile::boreRadiusFor(double D) const
 {
-    const double D = diameterAt(z);
     const double R = D / 2;
     switch (bore.kind) {
     case Bore::Kind::None:
@@ -68,13 +71,10 @@ double MastProfile::boreRadiusAt(double z) const
     case Bore::Kind::Round:
         return std::clamp(D * bore.roundFraction / 2, 0.0, R);
     case Bore::Kind::Polygon:
-        if (bore.sides < 3)
+        if (bore.shape.sides < 3)
             return 0;
         if (bore.wall == PolygonWall::ConstantThickness)
-        {
-            const double half = bore.halfAngle > 0 ? bore.halfAngle : std::numbers::pi / bore.sides;
-            return std::clamp((R - bore.thickness) / std::cos(half), 0.0, R);
-        }
+            return std::clamp((R - bore.thickness) / bore.thicknessCosine, 0.0, R);
         return std::clamp(R - 2.0 * R * bore.wallFraction, 0.0, R);
     }
     return 0;
@@ -82,7 +82,8 @@ double MastProfile::boreRadiusAt(double z) const
 
 double MastProfile::wallAt(double z) const
 {
-    return diameterAt(z) / 2 - boreRadiusAt(z);
+    const double D = diameterAt(z);
+    return D / 2 - boreRadiusFor(D);
 }
 
 Section MastProfile::sectionAt(double z) const
@@ -92,11 +93,13 @@ Section MastProfile::sectionAt(double z) const
     case Bore::Kind::None:
         return solidRound(D);
     case Bore::Kind::Round:
-        return roundBore(D, 2 * boreRadiusAt(z));
+        return roundBore(D, 2 * boreRadiusFor(D));
     case Bore::Kind::Polygon:
-        return polygonBore(D, boreRadiusAt(z), bore.sides);
+        return polygonBore(D, boreRadiusFor(D), bore.shape);
     }
     return {};
 }
+
+double MastProfile::secondMomentAt(double z) const { return sectionAt(z).secondMoment; }
 
 } // namespace mastplan

@@ -24,17 +24,19 @@ struct Bore {
     enum class Kind { None, Round, Polygon };
     Kind kind = Kind::None;
     double roundFraction = 0; // Round: the bore's diameter over the outer diameter
-    int sides = 8;            // Polygon: the number of staves
+    PolygonShape shape;       // Polygon: the staves' number and its sines
     PolygonWall wall = PolygonWall::ConstantThickness;
     double thickness = 0;     // Polygon, ConstantThickness: inches
-    // The angle whose cosine turns the thickness into the corner radius; 0
-    // takes pi / sides. A program whose weights use a rounded pi passes its own.
-    double halfAngle = 0;
+    // Polygon, ConstantThickness: the cosine that turns the thickness into
+    // the corner radius, of pi / sides or of the angle given.
+    double thicknessCosine = 1;
     double wallFraction = 0;  // Polygon, ConstantFraction: wall over outer diameter
 
     static Bore none() { return {}; }
     static Bore round(double fraction);
-    static Bore polygon(int sides, PolygonWall wall, double thicknessOrFraction);
+    // `halfAngle` 0 takes pi / sides; a program whose staves are sized with a
+    // rounded pi passes its own angle so that the bore is the one it weighs.
+    static Bore polygon(int sides, PolygonWall wall, double thicknessOrFraction, double halfAngle = 0);
 };
 
 // One mast along its length: the outer diameter linear between points of
@@ -56,6 +58,11 @@ struct MastProfile {
     // polygon): D/2 - bore radius, or D/2 where solid.
     double wallAt(double z) const;
     Section sectionAt(double z) const;
+    // sectionAt(z).secondMoment alone, for the solvers' many evaluations.
+    double secondMomentAt(double z) const;
+
+private:
+    double boreRadiusFor(double D) const;
 };
 
 } // namespace mastplan

@@ -35,15 +35,24 @@ Section roundBore(double D, double bore)
     return withModulus(D, Pi * (D * D - d2) / 4, Pi * (D * D * D * D - d2 * d2) / 64);
 }
 
-Section polygonBore(double D, double r, int sides)
+PolygonShape PolygonShape::of(int sides)
+{
+    if (sides < 3)
+        return {sides, 0, 0};
+    return {sides, std::sin(Pi / sides), std::sin(2 * Pi / sides)};
+}
+
+Section polygonBore(double D, double r, int sides) { return polygonBore(D, r, PolygonShape::of(sides)); }
+
+Section polygonBore(double D, double r, const PolygonShape& polygon)
 {
     if (!(D > 0))
         return {};
-    if (!(r > 0) || sides < 3)
+    if (!(r > 0) || polygon.sides < 3)
         return solidRound(D);
-    const double n = sides;
-    const double a = 2 * r * std::sin(Pi / n);                   // the polygon's side
-    const double boreArea = n / 2 * r * r * std::sin(2 * Pi / n);
+    const double n = polygon.sides;
+    const double a = 2 * r * polygon.sinHalfSide;                  // the polygon's side
+    const double boreArea = n / 2 * r * r * polygon.sinCentre;
     const double boreMoment = boreArea * (6 * r * r - a * a) / 24; // a regular polygon's polar moment / 2
     const Section outside = solidRound(D);
     if (boreArea >= outside.area)

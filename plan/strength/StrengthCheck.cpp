@@ -97,7 +97,7 @@ std::vector<double> profileBreaks(const MastProfile& profile, const LuffLoad& lo
 
 Stiffness stiffnessOf(const MastProfile& profile, double modulus)
 {
-    return [&profile, modulus](double z) { return modulus * profile.sectionAt(z).secondMoment; };
+    return [&profile, modulus](double z) { return modulus * profile.secondMomentAt(z); };
 }
 
 struct Boat {
