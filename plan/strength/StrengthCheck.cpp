@@ -233,6 +233,8 @@ void checkStayed(const MastSet& set, std::size_t index, const StrengthInputs& in
 
 } // namespace
 
+double lengthOf(const MastSet& set) { return set.masts.empty() ? 0 : set.masts.front().profile.length(); }
+
 StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
 {
     StrengthResult result;

@@ -39,6 +39,10 @@ struct MastSet {
     std::optional<WoodStrength> wood;
 };
 
+// The length of the set's masts (the heights' upper end), inches; 0 without
+// a mast.
+double lengthOf(const MastSet& set);
+
 // A station of the bending table, inches, pounds and psi.
 struct BendingStation {
     double height = 0;

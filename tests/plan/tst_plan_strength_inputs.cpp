@@ -276,6 +276,7 @@ void TestPlanStrengthInputs::adapterLeavesTheCalculation()
     QCOMPARE(window.calculation.COGMaxDia, bore);
     QVERIFY(window.allTexts() == texts);
     QCOMPARE(set.masts.size(), std::size_t(3));
+    QCOMPARE(lengthOf(set), double(window.controls.value(brastow::Bar::vsbMastLength)));
     QCOMPARE(QString::number(*set.masts[0].weight, 'g', 7), window.text(brastow::Box::txtWeight));
     QCOMPARE(QString::number(*set.masts[1].weight, 'g', 7), window.text(brastow::Box::txtSWeight));
     QCOMPARE(QString::number(double(float(*set.masts[2].weight)), 'g', 7), window.text(brastow::Box::txtHWeight));
