@@ -73,6 +73,7 @@ private slots:
     void staveBendingRows();
     void staveBuckling_data();
     void staveBuckling();
+    void staveMetricTexts();
 };
 
 void TestPlanStrengthExamples::brastowResults_data()
@@ -297,6 +298,27 @@ void TestPlanStrengthExamples::staveBuckling()
     const TextUnits units{Program::Korvane, false};
     const StrengthTexts texts = evaluate(staveMast(rule, wood), inputs, units);
     QCOMPARE(joined(texts.bucklingRows), rows);
+}
+
+void TestPlanStrengthExamples::staveMetricTexts()
+{
+    // korvane's metric units: heights in whole millimetres, diameters and
+    // walls in millimetres with one decimal, I in cm^4; the worked example's
+    // inputs as the nearest millimetres and tenths of a kilogram.
+    const TextUnits units{Program::Korvane, true};
+    const std::array<double, 9> shown{272.2, 127.0, 228.6, 610, 1016, 5334, 508, 0, 4572};
+    const StrengthTexts texts =
+        evaluate(staveMast(ThicknessRule::ConstantThickness, 3), shownInputs(shown, units), units);
+    QCOMPARE(texts.bendingHeader, QStringList({"Height (mm)", "Diameter (mm)", "Wall (mm)", "I (cm⁴)",
+                                               "Moment at 30° (N·m)", "Stress at 30° (MPa)", "SF at 30°",
+                                               "SF at maximum"}));
+    QCOMPARE(texts.bendingRows.first(), QStringList({"610", "60.2", "12.0", "57.8", "339", "17.67", "3.96", "2.20"}));
+    QCOMPARE(texts.bendingRows.last(), QStringList({"5486", "36.1", "13.0", "8.3", "0", "0.00", "–", "–"}));
+    QCOMPARE(texts.bucklingHeader,
+             QStringList({"Mast", "From (mm)", "To (mm)", "Critical load (N)", "Safety factor"}));
+    QCOMPARE(texts.bucklingRows, QList<QStringList>({{"Stave-built", "0", "4572", "2913", "2.91"}}));
+    QCOMPARE(labelTexts(texts, {"lblPartnersDiameter", "lblDeflectionCE", "lblCompression", "lblWeightShare"}),
+             QStringLiteral("lblPartnersDiameter=60.2 lblDeflectionCE=63.9 lblCompression=1001 lblWeightShare=1.5"));
 }
 
 MAST_TEST_MAIN(TestPlanStrengthExamples)
