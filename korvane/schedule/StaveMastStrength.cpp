@@ -10,11 +10,9 @@ mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const Design
     mastplan::MastSet set;
     set.program = mastplan::Program::Korvane;
     set.wood = mastplan::woodStrengthAt(woodIndex);
-    if (rows.size() < 2) {
-        set.unavailable = QStringLiteral("Enter a taper of at least two stations in the stave schedule.");
-        return set;
-    }
 
+    // Without a taper the mast is still there, with no outline, so that every
+    // result it names shows "–".
     mastplan::CheckedMast mast;
     mast.name = QStringLiteral("Stave-built");
     mast.warningName = QStringLiteral("stave-built mast");
@@ -22,6 +20,11 @@ mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const Design
     mast.stayed = true;
     mast.crushingObject = QStringLiteral("lblCrushing");
     mast.weightShareObject = QStringLiteral("lblWeightShare");
+    if (rows.size() < 2) {
+        set.unavailable = QStringLiteral("Enter a taper of at least two stations in the stave schedule.");
+        set.masts.push_back(mast);
+        return set;
+    }
     const double foot = rows.front().height;
     for (const StaveRow& row : rows)
         mast.profile.points.push_back({row.height - foot, row.diameter});

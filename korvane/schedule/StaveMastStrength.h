@@ -13,7 +13,8 @@ namespace korvane::schedule {
 // the bore the regular polygon of the rule's inner radius exactly as the
 // weight as built has it, checked both in bending and as a column, weighing
 // its weight as built in the wood at `woodIndex` of woods(). Fewer than two
-// rows leave the set unavailable, with the line that asks for a taper.
+// rows leave the mast without an outline and the set unavailable, with the
+// line that asks for a taper.
 mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const DesignInputs& inputs, ThicknessRule rule,
                                  int woodIndex);
 

@@ -199,6 +199,7 @@ void TestPlanStrengthInputs::unusableMasts()
     QCOMPARE(texts.warnings, warnings);
     verifyFinite(texts);
     if (set.wood) {
+        QVERIFY(texts.results.size() >= 12);
         for (const ResultText& result : texts.results)
             QCOMPARE(result.text, Dash);
         QVERIFY(texts.bendingRows.isEmpty());
