@@ -4,6 +4,7 @@
 // file, icon and fonts, the real dialog services, the main window, and the
 // design file a double-click hands over on the command line.
 
+#include "platform/ui/FontConfigPreload.h"
 #include "platform/ui/ProgramIcon.h"
 #include "platform/ui/QtServices.h"
 
@@ -46,9 +47,11 @@ int runProgram(int argc, char** argv, const Program& program)
 {
     if (const std::optional<int> answered = answerInformationOptions(argc, argv, program))
         return *answered;
+    FontConfigPreload fonts;
     QApplication app(argc, argv);
     setUpApplication(program);
     QtServices services;
+    fonts.wait();
     Window window(services);
     // Queued, so that a closing window finishes its close event first.
     QObject::connect(&window, &Window::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
