@@ -18,6 +18,8 @@ constexpr std::array<double, 4> GaussWeights{0.3626837833783620, 0.3137066458778
 // Pieces of every smooth stretch: the stiffness falls as the fourth power of
 // the diameter, so a few pieces keep the quadrature far inside 0.05 %.
 constexpr int PiecesPerStretch = 4;
+// A grid finer than this buys no accuracy in double precision.
+constexpr int MaxSegments = 1'000'000;
 
 template <class F>
 double gaussLegendre(double a, double b, const F& f)
@@ -129,7 +131,8 @@ std::optional<double> pinnedColumnCriticalLoad(const Stiffness& stiffness, doubl
     if (!(length > 0) || !std::isfinite(length))
         return std::nullopt;
     // An even number of fine segments, so that every coarse node is a fine one.
-    const std::size_t fine = std::size_t(std::max(4, segments + segments % 2));
+    const int bounded = std::clamp(segments, 4, MaxSegments);
+    const std::size_t fine = std::size_t(bounded + bounded % 2);
     const std::size_t coarse = fine / 2;
     const double h = length / double(fine);
     std::vector<double> w(fine - 1), pivotInverse(fine - 1);
