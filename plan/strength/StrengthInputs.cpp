@@ -7,7 +7,7 @@ namespace mastplan {
 
 namespace {
 
-constexpr double PoundsPerKilogram = 1 / 0.45359237;
+constexpr double KilogramsPerPound = 0.45359237;
 
 enum class Quantity { Mass, Height, Arm };
 
@@ -25,12 +25,12 @@ Quantity quantityOf(StrengthInput input)
     }
 }
 
-// Inches per unit shown of a length.
-double lengthFactor(TextUnits units)
+// Units shown of a length per inch, as the station table converts.
+double unitsPerInch(TextUnits units)
 {
     if (!units.metric)
         return 1;
-    return units.program == Program::Korvane ? 1 / 25.4 : 1 / 2.54;
+    return units.program == Program::Korvane ? 25.4 : 2.54;
 }
 
 QString lengthUnit(TextUnits units)
@@ -61,7 +61,7 @@ SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units, double mastLength)
 {
     const QString unit = QStringLiteral(" (%1)").arg(lengthUnit(units));
     const int decimals = lengthDecimals(units);
-    const double length = floorTo(std::max(0.0, mastLength) / lengthFactor(units), decimals);
+    const double length = floorTo(std::max(0.0, mastLength) * unitsPerInch(units), decimals);
     const QString notSet = QString::fromUtf16(NotSetText);
     // The arms' largest values: 200 in, 500 cm or 5000 mm; the chainplate 400 in,
     // 1000 cm or 10000 mm.
@@ -101,15 +101,15 @@ QStringList steppingItems()
 double shownValue(StrengthInput input, double internal, TextUnits units)
 {
     if (quantityOf(input) == Quantity::Mass)
-        return units.metric ? internal / PoundsPerKilogram : internal;
-    return internal / lengthFactor(units);
+        return units.metric ? internal * KilogramsPerPound : internal;
+    return internal * unitsPerInch(units);
 }
 
 double internalValue(StrengthInput input, double shown, TextUnits units)
 {
     if (quantityOf(input) == Quantity::Mass)
-        return units.metric ? shown * PoundsPerKilogram : shown;
-    return shown * lengthFactor(units);
+        return units.metric ? shown / KilogramsPerPound : shown;
+    return shown / unitsPerInch(units);
 }
 
 double inputValue(const StrengthInputs& inputs, StrengthInput input)
@@ -147,7 +147,7 @@ std::array<double, 9> defaultShownValues(double mastLength, TextUnits units)
 {
     std::array<double, 9> values{};
     const double length = spinBoxSpec(StrengthInput::Hounds, units, mastLength).maximum;
-    const double shownLength = std::max(0.0, mastLength) / lengthFactor(units);
+    const double shownLength = std::max(0.0, mastLength) * unitsPerInch(units);
     const auto share = [&](double fraction) { return std::min(length, roundTo(fraction * shownLength, 0)); };
     for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
         switch (AllStrengthInputs[i]) {
