@@ -6,7 +6,7 @@
 #include "MastsWindow.h"
 #include "platform/numbers/NumberText.h"
 #include "brastow/plan/StationReport.h"
-#include "StationTableModel.h"
+#include "platform/ui/TextTableModel.h"
 
 #include <QPagedPaintDevice>
 

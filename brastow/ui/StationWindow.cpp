@@ -1,9 +1,9 @@
 #include "StationWindow.h"
 
 #include "MastsWindow.h"
-#include "StationCellDelegate.h"
+#include "platform/ui/TextCellDelegate.h"
 #include "StationProfileView.h"
-#include "StationTableModel.h"
+#include "platform/ui/TextTableModel.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -77,11 +77,11 @@ void StationWindow::buildControls()
 
     profile_ = new StationProfileView(this);
 
-    model_ = new StationTableModel(this);
+    model_ = new platform::TextTableModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tblStations"));
     table_->setModel(model_);
-    table_->setItemDelegate(new StationCellDelegate(table_));
+    table_->setItemDelegate(new platform::TextCellDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Banded rows and no grid: easier to follow across, and quicker to paint.

@@ -14,11 +14,14 @@ class QPushButton;
 class QSpinBox;
 class QTableView;
 
+namespace platform {
+class TextTableModel;
+}
+
 namespace brastow {
 
 class MastsWindow;
 class StationProfileView;
-class StationTableModel;
 
 // frmStations: the station table of the mast window's current design, kept
 // up to date with every input change there, with its profile drawing, and
@@ -57,7 +60,7 @@ private:
     QDoubleSpinBox* interval_ = nullptr;
     QTableView* table_ = nullptr;
     StationProfileView* profile_ = nullptr;
-    StationTableModel* model_ = nullptr;
+    platform::TextTableModel* model_ = nullptr;
 
     // The interval in inches, as the user last set it: a switch of units
     // shows it converted and rounded, but never rounds the value itself.

@@ -23,6 +23,17 @@ const char* objectNameOf(Option option)
     return "";
 }
 
+const char* captionOf(Option option)
+{
+    switch (option) {
+    case Option::optNoInsert: return "No Insert";
+    case Option::OptMinInsert: return "Min. Insert";
+    case Option::optSymmetricalLayout: return "Symmetrical Layout";
+    case Option::OptAsymmetricalLayout: return "Asymmetrical Layout";
+    }
+    return "";
+}
+
 const char* objectNameOf(Circle circle)
 {
     switch (circle) {

@@ -50,6 +50,9 @@ std::optional<Option> selectedConstruction(IsSelected&& isSelected)
     return std::nullopt;
 }
 
+// The caption of a construction, as its option button shows it.
+const char* captionOf(Option option);
+
 const char* objectNameOf(Bar bar);
 const char* objectNameOf(Option option);
 const char* objectNameOf(Circle circle);

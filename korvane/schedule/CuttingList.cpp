@@ -26,6 +26,19 @@ CuttingInputs defaultCuttingInputs(bool metric)
     return inputs;
 }
 
+CuttingInputs cuttingInputsAfterSwitch(const CuttingInputs& inputs, bool wasMetric, bool metric)
+{
+    const CuttingInputs oldDefaults = defaultCuttingInputs(wasMetric);
+    const CuttingInputs newDefaults = defaultCuttingInputs(metric);
+    CuttingInputs switched = inputs;
+    for (double CuttingInputs::*length : {&CuttingInputs::boardLength, &CuttingInputs::kerf, &CuttingInputs::widthAllowance,
+                                          &CuttingInputs::thicknessAllowance, &CuttingInputs::endAllowance}) {
+        if (std::abs(inputs.*length - oldDefaults.*length) < 1e-9)
+            switched.*length = newDefaults.*length;
+    }
+    return switched;
+}
+
 namespace {
 
 double boundedLength(double inches)

@@ -24,6 +24,9 @@ struct CuttingInputs {
 // The defaults in each unit, as the inputs show them: inches, or millimetres
 // (3600 board, 3 kerf, 1.5 width, 3 thickness and 25 end allowance).
 CuttingInputs defaultCuttingInputs(bool metric);
+// The inputs after a switch of units: a length left at the old unit's
+// default takes the new unit's, the others keep their value.
+CuttingInputs cuttingInputsAfterSwitch(const CuttingInputs& inputs, bool wasMetric, bool metric);
 inline constexpr int MinScarfRatio = 6;
 inline constexpr int MaxScarfRatio = 16;
 inline constexpr int MaxSpares = 20;

@@ -69,15 +69,7 @@ TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionC
 
 QString constructionText(const std::optional<Option>& construction)
 {
-    if (!construction)
-        return QStringLiteral("None selected");
-    switch (*construction) {
-    case Option::optNoInsert: return QStringLiteral("No Insert");
-    case Option::OptMinInsert: return QStringLiteral("Min. Insert");
-    case Option::optSymmetricalLayout: return QStringLiteral("Symmetrical Layout");
-    case Option::OptAsymmetricalLayout: return QStringLiteral("Asymmetrical Layout");
-    }
-    return {};
+    return construction ? QString::fromLatin1(captionOf(*construction)) : QStringLiteral("None selected");
 }
 
 QStringList titleLines(const TemplateSection& s, float unitFactor)

@@ -1,28 +1,28 @@
 #pragma once
 
 #include "korvane/schedule/CuttingList.h"
+#include "korvane/schedule/ScheduleReport.h"
 #include "korvane/schedule/StaveSchedule.h"
 #include "korvane/schedule/TaperStations.h"
 #include "korvane/schedule/WeightAsBuilt.h"
 #include "platform/ui/PlanWindow.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
-class QSpinBox;
-class QTableWidget;
+class QTableView;
 
-namespace platform::report {
-class Report;
+namespace platform {
+class TextTableModel;
 }
 
 namespace korvane {
 
+class CuttingListGroup;
 class HollowMastsWindow;
+class TaperModel;
 
 // The stave schedule along a tapered mast, frmStaveSchedule: a table of
 // stations, the staves at each of them, the cutting list and the weight as
@@ -57,14 +57,10 @@ protected:
 
 private:
     void buildControls();
-    void connectControls();
-    void switchUnits(bool metric);
-    void showTaperCheck(const schedule::TaperCheck& check);
-    void showSchedule();
-    void showCuttingList();
+    QWidget* buildTaper();
+    QWidget* buildWeight();
+    QTableView* buildSchedule();
     void showWeight();
-    schedule::CuttingInputs cuttingInputs() const;
-    void setCuttingInputs(const schedule::CuttingInputs& inputs, bool metric);
     schedule::ThicknessRule rule() const;
 
     void addStation();
@@ -75,23 +71,13 @@ private:
 
     HollowMastsWindow& sections_;
     bool metric_ = false;
-    bool filling_ = false;
-    // The taper's cells have changed since they were last read.
-    bool taperChanged_ = true;
 
-    QTableWidget* taper_ = nullptr;
+    TaperModel* taper_ = nullptr;
+    QTableView* taperView_ = nullptr;
     QLabel* taperUnits_ = nullptr;
     QComboBox* thickness_ = nullptr;
-    QTableWidget* schedule_ = nullptr;
-    QSpinBox* spares_ = nullptr;
-    QDoubleSpinBox* boardLength_ = nullptr;
-    QSpinBox* scarfRatio_ = nullptr;
-    QDoubleSpinBox* kerf_ = nullptr;
-    QDoubleSpinBox* widthAllowance_ = nullptr;
-    QDoubleSpinBox* thicknessAllowance_ = nullptr;
-    QDoubleSpinBox* endAllowance_ = nullptr;
-    std::vector<QLabel*> cuttingCaptions_;
-    std::vector<QLabel*> cuttingValues_;
+    platform::TextTableModel* schedule_ = nullptr;
+    CuttingListGroup* cuttingGroup_ = nullptr;
     QComboBox* wood_ = nullptr;
     QLabel* weightCaption_ = nullptr;
     QLabel* centreCaption_ = nullptr;
@@ -102,16 +88,10 @@ private:
     QLabel* status_ = nullptr;
 
     schedule::DesignInputs inputs_;
-    std::vector<schedule::Station> stations_;
     std::vector<schedule::StaveRow> rows_;
     schedule::CuttingList cutting_;
     schedule::MastWeight weight_;
-    // The imported design's hollow stayed mast as the mast program weighs it.
-    struct DesignWeight {
-        double pounds = 0;
-        double centre = 0;
-    };
-    std::optional<DesignWeight> designWeight_;
+    std::optional<schedule::DesignWeight> designWeight_;
 };
 
 } // namespace korvane

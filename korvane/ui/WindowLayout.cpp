@@ -59,15 +59,14 @@ constexpr BarPlace Bars[] = {
 
 struct OptionPlace {
     Option option;
-    const char* caption;
     TwipsRect rect;
 };
 
 constexpr OptionPlace Options[] = {
-    {Option::OptAsymmetricalLayout, "Asymmetrical Layout", {7920, 1560, 2535, 255}},
-    {Option::OptMinInsert, "Min. Insert", {6480, 1560, 1455, 255}},
-    {Option::optSymmetricalLayout, "Symmetrical Layout", {7920, 1200, 2415, 255}},
-    {Option::optNoInsert, "No Insert", {6480, 1200, 1425, 240}},
+    {Option::OptAsymmetricalLayout, {7920, 1560, 2535, 255}},
+    {Option::OptMinInsert, {6480, 1560, 1455, 255}},
+    {Option::optSymmetricalLayout, {7920, 1200, 2415, 255}},
+    {Option::optNoInsert, {6480, 1200, 1425, 240}},
 };
 
 constexpr TwipsRect MetricsCheckRect{120, 6360, 3255, 255};
@@ -139,7 +138,7 @@ void HollowMastsWindow::buildControls()
                                                         d.smallChange, d.largeChange, d.value);
     }
     for (const OptionPlace& o : Options)
-        options_[static_cast<int>(o.option)] = form.optionButton(objectNameOf(o.option), QString::fromLatin1(o.caption), o.rect);
+        options_[static_cast<int>(o.option)] = form.optionButton(objectNameOf(o.option), QString::fromLatin1(captionOf(o.option)), o.rect);
     chkMetrics_ = form.checkBox(MetricsCheckName, QStringLiteral("Check for metric calculations"), MetricsCheckRect);
     for (const CirclePlace& c : Circles)
         circles_[static_cast<int>(c.circle)] = form.circle(objectNameOf(c.circle), frameOf(c.frame), QColor(255, 0, 0));

@@ -5,6 +5,7 @@
 #include "tests/support/Controls.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -22,8 +23,12 @@ struct StationView {
     {
         f.trigger("mnuStationTable");
         window = testsupport::control<QWidget>(&f.win(), "frmStations");
-        if (window)
-            window->resize(900, 720);
+        if (!window)
+            return;
+        window->resize(900, 720);
+        // Every live update keeps the table's model sound.
+        new QAbstractItemModelTester(control<QTableView>("tblStations")->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, window);
     }
 
     template <class T>

@@ -16,7 +16,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QAbstractItemModelTester>
+#include <QTableView>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -38,12 +39,17 @@ struct ScheduleFixture : WindowFixture {
         window.show();
         choose("mnuStaveSchedule");
         schedule = window.findChild<StaveScheduleWindow*>(QStringLiteral("frmStaveSchedule"));
+        // Every change the window makes to its tables keeps their models sound.
+        for (QAbstractItemModel* model : {taper(), table()})
+            new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, schedule);
     }
 
     template <class T>
     T* in(const char* name) { return testsupport::control<T>(schedule, name); }
-    QTableWidget* taper() { return in<QTableWidget>("tblTaper"); }
-    QTableWidget* table() { return in<QTableWidget>("tblSchedule"); }
+    QTableView* taperView() { return in<QTableView>("tblTaper"); }
+    QAbstractItemModel* taper() { return taperView()->model(); }
+    QAbstractItemModel* table() { return in<QTableView>("tblSchedule")->model(); }
+    static QString text(const QAbstractItemModel* model, int r, int c) { return model->index(r, c).data().toString(); }
     QString label(const char* name) { return in<QLabel>(name)->text(); }
     void click(const char* button) { QTest::mouseClick(in<QPushButton>(button), Qt::LeftButton); }
 
@@ -51,7 +57,7 @@ struct ScheduleFixture : WindowFixture {
     {
         QStringList texts;
         for (int c = 0; c < table()->columnCount(); ++c)
-            texts << table()->item(r, c)->text();
+            texts << text(table(), r, c);
         return texts;
     }
 
@@ -75,9 +81,9 @@ struct ScheduleFixture : WindowFixture {
     // Types into a cell of the taper table and commits with Enter.
     void typeCell(int r, int c, const QString& text)
     {
-        QTableWidget* t = taper();
+        QTableView* t = taperView();
         t->setFocus();
-        t->setCurrentCell(r, c);
+        t->setCurrentIndex(taper()->index(r, c));
         QTest::keyClick(t, Qt::Key_F2);
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
@@ -125,10 +131,10 @@ void TestStaveScheduleWindow::opensFromThePlanMenu()
     QCOMPARE(f.window.staveScheduleWindow(), f.schedule);
 
     // Two stations at the sections window's diameter, 0 and 240 in.
-    QCOMPARE(f.taper()->horizontalHeaderItem(0)->text(), QStringLiteral("Height"));
-    QCOMPARE(f.taper()->horizontalHeaderItem(1)->text(), QStringLiteral("Diameter"));
+    QCOMPARE(f.taper()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Height"));
+    QCOMPARE(f.taper()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Diameter"));
     QCOMPARE(f.taper()->rowCount(), 2);
-    QCOMPARE(f.taper()->item(1, 0)->text(), QStringLiteral("240"));
+    QCOMPARE(f.text(f.taper(), 1, 0), QStringLiteral("240"));
     QCOMPARE(f.row(0), QStringList({"0.0", "2.000", "0.828", "0.000", "0.446", "0.185", "0.000", "0.400", "20.0", ""}));
     QCOMPARE(f.in<QComboBox>("cboThickness")->currentText(), QStringLiteral("Constant stave thickness"));
     QCOMPARE(f.in<QComboBox>("cboWood")->currentText(), QStringLiteral("Eastern White Spruce"));
@@ -227,11 +233,11 @@ void TestStaveScheduleWindow::hostileCells()
     f.importDesign(ExampleDesign);
     f.typeCell(3, 0, QStringLiteral("abc"));
     QCOMPARE(f.label("lblScheduleStatus"), QStringLiteral("Row 4: the height is not a number."));
-    QVERIFY(f.taper()->item(3, 0)->data(Qt::BackgroundRole).isValid());
+    QVERIFY(f.taper()->index(3, 0).data(Qt::BackgroundRole).isValid());
     QCOMPARE(f.table()->rowCount(), 11);
     f.typeCell(3, 0, QStringLiteral("64.8"));
     QCOMPARE(f.label("lblScheduleStatus"), QString());
-    QVERIFY(!f.taper()->item(3, 0)->data(Qt::BackgroundRole).isValid());
+    QVERIFY(!f.taper()->index(3, 0).data(Qt::BackgroundRole).isValid());
     QCOMPARE(f.table()->rowCount(), 12);
 
     f.typeCell(5, 1, QStringLiteral("40"));
@@ -302,10 +308,10 @@ void TestStaveScheduleWindow::stationsAddedAndRemoved()
     ScheduleFixture f;
     f.click("btnAddStation");
     QCOMPARE(f.taper()->rowCount(), 3);
-    QCOMPARE(f.taper()->item(2, 0)->text(), QStringLiteral("252"));
+    QCOMPARE(f.text(f.taper(), 2, 0), QStringLiteral("252"));
     QCOMPARE(f.table()->rowCount(), 3);
-    f.taper()->clearSelection();
-    f.taper()->setCurrentItem(nullptr);
+    f.taperView()->clearSelection();
+    f.taperView()->setCurrentIndex({});
     f.click("btnRemoveStation");
     f.click("btnRemoveStation");
     QCOMPARE(f.taper()->rowCount(), 1);

@@ -1,10 +1,10 @@
-#include "StationTableModel.h"
+#include "TextTableModel.h"
 
 #include <algorithm>
 
-namespace brastow {
+namespace platform {
 
-void StationTableModel::setTexts(const QStringList& header, const QList<QStringList>& rows)
+void TextTableModel::setTexts(const QStringList& header, const QList<QStringList>& rows)
 {
     if (header.size() != header_.size()) {
         beginResetModel();
@@ -55,17 +55,24 @@ void StationTableModel::setTexts(const QStringList& header, const QList<QStringL
         emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
-int StationTableModel::rowCount(const QModelIndex& parent) const
+void TextTableModel::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    alignments_.insert(column, alignment);
+    if (!rows_.isEmpty())
+        emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column), {Qt::TextAlignmentRole});
+}
+
+int TextTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
-int StationTableModel::columnCount(const QModelIndex& parent) const
+int TextTableModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(header_.size());
 }
 
-QVariant StationTableModel::data(const QModelIndex& index, int role) const
+QVariant TextTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_.size())
         return {};
@@ -73,11 +80,11 @@ QVariant StationTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole)
         return index.column() < row.size() ? row[index.column()] : QString();
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        return QVariant::fromValue(alignments_.value(index.column(), Qt::AlignRight | Qt::AlignVCenter));
     return {};
 }
 
-QVariant StationTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -86,4 +93,4 @@ QVariant StationTableModel::headerData(int section, Qt::Orientation orientation,
     return section + 1;
 }
 
-} // namespace brastow
+} // namespace platform

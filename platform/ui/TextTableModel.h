@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
-namespace brastow {
+namespace platform {
 
-// The station table's texts for a read-only view. A new set of texts tells
-// the view only what changed, so a live update keeps the view's scroll
-// position and repaints only the cells that differ.
-class StationTableModel : public QAbstractTableModel {
+// The texts of a read-only plan table (a header and rows of cells) for a
+// view. A new set of texts tells the view only what changed, so a live
+// update keeps the view's scroll position and repaints only the cells that
+// differ. Numbers line up on the right: every column is right-aligned but
+// those given otherwise.
+class TextTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setTexts(const QStringList& header, const QList<QStringList>& rows);
+    // Aligns the cells of `column` (left for a column of words).
+    void setColumnAlignment(int column, Qt::Alignment alignment);
     const QStringList& header() const { return header_; }
     const QList<QStringList>& rows() const { return rows_; }
 
@@ -26,6 +31,7 @@ public:
 private:
     QStringList header_;
     QList<QStringList> rows_;
+    QHash<int, Qt::Alignment> alignments_;
 };
 
-} // namespace brastow
+} // namespace platform

@@ -1,8 +1,8 @@
-#include "StationCellDelegate.h"
+#include "TextCellDelegate.h"
 
 #include <QPainter>
 
-namespace brastow {
+namespace platform {
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr qsizetype MostLayoutsKept = 4096;
 
 } // namespace
 
-const QStaticText& StationCellDelegate::layoutOf(const QString& text, const QFont& font) const
+const QStaticText& TextCellDelegate::layoutOf(const QString& text, const QFont& font) const
 {
     if (font != font_ || layouts_.size() > MostLayoutsKept) {
         layouts_.clear();
@@ -28,7 +28,7 @@ const QStaticText& StationCellDelegate::layoutOf(const QString& text, const QFon
     return *found;
 }
 
-void StationCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QPalette& palette = option.palette;
     const bool selected = option.state & QStyle::State_Selected;
@@ -43,7 +43,9 @@ void StationCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QStaticText& layout = layoutOf(text, option.font);
     const QSizeF size = layout.size();
     const int margin = 4;
-    const QPointF at(option.rect.right() - margin - size.width(), option.rect.top() + (option.rect.height() - size.height()) / 2);
+    const bool left = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft;
+    const double x = left ? option.rect.left() + margin : option.rect.right() - margin - size.width();
+    const QPointF at(x, option.rect.top() + (option.rect.height() - size.height()) / 2);
     painter->save();
     painter->setClipRect(option.rect);
     painter->setFont(option.font);
@@ -52,4 +54,4 @@ void StationCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
-} // namespace brastow
+} // namespace platform

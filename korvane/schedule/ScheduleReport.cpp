@@ -1,0 +1,73 @@
+#include "ScheduleReport.h"
+
+#include "ScheduleTexts.h"
+
+namespace korvane::schedule {
+
+namespace {
+
+QString constructionName(const DesignInputs& inputs)
+{
+    const std::optional<Option> construction = selectedConstruction([&](Option option) { return inputs.isSelected(option); });
+    return construction ? QString::fromLatin1(captionOf(*construction)) : QStringLiteral("none selected");
+}
+
+} // namespace
+
+QString weightCaption(bool metric)
+{
+    return metric ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)");
+}
+
+QString centreCaption(bool metric)
+{
+    return metric ? QStringLiteral("Centre of gravity above the foot (mm)")
+                  : QStringLiteral("Centre of gravity above the foot (in)");
+}
+
+platform::report::Report scheduleReport(const ScheduleReportInputs& in)
+{
+    const bool metric = in.design.metric;
+    platform::report::Report report(QStringLiteral("Stave Schedule"));
+    report.addHeading(QStringLiteral("Design"));
+    report.addFields({
+        {QStringLiteral("Number of sections"), QString::number(in.design.sections)},
+        {QStringLiteral("Construction"), constructionName(in.design)},
+        {QStringLiteral("Minimum wall thickness"), QStringLiteral("%1 % of the diameter").arg(in.design.wallPercent)},
+        {QStringLiteral("Staves"), in.staves},
+        {QStringLiteral("Units"), metric ? QStringLiteral("millimetres") : QStringLiteral("inches")},
+    });
+
+    report.addHeading(QStringLiteral("Taper"));
+    QList<QStringList> taper;
+    for (const StaveRow& row : in.rows)
+        taper << QStringList{heightText(row.height, metric), lengthText(row.diameter, metric)};
+    report.addTable({QStringLiteral("Height"), QStringLiteral("Diameter")}, taper);
+
+    report.addHeading(QStringLiteral("Schedule"));
+    QList<QStringList> rows;
+    for (const StaveRow& row : in.rows)
+        rows << scheduleRowTexts(row, metric);
+    report.addTable(scheduleHeaderTexts(), rows);
+
+    report.addHeading(QStringLiteral("Cutting list"));
+    // The allowances the list was worked out with.
+    report.addFields(in.cuttingInputs);
+    if (!in.rows.empty())
+        report.addFields(cuttingListFields(in.cutting, metric));
+
+    report.addHeading(QStringLiteral("Weight as built"));
+    platform::report::Report::Fields weight{{QStringLiteral("Wood"), in.wood}};
+    if (in.weight.valid) {
+        weight << std::pair{weightCaption(metric), weightText(in.weight.weight, metric)};
+        weight << std::pair{centreCaption(metric), centreText(in.weight.centre, metric)};
+    }
+    if (in.designWeight) {
+        weight << std::pair{QStringLiteral("Imported design, hollow stayed"), weightText(in.designWeight->pounds, metric)};
+        weight << std::pair{QStringLiteral("Its centre of gravity"), centreText(in.designWeight->centre, metric)};
+    }
+    report.addFields(weight);
+    return report;
+}
+
+} // namespace korvane::schedule

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CuttingList.h"
+#include "StaveSchedule.h"
+#include "WeightAsBuilt.h"
+
+#include "platform/report/Report.h"
+
+#include <optional>
+#include <vector>
+
+namespace korvane::schedule {
+
+// The imported design's hollow stayed mast as the mast program weighs it.
+struct DesignWeight {
+    double pounds = 0;
+    double centre = 0; // inches above the foot
+};
+
+// Everything the stave schedule's report shows, as the window has it.
+struct ScheduleReportInputs {
+    DesignInputs design;
+    QString staves; // the thickness rule as chosen, "Constant stave thickness"
+    std::vector<StaveRow> rows;
+    platform::report::Report::Fields cuttingInputs; // the cutting list's inputs as their boxes show them
+    CuttingList cutting;
+    QString wood;
+    MastWeight weight;
+    std::optional<DesignWeight> designWeight;
+};
+
+// The report that the stave schedule's Export PDF writes and Print prints:
+// the design, the taper, the schedule, the cutting list with its inputs and
+// the weight as built, in the design's units.
+platform::report::Report scheduleReport(const ScheduleReportInputs& inputs);
+
+// The weight's captions in the unit shown.
+QString weightCaption(bool metric);
+QString centreCaption(bool metric);
+
+} // namespace korvane::schedule

@@ -1,0 +1,139 @@
+#include "CuttingListGroup.h"
+
+#include "korvane/schedule/ScheduleTexts.h"
+#include "platform/ui/ValueLabel.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace korvane {
+
+using namespace schedule;
+
+CuttingListGroup::CuttingListGroup(bool metric, QWidget* parent)
+    : QGroupBox(QStringLiteral("Cutting list"), parent), metric_(metric)
+{
+    setObjectName(QStringLiteral("grpCuttingList"));
+    spares_ = new QSpinBox(this);
+    spares_->setObjectName(QStringLiteral("spnSpares"));
+    spares_->setRange(0, MaxSpares);
+    scarfRatio_ = new QSpinBox(this);
+    scarfRatio_->setObjectName(QStringLiteral("spnScarfRatio"));
+    scarfRatio_->setRange(MinScarfRatio, MaxScarfRatio);
+    scarfRatio_->setSuffix(QStringLiteral(":1"));
+    auto lengthSpin = [this](const char* name) {
+        auto* spin = new QDoubleSpinBox(this);
+        spin->setObjectName(QString::fromLatin1(name));
+        return spin;
+    };
+    boardLength_ = lengthSpin("spnBoardLength");
+    kerf_ = lengthSpin("spnKerf");
+    widthAllowance_ = lengthSpin("spnWidthAllowance");
+    thicknessAllowance_ = lengthSpin("spnThicknessAllowance");
+    endAllowance_ = lengthSpin("spnEndAllowance");
+
+    auto* form = new QFormLayout(this);
+    for (const auto& [caption, input] : captionedInputs())
+        form->addRow(caption, input);
+    static const char* const valueNames[] = {"lblStaves",         "lblStaveLength", "lblScarfLength",
+                                             "lblPieces",         "lblStockPerStave", "lblStripWidth",
+                                             "lblRoughThickness", "lblBoardWidth",  "lblVolume"};
+    for (const char* name : valueNames) {
+        auto* caption = new QLabel(this);
+        auto* value = new platform::ValueLabel(name, QStringLiteral("board shorter than a scarf"), this);
+        form->addRow(caption, value);
+        captions_.push_back(caption);
+        values_.push_back(value);
+    }
+    setInputs(defaultCuttingInputs(metric_));
+
+    auto changedByUser = [this] {
+        if (!applying_)
+            emit changed();
+    };
+    for (QSpinBox* spin : {spares_, scarfRatio_})
+        connect(spin, &QSpinBox::valueChanged, this, changedByUser);
+    for (QDoubleSpinBox* spin : {boardLength_, kerf_, widthAllowance_, thicknessAllowance_, endAllowance_})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, changedByUser);
+}
+
+std::vector<std::pair<QString, QAbstractSpinBox*>> CuttingListGroup::captionedInputs() const
+{
+    return {{QStringLiteral("Spare staves"), spares_},
+            {QStringLiteral("Board length"), boardLength_},
+            {QStringLiteral("Scarf ratio"), scarfRatio_},
+            {QStringLiteral("Saw kerf"), kerf_},
+            {QStringLiteral("Width allowance"), widthAllowance_},
+            {QStringLiteral("Thickness allowance"), thicknessAllowance_},
+            {QStringLiteral("End allowance (each end)"), endAllowance_}};
+}
+
+CuttingInputs CuttingListGroup::inputs() const
+{
+    const double factor = unitFactor(metric_);
+    CuttingInputs inputs;
+    inputs.spares = spares_->value();
+    inputs.scarfRatio = scarfRatio_->value();
+    inputs.boardLength = boardLength_->value() / factor;
+    inputs.kerf = kerf_->value() / factor;
+    inputs.widthAllowance = widthAllowance_->value() / factor;
+    inputs.thicknessAllowance = thicknessAllowance_->value() / factor;
+    inputs.endAllowance = endAllowance_->value() / factor;
+    return inputs;
+}
+
+void CuttingListGroup::setMetric(bool metric)
+{
+    if (metric == metric_)
+        return;
+    const CuttingInputs switched = cuttingInputsAfterSwitch(inputs(), metric_, metric);
+    metric_ = metric;
+    setInputs(switched);
+}
+
+// The program's own values tell no change: the schedule is recalculated by
+// whoever set them.
+void CuttingListGroup::setInputs(const CuttingInputs& inputs)
+{
+    applying_ = true;
+    const double factor = unitFactor(metric_);
+    const QString suffix = metric_ ? QStringLiteral(" mm") : QStringLiteral(" in");
+    auto set = [&](QDoubleSpinBox* spin, double inches, double maxInches) {
+        spin->setDecimals(metric_ ? 1 : 4);
+        spin->setSingleStep(metric_ ? 0.5 : 0.0625);
+        spin->setSuffix(suffix);
+        spin->setRange(0, maxInches * factor);
+        spin->setValue(inches * factor);
+    };
+    set(boardLength_, inputs.boardLength, 1200);
+    boardLength_->setSingleStep(metric_ ? 100 : 12);
+    boardLength_->setMinimum(metric_ ? 300 : 12);
+    set(kerf_, inputs.kerf, 1);
+    set(widthAllowance_, inputs.widthAllowance, 1);
+    set(thicknessAllowance_, inputs.thicknessAllowance, 1);
+    set(endAllowance_, inputs.endAllowance, 24);
+    spares_->setValue(inputs.spares);
+    scarfRatio_->setValue(inputs.scarfRatio);
+    applying_ = false;
+}
+
+void CuttingListGroup::showList(const CuttingList& list, bool empty)
+{
+    const auto fields = cuttingListFields(list, metric_);
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        captions_[i]->setText(fields[qsizetype(i)].first);
+        values_[i]->setText(empty ? QString() : fields[qsizetype(i)].second);
+    }
+}
+
+QList<std::pair<QString, QString>> CuttingListGroup::inputFields() const
+{
+    QList<std::pair<QString, QString>> fields;
+    for (const auto& [caption, input] : captionedInputs())
+        fields.append({caption, input->text()});
+    return fields;
+}
+
+} // namespace korvane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "korvane/schedule/CuttingList.h"
+
+#include <QGroupBox>
+#include <QList>
+
+#include <utility>
+#include <vector>
+
+class QAbstractSpinBox;
+class QDoubleSpinBox;
+class QLabel;
+class QSpinBox;
+
+namespace korvane {
+
+// The stave schedule's cutting list, grpCuttingList: its inputs (spares,
+// board length, scarf ratio, kerf and allowances) in the unit shown, then
+// what the list gives.
+class CuttingListGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    CuttingListGroup(bool metric, QWidget* parent);
+
+    // The inputs, inches.
+    schedule::CuttingInputs inputs() const;
+    // Shows the inputs in the other unit; one left at its default takes
+    // the new unit's default.
+    void setMetric(bool metric);
+    // The list's figures, or its captions alone when there is no schedule.
+    void showList(const schedule::CuttingList& list, bool empty);
+    // The inputs' captions and texts as their boxes show them.
+    QList<std::pair<QString, QString>> inputFields() const;
+
+signals:
+    // The user changed an input.
+    void changed();
+
+private:
+    void setInputs(const schedule::CuttingInputs& inputs);
+    std::vector<std::pair<QString, QAbstractSpinBox*>> captionedInputs() const;
+
+    bool metric_ = false;
+    bool applying_ = false;
+    QSpinBox* spares_ = nullptr;
+    QDoubleSpinBox* boardLength_ = nullptr;
+    QSpinBox* scarfRatio_ = nullptr;
+    QDoubleSpinBox* kerf_ = nullptr;
+    QDoubleSpinBox* widthAllowance_ = nullptr;
+    QDoubleSpinBox* thicknessAllowance_ = nullptr;
+    QDoubleSpinBox* endAllowance_ = nullptr;
+    std::vector<QLabel*> captions_;
+    std::vector<QLabel*> values_;
+};
+
+} // namespace korvane

@@ -1,0 +1,182 @@
+#include "TaperModel.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <algorithm>
+
+namespace korvane {
+
+using namespace schedule;
+
+namespace {
+
+const QBrush FaultBrush{QColor(255, 205, 205)};
+
+} // namespace
+
+TaperModel::TaperModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    check_ = checkTaper(cells_, metric_);
+}
+
+QString& TaperModel::cell(int row, int column)
+{
+    auto& pair = cells_[std::size_t(row)];
+    return column == 0 ? pair.first : pair.second;
+}
+
+const QString& TaperModel::cell(int row, int column) const
+{
+    const auto& pair = cells_[std::size_t(row)];
+    return column == 0 ? pair.first : pair.second;
+}
+
+void TaperModel::setStations(const std::vector<Station>& stations)
+{
+    beginResetModel();
+    cells_.clear();
+    for (const Station& station : stations)
+        cells_.emplace_back(stationCellText(station.height, metric_), stationCellText(station.diameter, metric_));
+    check_ = checkTaper(cells_, metric_);
+    endResetModel();
+}
+
+void TaperModel::setMetric(bool metric)
+{
+    if (metric == metric_)
+        return;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            double inches = 0;
+            if (readStationCell(cell(row, column), metric_, &inches))
+                cell(row, column) = stationCellText(inches, metric);
+        }
+    }
+    metric_ = metric;
+    if (!cells_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 1), {Qt::DisplayRole, Qt::EditRole});
+    recheck();
+}
+
+void TaperModel::appendStation(const Station& station)
+{
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    cells_.emplace_back(stationCellText(station.height, metric_), stationCellText(station.diameter, metric_));
+    endInsertRows();
+    recheck();
+}
+
+std::optional<Station> TaperModel::topStation() const
+{
+    std::optional<Station> top;
+    for (const auto& [height, diameter] : cells_) {
+        Station station;
+        if (readStationCell(height, metric_, &station.height) && readStationCell(diameter, metric_, &station.diameter)
+            && (!top || station.height > top->height))
+            top = station;
+    }
+    return top;
+}
+
+int TaperModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(cells_.size());
+}
+
+int TaperModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+const CellFault* TaperModel::faultAt(int row, int column) const
+{
+    const auto found = std::find_if(check_.faults.begin(), check_.faults.end(), [&](const CellFault& fault) {
+        return fault.row == row && int(fault.column) == column;
+    });
+    return found == check_.faults.end() ? nullptr : &*found;
+}
+
+QVariant TaperModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cell(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Qt::BackgroundRole:
+        return faultAt(index.row(), index.column()) ? QVariant(FaultBrush) : QVariant();
+    case Qt::ToolTipRole: {
+        const CellFault* fault = faultAt(index.row(), index.column());
+        return fault ? QVariant(fault->reason) : QVariant();
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TaperModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal)
+        return section == 0 ? QStringLiteral("Height") : section == 1 ? QStringLiteral("Diameter") : QVariant();
+    return section + 1;
+}
+
+Qt::ItemFlags TaperModel::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+bool TaperModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    const QString text = value.toString();
+    QString& stored = cell(index.row(), index.column());
+    if (stored == text)
+        return true;
+    stored = text;
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    recheck();
+    emit edited();
+    return true;
+}
+
+bool TaperModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows({}, row, row + count - 1);
+    cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
+    endRemoveRows();
+    recheck();
+    return true;
+}
+
+void TaperModel::recheck()
+{
+    const TaperCheck before = std::exchange(check_, checkTaper(cells_, metric_));
+    auto marked = [](const TaperCheck& check, int row, int column) {
+        return std::any_of(check.faults.begin(), check.faults.end(),
+                           [&](const CellFault& f) { return f.row == row && int(f.column) == column; });
+    };
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            // A cell's reason may change while it stays marked.
+            const CellFault* now = faultAt(row, column);
+            const bool was = marked(before, row, column);
+            if (was != bool(now) || now)
+                emit dataChanged(index(row, column), index(row, column), {Qt::BackgroundRole, Qt::ToolTipRole});
+        }
+    }
+}
+
+} // namespace korvane

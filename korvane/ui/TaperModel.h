@@ -1,0 +1,62 @@
+#pragma once
+
+#include "korvane/schedule/TaperStations.h"
+
+#include <QAbstractTableModel>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+// The stave schedule's taper: one station a row, its height and its outer
+// diameter as typed, in inches or millimetres. Every cell takes any text;
+// setData checks the whole taper again (schedule::checkTaper), and a cell
+// that is not part of a usable station is marked (background and tool tip
+// with the reason) until it is.
+class TaperModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TaperModel(QObject* parent = nullptr);
+
+    // Replaces the rows with `stations` (inches) written in the unit shown.
+    void setStations(const std::vector<schedule::Station>& stations);
+    // Shows the cells in the other unit: those that read as numbers are
+    // given in it, the others keep what was typed.
+    void setMetric(bool metric);
+    bool metric() const { return metric_; }
+    // Adds `station` (inches) as the last row.
+    void appendStation(const schedule::Station& station);
+    // The highest row whose two cells read as numbers, whether or not it
+    // is a usable station; none when no row does.
+    std::optional<schedule::Station> topStation() const;
+    // What the cells give now: the usable stations, the marked cells and
+    // the line that says why.
+    const schedule::TaperCheck& check() const { return check_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+signals:
+    // A cell's text was changed through setData (an edit in the view).
+    void edited();
+
+private:
+    QString& cell(int row, int column);
+    const QString& cell(int row, int column) const;
+    const schedule::CellFault* faultAt(int row, int column) const;
+    // Checks the taper again and tells the view of the cells whose mark changed.
+    void recheck();
+
+    std::vector<std::pair<QString, QString>> cells_;
+    schedule::TaperCheck check_;
+    bool metric_ = false;
+};
+
+} // namespace korvane
