@@ -1,5 +1,7 @@
 #include "MastDocument.h"
 
+#include "SaveFailure.h"
+
 #include <QDir>
 #include <QWidget>
 
@@ -22,9 +24,7 @@ bool MastDocument::SaveFile()
     QString reason;
     if (platform::saveFileSafely(documentPath_, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_))
         return true;
-    services_.msgBox(window_,
-                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(documentPath_), reason),
-                     platform::MessageStyle::OkExclamation, QStringLiteral("Save File Error."));
+    showSaveFailure(services_, window_, documentPath_, reason);
     return false;
 }
 

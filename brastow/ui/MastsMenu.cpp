@@ -1,5 +1,6 @@
 #include "MastsWindow.h"
 
+#include "brastow/document/SaveFailure.h"
 #include "platform/ui/MenuKeys.h"
 #include "platform/ui/Services.h"
 #include "StationWindow.h"
@@ -53,19 +54,26 @@ void MastsWindow::mnuPrintSetup_Click()
 {
     // The services keep the printer and page settings confirmed here for every
     // later print; the window stores nothing.
-    services_.showPrinter(this, platform::PrintDialogFlag::Setup);
+    const platform::PrintChoice choice = services_.showPrinter(this, platform::PrintDialogFlag::Setup);
+    if (choice.refused())
+        showSaveFailure(services_, this, choice.refusedFile, choice.refusal);
 }
 
 void MastsWindow::mnuPrint_Click()
 {
     const platform::PrintChoice choice = services_.showPrinter(this, platform::PrintDialogFlag::NoSelection);
+    if (choice.refused())
+        showSaveFailure(services_, this, choice.refusedFile, choice.refusal);
     if (!choice.accepted)
         return;
     const auto copies = static_cast<std::int16_t>(std::clamp(choice.copies, -32768, 32767));
     // One print job per copy (one page each in a single file when printing to
-    // a file), each the image of the client area as it shows now; a failure
-    // ends the command silently.
-    services_.printFormCopies(clientArea(), copies);
+    // a file), each the image of the client area as it shows now. A printer
+    // failure ends the command silently; a file that could not be written is
+    // reported as a failed save is.
+    const platform::PrintResult printed = services_.printFormCopies(clientArea(), copies);
+    if (printed.fileFailed())
+        showSaveFailure(services_, this, printed.fileName, printed.reason);
 }
 
 } // namespace brastow

@@ -1,5 +1,7 @@
 #include "SectionDocument.h"
 
+#include "SaveFailure.h"
+
 #include "platform/ui/Services.h"
 
 #include <QDir>
@@ -116,9 +118,7 @@ bool SectionDocument::SaveFile()
     QString reason;
     if (platform::saveFileSafely(documentPath_, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_))
         return true;
-    services_.msgBox(window_,
-                     QStringLiteral("Cannot save file \"%1\".\n%2").arg(shownPath(documentPath_), reason),
-                     platform::MessageStyle::OkExclamation, SaveErrorTitle);
+    showSaveFailure(services_, window_, documentPath_, reason);
     return false;
 }
 
@@ -133,8 +133,14 @@ SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
 }
 
 // The default printer is looked up at each Print; without one, the print
-// dialog offers a file instead. A printer failure passes silently.
-void SectionDocument::mnuPrint_Click() { services_.printFormOnDefaultPrinter(window_, client_); }
+// dialog offers a file instead. A printer failure passes silently; a file
+// that could not be written is reported as a failed save is.
+void SectionDocument::mnuPrint_Click()
+{
+    const platform::PrintResult printed = services_.printFormOnDefaultPrinter(window_, client_);
+    if (printed.fileFailed())
+        showSaveFailure(services_, window_, printed.fileName, printed.reason);
+}
 
 bool SectionDocument::EndProgram()
 {

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,19 +105,9 @@ QString openFailure(const QSaveFile& file, int error)
     return text;
 }
 
-// Under a file-size limit (ulimit -f) a write past it raises SIGXFSZ, whose
-// default action ends the program and takes the unsaved design with it.
-// Ignored, the write fails with EFBIG and the save says "File too large", as
-// it does for a full disk. A handler someone else installed is left alone.
-void letSizeLimitFailWrites()
-{
-    struct sigaction current {};
-    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
-        && current.sa_handler == SIG_DFL)
-        std::signal(SIGXFSZ, SIG_IGN);
-}
-
 } // namespace
+
+QString saveRefusal(const QString& path) { return resolveTarget(path).refusal; }
 
 SaveFileFactory defaultSaveFileFactory()
 {
@@ -147,7 +136,6 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, QString* reaso
     if (writtenPath.isEmpty())
         return fail(qt_error_string(EEXIST));
 
-    letSizeLimitFailWrites();
     const std::unique_ptr<QSaveFile> file = factory(writtenPath);
     errno = 0;
     if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -121,18 +121,25 @@ void PlanWindow::exportFile(const QString& extension, const QString& suggestedNa
     const ExportOutcome outcome =
         exportThroughDialog(services_, this, {filter, 1, extension, FileDialogFlag::LongFileNames, suggestedName}, content,
                             QStringLiteral("The %1 could not be drawn.").arg(document_), saveFileFactory_);
-    if (!outcome.failed())
-        return;
-    services_.msgBox(this,
-                     QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(outcome.path), outcome.reason),
-                     MessageStyle::OkExclamation, FailureTitle);
+    if (outcome.failed())
+        tellFileFailure(outcome.path, outcome.reason);
 }
 
+// A print to a file is written as an export is, and its failure told alike.
 void PlanWindow::printDocument(const DocumentPainter& paint)
 {
-    if (services_.printDocument(this, paint) == PrintOutcome::Failed)
+    const PrintResult printed = services_.printDocument(this, paint);
+    if (printed.fileFailed())
+        tellFileFailure(printed.fileName, printed.reason);
+    else if (printed.outcome == PrintOutcome::Failed)
         services_.msgBox(this, QStringLiteral("The %1 could not be printed.").arg(document_), MessageStyle::OkExclamation,
                          FailureTitle);
+}
+
+void PlanWindow::tellFileFailure(const QString& path, const QString& reason)
+{
+    services_.msgBox(this, QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason),
+                     MessageStyle::OkExclamation, FailureTitle);
 }
 
 } // namespace platform

@@ -23,7 +23,8 @@ namespace platform {
 // refresh() once; the main window keeps the pointer it made and runs open()
 // from its Plan menu. Export and print failures are told with the same
 // wording and title in every plan window:
-//   "Cannot save the file "<path>".\n<reason>"   (title FailureTitle)
+//   "Cannot save the file "<path>".\n<reason>"   (title FailureTitle; an
+//                                                export, or a print to a file)
 //   "The <document> could not be printed."        (title FailureTitle)
 class PlanWindow : public QWidget {
     Q_OBJECT
@@ -84,13 +85,15 @@ protected:
     // suggesting `suggestedName` (none when empty), then writes what
     // `content` makes there through a safe save. A failure is told.
     void exportFile(const QString& extension, const QString& suggestedName, const std::function<QByteArray()>& content);
-    // Prints through the print dialog; a failed print is told.
+    // Prints through the print dialog; a failed print is told, a file that
+    // could not be written (or a file name refused) as a failed export is.
     void printDocument(const DocumentPainter& paint);
 
     void showEvent(QShowEvent* event) override;
 
 private:
     void mainWindowChanged();
+    void tellFileFailure(const QString& path, const QString& reason);
     void placeBesideMainWindow();
 
     QWidget& mainWindow_;

@@ -4,6 +4,7 @@
 // file, icon and fonts, the real dialog services, the main window, and the
 // design file a double-click hands over on the command line.
 
+#include "platform/files/FileSizeSignal.h"
 #include "platform/ui/FontConfigPreload.h"
 #include "platform/ui/ProgramIcon.h"
 #include "platform/ui/QtServices.h"
@@ -45,6 +46,7 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
 template <class Window>
 int runProgram(int argc, char** argv, const Program& program)
 {
+    ignoreFileSizeSignal();
     if (const std::optional<int> answered = answerInformationOptions(argc, argv, program))
         return *answered;
     FontConfigPreload fonts;

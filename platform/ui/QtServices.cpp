@@ -1,9 +1,13 @@
 #include "QtServices.h"
 
+#include "PrintToFile.h"
 #include "WindowImage.h"
+
+#include "platform/files/SafeSave.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -129,10 +133,52 @@ void QtServices::applyChoices(const PrinterChoices& choices)
     p.setCopyCount(choices.copies);
 }
 
-bool QtServices::choosePrinter(QWidget* parent, PrintDialogFlags flags)
+namespace {
+
+// The print dialog, which refuses a print file name that is not a regular
+// file before its own check opens the file: opening a named pipe would block
+// until something reads it, and a device would take the document. The button
+// box tells of a click before it tells the dialog of the acceptance, so the
+// name is checked in between.
+class FileCheckingPrintDialog : public QPrintDialog {
+public:
+    FileCheckingPrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent)
+    {
+        auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!buttons)
+            return;
+        connect(buttons, &QDialogButtonBox::clicked, this, [this, buttons](QAbstractButton* button) {
+            if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole || !refuseFileName())
+                return;
+            // Nothing more of this click reaches the dialog's own check.
+            buttons->blockSignals(true);
+            QMetaObject::invokeMethod(buttons, [buttons] { buttons->blockSignals(false); }, Qt::QueuedConnection);
+            done(QDialog::Rejected);
+        });
+    }
+
+    QString refusedFile;
+    QString refusal;
+
+private:
+    bool refuseFileName()
+    {
+        // The dialog's file name box is enabled while the output is a file.
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!name || !name->isEnabled() || name->text().isEmpty())
+            return false;
+        refusal = saveRefusal(name->text());
+        refusedFile = refusal.isEmpty() ? QString() : name->text();
+        return !refusal.isEmpty();
+    }
+};
+
+} // namespace
+
+PrintChoice QtServices::choosePrinter(QWidget* parent, PrintDialogFlags flags)
 {
     const PrinterChoices before = confirmed_.value_or(currentChoices());
-    QPrintDialog dialog(&printer(), parent);
+    FileCheckingPrintDialog dialog(&printer(), parent);
     // Qt's print dialog switches the printer to the system's default printer
     // while it is made, which would drop a file output or another printer
     // chosen before; the choices last confirmed are put back before it shows.
@@ -157,17 +203,17 @@ bool QtServices::choosePrinter(QWidget* parent, PrintDialogFlags flags)
     if (result != QDialog::Accepted) {
         // Choosing in the dialog already changes the printer.
         applyChoices(before);
-        return false;
+        return {false, 1, dialog.refusedFile, dialog.refusal};
     }
     confirmed_ = currentChoices();
-    return true;
+    return {true, printer().copyCount()};
 }
 
 PrintChoice QtServices::showPrinter(QWidget* parent, PrintDialogFlags flags)
 {
-    if (!choosePrinter(parent, flags))
-        return {};
-    PrintChoice choice{true, printer().copyCount()};
+    const PrintChoice choice = choosePrinter(parent, flags);
+    if (!choice.accepted)
+        return choice;
     // Each copy is a print job of its own; the printer prints one of each.
     printer().setCopyCount(1);
     return choice;
@@ -186,37 +232,44 @@ static void paintWindowPage(QPainter& painter, QPrinter& target, QWidget* client
     paintWindow(painter, client, area);
 }
 
-bool QtServices::printForm(QWidget* client)
+PrintResult QtServices::print(const DocumentPainter& paint)
 {
     QPrinter& target = printer();
-    QPainter painter;
-    if (!painter.begin(&target))
-        return false;
-    paintWindowPage(painter, target, client);
-    return painter.end();
+    if (target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty())
+        return printToFile(target, paint);
+    return {paint(target) ? PrintOutcome::Printed : PrintOutcome::Failed};
 }
 
-bool QtServices::printFormCopies(QWidget* client, int copies)
+// The copies as pages of one document on `target`, each the image of `client`.
+static DocumentPainter windowPages(QPrinter& target, QWidget* client, int copies)
+{
+    return [&target, client, copies](QPagedPaintDevice&) {
+        QPainter painter;
+        if (!painter.begin(&target))
+            return false;
+        for (int copy = 1; copy <= copies; ++copy) {
+            if (copy > 1 && !target.newPage()) {
+                painter.end();
+                return false;
+            }
+            paintWindowPage(painter, target, client);
+        }
+        return painter.end();
+    };
+}
+
+bool QtServices::printForm(QWidget* client) { return print(windowPages(printer(), client, 1)).outcome == PrintOutcome::Printed; }
+
+PrintResult QtServices::printFormCopies(QWidget* client, int copies)
 {
     if (copies < 1)
-        return true;
-    QPrinter& target = printer();
-    if (target.outputFileName().isEmpty())
+        return {PrintOutcome::Printed};
+    if (printer().outputFileName().isEmpty())
         return Services::printFormCopies(client, copies);
-    QPainter painter;
-    if (!painter.begin(&target))
-        return false;
-    for (int copy = 1; copy <= copies; ++copy) {
-        if (copy > 1 && !target.newPage()) {
-            painter.end();
-            return false;
-        }
-        paintWindowPage(painter, target, client);
-    }
-    return painter.end();
+    return print(windowPages(printer(), client, copies));
 }
 
-PrintOutcome QtServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* client)
+PrintResult QtServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* client)
 {
     // Asked at every print, so that a printer added while the program runs
     // is found.
@@ -227,16 +280,19 @@ PrintOutcome QtServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* cli
         target.setOutputFormat(QPrinter::NativeFormat);
         target.setPrinterName(system.printerName());
         target.setCopyCount(1);
-        return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
+        return {printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed};
     }
     return printFormThroughDialog(parent, client);
 }
 
-PrintOutcome QtServices::printDocument(QWidget* parent, const DocumentPainter& paint)
+PrintResult QtServices::printDocument(QWidget* parent, const DocumentPainter& paint)
 {
-    if (!choosePrinter(parent, PrintDialogFlag::NoSelection))
-        return PrintOutcome::Cancelled;
-    return paint(printer()) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    const PrintChoice choice = choosePrinter(parent, PrintDialogFlag::NoSelection);
+    if (choice.refused())
+        return choice.refusedPrint();
+    if (!choice.accepted)
+        return {PrintOutcome::Cancelled};
+    return print(paint);
 }
 
 } // namespace platform

@@ -27,9 +27,9 @@ public:
     MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;
     PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) override;
     bool printForm(QWidget* client) override;
-    bool printFormCopies(QWidget* client, int copies) override;
-    PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
-    PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
+    PrintResult printFormCopies(QWidget* client, int copies) override;
+    PrintResult printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
+    PrintResult printDocument(QWidget* parent, const DocumentPainter& paint) override;
 
     // The program's one printer, as the dialogs left it.
     QPrinter& printer();
@@ -56,9 +56,13 @@ private:
     };
     PrinterChoices currentChoices();
     void applyChoices(const PrinterChoices& choices);
-    // Shows the print dialog (PrintDialogFlag::Setup: its setup form) on the printer;
-    // true when the user confirmed it.
-    bool choosePrinter(QWidget* parent, PrintDialogFlags flags);
+    // Shows the print dialog (PrintDialogFlag::Setup: its setup form) on the
+    // printer; accepted when the user confirmed it. The copies are the
+    // printer's.
+    PrintChoice choosePrinter(QWidget* parent, PrintDialogFlags flags);
+    // Paints on the printer as one job; a file output goes through
+    // printToFile.
+    PrintResult print(const DocumentPainter& paint);
 
     std::unique_ptr<QPrinter> printer_;
     std::optional<PrinterChoices> confirmed_;

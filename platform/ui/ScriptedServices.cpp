@@ -93,20 +93,20 @@ bool ScriptedServices::printForm(QWidget* client)
     return true;
 }
 
-PrintOutcome ScriptedServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* client)
+PrintResult ScriptedServices::printFormOnDefaultPrinter(QWidget* parent, QWidget* client)
 {
     if (printerInstalled_)
-        return printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed;
+        return {printForm(client) ? PrintOutcome::Printed : PrintOutcome::Failed};
     return printFormThroughDialog(parent, client);
 }
 
-PrintOutcome ScriptedServices::printDocument(QWidget* parent, const DocumentPainter& paint)
+PrintResult ScriptedServices::printDocument(QWidget* parent, const DocumentPainter& paint)
 {
     const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
     if (!choice.accepted)
-        return PrintOutcome::Cancelled;
+        return {PrintOutcome::Cancelled};
     if (printingFails_)
-        return PrintOutcome::Failed;
+        return {PrintOutcome::Failed};
     DocumentJob job{printer_, {}, 0};
     {
         QBuffer buffer(&job.pdf);
@@ -114,11 +114,11 @@ PrintOutcome ScriptedServices::printDocument(QWidget* parent, const DocumentPain
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         if (!paint(writer))
-            return PrintOutcome::Failed;
+            return {PrintOutcome::Failed};
     }
     job.pages = pdfPageCount(job.pdf);
     documentJobs_.append(job);
-    return PrintOutcome::Printed;
+    return {PrintOutcome::Printed};
 }
 
 int pdfPageCount(const QByteArray& pdf)

@@ -70,8 +70,8 @@ public:
     MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;
     PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) override;
     bool printForm(QWidget* client) override;
-    PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
-    PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) override;
+    PrintResult printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
+    PrintResult printDocument(QWidget* parent, const DocumentPainter& paint) override;
 
 private:
     struct PrinterAnswer {

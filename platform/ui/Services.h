@@ -67,6 +67,17 @@ enum class MessageResult { Ok, Cancel, Yes, No };
 // How a print through the print dialog ended.
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
+// How a print ended. A print to a file is written as a save writes one: a
+// file it could not write, or a file name the print dialog refused, is named
+// with the system's reason, for the program's save message.
+struct PrintResult {
+    PrintOutcome outcome = PrintOutcome::Cancelled;
+    QString fileName{}; // the file printed to; empty on a printer
+    QString reason{};   // why that file could not be written; empty otherwise
+
+    bool fileFailed() const { return outcome == PrintOutcome::Failed && !reason.isEmpty(); }
+};
+
 // Paints a whole document on a printer: sets its page layout if it needs one,
 // then paints page after page (QPagedPaintDevice::newPage between them).
 // Returns false when painting failed.
@@ -75,6 +86,13 @@ using DocumentPainter = std::function<bool(QPagedPaintDevice& device)>;
 struct PrintChoice {
     bool accepted = false;
     int copies = 1;
+    // A print file name the dialog refused before anything opened it (it is
+    // not a regular file), and why; the dialog then ends unconfirmed.
+    QString refusedFile{};
+    QString refusal{};
+
+    bool refused() const { return !refusal.isEmpty(); }
+    PrintResult refusedPrint() const { return {PrintOutcome::Failed, refusedFile, refusal}; }
 };
 
 class Services {
@@ -88,7 +106,9 @@ public:
     virtual MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) = 0;
 
     // The print dialog (NoSelection) or the print setup dialog (Setup). What
-    // is confirmed there applies to every later print.
+    // is confirmed there applies to every later print. A print file name that
+    // names something other than a regular file is refused before the dialog
+    // opens it.
     virtual PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) = 0;
 
     // One print job of one page: the image of `client` (a window's client
@@ -99,37 +119,39 @@ public:
     // `copies` pages of the image of `client` on the current printer. On a
     // printer each copy is a print job of its own; when the output is a file,
     // every job would replace that file, so the copies are the pages of one
-    // document instead. Fewer than one copy prints nothing. False when
+    // document instead. Fewer than one copy prints nothing. Failed when
     // printing failed; the copies already ended stay printed.
-    virtual bool printFormCopies(QWidget* client, int copies)
+    virtual PrintResult printFormCopies(QWidget* client, int copies)
     {
         for (int copy = 1; copy <= copies; ++copy) {
             if (!printForm(client))
-                return false;
+                return {PrintOutcome::Failed};
         }
-        return true;
+        return {PrintOutcome::Printed};
     }
 
     // Print without a dialog: one page of the image of `client` on the
     // system's default printer, looked up at this call. When there is no
     // printer, the print dialog is shown instead, so that the user can print
     // to a file; Cancelled when the user cancels it.
-    virtual PrintOutcome printFormOnDefaultPrinter(QWidget* parent, QWidget* client) = 0;
+    virtual PrintResult printFormOnDefaultPrinter(QWidget* parent, QWidget* client) = 0;
 
     // The print dialog on the program's printer (the one Print Setup set up);
     // when the user confirms it, `paint` draws the document on that printer
-    // as one print job.
-    virtual PrintOutcome printDocument(QWidget* parent, const DocumentPainter& paint) = 0;
+    // as one print job. Failed, naming the file, when a file name is refused.
+    virtual PrintResult printDocument(QWidget* parent, const DocumentPainter& paint) = 0;
 
 protected:
     // Where there is no printer: the print dialog, then as many copies of the
     // image of `client` as the user confirmed there.
-    PrintOutcome printFormThroughDialog(QWidget* parent, QWidget* client)
+    PrintResult printFormThroughDialog(QWidget* parent, QWidget* client)
     {
         const PrintChoice choice = showPrinter(parent, PrintDialogFlag::NoSelection);
+        if (choice.refused())
+            return choice.refusedPrint();
         if (!choice.accepted)
-            return PrintOutcome::Cancelled;
-        return printFormCopies(client, choice.copies) ? PrintOutcome::Printed : PrintOutcome::Failed;
+            return {PrintOutcome::Cancelled};
+        return printFormCopies(client, choice.copies);
     }
 };
 

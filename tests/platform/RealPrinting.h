@@ -7,12 +7,14 @@
 #include "platform/ui/QtServices.h"
 #include "platform/ui/ScriptedServices.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -180,8 +182,35 @@ inline DialogAnswer printToOfferedPdf(const QString& path)
     };
 }
 
+// Answers Yes to each question box while it lives, as soon as the box shows
+// (before any timer of the box's own event loop runs).
+class YesToQuestions : public QObject {
+public:
+    YesToQuestions() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && box->button(QMessageBox::Yes))
+            QMetaObject::invokeMethod(box->button(QMessageBox::Yes), &QAbstractButton::click, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// A user who chooses a PDF file at `path` and prints; where Qt's dialog asks
+// whether to replace a file that is already there, the answer is Yes.
+inline DialogAnswer printToPdf(const QString& path)
+{
+    return [path](QPrintDialog& dialog) {
+        DialogParts parts(dialog);
+        parts.choosePdf(path);
+        const YesToQuestions yes;
+        return parts.press(QDialogButtonBox::Ok);
+    };
+}
+
 // Print services whose dialogs are answered in order from a queue; a dialog
-// with no answer left fails the test and is cancelled.
+// with no answer left fails the test and is cancelled. Message boxes are
+// recorded and answered OK, a question fails the test.
 struct AnsweredServices : QtServices {
     AnsweredServices()
     {
@@ -197,8 +226,17 @@ struct AnsweredServices : QtServices {
             return result;
         });
     }
+    MessageResult msgBox(QWidget*, const QString& text, MessageStyle style, const QString&) override
+    {
+        messages << text;
+        if (style == MessageStyle::OkExclamation)
+            return MessageResult::Ok;
+        QTest::qFail("unexpected question", __FILE__, __LINE__);
+        return MessageResult::Cancel;
+    }
     QQueue<DialogAnswer> answers;
     int dialogsShown = 0;
+    QStringList messages;
 };
 
 } // namespace realprinting

@@ -95,7 +95,7 @@ void PrintingTest::setupChoicesAreWhatPrintOffers()
     QCOMPARE(choice.copies, 3);
     QCOMPARE(services.printer().outputFileName(), pdf);
     QCOMPARE(services.printer().colorMode(), QPrinter::GrayScale);
-    QVERIFY(services.printFormCopies(&client_, choice.copies));
+    QCOMPARE(services.printFormCopies(&client_, choice.copies).outcome, PrintOutcome::Printed);
     QCOMPARE(pagesIn(pdf), 3);
 
     // A cancelled dialog changes nothing; the painted document goes to the
@@ -105,7 +105,7 @@ void PrintingTest::setupChoicesAreWhatPrintOffers()
         parts.printers->setCurrentIndex(0);
         return parts.press(QDialogButtonBox::Cancel);
     });
-    QCOMPARE(services.printDocument(nullptr, [](QPagedPaintDevice&) { return true; }), PrintOutcome::Cancelled);
+    QCOMPARE(services.printDocument(nullptr, [](QPagedPaintDevice&) { return true; }).outcome, PrintOutcome::Cancelled);
     services.answers.enqueue([&](QPrintDialog& dialog) {
         DialogParts parts(dialog);
         [&] {
@@ -115,7 +115,7 @@ void PrintingTest::setupChoicesAreWhatPrintOffers()
         return parts.press(QDialogButtonBox::Ok);
     });
     QFile::remove(pdf);
-    const PrintOutcome printed = services.printDocument(nullptr, [](QPagedPaintDevice& device) {
+    const PrintResult printed = services.printDocument(nullptr, [](QPagedPaintDevice& device) {
         QPainter painter(&device);
         painter.drawText(100, 100, QStringLiteral("one"));
         device.newPage();
@@ -123,7 +123,7 @@ void PrintingTest::setupChoicesAreWhatPrintOffers()
         return painter.end();
     });
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(printed, PrintOutcome::Printed);
+    QCOMPARE(printed.outcome, PrintOutcome::Printed);
     QCOMPARE(pagesIn(pdf), 2);
 }
 
@@ -144,11 +144,11 @@ void PrintingTest::copiesToAFileAreOnePageEach()
     QtServices services;
     services.printer().setOutputFormat(QPrinter::PdfFormat);
     services.printer().setOutputFileName(pdf);
-    QVERIFY(services.printFormCopies(&client_, copies));
+    QCOMPARE(services.printFormCopies(&client_, copies).outcome, PrintOutcome::Printed);
     QCOMPARE(pagesIn(pdf), pages);
 
     services.printer().setOutputFileName(dir_.filePath(QStringLiteral("missing-folder/copies.pdf")));
-    QCOMPARE(services.printFormCopies(&client_, copies), copies < 1);
+    QCOMPARE(services.printFormCopies(&client_, copies).outcome, copies < 1 ? PrintOutcome::Printed : PrintOutcome::Failed);
 }
 
 // Without any printer, Print shows the print dialog, which offers a PDF
@@ -200,12 +200,12 @@ void PrintingTest::printWithoutAPrinterShowsTheDialog()
     const QString pdf = dir_.filePath(QStringLiteral("no-printer.pdf"));
     AnsweredServices services;
     services.answers.enqueue([](QPrintDialog& dialog) { return DialogParts(dialog).press(QDialogButtonBox::Cancel); });
-    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_), PrintOutcome::Cancelled);
+    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_).outcome, PrintOutcome::Cancelled);
     QCOMPARE(services.dialogsShown, 1);
     QVERIFY(!QFile::exists(pdf));
 
     services.answers.enqueue(printToOfferedPdf(pdf));
-    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_), PrintOutcome::Printed);
+    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_).outcome, PrintOutcome::Printed);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(pagesIn(pdf), 1);
 }
@@ -216,10 +216,10 @@ void PrintingTest::printFindsAPrinterAddedWhileRunning()
 {
     AnsweredServices services;
     services.answers.enqueue([](QPrintDialog& dialog) { return DialogParts(dialog).press(QDialogButtonBox::Cancel); });
-    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_), PrintOutcome::Cancelled);
+    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_).outcome, PrintOutcome::Cancelled);
 
     needPrinter(QStringLiteral("Bench"));
-    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_), PrintOutcome::Printed);
+    QCOMPARE(services.printFormOnDefaultPrinter(nullptr, &client_).outcome, PrintOutcome::Printed);
     QCOMPARE(services.dialogsShown, 1);
     QCOMPARE(services.printer().printerName(), QStringLiteral("Bench"));
     QCOMPARE(services.printer().outputFormat(), QPrinter::NativeFormat);

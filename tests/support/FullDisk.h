@@ -2,9 +2,10 @@
 
 // One table for the saves that meet a full disk, in both programs: each save
 // is tried against a file size limit in a child process, the same limit with
-// SIGXFSZ left at its default as "ulimit -f" in a shell leaves it (ending the
-// process unless the program guards against it), and a full tmpfs.
+// SIGXFSZ left at its default as "ulimit -f" in a shell leaves it, then set
+// as program start sets it (which keeps the process alive), and a full tmpfs.
 
+#include "platform/files/FileSizeSignal.h"
 #include "tests/support/RealFiles.h"
 
 #include <QStringList>
@@ -63,8 +64,10 @@ public:
             return ChildOutcome{true, 0, save()};
         const bool shellDefault = kind_ == QLatin1String("ulimit -f");
         return runWithFileSizeLimit(20, [&] {
-            if (shellDefault)
+            if (shellDefault) {
                 std::signal(SIGXFSZ, SIG_DFL);
+                platform::ignoreFileSizeSignal(); // as both programs do at start
+            }
             return save();
         });
     }
