@@ -11,9 +11,10 @@ QByteArray mastFileBytes(const MastSettings& settings)
     return bytes;
 }
 
-MastFileRead readMastFile(const QString& path)
+MastFileRead readMastFile(const QString& path) { return mastFileOf(platform::readItemFile(path, MastFileLineCount)); }
+
+MastFileRead mastFileOf(const platform::ItemFileRead& read)
 {
-    const platform::ItemFileRead read = platform::readItemFile(path, MastFileLineCount);
     MastFileRead result;
     result.status = read.status;
     result.reason = read.reason;

@@ -56,4 +56,7 @@ struct MastFileRead {
 // on every path.
 MastFileRead readMastFile(const QString& path);
 
+// A mast file's items as readItemFile or readItemBytes read them.
+MastFileRead mastFileOf(const platform::ItemFileRead& read);
+
 } // namespace brastow

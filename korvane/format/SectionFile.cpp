@@ -29,7 +29,11 @@ QByteArray sectionFileBytes(const SectionFileValues& values)
 
 SectionFileRead readSectionFile(const QString& path)
 {
-    const platform::ItemFileRead read = platform::readItemFile(path, SectionFileItems);
+    return sectionFileOf(platform::readItemFile(path, SectionFileItems));
+}
+
+SectionFileRead sectionFileOf(const platform::ItemFileRead& read)
+{
     SectionFileRead result;
     result.status = read.status;
     result.reason = read.reason;

@@ -55,4 +55,7 @@ struct SectionFileRead {
 // integer or a truth word. The file is closed again on every path.
 SectionFileRead readSectionFile(const QString& path);
 
+// A section file's items as readItemFile or readItemBytes read them.
+SectionFileRead sectionFileOf(const platform::ItemFileRead& read);
+
 } // namespace korvane

@@ -63,6 +63,9 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
             fault(row, TaperColumn::Diameter, QStringLiteral("the diameter is not a number"));
         else if (!(diameter > 0))
             fault(row, TaperColumn::Diameter, QStringLiteral("the diameter must be above 0"));
+        else if (diameter < MinStationDiameter * (1 - 1e-7))
+            fault(row, TaperColumn::Diameter,
+                  QStringLiteral("the diameter is below %1").arg(limitText(MinStationDiameter, metric)));
         else if (!platform::withinLimit(diameter, MaxStationDiameter))
             fault(row, TaperColumn::Diameter,
                   QStringLiteral("the diameter is above %1").arg(limitText(MaxStationDiameter, metric)));

@@ -13,6 +13,9 @@ namespace korvane::schedule {
 
 // Largest outer diameter a station may have, inches.
 inline constexpr double MaxStationDiameter = 36.0;
+// Smallest outer diameter a station may have, inches: far below any mast,
+// and far enough above 0 that the section's single-precision stores hold it.
+inline constexpr double MinStationDiameter = 0.001;
 // Largest height above the foot a station may have, inches.
 inline constexpr double MaxStationHeight = platform::MaxMastLengthInches;
 

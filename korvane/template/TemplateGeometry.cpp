@@ -98,6 +98,8 @@ SectionGeometry computeSectionGeometry(const TemplateSection& section)
     const JointPolars polars = jointPolars(section.construction, section.outerRadius, section.innerRadius, h);
 
     double jointAngle = h;
+    g.joints.reserve(n);
+    g.lines.reserve(9 * n);
     for (int i = 0; i < n; ++i) {
         g.joints.append({pointAt(jointAngle, polars.pa), pointAt(jointAngle, polars.pb), pointAt(jointAngle, polars.pc),
                          pointAt(jointAngle, polars.qa), pointAt(jointAngle, polars.qb), pointAt(jointAngle, polars.qc)});

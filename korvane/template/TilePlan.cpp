@@ -84,6 +84,7 @@ TilePlan planPages(const SheetLayout& sheet, QSizeF paperMm)
     const double coveredHeight = plan.rows * (window.height() - OverlapMm) + OverlapMm;
     const QPointF start((sheet.size.width() - std::max(coveredWidth, window.width())) / 2.0,
                         (sheet.size.height() - std::max(coveredHeight, window.height())) / 2.0);
+    plan.pages.reserve(plan.rows * plan.columns);
     for (int row = 0; row < plan.rows; ++row) {
         for (int column = 0; column < plan.columns; ++column) {
             TilePage page;

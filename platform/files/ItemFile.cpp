@@ -232,8 +232,15 @@ ItemFileRead readItemFile(const QString& path, int count)
         return failed(file.status == RegularFileRead::Status::NotRegularFile ? ItemFileRead::Status::NotRegularFile
                                                                               : ItemFileRead::Status::Unreadable,
                       file.reason);
-    const bool beyondLimit = file.beyondLimit;
-    QByteArray bytes = std::move(file.bytes);
+    return readItemBytes(std::move(file.bytes), count, file.beyondLimit);
+}
+
+ItemFileRead readItemBytes(QByteArray bytes, int count, bool beyondLimit)
+{
+    if (bytes.size() > kMaxDesignFileSize) {
+        bytes.truncate(kMaxDesignFileSize);
+        beyondLimit = true;
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     bool ranOut = false;

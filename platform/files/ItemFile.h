@@ -99,4 +99,9 @@ struct ItemFileRead {
 // takes `count` items from that and closes it again on every path.
 ItemFileRead readItemFile(const QString& path, int count);
 
+// Takes `count` items from a design file's bytes, as readItemFile does once
+// it has read them: only the first kMaxDesignFileSize bytes are looked at;
+// `beyondLimit` tells that the file went on past the bytes given.
+ItemFileRead readItemBytes(QByteArray bytes, int count, bool beyondLimit = false);
+
 } // namespace platform

@@ -439,6 +439,7 @@ void TestScheduleStaves::hostileCells_data()
     QTest::newRow("zero diameter") << "50" << "0" << 1 << "Row 2: the diameter must be above 0.";
     QTest::newRow("negative diameter") << "50" << "-3" << 1 << "Row 2: the diameter must be above 0.";
     QTest::newRow("diameter above 36") << "50" << "36.01" << 1 << "Row 2: the diameter is above 36 in.";
+    QTest::newRow("diameter 1e-300") << "50" << "1e-300" << 1 << "Row 2: the diameter is below 0.001 in.";
     QTest::newRow("huge") << "1e400" << "2" << 0 << "Row 2: the height is not a number.";
     QTest::newRow("height above 10000") << "10000.01" << "2" << 0 << "Row 2: the height is above 10000 in.";
     QTest::newRow("height 3e11") << "3e11" << "2" << 0 << "Row 2: the height is above 10000 in.";
@@ -471,6 +472,9 @@ void TestScheduleStaves::limitsInBothUnits()
     QVERIFY(checkTaper({{"0", "914.4"}, {"2540", "1"}}, true).faults.empty());
     QVERIFY(checkTaper({{"0", "36"}, {"10000", "1"}}, false).faults.empty());
     QVERIFY(checkTaper({{"0", "914.4"}, {"254000", "1"}}, true).faults.empty());
+    QVERIFY(checkTaper({{"0", "0.0254"}, {"254000", "1"}}, true).faults.empty());
+    QCOMPARE(checkTaper({{"0", "0.0253"}, {"254000", "1"}}, true).status,
+             QStringLiteral("Row 1: the diameter is below 0.0254 mm. At least two valid stations are needed."));
     QCOMPARE(checkTaper({{"0", "914.4"}, {"254001", "1"}}, true).status,
              QStringLiteral("Row 2: the height is above 254000 mm. At least two valid stations are needed."));
     QCOMPARE(checkTaper({{"0", "914.5"}, {"2540", "1"}}, true).status,
@@ -491,7 +495,7 @@ void TestScheduleStaves::overflowingInputs_data()
     QTest::newRow("height 3e11") << "3e11" << "2" << 144.0 << "1";
     QTest::newRow("height 1e308") << "1e308" << "2" << 144.0 << "1";
     QTest::newRow("height at the limit") << "10000" << "2" << 144.0 << "75";
-    QTest::newRow("tiny diameter") << "50" << "1e-300" << 144.0 << "1";
+    QTest::newRow("smallest diameter") << "50" << "0.001" << 144.0 << "1";
     QTest::newRow("board only just longer than a scarf") << "10000" << "2" << -1.0 << "more than 10000";
     QTest::newRow("board 1e308, taken as 10000") << "10000" << "2" << 1e308 << "2";
     QTest::newRow("board not a number") << "50" << "2" << std::nan("") << "board shorter than a scarf";
