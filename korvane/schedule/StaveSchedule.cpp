@@ -13,14 +13,10 @@ double halfAngle(const DesignInputs& inputs) { return Pi / inputs.sections; }
 StaveRow rowOfSection(const Station& station, const SectionCalculation& c)
 {
     StaveRow row;
+    static_cast<StaveSection&>(row) = staveSectionOf(c);
     row.height = station.height;
     row.diameter = station.diameter;
     row.outerRadius = station.diameter / 2.0;
-    row.innerRadius = c.InnerRadius;
-    row.thickness = c.SectionThickness;
-    row.width = c.SectionWidth;
-    row.innerCut = c.InnerCut;
-    row.outerUncut = c.OuterUncut;
     row.wall = c.WallThickness;
     return row;
 }

@@ -2,6 +2,8 @@
 
 #include "SectionAtDiameter.h"
 
+#include "korvane/calc/StaveSection.h"
+
 #include "plan/outline/MastOutline.h"
 
 #include <vector>
@@ -18,16 +20,10 @@ using Station = mastplan::Station;
 enum class ThicknessRule { ConstantThickness, ConstantWallFraction };
 
 // The staves at one station, inches.
-struct StaveRow {
+struct StaveRow : StaveSection {
     double height = 0;
     double diameter = 0;
-    double outerRadius = 0;
-    double innerRadius = 0; // 0 once the bore has closed
-    double thickness = 0;
-    double width = 0;
     double widthTaper = 0;  // width at the largest diameter less this width
-    double innerCut = 0;
-    double outerUncut = 0;
     double wall = 0;
     double wallPercent = 0; // 100 wall / diameter
     bool solid = false;     // the bore has closed here

@@ -56,12 +56,7 @@ TemplateSection boundedSection(TemplateSection section)
 TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionControls& controls)
 {
     TemplateSection section;
-    section.outerRadius = calc.MastRadius;
-    section.innerRadius = calc.InnerRadius;
-    section.thickness = calc.SectionThickness;
-    section.width = calc.SectionWidth;
-    section.innerCut = calc.InnerCut;
-    section.outerUncut = calc.OuterUncut;
+    static_cast<StaveSection&>(section) = staveSectionOf(calc);
     section.sections = calc.SectionCount;
     section.construction = selectedConstruction([&](Option option) { return controls.selected(option); });
     return section;

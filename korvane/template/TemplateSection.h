@@ -1,6 +1,7 @@
 #pragma once
 
 #include "korvane/calc/SectionControls.h"
+#include "korvane/calc/StaveSection.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,7 @@ namespace korvane::tmpl {
 // the stave dimensions, all in inches, with the construction that shapes the
 // joints. No construction stands for a design with none of the four options
 // selected, which is drawn as the asymmetrical layout.
-struct TemplateSection {
-    double outerRadius = 0;  // inch
-    double innerRadius = 0;  // inch
-    double thickness = 0;    // stave thickness, inch
-    double width = 0;        // stave width, inch
-    double innerCut = 0;     // inch
-    double outerUncut = 0;   // inch
+struct TemplateSection : StaveSection {
     int sections = 8;
     std::optional<Option> construction = Option::optSymmetricalLayout;
     // Where the section comes from, as the source list names it, e.g.

@@ -12,12 +12,7 @@ namespace {
 tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const schedule::DesignInputs& inputs)
 {
     tmpl::TemplateSection section;
-    section.outerRadius = row.outerRadius;
-    section.innerRadius = row.innerRadius;
-    section.thickness = row.thickness;
-    section.width = row.width;
-    section.innerCut = row.innerCut;
-    section.outerUncut = row.outerUncut;
+    static_cast<StaveSection&>(section) = row;
     section.sections = inputs.sections;
     section.construction = selectedConstruction([&](Option option) { return inputs.isSelected(option); });
     section.height = row.height;
