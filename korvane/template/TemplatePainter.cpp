@@ -148,13 +148,18 @@ void TemplateSheet::paintTitleBlock(QPainter& painter) const
 
 void TemplateSheet::paintPage(QPainter& painter, int index) const
 {
+    paintPage(painter, index, [this](QPainter& p) { paintSheet(p); });
+}
+
+void TemplateSheet::paintPage(QPainter& painter, int index, const std::function<void(QPainter&)>& drawSheet) const
+{
     const TilePage& page = plan_.pages.at(index);
     const QRectF window = page.window.translated(page.offset);
     painter.save();
     if (plan_.tiled())
         painter.setClipRect(window);
     painter.translate(page.offset);
-    paintSheet(painter);
+    drawSheet(painter);
     if (plan_.tiled())
         paintJoinMarks(painter, page);
     painter.restore();

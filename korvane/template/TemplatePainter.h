@@ -7,6 +7,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 
@@ -19,6 +21,8 @@ struct TemplateDocument {
     float unitFactor = 1.0f; // 1 inches, MetricUnitFactor millimetres
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+
+    friend bool operator==(const TemplateDocument&, const TemplateDocument&) = default;
 };
 
 // The true-size drawing of one document, laid out on its sheet and cut into
@@ -41,6 +45,10 @@ public:
     void paintSheet(QPainter& painter) const;
     // One page, painter units millimetres from the paper's top left corner.
     void paintPage(QPainter& painter, int index) const;
+    // The same with the sheet drawn by `drawSheet` (painter units sheet
+    // millimetres), for a preview that draws one image of the sheet, made
+    // once, on all its pages.
+    void paintPage(QPainter& painter, int index, const std::function<void(QPainter&)>& drawSheet) const;
     // Sets the page layout on the device, paints every page at true size and
     // puts the device's own layout back. False when the device refused the
     // layout or painting failed.

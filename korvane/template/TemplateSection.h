@@ -30,6 +30,8 @@ struct TemplateSection : StaveSection {
 
     // The radial wall, outer minus inner radius, inch.
     double wall() const { return outerRadius - innerRadius; }
+
+    friend bool operator==(const TemplateSection&, const TemplateSection&) = default;
 };
 
 inline constexpr int MinTemplateSections = 3;

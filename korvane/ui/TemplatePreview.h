@@ -2,6 +2,7 @@
 
 #include "korvane/template/TemplatePainter.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -22,9 +23,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void paintPages(QPainter& painter) const;
+
     std::shared_ptr<const tmpl::TemplateSheet> sheet_;
+    // The pages as last drawn: repainting the unchanged sheet at the same
+    // size draws this image instead of laying the sheet out once per page.
+    QPixmap drawn_;
 };
 
 } // namespace korvane

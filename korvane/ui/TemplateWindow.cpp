@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -106,8 +107,13 @@ void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
     const qsizetype chosenIndex = source_->currentIndex() - 1;
     const std::optional<tmpl::TemplateSection> chosen =
         chosenIndex >= 0 && chosenIndex < stations_.size() ? std::optional(stations_.at(chosenIndex)) : std::nullopt;
+    const bool sameNames = stations.size() == stations_.size() &&
+                           std::equal(stations.begin(), stations.end(), stations_.begin(),
+                                      [](const auto& a, const auto& b) { return a.label == b.label; });
     stations_ = stations;
-    {
+    // Most schedule changes keep every station's name: the list and the
+    // choice in it then stay as they are.
+    if (!sameNames) {
         const QSignalBlocker quiet(source_);
         source_->clear();
         source_->addItem(MainWindowSource);
@@ -132,9 +138,16 @@ tmpl::TemplateDocument TemplateWindow::currentDocument() const
     return document;
 }
 
+// A change of the main window and the schedule's new stations that follows
+// it both land here; the sheet is laid out again only when what it draws
+// has changed.
 void TemplateWindow::refresh()
 {
-    sheet_ = std::make_shared<const tmpl::TemplateSheet>(currentDocument());
+    tmpl::TemplateDocument document = currentDocument();
+    if (sheet_ && document == document_)
+        return;
+    document_ = std::move(document);
+    sheet_ = std::make_shared<const tmpl::TemplateSheet>(document_);
     preview_->setSheet(sheet_);
 }
 

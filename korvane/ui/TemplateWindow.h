@@ -47,6 +47,7 @@ private:
     HollowMastsWindow& main_;
     QList<tmpl::TemplateSection> stations_;
     std::shared_ptr<const tmpl::TemplateSheet> sheet_;
+    tmpl::TemplateDocument document_; // what sheet_ was laid out from
 
     QComboBox* source_ = nullptr;
     QComboBox* pageSize_ = nullptr;
