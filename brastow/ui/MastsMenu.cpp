@@ -4,6 +4,9 @@
 #include "platform/ui/MenuKeys.h"
 #include "platform/ui/Services.h"
 #include "StationWindow.h"
+#include "MastsStrengthSource.h"
+
+#include "plan/ui/StrengthWindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +49,15 @@ void MastsWindow::buildMenu()
         if (!stations_)
             stations_ = new StationWindow(*this, services_);
         stations_->open();
+    });
+    QAction* strength = plan->addAction(QStringLiteral("Strength &Check..."));
+    strength->setObjectName(QStringLiteral("mnuStrengthCheck"));
+    connect(strength, &QAction::triggered, this, [this] {
+        if (ended_)
+            return;
+        if (!strength_)
+            strength_ = new mastplan::StrengthWindow(std::make_unique<MastsStrengthSource>(*this), services_);
+        strength_->open();
     });
     platform::openMenusFromKeyboard(menuBar());
 }

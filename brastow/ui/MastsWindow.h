@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace mastplan {
+class StrengthWindow;
+}
+
 namespace platform {
 class Services;
 }
@@ -87,6 +91,7 @@ private:
     bool ended_ = false;
     int handlerDepth_ = 0;
     StationWindow* stations_ = nullptr; // a child window, kept once opened
+    mastplan::StrengthWindow* strength_ = nullptr; // likewise
 };
 
 } // namespace brastow

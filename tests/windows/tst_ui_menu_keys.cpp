@@ -103,7 +103,9 @@ private slots:
         QTest::addColumn<QString>("windowName");
         QTest::newRow("korvane Stave Schedule") << "korvane" << 1 << "frmStaveSchedule";
         QTest::newRow("korvane Section Template") << "korvane" << 2 << "frmTemplate";
+        QTest::newRow("korvane Strength Check") << "korvane" << 3 << "frmStrength";
         QTest::newRow("brastow Station Table") << "brastow" << 1 << "frmStations";
+        QTest::newRow("brastow Strength Check") << "brastow" << 2 << "frmStrength";
     }
     void planItemsFromTheKeyboard()
     {

@@ -1,0 +1,27 @@
+#include "MastsStrengthSource.h"
+
+#include "DesignFields.h"
+#include "MastsWindow.h"
+
+#include "brastow/plan/MastStrength.h"
+
+namespace brastow {
+
+MastsStrengthSource::MastsStrengthSource(MastsWindow& masts) : masts_(masts)
+{
+    connect(&masts_, &MastsWindow::designChanged, this, &StrengthSource::designChanged);
+    connect(&masts_, &MastsWindow::programEnded, this, &StrengthSource::programEnded);
+}
+
+QWidget& MastsStrengthSource::mainWindow() const { return masts_; }
+
+mastplan::MastSet MastsStrengthSource::masts() { return plan::strengthMastsOf(masts_.calculation(), masts_.controls()); }
+
+mastplan::TextUnits MastsStrengthSource::units() const { return plan::strengthUnitsOf(masts_.calculation()); }
+
+platform::report::Report::Fields MastsStrengthSource::designFields() const
+{
+    return brastow::designFields(masts_, units().metric);
+}
+
+} // namespace brastow

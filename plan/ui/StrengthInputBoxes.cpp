@@ -1,0 +1,109 @@
+#include "StrengthInputBoxes.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+
+namespace mastplan {
+
+StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form) : QObject(parent)
+{
+    const auto addBox = [&](std::size_t i) {
+        auto* box = new QDoubleSpinBox(parent);
+        box->setObjectName(QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], units_, 0).objectName));
+        // The same full stop as every other number of the programs.
+        box->setLocale(QLocale::c());
+        box->setAlignment(Qt::AlignRight);
+        auto* caption = new QLabel(parent);
+        caption->setBuddy(box);
+        form.addRow(caption, box);
+        boxes_[i] = box;
+        captions_[i] = caption;
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this, i](double value) { typed(i, value); });
+    };
+    for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
+        addBox(i);
+        if (AllStrengthInputs[i] == StrengthInput::Head) {
+            stepping_ = new QComboBox(parent);
+            stepping_->setObjectName(QString::fromLatin1(SteppingObjectName));
+            stepping_->addItems(steppingItems());
+            auto* caption = new QLabel(QStringLiteral("Stayed masts"), parent);
+            caption->setBuddy(stepping_);
+            form.addRow(caption, stepping_);
+            connect(stepping_, &QComboBox::currentIndexChanged, this, [this](int index) {
+                state_.stepping = index == 1 ? Stepping::OnKeel : Stepping::OnDeck;
+                if (!showing_)
+                    emit edited();
+            });
+        }
+    }
+}
+
+void StrengthInputBoxes::restore(const StrengthInputState& state)
+{
+    state_ = state;
+    haveValues_ = true;
+    showing_ = true;
+    stepping_->setCurrentIndex(state_.stepping == Stepping::OnKeel ? 1 : 0);
+    showing_ = false;
+}
+
+double StrengthInputBoxes::shownOf(std::size_t i) const
+{
+    const KeptInput& kept = state_.values[i];
+    if (kept.metric == units_.metric)
+        return kept.value;
+    const StrengthInput input = AllStrengthInputs[i];
+    return shownValue(input, internalValue(input, kept.value, {units_.program, kept.metric}), units_);
+}
+
+void StrengthInputBoxes::show(TextUnits units, double mastLength)
+{
+    units_ = units;
+    if (mastLength > 0)
+        mastLength_ = mastLength;
+    if (!haveValues_ && mastLength > 0) {
+        const std::array<double, AllStrengthInputs.size()> defaults = defaultShownValues(mastLength, units);
+        for (std::size_t i = 0; i < defaults.size(); ++i)
+            state_.values[i] = {defaults[i], units.metric};
+        haveValues_ = true;
+    }
+    showing_ = true;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const SpinBoxSpec spec = spinBoxSpec(AllStrengthInputs[i], units_, mastLength_);
+        QDoubleSpinBox* box = boxes_[i];
+        captions_[i]->setText(spec.caption);
+        box->setDecimals(spec.decimals);
+        box->setRange(spec.minimum, spec.maximum);
+        box->setSpecialValueText(spec.specialValueText);
+        box->setValue(shownOf(i));
+    }
+    showing_ = false;
+}
+
+StrengthInputs StrengthInputBoxes::inputs() const
+{
+    StrengthInputs inputs;
+    inputs.stepping = state_.stepping;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const StrengthInput input = AllStrengthInputs[i];
+        const KeptInput& kept = state_.values[i];
+        const double maximum = boxes_[i]->maximum();
+        const double internal = shownOf(i) > maximum ? internalValue(input, maximum, units_)
+                                                     : internalValue(input, kept.value, {units_.program, kept.metric});
+        setInputValue(inputs, input, internal);
+    }
+    return inputs;
+}
+
+void StrengthInputBoxes::typed(std::size_t i, double value)
+{
+    if (showing_)
+        return;
+    state_.values[i] = {value, units_.metric};
+    emit edited();
+}
+
+} // namespace mastplan

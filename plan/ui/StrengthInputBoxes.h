@@ -1,0 +1,60 @@
+#pragma once
+
+#include "StrengthInputStore.h"
+
+#include <QObject>
+
+#include <array>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QWidget;
+
+namespace mastplan {
+
+// The strength check's inputs: nine spin boxes and the stepping list, set
+// up as the library's specs say for the units shown. Each value is kept in
+// the unit it was typed in, so a switch of units shows it converted and
+// switching back shows exactly what was typed; the check takes the kept
+// value itself, so a switch of units changes no result. The heights' ranges
+// follow the mast length; a height the range cuts off is checked as shown
+// and comes back when the mast grows again.
+class StrengthInputBoxes : public QObject {
+    Q_OBJECT
+public:
+    // The controls as children of `parent`, in tab order, one form row each.
+    StrengthInputBoxes(QWidget* parent, QFormLayout& form);
+
+    // Values kept from an earlier run; without them, the first mast shown
+    // gives the defaults.
+    void restore(const StrengthInputState& state);
+    const StrengthInputState& state() const { return state_; }
+
+    // Shows the inputs in `units` for a mast of `mastLength` inches; a mast
+    // of no length keeps the ranges of the last one.
+    void show(TextUnits units, double mastLength);
+
+    // The inputs in inches and pounds.
+    StrengthInputs inputs() const;
+
+signals:
+    // The user has changed an input.
+    void edited();
+
+private:
+    double shownOf(std::size_t input) const;
+    void typed(std::size_t input, double value);
+
+    std::array<QDoubleSpinBox*, AllStrengthInputs.size()> boxes_{};
+    std::array<QLabel*, AllStrengthInputs.size()> captions_{};
+    QComboBox* stepping_ = nullptr;
+    StrengthInputState state_;
+    bool haveValues_ = false;
+    TextUnits units_;
+    double mastLength_ = 0;
+    bool showing_ = false;
+};
+
+} // namespace mastplan

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "StrengthSource.h"
+
+#include "plan/strength/StrengthTexts.h"
+#include "platform/report/Report.h"
+#include "platform/ui/PlanWindow.h"
+
+#include <QHash>
+
+#include <memory>
+
+class QFormLayout;
+class QLabel;
+class QListWidget;
+class QStandardItemModel;
+class QTableView;
+
+namespace mastplan {
+
+class StrengthInputBoxes;
+
+// frmStrength: the strength check of the masts a source gives, against the
+// boat's righting moment, kept up to date with every change of the source
+// and of its own inputs, with a PDF or printed report. Every number and text
+// it shows comes from the strength library; the window only wires them.
+class StrengthWindow : public platform::PlanWindow {
+    Q_OBJECT
+public:
+    // A window of its own beside the source's main window, which owns it;
+    // the window keeps its source. `services` must outlive the window.
+    StrengthWindow(std::unique_ptr<StrengthSource> source, platform::Services& services);
+    ~StrengthWindow() override;
+
+    // The report that Export PDF writes and Print prints.
+    platform::report::Report report() const;
+
+protected:
+    // Checks the source's masts again and shows the results.
+    void refresh() override;
+
+private:
+    void buildControls();
+    void showTexts(const StrengthTexts& texts);
+    QLabel* resultLabel(const ResultText& result);
+    void inputsEdited();
+    void print();
+
+    StrengthSource& source_;
+    StrengthInputBoxes* inputs_ = nullptr;
+    QFormLayout* results_ = nullptr;
+    QHash<QString, QLabel*> resultLabels_;
+    QHash<QString, QLabel*> resultCaptions_;
+    QLabel* woodValues_ = nullptr;
+    QTableView* bending_ = nullptr;
+    QTableView* buckling_ = nullptr;
+    QStandardItemModel* bendingModel_ = nullptr;
+    QStandardItemModel* bucklingModel_ = nullptr;
+    QListWidget* warnings_ = nullptr;
+
+    TextUnits units_;
+    double mastLength_ = 0;
+    StrengthTexts texts_;
+};
+
+} // namespace mastplan

@@ -1,0 +1,444 @@
+// The strength check window of the Plan menu on the real mast window: the
+// worked examples typed into its boxes, its warnings and unset states, the
+// units there and back, Open, the inputs kept between runs, the keyboard.
+#include "WindowFixture.h"
+
+#include "platform/ui/CheckBox.h"
+#include "tests/support/StrengthView.h"
+#include "tests/support/TestMain.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMenuBar>
+
+using namespace brastow;
+using namespace brastow::test;
+using testsupport::StrengthView;
+
+namespace {
+
+using Typed = QList<std::pair<QString, QString>>;
+
+// S 100, L 240, T 180, F 0, Inshore Cruiser, Sitka Spruce, Normal Wall.
+constexpr MastSettings Example1{240, 180, 0, 100, 0, 0, 0, 1, 3, 2};
+// S 300, L 360, T 300, F 60, masthead jib, Moderate Cruiser, Sitka Spruce.
+constexpr MastSettings Example3{360, 300, 60, 300, 0, 0, 1, 1, 3, 3};
+
+const QStringList BendingLabels{"lblRM30",     "lblRMMax", "lblPartnersDiameter", "lblStress30",     "lblStressMax",
+                                "lblSF30",     "lblSFMax", "lblDeflectionCE",     "lblDeflectionHead"};
+const QStringList StayedLabels{"lblCompression", "lblCrushingSolid", "lblCrushingHollow"};
+const QStringList ShareLabels{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
+const QStringList AllLabels = BendingLabels + StayedLabels + ShareLabels;
+
+const Typed Example1Inputs{{"spnDisplacement", "1543"}, {"spnGZ30", "9.0"},     {"spnGZMax", "16.0"},
+                           {"spnPartners", "24.0"},     {"spnTack", "54.0"},    {"spnHead", "232.0"},
+                           {"spnChainplate", "24.0"},   {"spnSpreaders", "120.0"}, {"spnHounds", "240.0"}};
+const Typed Example3Inputs{{"spnDisplacement", "5500"}, {"spnGZ30", "12.0"},    {"spnGZMax", "0"},
+                           {"spnPartners", "30.0"},     {"spnTack", "66.0"},    {"spnHead", "350.0"},
+                           {"spnChainplate", "40.0"},   {"spnSpreaders", "180.0"}, {"spnHounds", "354.0"}};
+
+void typeAll(const StrengthView& view, const Typed& inputs)
+{
+    for (const auto& [box, text] : inputs)
+        view.type(qPrintable(box), text);
+}
+
+QString labelLine(const QStringList& names, const QStringList& texts)
+{
+    QStringList line;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        line << names[i] + QLatin1Char('=') + texts.value(i);
+    return line.join(QLatin1Char(' '));
+}
+
+void clickUnits(WindowFixture& f)
+{
+    auto* units = testsupport::control<platform::CheckBox>(&f.win(), "chkUnits");
+    QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
+}
+
+} // namespace
+
+class StrengthWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void planMenuOpensOneWindow();
+    void startsWithDefaultsAndNothingSet();
+    void workedExamples_data();
+    void workedExamples();
+    void bendingRowsOfTheFirstExample();
+    void inputsThatCannotBeUsed_data();
+    void inputsThatCannotBeUsed();
+    void unitsThereAndBackTenTimes();
+    void followsAnOpenThatStops();
+    void inputsAreKeptBetweenRuns();
+    void tabReachesEveryControl();
+
+    // Each test starts from no kept inputs.
+    void init() { settings_ = std::make_unique<testsupport::OwnSettings>(); }
+    void cleanup() { settings_.reset(); }
+
+private:
+    std::unique_ptr<testsupport::OwnSettings> settings_;
+};
+
+void StrengthWindowTest::planMenuOpensOneWindow()
+{
+    WindowFixture f;
+    const QList<QAction*> items = f.win().menuBar()->actions().value(1)->menu()->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->objectName(), QStringLiteral("mnuStationTable"));
+    QCOMPARE(items[1]->objectName(), QStringLiteral("mnuStrengthCheck"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Strength &Check..."));
+
+    const QString texts = f.allTexts();
+    StrengthView view(f.win());
+    QVERIFY(view.window);
+    QVERIFY(view.window->isWindow());
+    QVERIFY(view.window->isVisible());
+    QCOMPARE(view.window->windowTitle(), QStringLiteral("Strength Check"));
+    QCOMPARE(view.control<QPushButton>("btnExportPdf")->text(), QStringLiteral("Export PDF..."));
+    QCOMPARE(view.control<QPushButton>("btnPrint")->text(), QStringLiteral("Print..."));
+
+    view.type("spnDisplacement", QStringLiteral("1543"));
+    view.window->close();
+    QCOMPARE(f.allTexts(), texts);
+    f.trigger("mnuStrengthCheck");
+    QVERIFY(view.window->isVisible());
+    QCOMPARE(view.control<QDoubleSpinBox>("spnDisplacement")->value(), 1543.0);
+    QCOMPARE(f.win().findChildren<QWidget*>(QStringLiteral("frmStrength")).size(), 1);
+}
+
+// A 240 in mast: the heights' shares of the length; nothing is checked until
+// the boat is entered.
+void StrengthWindowTest::startsWithDefaultsAndNothingSet()
+{
+    WindowFixture f;
+    f.setThroughControls(Example1);
+    StrengthView view(f.win());
+    struct Box {
+        const char* name;
+        double value, maximum;
+        int decimals;
+        const char* special;
+    };
+    for (const Box& b : {Box{"spnDisplacement", 0, 1000000, 0, "not set"}, Box{"spnGZ30", 0, 200, 1, "not set"},
+                         Box{"spnGZMax", 0, 200, 1, "estimate"}, Box{"spnPartners", 24, 240, 1, ""},
+                         Box{"spnTack", 48, 240, 1, ""}, Box{"spnHead", 228, 240, 1, ""},
+                         Box{"spnChainplate", 0, 400, 1, "not set"}, Box{"spnSpreaders", 120, 240, 1, "none"},
+                         Box{"spnHounds", 240, 240, 1, ""}}) {
+        auto* box = view.control<QDoubleSpinBox>(b.name);
+        QCOMPARE(box->value(), b.value);
+        QCOMPARE(box->minimum(), 0.0);
+        QCOMPARE(box->maximum(), b.maximum);
+        QCOMPARE(box->decimals(), b.decimals);
+        QCOMPARE(box->specialValueText(), QString::fromLatin1(b.special));
+    }
+    QCOMPARE(view.control<QDoubleSpinBox>("spnDisplacement")->text(), QStringLiteral("not set"));
+    auto* stepping = view.control<QComboBox>("cboStepping");
+    QCOMPARE(stepping->count(), 2);
+    QCOMPARE(stepping->itemText(0), QStringLiteral("Stepped on deck"));
+    QCOMPARE(stepping->itemText(1), QStringLiteral("Stepped on the keel"));
+    QCOMPARE(stepping->currentIndex(), 0);
+
+    for (const QString& name : AllLabels)
+        QCOMPARE(view.label(qPrintable(name)), QStringLiteral("–"));
+    QCOMPARE(view.warnings(), QStringList{"Enter the boat's displacement and its righting arm at 30° of heel."});
+    QVERIFY(view.label("lblWoodValues").contains(QStringLiteral("FPL-GTR-190")));
+    QVERIFY(view.label("lblWoodValues").startsWith(QStringLiteral("Sitka Spruce: modulus of rupture 10153 psi")));
+    QCOMPARE(view.label("lblFixedLine"),
+             QStringLiteral("A check against published rules of thumb for clear, straight-grained wood. "
+                            "Have a mast for a real boat reviewed by a designer."));
+
+    // The GZ alone is not enough.
+    view.type("spnDisplacement", QStringLiteral("1543"));
+    QCOMPARE(view.label("lblRM30"), QStringLiteral("–"));
+    QCOMPARE(view.warnings(), QStringList{"Enter the boat's displacement and its righting arm at 30° of heel."});
+    // Without the chainplate offset the stayed results are not set.
+    view.type("spnGZ30", QStringLiteral("9"));
+    QCOMPARE(view.label("lblRM30"), QStringLiteral("1157"));
+    for (const QString& name : StayedLabels)
+        QCOMPARE(view.label(qPrintable(name)), QStringLiteral("–"));
+    QVERIFY(view.rows("tblBuckling").isEmpty() ||
+            view.rows("tblBuckling").first().value(3) == QStringLiteral("–"));
+}
+
+void StrengthWindowTest::workedExamples_data()
+{
+    QTest::addColumn<MastSettings>("design");
+    QTest::addColumn<Typed>("inputs");
+    QTest::addColumn<int>("stepping");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QList<QStringList>>("buckling");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QString below18 = QStringLiteral("Safety factor at the largest righting moment is below 1.8.");
+    const QString estimated = QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
+    QTest::newRow("first example")
+        << Example1 << Example1Inputs << 0
+        << QStringList{"1157", "2057", "3.500", "3298", "5864", "3.08", "1.73", "3.27", "11.42",
+                       "868",  "29.26", "20.25", "2.1", "1.0", "0.7"}
+        << QList<QStringList>{{"Solid stayed", "0.0", "120.0", "1748", "2.01"},
+                              {"Solid stayed", "120.0", "240.0", "1152", "1.33"},
+                              {"Hollow stayed", "0.0", "120.0", "1780", "2.05"},
+                              {"Hollow stayed", "120.0", "240.0", "1173", "1.35"}}
+        << QStringList{below18, "The solid stayed mast's weakest panel has a safety factor below 2.0.",
+                       "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
+
+    MastSettings metric = Example1;
+    metric[LineUnits] = 1;
+    QTest::newRow("first design in metric")
+        << metric
+        << Typed{{"spnDisplacement", "700.0"}, {"spnGZ30", "23.0"},    {"spnGZMax", "40.0"},
+                 {"spnPartners", "61.0"},      {"spnTack", "137.0"},   {"spnHead", "589.0"},
+                 {"spnChainplate", "70.0"},    {"spnSpreaders", "305.0"}, {"spnHounds", "609.6"}}
+        << 0
+        << QStringList{"1579", "2746", "88.9", "22.88", "39.80", "3.06", "1.76", "83.5", "291.7", "3383"}
+        << QList<QStringList>{{"Solid stayed", "0.0", "305.0", "7767", "2.30"},
+                              {"Solid stayed", "305.0", "609.6", "5127", "1.52"},
+                              {"Hollow stayed", "0.0", "305.0", "7909", "2.34"},
+                              {"Hollow stayed", "305.0", "609.6", "5221", "1.54"}}
+        << QStringList{below18, "The solid stayed mast's weakest panel has a safety factor below 2.0.",
+                       "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
+
+    const QString unstayedHeavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
+    QTest::newRow("third example on deck")
+        << Example3 << Example3Inputs << 0
+        << QStringList{"5500", "8250", "6.462", "", "", "4.07", "2.72", "2.32", "8.45",
+                       "2475", "23.42", "16.21", "3.7", "1.4", "1.0"}
+        << QList<QStringList>{{"Solid stayed", "0.0", "180.0", "7466", "3.02"},
+                              {"Solid stayed", "180.0", "354.0", "8102", "3.27"},
+                              {"Hollow stayed", "0.0", "180.0", "7602", "3.07"},
+                              {"Hollow stayed", "180.0", "354.0", "8249", "3.33"}}
+        << QStringList{estimated, unstayedHeavy};
+    QTest::newRow("third example on the keel")
+        << Example3 << Example3Inputs << 1
+        << QStringList{"5500", "8250", "6.462", "", "", "4.07", "2.72", "2.32", "8.45",
+                       "2475", "23.42", "16.21", "3.7", "1.4", "1.0"}
+        << QList<QStringList>{{"Solid stayed", "30.0", "180.0", "11128", "4.50"},
+                              {"Solid stayed", "180.0", "354.0", "8102", "3.27"},
+                              {"Hollow stayed", "30.0", "180.0", "11331", "4.58"},
+                              {"Hollow stayed", "180.0", "354.0", "8249", "3.33"}}
+        << QStringList{estimated, unstayedHeavy};
+    MastSettings fir = Example3;
+    fir[LineWoodType] = 0;
+    QTest::newRow("third example in Douglas Fir")
+        << fir << Example3Inputs << 0
+        << QStringList{"5500", "8250", "", "", "", "4.95", "3.30", "", "", "2475", "", "", "4.7", "", ""}
+        << QList<QStringList>{{"Hollow stayed", "0.0", "180.0", "9432", "3.81"}}
+        << QStringList{estimated, unstayedHeavy};
+}
+
+// Every figure of the worked examples as the window shows it, typed into its
+// boxes; an empty expected text is not checked in that row.
+void StrengthWindowTest::workedExamples()
+{
+    QFETCH(MastSettings, design);
+    QFETCH(Typed, inputs);
+    QFETCH(int, stepping);
+    QFETCH(QStringList, labels);
+    QFETCH(QList<QStringList>, buckling);
+    QFETCH(QStringList, warnings);
+    WindowFixture f;
+    f.setThroughControls(design);
+    StrengthView view(f.win());
+    typeAll(view, inputs);
+    view.chooseStepping(stepping);
+
+    QStringList shown;
+    QStringList expected;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (labels[i].isEmpty())
+            continue;
+        shown << view.labels({AllLabels[i]});
+        expected << labelLine({AllLabels[i]}, {labels[i]});
+    }
+    QCOMPARE(shown, expected);
+    const QList<QStringList> rows = view.rows("tblBuckling");
+    for (const QStringList& row : buckling)
+        QVERIFY2(rows.contains(row), qPrintable(row.join(QLatin1Char(' '))));
+    QCOMPARE(view.warnings(), warnings);
+}
+
+void StrengthWindowTest::bendingRowsOfTheFirstExample()
+{
+    WindowFixture f;
+    f.setThroughControls(Example1);
+    StrengthView view(f.win());
+    typeAll(view, Example1Inputs);
+    QCOMPARE(view.header("tblBending"),
+             (QStringList{"Height (in)", "Diameter (in)", "Moment at 30° (ft·lbf)", "Stress at 30° (psi)", "SF at 30°",
+                          "SF at maximum"}));
+    const QList<QStringList> rows = view.rows("tblBending");
+    QCOMPARE(rows.size(), 12); // eleven stations and the masthead taper start
+    QCOMPARE(rows.first(), (QStringList{"24.0", "3.500", "1157", "3298", "3.08", "1.73"}));
+    QCOMPARE(rows[1], (QStringList{"45.6", "3.500", "877", "2501", "4.06", "2.28"}));
+    QVERIFY(rows.contains(QStringList{"180.0", "3.500", "19", "55", "> 100", "> 100"}));
+    QCOMPARE(rows.last(), (QStringList{"240.0", "2.100", "0", "0", "–", "–"}));
+    QCOMPARE(view.header("tblBuckling"),
+             (QStringList{"Mast", "From (in)", "To (in)", "Critical load (lbf)", "Safety factor"}));
+
+    clickUnits(f);
+    QCOMPARE(view.header("tblBending").value(2), QStringLiteral("Moment at 30° (N·m)"));
+    QCOMPARE(view.header("tblBending").value(3), QStringLiteral("Stress at 30° (MPa)"));
+    // The kept inches give the same safety factors in either unit.
+    QCOMPARE(view.rows("tblBending").first().mid(4), (QStringList{"3.08", "1.73"}));
+    QCOMPARE(view.control<QDoubleSpinBox>("spnPartners")->value(), 61.0);
+}
+
+void StrengthWindowTest::inputsThatCannotBeUsed_data()
+{
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QStringList>("unset");
+    QTest::newRow("tack at the partners") << Typed{{"spnTack", "24.0"}} << QStringLiteral("The tack must lie above the partners.")
+                                          << BendingLabels.mid(3);
+    QTest::newRow("head at the tack") << Typed{{"spnHead", "54.0"}} << QStringLiteral("The head must lie above the tack.")
+                                      << BendingLabels.mid(3);
+    QTest::newRow("hounds at the spreaders") << Typed{{"spnHounds", "120.0"}}
+                                             << QStringLiteral("The hounds must lie above the spreaders.")
+                                             << QStringList{};
+    QTest::newRow("chainplate not set") << Typed{{"spnChainplate", "0"}} << QString() << StayedLabels;
+    QTest::newRow("hounds at the foot") << Typed{{"spnSpreaders", "0"}, {"spnHounds", "0"}}
+                                        << QStringLiteral("The hounds must lie above the foot.") << QStringList{};
+}
+
+// An input out of order names itself; the results that need it show "–",
+// and nothing anywhere reads as an infinity or not a number.
+void StrengthWindowTest::inputsThatCannotBeUsed()
+{
+    QFETCH(Typed, typed);
+    QFETCH(QString, warning);
+    QFETCH(QStringList, unset);
+    WindowFixture f;
+    f.setThroughControls(Example1);
+    StrengthView view(f.win());
+    typeAll(view, Example1Inputs);
+    typeAll(view, typed);
+    if (!warning.isEmpty())
+        QVERIFY2(view.warnings().contains(warning), qPrintable(view.warnings().join(QLatin1Char('|'))));
+    for (const QString& name : unset)
+        QCOMPARE(view.labels({name}), labelLine({name}, {QStringLiteral("–")}));
+    QStringList everything;
+    for (const QString& name : AllLabels)
+        everything << view.label(qPrintable(name));
+    for (const QStringList& row : view.rows("tblBending") + view.rows("tblBuckling"))
+        everything << row;
+    for (const QString& text : everything) {
+        QVERIFY2(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(text));
+    }
+}
+
+// Every input comes back exactly as typed however often the units switch.
+void StrengthWindowTest::unitsThereAndBackTenTimes()
+{
+    WindowFixture f;
+    f.setThroughControls(Example1);
+    StrengthView view(f.win());
+    const Typed typed{{"spnDisplacement", "1543"}, {"spnGZ30", "9.3"},       {"spnGZMax", "16.1"},
+                      {"spnPartners", "24.7"},     {"spnTack", "54.3"},      {"spnHead", "232.9"},
+                      {"spnChainplate", "24.1"},   {"spnSpreaders", "120.3"}, {"spnHounds", "239.9"}};
+    typeAll(view, typed);
+    QStringList results;
+    for (const QString& name : AllLabels)
+        results << view.label(qPrintable(name));
+    for (int round = 0; round < 10; ++round) {
+        clickUnits(f);
+        QCOMPARE(view.control<QDoubleSpinBox>("spnHead")->decimals(), 1);
+        QCOMPARE(view.control<QDoubleSpinBox>("spnDisplacement")->decimals(), 1);
+        clickUnits(f);
+        for (const auto& [box, text] : typed)
+            QCOMPARE(view.control<QDoubleSpinBox>(qPrintable(box))->text(), text);
+    }
+    QStringList after;
+    for (const QString& name : AllLabels)
+        after << view.label(qPrintable(name));
+    QCOMPARE(after, results);
+
+    // What is typed in centimetres comes back in centimetres.
+    clickUnits(f);
+    view.type("spnPartners", QStringLiteral("61.3"));
+    for (int round = 0; round < 10; ++round) {
+        clickUnits(f);
+        clickUnits(f);
+    }
+    QCOMPARE(view.control<QDoubleSpinBox>("spnPartners")->text(), QStringLiteral("61.3"));
+}
+
+// A file whose fifth line cannot be used stops there: the main window keeps
+// the lines before it, and the strength window shows what a window opened on
+// that main window shows.
+void StrengthWindowTest::followsAnOpenThatStops()
+{
+    WindowFixture f;
+    StrengthView view(f.win());
+    typeAll(view, Example1Inputs);
+    f.open(f.write(QStringLiteral("stops.mst"), mastLines({"240", "180", "0", "100", "7", "0", "0", "1", "3", "2"})));
+    QCOMPARE(f.settings()[LineMastLength], 240);
+    QCOMPARE(f.services.messages().size(), 1);
+
+    WindowFixture fresh;
+    fresh.setThroughControls(f.settings());
+    StrengthView reference(fresh.win());
+    for (const auto& [box, text] : Example1Inputs)
+        reference.type(qPrintable(box), view.control<QDoubleSpinBox>(qPrintable(box))->text());
+    for (const QString& name : AllLabels)
+        QCOMPARE(view.labels({name}), reference.labels({name}));
+    QCOMPARE(view.rows("tblBending"), reference.rows("tblBending"));
+    QCOMPARE(view.rows("tblBuckling"), reference.rows("tblBuckling"));
+    QCOMPARE(view.warnings(), reference.warnings());
+}
+
+void StrengthWindowTest::inputsAreKeptBetweenRuns()
+{
+    {
+        WindowFixture f;
+        f.setThroughControls(Example1);
+        StrengthView view(f.win());
+        typeAll(view, Example1Inputs);
+        view.chooseStepping(1);
+    }
+    WindowFixture f;
+    StrengthView view(f.win());
+    for (const auto& [box, text] : Example1Inputs)
+        QCOMPARE(view.control<QDoubleSpinBox>(qPrintable(box))->text(),
+                 view.control<QDoubleSpinBox>(qPrintable(box))->maximum() < text.toDouble()
+                     ? view.control<QDoubleSpinBox>(qPrintable(box))->textFromValue(
+                           view.control<QDoubleSpinBox>(qPrintable(box))->maximum())
+                     : text);
+    QCOMPARE(view.control<QComboBox>("cboStepping")->currentIndex(), 1);
+}
+
+// Tab from the first box walks every control of the window, buttons
+// included, and each table is one stop.
+void StrengthWindowTest::tabReachesEveryControl()
+{
+    WindowFixture f;
+    StrengthView view(f.win());
+    QApplication::setActiveWindow(view.window);
+    QVERIFY(QTest::qWaitForWindowActive(view.window));
+    auto* first = view.control<QWidget>("spnDisplacement");
+    first->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        // A spin box's focus is on its line edit.
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        const QString name = focus ? focus->objectName() : QString();
+        if (!reached.isEmpty() && name == reached.first())
+            break;
+        if (!reached.contains(name))
+            reached << name;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(reached,
+             (QStringList{"spnDisplacement", "spnGZ30", "spnGZMax", "spnPartners", "spnTack", "spnHead", "cboStepping",
+                          "spnChainplate", "spnSpreaders", "spnHounds", "tblBending", "tblBuckling",
+                          "lstStrengthWarnings", "btnExportPdf", "btnPrint"}));
+}
+
+MAST_TEST_MAIN(StrengthWindowTest)
+#include "tst_strength_window.moc"

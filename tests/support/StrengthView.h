@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+namespace testsupport {
+
+// Settings of a folder of their own while it lasts, so that what one test
+// keeps is not what the next one starts with, and no user's settings are
+// read or written. Made before the windows.
+struct OwnSettings {
+    OwnSettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    }
+    QTemporaryDir dir;
+};
+
+// The strength window of either program, opened from the Plan menu of
+// `mainWindow`, and what it shows, read off its controls.
+struct StrengthView {
+    explicit StrengthView(QWidget& mainWindow) : main(mainWindow)
+    {
+        testsupport::control<QAction>(&main, "mnuStrengthCheck")->trigger();
+        window = testsupport::control<QWidget>(&main, "frmStrength");
+    }
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        return testsupport::control<T>(window, name);
+    }
+
+    QString label(const char* name) const { return control<QLabel>(name)->text(); }
+    // "lblRM30=1157 lblSF30=3.08 ..." for the labels named.
+    QString labels(const QStringList& names) const
+    {
+        QStringList texts;
+        for (const QString& name : names)
+            texts << name + QLatin1Char('=') + label(qPrintable(name));
+        return texts.join(QLatin1Char(' '));
+    }
+
+    static QList<QStringList> rowsOf(const QAbstractItemModel& model)
+    {
+        QList<QStringList> rows;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < model.columnCount(); ++c)
+                row << model.index(r, c).data().toString();
+            rows << row;
+        }
+        return rows;
+    }
+    static QStringList headerOf(const QAbstractItemModel& model)
+    {
+        QStringList header;
+        for (int c = 0; c < model.columnCount(); ++c)
+            header << model.headerData(c, Qt::Horizontal).toString();
+        return header;
+    }
+    QList<QStringList> rows(const char* table) const { return rowsOf(*control<QTableView>(table)->model()); }
+    QStringList header(const char* table) const { return headerOf(*control<QTableView>(table)->model()); }
+
+    QStringList warnings() const
+    {
+        QStringList lines;
+        const auto* list = control<QListWidget>("lstStrengthWarnings");
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+
+    // As a user types a number into a spin box: select all, type, Enter.
+    void type(const char* spinBox, const QString& text) const
+    {
+        auto* box = control<QAbstractSpinBox>(spinBox);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    // As a user picks a stepping: the arrow keys on the focused list.
+    void chooseStepping(int index) const
+    {
+        auto* list = control<QComboBox>("cboStepping");
+        list->setFocus();
+        while (list->currentIndex() < index)
+            QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > index)
+            QTest::keyClick(list, Qt::Key_Up);
+    }
+
+    QWidget& main;
+    QWidget* window = nullptr;
+};
+
+} // namespace testsupport
