@@ -25,18 +25,23 @@ QString centreCaption(bool metric)
                   : QStringLiteral("Centre of gravity above the foot (in)");
 }
 
+platform::report::Report::Fields designFields(const DesignInputs& design, const QString& staves)
+{
+    return {
+        {QStringLiteral("Number of sections"), QString::number(design.sections)},
+        {QStringLiteral("Construction"), constructionName(design)},
+        {QStringLiteral("Minimum wall thickness"), QStringLiteral("%1 % of the diameter").arg(design.wallPercent)},
+        {QStringLiteral("Staves"), staves},
+        {QStringLiteral("Units"), design.metric ? QStringLiteral("millimetres") : QStringLiteral("inches")},
+    };
+}
+
 platform::report::Report scheduleReport(const ScheduleReportInputs& in)
 {
     const bool metric = in.design.metric;
     platform::report::Report report(QStringLiteral("Stave Schedule"));
     report.addHeading(QStringLiteral("Design"));
-    report.addFields({
-        {QStringLiteral("Number of sections"), QString::number(in.design.sections)},
-        {QStringLiteral("Construction"), constructionName(in.design)},
-        {QStringLiteral("Minimum wall thickness"), QStringLiteral("%1 % of the diameter").arg(in.design.wallPercent)},
-        {QStringLiteral("Staves"), in.staves},
-        {QStringLiteral("Units"), metric ? QStringLiteral("millimetres") : QStringLiteral("inches")},
-    });
+    report.addFields(designFields(in.design, in.staves));
 
     report.addHeading(QStringLiteral("Taper"));
     QList<QStringList> taper;

@@ -29,6 +29,10 @@ struct ScheduleReportInputs {
     std::optional<DesignWeight> designWeight;
 };
 
+// The design's lines of the report: the sections window's choices, the
+// thickness rule as chosen and the units.
+platform::report::Report::Fields designFields(const DesignInputs& design, const QString& staves);
+
 // The report that the stave schedule's Export PDF writes and Print prints:
 // the design, the taper, the schedule, the cutting list with its inputs and
 // the weight as built, in the design's units.

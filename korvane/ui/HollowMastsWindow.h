@@ -13,6 +13,10 @@
 class QLineEdit;
 class QMenu;
 
+namespace mastplan {
+class StrengthWindow;
+}
+
 namespace platform {
 class CheckBox;
 class CircleShape;
@@ -101,6 +105,9 @@ private:
     void mnuSectionTemplate_Click();
     void BuildPlanMenu();
     void mnuStaveSchedule_Click();
+    void mnuStrengthCheck_Click();
+    // The stave schedule window, made hidden on the first call and kept.
+    StaveScheduleWindow* madeStaveSchedule();
     // Hands the stave schedule's stations to the section template as its
     // further sources, when both windows exist.
     void passStationsToTemplate();
@@ -134,6 +141,7 @@ private:
     QMenu* planMenu_ = nullptr;
     StaveScheduleWindow* staveSchedule_ = nullptr; // a child window, kept once opened
     TemplateWindow* sectionTemplate_ = nullptr;    // likewise
+    mastplan::StrengthWindow* strength_ = nullptr; // likewise
 };
 
 } // namespace korvane

@@ -50,6 +50,13 @@ void StaveScheduleWindow::importMast()
     setStations(design.stations);
 }
 
+platform::report::Report::Fields StaveScheduleWindow::designFields() const
+{
+    platform::report::Report::Fields fields = schedule::designFields(inputs_, thickness_->currentText());
+    fields.append({QStringLiteral("Wood"), wood_->currentText()});
+    return fields;
+}
+
 platform::report::Report StaveScheduleWindow::report() const
 {
     return scheduleReport({inputs_, thickness_->currentText(), rows_, cuttingGroup_->inputFields(), cutting_,

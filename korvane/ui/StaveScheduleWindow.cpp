@@ -191,6 +191,11 @@ ThicknessRule StaveScheduleWindow::rule() const
     return thickness_->currentIndex() == 1 ? ThicknessRule::ConstantWallFraction : ThicknessRule::ConstantThickness;
 }
 
+int StaveScheduleWindow::woodIndex() const
+{
+    return std::clamp(wood_->currentIndex(), 0, static_cast<int>(woods().size()) - 1);
+}
+
 void StaveScheduleWindow::setStations(const std::vector<Station>& stations)
 {
     taper_->setStations(stations);
@@ -215,9 +220,7 @@ void StaveScheduleWindow::refresh()
 
     rows_ = staveRows(check.stations, inputs_, rule());
     cutting_ = schedule::cuttingList(rows_, inputs_.sections, cuttingGroup_->inputs());
-    const std::vector<Wood> list = woods();
-    const int wood = std::clamp(wood_->currentIndex(), 0, static_cast<int>(list.size()) - 1);
-    weight_ = weightAsBuilt(rows_, inputs_, rule(), list[static_cast<std::size_t>(wood)].density);
+    weight_ = weightAsBuilt(rows_, inputs_, rule(), woods()[static_cast<std::size_t>(woodIndex())].density);
 
     QList<QStringList> texts;
     for (const StaveRow& row : rows_)

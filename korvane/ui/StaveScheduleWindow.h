@@ -41,6 +41,13 @@ public:
     const schedule::CuttingList& cuttingList() const { return cutting_; }
     const schedule::MastWeight& weight() const { return weight_; }
 
+    // The rule the staves are sized by, and the position of the wood in
+    // schedule::woods().
+    schedule::ThicknessRule rule() const;
+    int woodIndex() const;
+    // The design as the report lists it, with the wood.
+    platform::report::Report::Fields designFields() const;
+
     // Replaces the stations (inches) and recalculates.
     void setStations(const std::vector<schedule::Station>& stations);
 
@@ -61,7 +68,6 @@ private:
     QWidget* buildWeight();
     QTableView* buildSchedule();
     void showWeight();
-    schedule::ThicknessRule rule() const;
 
     void addStation();
     void removeStation();

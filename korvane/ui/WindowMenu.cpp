@@ -2,6 +2,9 @@
 #include "HollowMastsWindow.h"
 #include "StaveScheduleWindow.h"
 #include "TemplateWindow.h"
+#include "ScheduleStrengthSource.h"
+
+#include "plan/ui/StrengthWindow.h"
 
 #include "platform/ui/MenuKeys.h"
 
@@ -47,18 +50,35 @@ void HollowMastsWindow::BuildPlanMenu()
     };
     item("mnuStaveSchedule", "&Stave Schedule...", &HollowMastsWindow::mnuStaveSchedule_Click);
     item("mnuSectionTemplate", "Section &Template...", &HollowMastsWindow::mnuSectionTemplate_Click);
+    item("mnuStrengthCheck", "Strength &Check...", &HollowMastsWindow::mnuStrengthCheck_Click);
 }
 
-void HollowMastsWindow::mnuStaveSchedule_Click()
+StaveScheduleWindow* HollowMastsWindow::madeStaveSchedule()
 {
-    if (ended_)
-        return;
     if (!staveSchedule_) {
         staveSchedule_ = new StaveScheduleWindow(*this, services_);
         connect(staveSchedule_, &StaveScheduleWindow::rowsChanged, this, &HollowMastsWindow::passStationsToTemplate);
         linkPlanWindows();
     }
-    staveSchedule_->open();
+    return staveSchedule_;
+}
+
+void HollowMastsWindow::mnuStaveSchedule_Click()
+{
+    if (!ended_)
+        madeStaveSchedule()->open();
+}
+
+// The strength check reads the stave schedule's mast, so the schedule is
+// made (hidden) with it.
+void HollowMastsWindow::mnuStrengthCheck_Click()
+{
+    if (ended_)
+        return;
+    if (!strength_)
+        strength_ = new mastplan::StrengthWindow(std::make_unique<ScheduleStrengthSource>(*this, *madeStaveSchedule()),
+                                                 services_);
+    strength_->open();
 }
 
 void HollowMastsWindow::mnuOpen_Click()

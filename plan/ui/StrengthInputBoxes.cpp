@@ -33,26 +33,33 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form) : QOb
             caption->setBuddy(stepping_);
             form.addRow(caption, stepping_);
             connect(stepping_, &QComboBox::currentIndexChanged, this, [this](int index) {
-                state_.stepping = index == 1 ? Stepping::OnKeel : Stepping::OnDeck;
-                if (!showing_)
-                    emit edited();
+                steppingValue_ = index == 1 ? Stepping::OnKeel : Stepping::OnDeck;
+                if (showing_)
+                    return;
+                saveStepping(steppingValue_);
+                emit edited();
             });
         }
     }
 }
 
-void StrengthInputBoxes::restore(const StrengthInputState& state)
+void StrengthInputBoxes::restore(const KeptInputs& kept)
 {
-    state_ = state;
-    haveValues_ = true;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        if (kept.values[i]) {
+            values_[i] = *kept.values[i];
+            haveValue_[i] = true;
+        }
+    }
     showing_ = true;
-    stepping_->setCurrentIndex(state_.stepping == Stepping::OnKeel ? 1 : 0);
+    if (kept.stepping)
+        stepping_->setCurrentIndex(*kept.stepping == Stepping::OnKeel ? 1 : 0);
     showing_ = false;
 }
 
 double StrengthInputBoxes::shownOf(std::size_t i) const
 {
-    const KeptInput& kept = state_.values[i];
+    const KeptInput& kept = values_[i];
     if (kept.metric == units_.metric)
         return kept.value;
     const StrengthInput input = AllStrengthInputs[i];
@@ -64,11 +71,13 @@ void StrengthInputBoxes::show(TextUnits units, double mastLength)
     units_ = units;
     if (mastLength > 0)
         mastLength_ = mastLength;
-    if (!haveValues_ && mastLength > 0) {
+    if (mastLength > 0) {
         const std::array<double, AllStrengthInputs.size()> defaults = defaultShownValues(mastLength, units);
-        for (std::size_t i = 0; i < defaults.size(); ++i)
-            state_.values[i] = {defaults[i], units.metric};
-        haveValues_ = true;
+        for (std::size_t i = 0; i < defaults.size(); ++i) {
+            if (!haveValue_[i])
+                values_[i] = {defaults[i], units.metric};
+            haveValue_[i] = true;
+        }
     }
     showing_ = true;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -86,10 +95,10 @@ void StrengthInputBoxes::show(TextUnits units, double mastLength)
 StrengthInputs StrengthInputBoxes::inputs() const
 {
     StrengthInputs inputs;
-    inputs.stepping = state_.stepping;
+    inputs.stepping = steppingValue_;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const StrengthInput input = AllStrengthInputs[i];
-        const KeptInput& kept = state_.values[i];
+        const KeptInput& kept = values_[i];
         const double maximum = boxes_[i]->maximum();
         const double internal = shownOf(i) > maximum ? internalValue(input, maximum, units_)
                                                      : internalValue(input, kept.value, {units_.program, kept.metric});
@@ -102,7 +111,9 @@ void StrengthInputBoxes::typed(std::size_t i, double value)
 {
     if (showing_)
         return;
-    state_.values[i] = {value, units_.metric};
+    values_[i] = {value, units_.metric};
+    haveValue_[i] = true;
+    saveStrengthInput(i, values_[i]);
     emit edited();
 }
 

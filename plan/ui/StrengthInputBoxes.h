@@ -27,10 +27,9 @@ public:
     // The controls as children of `parent`, in tab order, one form row each.
     StrengthInputBoxes(QWidget* parent, QFormLayout& form);
 
-    // Values kept from an earlier run; without them, the first mast shown
-    // gives the defaults.
-    void restore(const StrengthInputState& state);
-    const StrengthInputState& state() const { return state_; }
+    // Values kept from an earlier run; those missing take their defaults
+    // from the first mast shown. Each change is kept again as it is made.
+    void restore(const KeptInputs& kept);
 
     // Shows the inputs in `units` for a mast of `mastLength` inches; a mast
     // of no length keeps the ranges of the last one.
@@ -50,8 +49,11 @@ private:
     std::array<QDoubleSpinBox*, AllStrengthInputs.size()> boxes_{};
     std::array<QLabel*, AllStrengthInputs.size()> captions_{};
     QComboBox* stepping_ = nullptr;
-    StrengthInputState state_;
-    bool haveValues_ = false;
+    std::array<KeptInput, AllStrengthInputs.size()> values_{};
+    // Those of values_ that hold a value typed or kept, the rest waiting for
+    // their defaults.
+    std::array<bool, AllStrengthInputs.size()> haveValue_{};
+    Stepping steppingValue_ = Stepping::OnDeck;
     TextUnits units_;
     double mastLength_ = 0;
     bool showing_ = false;

@@ -1,52 +1,47 @@
 #include "StrengthInputStore.h"
 
-#include <QSettings>
-
-#include <cmath>
+#include "platform/settings/InputSettings.h"
 
 namespace mastplan {
 
 namespace {
 
-const QString Group = QStringLiteral("StrengthCheck");
-const QString SteppingKey = QStringLiteral("cboStepping");
+const platform::InputSettings& settings()
+{
+    static const platform::InputSettings kept(QStringLiteral("frmStrength"));
+    return kept;
+}
 
-QString metricKey(const char* objectName) { return QString::fromLatin1(objectName) + QStringLiteral("Metric"); }
+const QString SteppingKey = QString::fromLatin1(SteppingObjectName);
+
+QString valueKey(std::size_t i) { return QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], {}, 0).objectName); }
+QString metricKey(std::size_t i) { return valueKey(i) + QStringLiteral("Metric"); }
 
 // Larger than any spin box of the window takes.
 constexpr double LargestKeptValue = 1e7;
 
 } // namespace
 
-std::optional<StrengthInputState> loadStrengthInputs()
+KeptInputs loadStrengthInputs()
 {
-    QSettings settings;
-    settings.beginGroup(Group);
-    if (settings.childKeys().isEmpty())
-        return std::nullopt;
-    StrengthInputState state;
+    KeptInputs kept;
     for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
-        const char* name = spinBoxSpec(AllStrengthInputs[i], {}, 0).objectName;
-        bool ok = false;
-        const double value = settings.value(QString::fromLatin1(name)).toDouble(&ok);
-        if (!ok || !std::isfinite(value) || value < 0 || value > LargestKeptValue)
-            return std::nullopt;
-        state.values[i] = {value, settings.value(metricKey(name)).toBool()};
+        const std::optional<double> value = settings().number(valueKey(i));
+        const std::optional<bool> metric = settings().truth(metricKey(i));
+        if (value && metric && *value >= 0 && *value <= LargestKeptValue)
+            kept.values[i] = KeptInput{*value, *metric};
     }
-    state.stepping = settings.value(SteppingKey).toInt() == 1 ? Stepping::OnKeel : Stepping::OnDeck;
-    return state;
+    if (const std::optional<int> stepping = settings().whole(SteppingKey, 0, 1))
+        kept.stepping = *stepping == 1 ? Stepping::OnKeel : Stepping::OnDeck;
+    return kept;
 }
 
-void saveStrengthInputs(const StrengthInputState& state)
+void saveStrengthInput(std::size_t input, const KeptInput& kept)
 {
-    QSettings settings;
-    settings.beginGroup(Group);
-    for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
-        const char* name = spinBoxSpec(AllStrengthInputs[i], {}, 0).objectName;
-        settings.setValue(QString::fromLatin1(name), state.values[i].value);
-        settings.setValue(metricKey(name), state.values[i].metric);
-    }
-    settings.setValue(SteppingKey, state.stepping == Stepping::OnKeel ? 1 : 0);
+    settings().setNumber(valueKey(input), kept.value);
+    settings().setValue(metricKey(input), kept.metric);
 }
+
+void saveStepping(Stepping stepping) { settings().setValue(SteppingKey, stepping == Stepping::OnKeel ? 1 : 0); }
 
 } // namespace mastplan

@@ -14,16 +14,18 @@ struct KeptInput {
     bool metric = false;
 };
 
-// The strength window's inputs as the user left them.
-struct StrengthInputState {
-    std::array<KeptInput, AllStrengthInputs.size()> values{};
-    Stepping stepping = Stepping::OnDeck;
+// The strength window's inputs as the user left them in an earlier run;
+// what was not kept, or does not fit, is nothing and takes its default.
+struct KeptInputs {
+    std::array<std::optional<KeptInput>, AllStrengthInputs.size()> values{};
+    std::optional<Stepping> stepping;
 };
 
-// The inputs remembered between runs, per user, in the program's settings;
-// nullopt when none were kept yet, or when a stored value is not a usable
-// number (then the window starts from its defaults).
-std::optional<StrengthInputState> loadStrengthInputs();
-void saveStrengthInputs(const StrengthInputState& state);
+// The inputs remembered between runs, per user, in the program's settings
+// (nothing while inputs are not remembered). Each change is written as it
+// is made.
+KeptInputs loadStrengthInputs();
+void saveStrengthInput(std::size_t input, const KeptInput& kept);
+void saveStepping(Stepping stepping);
 
 } // namespace mastplan

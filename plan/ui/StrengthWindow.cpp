@@ -3,6 +3,9 @@
 #include "StrengthInputBoxes.h"
 
 #include "plan/strength/StrengthReport.h"
+#include "platform/ui/TextCellDelegate.h"
+#include "platform/ui/TextTableModel.h"
+#include "platform/ui/ValueLabel.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,7 +15,6 @@
 #include <QListWidget>
 #include <QPagedPaintDevice>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,41 +22,12 @@ namespace mastplan {
 
 namespace {
 
-// Stand-in until the plan windows' read-only text model is in platform/ui:
-// gives the model the texts, touching only the cells that differ.
-void setTableTexts(QStandardItemModel& model, const QStringList& header, const QList<QStringList>& rows)
-{
-    if (model.columnCount() != header.size())
-        model.setColumnCount(int(header.size()));
-    for (int c = 0; c < header.size(); ++c) {
-        if (model.headerData(c, Qt::Horizontal).toString() != header[c])
-            model.setHeaderData(c, Qt::Horizontal, header[c]);
-    }
-    if (model.rowCount() != rows.size())
-        model.setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < header.size(); ++c) {
-            const QString text = rows[r].value(c);
-            QStandardItem* item = model.item(r, c);
-            if (!item) {
-                item = new QStandardItem;
-                item->setEditable(false);
-                // Names on the left, numbers on the right.
-                item->setTextAlignment((!text.isEmpty() && text[0].isLetter() ? Qt::AlignLeft : Qt::AlignRight)
-                                       | Qt::AlignVCenter);
-                model.setItem(r, c, item);
-            }
-            if (item->text() != text)
-                item->setText(text);
-        }
-    }
-}
-
-QTableView* resultTable(const char* name, QStandardItemModel* model, QWidget* parent)
+QTableView* resultTable(const char* name, platform::TextTableModel* model, QWidget* parent)
 {
     auto* table = new QTableView(parent);
     table->setObjectName(QString::fromLatin1(name));
     table->setModel(model);
+    table->setItemDelegate(new platform::TextCellDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // One stop in the tab order: Tab leaves the table.
@@ -87,9 +60,8 @@ StrengthWindow::StrengthWindow(std::unique_ptr<StrengthSource> source, platform:
 {
     source_.setParent(this);
     buildControls();
-    if (const std::optional<StrengthInputState> kept = loadStrengthInputs())
-        inputs_->restore(*kept);
-    connect(inputs_, &StrengthInputBoxes::edited, this, &StrengthWindow::inputsEdited);
+    inputs_->restore(loadStrengthInputs());
+    connect(inputs_, &StrengthInputBoxes::edited, this, &StrengthWindow::refresh);
     follow(source_);
     refresh();
 }
@@ -112,8 +84,10 @@ void StrengthWindow::buildControls()
     woodValues_ = wrappedLine(QString(), this);
     woodValues_->setObjectName(QStringLiteral("lblWoodValues"));
 
-    bendingModel_ = new QStandardItemModel(this);
-    bucklingModel_ = new QStandardItemModel(this);
+    bendingModel_ = new platform::TextTableModel(this);
+    bucklingModel_ = new platform::TextTableModel(this);
+    // The mast's name.
+    bucklingModel_->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     bending_ = resultTable("tblBending", bendingModel_, this);
     buckling_ = resultTable("tblBuckling", bucklingModel_, this);
 
@@ -170,10 +144,7 @@ QLabel* StrengthWindow::resultLabel(const ResultText& result)
     if (QLabel* label = resultLabels_.value(result.objectName))
         return label;
     auto* caption = new QLabel(this);
-    auto* label = new QLabel(this);
-    label->setObjectName(result.objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* label = new platform::ValueLabel(qPrintable(result.objectName), QStringLiteral("0000000.00"), this);
     results_->addRow(caption, label);
     resultLabels_.insert(result.objectName, label);
     resultCaptions_.insert(result.objectName, caption);
@@ -192,19 +163,13 @@ void StrengthWindow::showTexts(const StrengthTexts& texts)
     }
     if (woodValues_->text() != texts.woodValues)
         woodValues_->setText(texts.woodValues);
-    setTableTexts(*bendingModel_, texts.bendingHeader, texts.bendingRows);
-    setTableTexts(*bucklingModel_, texts.bucklingHeader, texts.bucklingRows);
+    bendingModel_->setTexts(texts.bendingHeader, texts.bendingRows);
+    bucklingModel_->setTexts(texts.bucklingHeader, texts.bucklingRows);
     if (texts.warnings != texts_.warnings || warnings_->count() != texts.warnings.size()) {
         warnings_->clear();
         warnings_->addItems(texts.warnings);
     }
     texts_ = texts;
-}
-
-void StrengthWindow::inputsEdited()
-{
-    saveStrengthInputs(inputs_->state());
-    refresh();
 }
 
 platform::report::Report StrengthWindow::report() const

@@ -13,8 +13,11 @@
 class QFormLayout;
 class QLabel;
 class QListWidget;
-class QStandardItemModel;
 class QTableView;
+
+namespace platform {
+class TextTableModel;
+}
 
 namespace mastplan {
 
@@ -43,7 +46,6 @@ private:
     void buildControls();
     void showTexts(const StrengthTexts& texts);
     QLabel* resultLabel(const ResultText& result);
-    void inputsEdited();
     void print();
 
     StrengthSource& source_;
@@ -54,8 +56,8 @@ private:
     QLabel* woodValues_ = nullptr;
     QTableView* bending_ = nullptr;
     QTableView* buckling_ = nullptr;
-    QStandardItemModel* bendingModel_ = nullptr;
-    QStandardItemModel* bucklingModel_ = nullptr;
+    platform::TextTableModel* bendingModel_ = nullptr;
+    platform::TextTableModel* bucklingModel_ = nullptr;
     QListWidget* warnings_ = nullptr;
 
     TextUnits units_;

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "platform/ui/CheckBox.h"
+#include "tests/support/SettingsSandbox.h"
 #include "tests/support/StrengthView.h"
 #include "tests/support/TestMain.h"
 
@@ -75,11 +76,11 @@ private slots:
     void tabReachesEveryControl();
 
     // Each test starts from no kept inputs.
-    void init() { settings_ = std::make_unique<testsupport::OwnSettings>(); }
+    void init() { settings_ = std::make_unique<testsupport::SettingsSandbox>(); }
     void cleanup() { settings_.reset(); }
 
 private:
-    std::unique_ptr<testsupport::OwnSettings> settings_;
+    std::unique_ptr<testsupport::SettingsSandbox> settings_;
 };
 
 void StrengthWindowTest::planMenuOpensOneWindow()

@@ -9,25 +9,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 namespace testsupport {
-
-// Settings of a folder of their own while it lasts, so that what one test
-// keeps is not what the next one starts with, and no user's settings are
-// read or written. Made before the windows.
-struct OwnSettings {
-    OwnSettings()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    }
-    QTemporaryDir dir;
-};
 
 // The strength window of either program, opened from the Plan menu of
 // `mainWindow`, and what it shows, read off its controls.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plan/ui/StrengthSource.h"
+
+namespace korvane {
+
+class HollowMastsWindow;
+class StaveScheduleWindow;
+
+// The stave schedule's mast as the strength window checks it: the
+// schedule's taper, thickness rule and wood with the sections window's
+// number of sections, construction, wall and units, heights above the
+// taper's lowest station. Follows both windows live; a hidden schedule is
+// brought up to date before its mast is read.
+class ScheduleStrengthSource final : public mastplan::StrengthSource {
+    Q_OBJECT
+public:
+    ScheduleStrengthSource(HollowMastsWindow& sections, StaveScheduleWindow& schedule);
+
+    QWidget& mainWindow() const override;
+    mastplan::MastSet masts() override;
+    mastplan::TextUnits units() const override;
+    platform::report::Report::Fields designFields() const override;
+
+private:
+    void sectionsChanged();
+
+    HollowMastsWindow& sections_;
+    StaveScheduleWindow& schedule_;
+    // The schedule recalculates because its mast is being read, not because
+    // anything changed.
+    bool catchingUp_ = false;
+};
+
+} // namespace korvane

@@ -1,0 +1,279 @@
+// The strength check window of korvane's Plan menu: the stave-built mast of
+// the stave schedule, the worked example typed into its boxes, the schedule's
+// rule and wood and the sections window followed live, the schedule with too
+// few stations, and the report.
+#include "WindowFixture.h"
+
+#include "brastow/format/MastFile.h"
+#include "korvane/ui/StaveScheduleWindow.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/SettingsSandbox.h"
+#include "tests/support/StrengthView.h"
+#include "tests/support/TestMain.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QRegularExpression>
+
+using namespace korvane;
+using namespace korvane::test;
+using testsupport::StrengthView;
+
+namespace {
+
+// Length 216, masthead taper from 144, sail area 100, "Sitka Spruce ",
+// "Inshore Cruiser": the stave schedule's worked import.
+const brastow::MastSettings ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
+
+using Typed = QList<std::pair<QString, QString>>;
+const Typed ExampleInputs{{"spnDisplacement", "600"}, {"spnGZ30", "5.0"},     {"spnGZMax", "9.0"},
+                          {"spnPartners", "24.0"},    {"spnTack", "40.0"},    {"spnHead", "210.0"},
+                          {"spnChainplate", "20.0"},  {"spnSpreaders", "0"},  {"spnHounds", "180.0"}};
+
+const QStringList ResultLabels{"lblRM30",         "lblRMMax",          "lblPartnersDiameter", "lblStress30",
+                               "lblStressMax",    "lblSF30",           "lblSFMax",            "lblDeflectionCE",
+                               "lblDeflectionHead", "lblCompression",  "lblCrushing",         "lblWeightShare"};
+
+// The sections window at start-up with the example imported into the stave
+// schedule, and the strength window opened beside it.
+struct StrengthFixture : WindowFixture {
+    StrengthFixture()
+    {
+        window.show();
+        choose("mnuStaveSchedule");
+        schedule = window.staveScheduleWindow();
+        services.queueOpen(write(QStringLiteral("design.mst"), brastow::mastFileBytes(ExampleDesign)));
+        QTest::mouseClick(in<QPushButton>("btnImportMast"), Qt::LeftButton);
+        view = std::make_unique<StrengthView>(window);
+    }
+    template <class T>
+    T* in(const char* name) { return testsupport::control<T>(schedule, name); }
+    void chooseEntry(const char* combo, int index)
+    {
+        auto* box = in<QComboBox>(combo);
+        box->setFocus();
+        while (box->currentIndex() < index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > index)
+            QTest::keyClick(box, Qt::Key_Up);
+    }
+    void typeAll(const Typed& typed)
+    {
+        for (const auto& [box, text] : typed)
+            view->type(qPrintable(box), text);
+    }
+    QString labels(const QStringList& names) const { return view->labels(names); }
+
+    StaveScheduleWindow* schedule = nullptr;
+    std::unique_ptr<StrengthView> view;
+};
+
+QString line(const QStringList& names, const QStringList& texts)
+{
+    QStringList pairs;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        pairs << names[i] + QLatin1Char('=') + texts.value(i);
+    return pairs.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class StrengthWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { settings_ = std::make_unique<testsupport::SettingsSandbox>(); }
+    void cleanup() { settings_.reset(); }
+
+    void planMenuItemBelowTheTemplate();
+    void workedExample();
+    void variantsOfTheExample_data();
+    void variantsOfTheExample();
+    void followsTheSectionsWindowWithTheScheduleClosed();
+    void tooFewStations();
+    void reportIsAPdfWithTheFigures();
+    void failedExportIsTold();
+
+private:
+    std::unique_ptr<testsupport::SettingsSandbox> settings_;
+};
+
+void StrengthWindowTest::planMenuItemBelowTheTemplate()
+{
+    WindowFixture f;
+    const QList<QAction*> items = f.window.planMenu()->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[1]->objectName(), QStringLiteral("mnuSectionTemplate"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("mnuStrengthCheck"));
+    QCOMPARE(items[2]->text(), QStringLiteral("Strength &Check..."));
+    const QStringList texts = f.texts();
+    StrengthView view(f.window);
+    QVERIFY(view.window->isVisible());
+    QCOMPARE(view.window->windowTitle(), QStringLiteral("Strength Check"));
+    // The schedule's start-up taper: two stations, 240 in apart.
+    QCOMPARE(view.control<QDoubleSpinBox>("spnHounds")->value(), 240.0);
+    QCOMPARE(view.control<QDoubleSpinBox>("spnPartners")->value(), 24.0);
+    view.window->close();
+    QCOMPARE(f.texts(), texts);
+    f.choose("mnuStrengthCheck");
+    QVERIFY(view.window->isVisible());
+    QCOMPARE(f.window.findChildren<QWidget*>(QStringLiteral("frmStrength")).size(), 1);
+}
+
+void StrengthWindowTest::workedExample()
+{
+    StrengthFixture f;
+    f.typeAll(ExampleInputs);
+    QCOMPARE(f.labels(ResultLabels), line(ResultLabels, {"250", "450", "2.371", "2562", "4611", "3.96", "2.20", "2.52",
+                                                         "10.13", "225", "74.46", "1.5"}));
+    QCOMPARE(f.view->header("tblBending"),
+             (QStringList{"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)", "Moment at 30° (ft·lbf)",
+                          "Stress at 30° (psi)", "SF at 30°", "SF at maximum"}));
+    const QList<QStringList> rows = f.view->rows("tblBending");
+    QCOMPARE(rows.first(), (QStringList{"24.0", "2.371", "0.474", "1.388", "250", "2562", "3.96", "2.20"}));
+    QVERIFY(rows.contains(QStringList{"151.2", "2.276", "0.478", "1.197", "8", "92", "> 100", "61.27"}));
+    QVERIFY(rows.contains(QStringList{"194.4", "1.707", "0.502", "0.407", "0", "4", "> 100", "> 100"}));
+    QCOMPARE(rows.last(), (QStringList{"216.0", "1.423", "0.513", "0.200", "0", "0", "–", "–"}));
+    QCOMPARE(f.view->rows("tblBuckling"), (QList<QStringList>{{"Stave-built", "0.0", "180.0", "655", "2.91"}}));
+    QCOMPARE(f.view->warnings(), QStringList());
+
+    // Metric: heights in millimetres with no decimals.
+    QTest::mouseClick(f.metrics(), Qt::LeftButton, {}, QPoint(4, f.metrics()->height() / 2));
+    QCOMPARE(f.view->control<QDoubleSpinBox>("spnPartners")->decimals(), 0);
+    QCOMPARE(f.view->control<QDoubleSpinBox>("spnPartners")->text(), QStringLiteral("610"));
+    QCOMPARE(f.view->rows("tblBending").first().mid(0, 2), (QStringList{"610", "60.2"}));
+    QCOMPARE(f.view->label("lblSF30"), QStringLiteral("3.96"));
+    QTest::mouseClick(f.metrics(), Qt::LeftButton, {}, QPoint(4, f.metrics()->height() / 2));
+    QCOMPARE(f.view->control<QDoubleSpinBox>("spnPartners")->text(), QStringLiteral("24.0"));
+}
+
+void StrengthWindowTest::variantsOfTheExample_data()
+{
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<int>("wood");
+    QTest::addColumn<int>("stepping");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QList<QStringList>>("panels");
+    QTest::newRow("constant wall fraction")
+        << 1 << 3 << 0 << Typed{} << QStringList{"lblPartnersDiameter", "lblSF30", "lblSFMax"}
+        << QStringList{"2.371", "3.96", "2.20"}
+        << QList<QStringList>{{"194.4", "1.707", "0.341", "0.373"}, {"216.0", "1.423", "0.285", "0.180"}}
+        << QList<QStringList>{{"Stave-built", "0.0", "180.0", "654", "2.91"}};
+    QTest::newRow("keel-stepped with spreaders")
+        << 0 << 3 << 1 << Typed{{"spnSpreaders", "100.0"}} << QStringList{} << QStringList{} << QList<QStringList>{}
+        << QList<QStringList>{{"Stave-built", "24.0", "100.0", "3716", "16.52"},
+                              {"Stave-built", "100.0", "180.0", "3012", "13.39"}};
+    QTest::newRow("Douglas Fir") << 0 << 0 << 0 << Typed{} << QStringList{"lblSF30", "lblSFMax", "lblDeflectionCE"}
+                                 << QStringList{"4.81", "2.67", "2.03"} << QList<QStringList>{}
+                                 << QList<QStringList>{{"Stave-built", "0.0", "180.0", "", "3.61"}};
+}
+
+// The schedule's rule and wood, chosen in the schedule, and the stepping.
+void StrengthWindowTest::variantsOfTheExample()
+{
+    QFETCH(int, thickness);
+    QFETCH(int, wood);
+    QFETCH(int, stepping);
+    QFETCH(Typed, typed);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QList<QStringList>, panels);
+    StrengthFixture f;
+    f.typeAll(ExampleInputs);
+    f.chooseEntry("cboThickness", thickness);
+    f.chooseEntry("cboWood", wood);
+    f.view->chooseStepping(stepping);
+    f.typeAll(typed);
+    QCOMPARE(f.labels(labels), line(labels, texts));
+    QList<QStringList> bending;
+    for (const QStringList& row : f.view->rows("tblBending"))
+        bending << row.mid(0, 4);
+    for (const QStringList& row : rows)
+        QVERIFY2(bending.contains(row), qPrintable(row.join(QLatin1Char(' '))));
+    QList<QStringList> shown = f.view->rows("tblBuckling");
+    QCOMPARE(shown.size(), panels.size());
+    for (qsizetype i = 0; i < panels.size(); ++i) {
+        if (panels[i][3].isEmpty())
+            shown[i][3].clear();
+        QCOMPARE(shown[i], panels[i]);
+    }
+}
+
+// With the schedule closed, a change of the sections window still reaches
+// the strength window: the schedule is brought up to date first.
+void StrengthWindowTest::followsTheSectionsWindowWithTheScheduleClosed()
+{
+    StrengthFixture f;
+    f.typeAll(ExampleInputs);
+    f.schedule->close();
+    const QString before = f.labels(ResultLabels);
+    f.bar(Bar::hsbSections)->setValue(6);
+    QVERIFY(f.labels(ResultLabels) != before);
+    QVERIFY(f.view->label("lblPartnersDiameter") == QStringLiteral("2.371"));
+    f.bar(Bar::hsbSections)->setValue(8);
+    QCOMPARE(f.labels(ResultLabels), before);
+    f.bar(Bar::hsbWallThickness)->setValue(f.bar(Bar::hsbWallThickness)->value() + 2);
+    QVERIFY(f.labels(ResultLabels) != before);
+}
+
+void StrengthWindowTest::tooFewStations()
+{
+    StrengthFixture f;
+    f.typeAll(ExampleInputs);
+    auto* taper = f.in<QTableView>("tblTaper");
+    while (taper->model()->rowCount() > 1) {
+        taper->setCurrentIndex(taper->model()->index(0, 0));
+        QTest::mouseClick(f.in<QPushButton>("btnRemoveStation"), Qt::LeftButton);
+    }
+    for (const QString& name : ResultLabels)
+        QCOMPARE(f.labels({name}), line({name}, {QStringLiteral("–")}));
+    QCOMPARE(f.view->warnings(), QStringList{"Enter a taper of at least two stations in the stave schedule."});
+    QVERIFY(f.view->rows("tblBending").isEmpty());
+    QVERIFY(f.view->rows("tblBuckling").isEmpty());
+}
+
+void StrengthWindowTest::reportIsAPdfWithTheFigures()
+{
+    StrengthFixture f;
+    f.typeAll(ExampleInputs);
+    const QString path = f.dir.filePath(QStringLiteral("strength.pdf"));
+    f.services.queueSave(path);
+    QTest::mouseClick(f.view->control<QPushButton>("btnExportPdf"), Qt::LeftButton);
+    QCOMPARE(f.services.saveDialogs().last().fileName, QStringLiteral("strength.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+    const QString text = testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    for (const char* expected :
+         {"Strength Check", "Number of sections 8", "Wood Sitka Spruce", "Displacement (lb) 600", "Spreaders (in) none",
+          "FPL-GTR-190", "Safety factor at 30° 3.96", "24.0 2.371 0.474 1.388 250 2562 3.96 2.20",
+          "216.0 1.423 0.513 0.200 0 0 – –", "Stave-built 0.0 180.0 655 2.91",
+          "Have a mast for a real boat reviewed by a designer."})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+}
+
+// A folder that does not exist cannot take the report: the user is told
+// which file, in the plan windows' one wording, and nothing is left.
+void StrengthWindowTest::failedExportIsTold()
+{
+    StrengthFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("missing/strength.pdf"));
+    f.services.queueSave(path);
+    QTest::mouseClick(f.view->control<QPushButton>("btnExportPdf"), Qt::LeftButton);
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().first();
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
+    QCOMPARE(message.title, QStringLiteral("Export Error"));
+    QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1\".\n").arg(QDir::toNativeSeparators(path))),
+             qPrintable(message.text));
+    QVERIFY(!QFile::exists(path));
+}
+
+MAST_TEST_MAIN(StrengthWindowTest)
+#include "tst_strength_window.moc"
