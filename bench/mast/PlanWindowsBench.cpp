@@ -1,7 +1,8 @@
 // What each live plan window adds to one input change of its main window, at
 // the sizes a user reaches: korvane's section template alone at an 18 in
 // section, both korvane plan windows at 100 and 1,000 stations, brastow's
-// station table at 100 divisions and at a 1 cm interval.
+// station table at 100 divisions and at a 1 cm interval; the strength check
+// in either program, with the boat and the rig entered.
 #include "AddedWork.h"
 
 #include "brastow/ui/MastsWindow.h"
@@ -138,9 +139,43 @@ void BM_Added_Brastow_StationTable1cm(benchmark::State& state)
     bench::measureAddedWork(state, steps, Rounds);
 }
 
+// The boat and the rig of a 480 in mast, typed into the strength window, so
+// that every check runs at each step.
+void enterBoat(QObject& window)
+{
+    for (const auto& [name, value] : {std::pair{"spnDisplacement", 5500.0}, std::pair{"spnGZ30", 12.0},
+                                      std::pair{"spnGZMax", 20.0}, std::pair{"spnChainplate", 40.0}})
+        child<QDoubleSpinBox>(window, name)->setValue(value);
+}
+
+void BM_Added_Brastow_StrengthCheck(benchmark::State& state)
+{
+    added<BrastowShown>(state, [](BrastowShown& b) {
+        trigger(b.window, "mnuStrengthCheck");
+        enterBoat(b.window);
+    });
+}
+
+// The strength window alone (the schedule it reads made but not shown), and
+// with the schedule shown beside it, at `count` stations.
+void BM_Added_Korvane_StrengthCheck(benchmark::State& state)
+{
+    const int stations = static_cast<int>(state.range(0));
+    const bool scheduleShown = state.range(1) != 0;
+    added<KorvaneShown>(state, [stations, scheduleShown](KorvaneShown& k) {
+        k.openSchedule(stations);
+        if (!scheduleShown)
+            k.window.staveScheduleWindow()->close();
+        trigger(k.window, "mnuStrengthCheck");
+        enterBoat(k.window);
+    });
+}
+
 BENCHMARK(BM_Added_Korvane_Template18in)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Korvane_BothPlanWindows)->Arg(12)->Arg(100)->Arg(1000)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_StationTable100Divisions)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_StationTable1cm)->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Brastow_StrengthCheck)->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Korvane_StrengthCheck)->Args({12, 0})->Args({12, 1})->Args({100, 0})->Apply(bench::addedWorkBenchmark);
 
 } // namespace

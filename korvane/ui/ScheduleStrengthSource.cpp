@@ -34,21 +34,8 @@ mastplan::MastSet ScheduleStrengthSource::masts()
     catchingUp_ = true;
     schedule_.catchUp();
     catchingUp_ = false;
-    mastplan::MastSet set = schedule::strengthMastOf(
-        schedule_.rows(), schedule::inputsOf(sections_.calculation(), sections_.controls()), schedule_.rule(),
-        schedule_.woodIndex());
-    // Stand-in until the library keeps the mast in a set it cannot check:
-    // the mast with no profile, so that its results are named and show "–".
-    if (set.masts.empty()) {
-        mastplan::CheckedMast mast;
-        mast.name = QStringLiteral("Stave-built");
-        mast.warningName = QStringLiteral("stave-built mast");
-        mast.unstayed = mast.stayed = true;
-        mast.crushingObject = QStringLiteral("lblCrushing");
-        mast.weightShareObject = QStringLiteral("lblWeightShare");
-        set.masts.push_back(mast);
-    }
-    return set;
+    return schedule::strengthMastOf(schedule_.rows(), schedule::inputsOf(sections_.calculation(), sections_.controls()),
+                                    schedule_.rule(), schedule_.woodIndex());
 }
 
 mastplan::TextUnits ScheduleStrengthSource::units() const

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "tests/support/Controls.h"
+#include "tests/support/KeyInput.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
@@ -76,23 +77,10 @@ struct StationView {
         return texts;
     }
 
-    // As a user picks a mode: the arrow keys on the focused list.
-    void chooseMode(int index) const
-    {
-        auto* mode = control<QComboBox>("cboStationMode");
-        while (mode->currentIndex() < index)
-            QTest::keyClick(mode, Qt::Key_Down);
-        while (mode->currentIndex() > index)
-            QTest::keyClick(mode, Qt::Key_Up);
-    }
-    // As a user types a number into a spin box: select all, type, Enter.
+    void chooseMode(int index) const { testsupport::chooseByKeys(control<QComboBox>("cboStationMode"), index); }
     void type(const char* spinBox, const QString& text) const
     {
-        auto* box = control<QAbstractSpinBox>(spinBox);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+        testsupport::typeInto(control<QAbstractSpinBox>(spinBox), text);
     }
 
     WindowFixture& f;

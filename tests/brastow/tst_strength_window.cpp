@@ -174,6 +174,8 @@ void StrengthWindowTest::workedExamples_data()
     QTest::addColumn<QStringList>("warnings");
 
     const QString below18 = QStringLiteral("Safety factor at the largest righting moment is below 1.8.");
+    const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
+                                 "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
     const QString estimated = QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
     QTest::newRow("first example")
         << Example1 << Example1Inputs << 0
@@ -183,8 +185,7 @@ void StrengthWindowTest::workedExamples_data()
                               {"Solid stayed", "120.0", "240.0", "1152", "1.33"},
                               {"Hollow stayed", "0.0", "120.0", "1780", "2.05"},
                               {"Hollow stayed", "120.0", "240.0", "1173", "1.35"}}
-        << QStringList{below18, "The solid stayed mast's weakest panel has a safety factor below 2.0.",
-                       "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
+        << QStringList{below18} + weakPanels;
 
     MastSettings metric = Example1;
     metric[LineUnits] = 1;
@@ -199,8 +200,7 @@ void StrengthWindowTest::workedExamples_data()
                               {"Solid stayed", "305.0", "609.6", "5127", "1.52"},
                               {"Hollow stayed", "0.0", "305.0", "7909", "2.34"},
                               {"Hollow stayed", "305.0", "609.6", "5221", "1.54"}}
-        << QStringList{below18, "The solid stayed mast's weakest panel has a safety factor below 2.0.",
-                       "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
+        << QStringList{below18} + weakPanels;
 
     const QString unstayedHeavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
     QTest::newRow("third example on deck")

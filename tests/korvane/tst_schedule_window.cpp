@@ -1,6 +1,7 @@
 // The stave schedule window, driven through the sections window's Plan menu
 // and its own controls the way a user reaches them.
 #include "brastow/format/MastFile.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/ScrollBarParts.h"
 #include "tests/support/PdfText.h"
 #include "WindowFixture.h"
@@ -67,16 +68,7 @@ struct ScheduleFixture : WindowFixture {
         click("btnImportMast");
     }
 
-    // Chooses an entry of a closed combo box with the arrow keys.
-    void chooseEntry(const char* combo, int index)
-    {
-        auto* box = in<QComboBox>(combo);
-        box->setFocus();
-        while (box->currentIndex() < index)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > index)
-            QTest::keyClick(box, Qt::Key_Up);
-    }
+    void chooseEntry(const char* combo, int index) { testsupport::chooseByKeys(in<QComboBox>(combo), index); }
 
     // Types into a cell of the taper table and commits with Enter.
     void typeCell(int r, int c, const QString& text)

@@ -49,15 +49,7 @@ struct StrengthFixture : WindowFixture {
     }
     template <class T>
     T* in(const char* name) { return testsupport::control<T>(schedule, name); }
-    void chooseEntry(const char* combo, int index)
-    {
-        auto* box = in<QComboBox>(combo);
-        box->setFocus();
-        while (box->currentIndex() < index)
-            QTest::keyClick(box, Qt::Key_Down);
-        while (box->currentIndex() > index)
-            QTest::keyClick(box, Qt::Key_Up);
-    }
+    void chooseEntry(const char* combo, int index) { testsupport::chooseByKeys(in<QComboBox>(combo), index); }
     void typeAll(const Typed& typed)
     {
         for (const auto& [box, text] : typed)

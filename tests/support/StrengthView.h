@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "KeyInput.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
@@ -70,25 +71,11 @@ struct StrengthView {
         return lines;
     }
 
-    // As a user types a number into a spin box: select all, type, Enter.
     void type(const char* spinBox, const QString& text) const
     {
-        auto* box = control<QAbstractSpinBox>(spinBox);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+        typeInto(control<QAbstractSpinBox>(spinBox), text);
     }
-    // As a user picks a stepping: the arrow keys on the focused list.
-    void chooseStepping(int index) const
-    {
-        auto* list = control<QComboBox>("cboStepping");
-        list->setFocus();
-        while (list->currentIndex() < index)
-            QTest::keyClick(list, Qt::Key_Down);
-        while (list->currentIndex() > index)
-            QTest::keyClick(list, Qt::Key_Up);
-    }
+    void chooseStepping(int index) const { chooseByKeys(control<QComboBox>("cboStepping"), index); }
 
     QWidget& main;
     QWidget* window = nullptr;
