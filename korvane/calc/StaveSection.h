@@ -14,6 +14,8 @@ struct StaveSection {
     double width = 0;       // stave width
     double innerCut = 0;
     double outerUncut = 0;
+
+    friend bool operator==(const StaveSection&, const StaveSection&) = default;
 };
 
 // The section the calculation holds now.
