@@ -12,10 +12,15 @@ set(CPACK_PACKAGE_DESCRIPTION
 "Two small desktop calculators for people who build round wooden masts for
 sailing yachts.
  * korvane sizes the staves of a round hollow mast glued up from 5 to 10
-   identical sections and draws its cross-section.
+   identical sections and draws its cross-section. Its Plan menu opens a
+   stave schedule along a tapered mast (staves per station, cutting list,
+   weight as built, import of a brastow design) and a full-size section
+   template to print.
  * brastow works out the diameters, weight and centre of gravity of a solid
-   unstayed, a solid stayed and a hollow stayed wooden mast.
-Each keeps its designs in small text files and prints its window.")
+   unstayed, a solid stayed and a hollow stayed wooden mast. Its Plan menu
+   opens a station table of the diameters to mark along the spar blank.
+Each keeps its designs in small text files and prints its window; the Plan
+windows export CSV, PDF or SVG and print.")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -23,8 +23,9 @@ namespace brastow {
 
 class StationWindow;
 
-// The mast window frmMasts, which is the whole program: its controls, the
-// calculation they drive, the File menu and the end of the program. Every
+// The mast window frmMasts, brastow's main window: its controls, the
+// calculation they drive, the File menu, the Plan menu with the station
+// table it keeps, and the end of the program. Every
 // control's change notification runs its handler on the calculation, so a
 // value set by the program (Form_Load, the taper bars pulling each other
 // down, a file being applied) runs the same handler as the user's change.

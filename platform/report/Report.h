@@ -47,7 +47,6 @@ public:
     // prints on Letter.
     QByteArray pdfBytes() const;
 
-    const QString& title() const { return title_; }
 
 private:
     struct Block {
