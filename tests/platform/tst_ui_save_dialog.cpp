@@ -3,10 +3,12 @@
 // an export through the scripted dialogs replaces only what the user agreed to.
 #include "platform/ui/FileExport.h"
 #include "platform/ui/QtServices.h"
+#include "tests/support/ModalGuard.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -31,6 +33,13 @@ public:
     {
         connect(&timer_, &QTimer::timeout, this, [this] {
             QWidget* modal = QApplication::activeModalWidget();
+            // A dialog the script cannot answer fails the test instead of
+            // holding it up.
+            if (modal && clock_.hasExpired(20000)) {
+                QTest::qFail("a dialog stayed unanswered", __FILE__, __LINE__);
+                modal->close();
+                return;
+            }
             if (!modal || modal == last_ || steps_.isEmpty())
                 return;
             last_ = modal;
@@ -39,14 +48,19 @@ public:
             QTimer::singleShot(0, modal, [modal, step = steps_.takeFirst()] { step(modal); });
         });
         timer_.start(5);
+        clock_.start();
     }
     bool done() const { return steps_.isEmpty(); }
     // The next dialog may be the same one again, once it has been answered.
     void forget() { last_ = nullptr; }
 
 private:
+    // The guard would fail a test that meets a real dialog before the
+    // script's first step has answered it.
+    testsupport::ExpectedDialogs expected_;
     QList<Step> steps_;
     QTimer timer_;
+    QElapsedTimer clock_;
     QWidget* last_ = nullptr;
 };
 

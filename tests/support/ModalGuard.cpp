@@ -17,7 +17,7 @@ ModalGuard::ModalGuard(QObject* parent) : QObject(parent)
 void ModalGuard::check()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    if (!modal || ExpectedDialogs::any())
         return;
     const QString what = QStringLiteral("unexpected modal dialog \"%1\" (%2)")
                              .arg(modal->windowTitle(), QString::fromLatin1(modal->metaObject()->className()));

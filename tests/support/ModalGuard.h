@@ -19,4 +19,19 @@ private:
     QTimer timer_;
 };
 
+// While one lives, the guard leaves modal dialogs alone: the test answers
+// real dialogs itself, through their own widgets, and fails by itself when
+// it cannot.
+class ExpectedDialogs {
+public:
+    ExpectedDialogs() { ++count_; }
+    ~ExpectedDialogs() { --count_; }
+    ExpectedDialogs(const ExpectedDialogs&) = delete;
+    ExpectedDialogs& operator=(const ExpectedDialogs&) = delete;
+    static bool any() { return count_ > 0; }
+
+private:
+    static inline int count_ = 0;
+};
+
 } // namespace testsupport
