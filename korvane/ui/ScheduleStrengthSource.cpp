@@ -12,11 +12,8 @@ ScheduleStrengthSource::ScheduleStrengthSource(HollowMastsWindow& sections, Stav
     : sections_(sections), schedule_(schedule)
 {
     // A shown schedule recalculates on every change of the sections window
-    // and tells of it; a hidden one is read up to date when the mast is.
-    connect(&schedule_, &StaveScheduleWindow::rowsChanged, this, [this] {
-        if (!catchingUp_)
-            emit designChanged();
-    });
+    // and tells of it; a hidden one is not asked to.
+    connect(&schedule_, &StaveScheduleWindow::rowsChanged, this, &StrengthSource::designChanged);
     connect(&sections_, &HollowMastsWindow::designChanged, this, &ScheduleStrengthSource::sectionsChanged);
     connect(&sections_, &HollowMastsWindow::programEnded, this, &StrengthSource::programEnded);
 }
@@ -29,13 +26,14 @@ void ScheduleStrengthSource::sectionsChanged()
 
 QWidget& ScheduleStrengthSource::mainWindow() const { return sections_; }
 
+// The schedule's rows worked out from its stations, so that a hidden
+// schedule does no work for the strength window.
 mastplan::MastSet ScheduleStrengthSource::masts()
 {
-    catchingUp_ = true;
-    schedule_.catchUp();
-    catchingUp_ = false;
-    return schedule::strengthMastOf(schedule_.rows(), schedule::inputsOf(sections_.calculation(), sections_.controls()),
-                                    schedule_.rule(), schedule_.woodIndex());
+    const schedule::DesignInputs inputs = schedule::inputsOf(sections_.calculation(), sections_.controls());
+    const schedule::ThicknessRule rule = schedule_.rule();
+    return schedule::strengthMastOf(schedule::staveRows(schedule_.stations(), inputs, rule), inputs, rule,
+                                    schedule_.woodIndex());
 }
 
 mastplan::TextUnits ScheduleStrengthSource::units() const
@@ -45,15 +43,17 @@ mastplan::TextUnits ScheduleStrengthSource::units() const
 
 platform::report::Report::Fields ScheduleStrengthSource::designFields() const
 {
+    // A hidden schedule's design lines are those of its last recalculation.
+    schedule_.catchUp();
     platform::report::Report::Fields fields = schedule_.designFields();
-    const std::vector<schedule::StaveRow>& rows = schedule_.rows();
-    if (rows.size() >= 2) {
+    const std::vector<schedule::Station>& stations = schedule_.stations();
+    if (stations.size() >= 2) {
         const bool metric = units().metric;
         const QString unit = metric ? QStringLiteral(" mm") : QStringLiteral(" in");
         fields.append({QStringLiteral("Taper"),
                        QStringLiteral("%1 stations, heights above the lowest at %2%3")
-                           .arg(rows.size())
-                           .arg(schedule::heightText(rows.front().height, metric), unit)});
+                           .arg(stations.size())
+                           .arg(schedule::heightText(stations.front().height, metric), unit)});
     }
     return fields;
 }

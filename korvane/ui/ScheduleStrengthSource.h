@@ -10,8 +10,9 @@ class StaveScheduleWindow;
 // The stave schedule's mast as the strength window checks it: the
 // schedule's taper, thickness rule and wood with the sections window's
 // number of sections, construction, wall and units, heights above the
-// taper's lowest station. Follows both windows live; a hidden schedule is
-// brought up to date before its mast is read.
+// taper's lowest station. Follows both windows live, once per change: from
+// the schedule when it is shown (it recalculates on every change of the
+// sections window), else from the sections window.
 class ScheduleStrengthSource final : public mastplan::StrengthSource {
     Q_OBJECT
 public:
@@ -27,9 +28,6 @@ private:
 
     HollowMastsWindow& sections_;
     StaveScheduleWindow& schedule_;
-    // The schedule recalculates because its mast is being read, not because
-    // anything changed.
-    bool catchingUp_ = false;
 };
 
 } // namespace korvane

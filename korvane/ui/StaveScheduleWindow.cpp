@@ -191,6 +191,8 @@ ThicknessRule StaveScheduleWindow::rule() const
     return thickness_->currentIndex() == 1 ? ThicknessRule::ConstantWallFraction : ThicknessRule::ConstantThickness;
 }
 
+const std::vector<Station>& StaveScheduleWindow::stations() const { return taper_->check().stations; }
+
 int StaveScheduleWindow::woodIndex() const
 {
     return std::clamp(wood_->currentIndex(), 0, static_cast<int>(woods().size()) - 1);

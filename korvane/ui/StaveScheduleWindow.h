@@ -41,6 +41,9 @@ public:
     const schedule::CuttingList& cuttingList() const { return cutting_; }
     const schedule::MastWeight& weight() const { return weight_; }
 
+    // The taper's valid stations, inches, as the schedule
+    // reads them; up to date even while the window is hidden.
+    const std::vector<schedule::Station>& stations() const;
     // The rule the staves are sized by, and the position of the wood in
     // schedule::woods().
     schedule::ThicknessRule rule() const;
