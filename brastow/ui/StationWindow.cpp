@@ -5,6 +5,8 @@
 #include "StationProfileView.h"
 #include "platform/ui/TextTableModel.h"
 
+#include "platform/ui/RememberedInputs.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -32,7 +34,12 @@ StationWindow::StationWindow(MastsWindow& masts, platform::Services& services)
 {
     buildControls();
     metric_ = masts_.calculation().UnitsFlag == 1;
+    if (const std::optional<double> inches = remembered_.number(QStringLiteral("intervalInches"));
+        inches && *inches >= 1 / CentimetresPerInch && *inches <= LongestIntervalInches)
+        intervalInches_ = *inches;
     showInterval();
+    platform::rememberChoice(mode_, remembered_, QStringLiteral("mode"));
+    platform::rememberValue(divisions_, remembered_, QStringLiteral("divisions"));
     follow(masts_);
     refresh();
 }
@@ -156,6 +163,7 @@ void StationWindow::intervalEdited(double value)
     if (showingInterval_)
         return;
     intervalInches_ = metric_ ? value / CentimetresPerInch : value;
+    remembered_.setNumber(QStringLiteral("intervalInches"), intervalInches_);
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Report.h"
+#include "platform/settings/InputSettings.h"
 #include "platform/ui/PlanWindow.h"
 #include "brastow/plan/StationTable.h"
 
@@ -54,6 +55,8 @@ private:
     void print();
 
     MastsWindow& masts_;
+    // The station rule as the user last left it, kept between runs.
+    const platform::InputSettings remembered_{QStringLiteral("StationTable")};
 
     QComboBox* mode_ = nullptr;
     QSpinBox* divisions_ = nullptr;

@@ -4,6 +4,8 @@
 #include "korvane/template/TemplateExport.h"
 #include "TemplatePreview.h"
 
+#include "platform/ui/RememberedInputs.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLocale>
@@ -100,6 +102,26 @@ void TemplateWindow::buildControls()
 
     for (QComboBox* box : {source_, pageSize_, orientation_})
         connect(box, &QComboBox::currentIndexChanged, this, &TemplateWindow::refresh);
+    platform::rememberChoice(pageSize_, remembered_, QStringLiteral("pageSize"));
+    platform::rememberChoice(orientation_, remembered_, QStringLiteral("orientation"));
+    // The station is found again by its height (or else its name) once the
+    // schedule hands its stations over; a choice made before then replaces it.
+    if (const std::optional<QString> label = remembered_.text(QStringLiteral("source"))) {
+        tmpl::TemplateSection station;
+        station.label = *label;
+        station.height = remembered_.number(QStringLiteral("sourceHeight"));
+        rememberedSource_ = station;
+    }
+    connect(source_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        rememberedSource_.reset();
+        const qsizetype station = index - 1;
+        const bool isStation = station >= 0 && station < stations_.size();
+        remembered_.setValue(QStringLiteral("source"), source_->currentText());
+        if (isStation && stations_.at(station).height)
+            remembered_.setNumber(QStringLiteral("sourceHeight"), *stations_.at(station).height);
+        else
+            remembered_.remove(QStringLiteral("sourceHeight"));
+    });
 }
 
 void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
@@ -119,7 +141,8 @@ void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
         source_->addItem(MainWindowSource);
         for (const tmpl::TemplateSection& station : stations_)
             source_->addItem(station.label);
-        const qsizetype kept = chosen ? sameStation(stations_, *chosen) : -1;
+        const std::optional<tmpl::TemplateSection> wanted = chosen ? chosen : rememberedSource_;
+        const qsizetype kept = wanted ? sameStation(stations_, *wanted) : -1;
         source_->setCurrentIndex(static_cast<int>(kept + 1));
     }
     refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/settings/InputSettings.h"
 #include "platform/ui/PlanWindow.h"
 #include "korvane/template/TemplatePainter.h"
 #include "korvane/template/TemplateSection.h"
@@ -7,6 +8,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 
@@ -45,6 +47,9 @@ private:
     void print();
 
     HollowMastsWindow& main_;
+    // The choices as the user last left them, kept between runs.
+    const platform::InputSettings remembered_{QStringLiteral("SectionTemplate")};
+    std::optional<tmpl::TemplateSection> rememberedSource_; // the station chosen last run, until it is offered
     QList<tmpl::TemplateSection> stations_;
     std::shared_ptr<const tmpl::TemplateSheet> sheet_;
     tmpl::TemplateDocument document_; // what sheet_ was laid out from

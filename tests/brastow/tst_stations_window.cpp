@@ -3,6 +3,7 @@
 // against the main window's boxes, and its live update after each kind of
 // input change, made the way a user makes it.
 #include "StationFixture.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -70,6 +71,7 @@ private slots:
     void followsTheUnits();
     void followsAnOpen();
     void intervalKeepsItsLengthAcrossUnits();
+    void stationRuleIsRememberedBetweenRuns();
     void profileTicksEveryStationToScale();
 };
 
@@ -403,6 +405,34 @@ void StationsWindowTest::intervalKeepsItsLengthAcrossUnits()
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(interval->value(), 1.0);
     QCOMPARE(view.rowCount(), 49);
+}
+
+// Closing the program and starting it again shows the same station rule;
+// the interval typed in centimetres comes back exactly.
+void StationsWindowTest::stationRuleIsRememberedBetweenRuns()
+{
+    testsupport::SettingsSandbox sandbox;
+    {
+        WindowFixture f;
+        StationView view(f);
+        view.type("spnDivisions", QStringLiteral("7"));
+        view.chooseMode(1);
+        auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+        QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
+        view.type("spnInterval", QStringLiteral("12.34"));
+    }
+    WindowFixture f;
+    StationView view(f);
+    QCOMPARE(view.control<QComboBox>("cboStationMode")->currentIndex(), 1);
+    QCOMPARE(view.control<QSpinBox>("spnDivisions")->value(), 7);
+    QVERIFY(!view.control<QSpinBox>("spnDivisions")->isEnabled());
+    auto* interval = view.control<QDoubleSpinBox>("spnInterval");
+    QVERIFY(interval->isEnabled());
+    QCOMPARE(interval->value(), 4.86);
+    QCOMPARE(view.heights().mid(0, 3), (QStringList{"0.0", "4.9", "9.7"}));
+    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+    QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
+    QCOMPARE(interval->value(), 12.34);
 }
 
 namespace {

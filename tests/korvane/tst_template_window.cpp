@@ -2,6 +2,7 @@
 // its sources, paper choices, exports and print, following the main window.
 #include "brastow/format/MastFile.h"
 #include "WindowFixture.h"
+#include "tests/support/SettingsSandbox.h"
 #include "TemplateReading.h"
 #include "korvane/ui/TemplatePreview.h"
 #include "korvane/ui/StaveScheduleWindow.h"
@@ -69,6 +70,7 @@ private slots:
     void titleBlockShowsTheMainWindowsTexts();
     void followsTheMainWindowToAnEighteenInchSection();
     void stationsAreSourcesAfterTheMainWindow();
+    void choicesAreRememberedBetweenRuns();
     void scheduleStationStaysChosenAcrossAUnitSwitch();
     void svgExportIsTheWholeSheetInMillimetres();
     void printsTheSamePagesAtFullSize();
@@ -263,6 +265,36 @@ void TemplateWindowTest::stationsAreSourcesAfterTheMainWindow()
     QCOMPARE(source->count(), 1);
     QCOMPARE(source->currentText(), QStringLiteral("Main window"));
     QCOMPARE(w->currentDocument().section.outerRadius, 9.0);
+}
+
+// Closing the program and starting again shows the same paper, orientation
+// and station, the station once the schedule offers it again.
+void TemplateWindowTest::choicesAreRememberedBetweenRuns()
+{
+    testsupport::SettingsSandbox sandbox;
+    {
+        TemplateFixture f;
+        TemplateWindow* w = f.open();
+        w->setStations(stations());
+        QTest::keyClick(f.in<QComboBox>(w, "cboTemplateSource"), Qt::Key_End);
+        QTest::keyClick(f.in<QComboBox>(w, "cboPageSize"), Qt::Key_End);
+        QTest::keyClick(f.in<QComboBox>(w, "cboOrientation"), Qt::Key_Down);
+    }
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    QCOMPARE(f.in<QComboBox>(w, "cboPageSize")->currentText(), QStringLiteral("Tabloid"));
+    QCOMPARE(f.in<QComboBox>(w, "cboOrientation")->currentText(), QStringLiteral("Landscape"));
+    QCOMPARE(w->currentDocument().orientation, QPageLayout::Landscape);
+    QCOMPARE(f.in<QComboBox>(w, "cboTemplateSource")->currentIndex(), 0);
+    w->setStations(stations());
+    QCOMPARE(f.in<QComboBox>(w, "cboTemplateSource")->currentIndex(), 2);
+    QCOMPARE(w->currentDocument().section.label, stations().at(1).label);
+    // Back to the main window's section: that is remembered too.
+    QTest::keyClick(f.in<QComboBox>(w, "cboTemplateSource"), Qt::Key_Home);
+    TemplateFixture again;
+    TemplateWindow* next = again.open();
+    next->setStations(stations());
+    QCOMPARE(again.in<QComboBox>(next, "cboTemplateSource")->currentIndex(), 0);
 }
 
 // The stave schedule's stations, imported from a mast design, are the

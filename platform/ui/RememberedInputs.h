@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/settings/InputSettings.h"
+
+class QAbstractButton;
+class QComboBox;
+class QSpinBox;
+
+namespace platform {
+
+// Ties a plan window's control to its remembered value: the value stored
+// under `key` (when there is one that the control can take) is set now,
+// through the control's own setter, so the window's handler runs as for a
+// user's change; every later change is stored at once.
+
+// A list, remembered by the text of its item, so a reordered list still
+// finds it.
+void rememberChoice(QComboBox* box, const InputSettings& settings, const QString& key);
+// A whole-number box, within its range.
+void rememberValue(QSpinBox* box, const InputSettings& settings, const QString& key);
+// A check box or an option button.
+void rememberChecked(QAbstractButton* button, const InputSettings& settings, const QString& key);
+
+} // namespace platform
