@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 namespace platform {
 
@@ -17,6 +18,12 @@ void setUpApplication(const Program& program)
     // Every caption without a font of its own is in the window's font, so
     // start-up loads no other one.
     QApplication::setFont(systemFont());
+    // Qt's raster engine hands long span fills (a scroll bar's edges) to the
+    // global thread pool in pieces and waits for them. The windows' fills are
+    // small, so each hand-off costs more than it saves, the more so on a busy
+    // machine where every woken thread waits for a core; one pool thread takes
+    // them one hand-off each.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     rememberInputsBetweenRuns(true);
 }
 
