@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "platform/ui/CheckBox.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/StrengthView.h"
 #include "tests/support/TestMain.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 using namespace brastow;
 using namespace brastow::test;
@@ -73,6 +75,8 @@ private slots:
     void unitsThereAndBackTenTimes();
     void followsAnOpenThatStops();
     void inputsAreKeptBetweenRuns();
+    void reportHoldsTheFigures();
+    void printGoesToThePrinterOfPrintSetup();
     void tabReachesEveryControl();
 
     // Each test starts from no kept inputs.
@@ -409,6 +413,68 @@ void StrengthWindowTest::inputsAreKeptBetweenRuns()
                            view.control<QDoubleSpinBox>(qPrintable(box))->maximum())
                      : text);
     QCOMPARE(view.control<QComboBox>("cboStepping")->currentIndex(), 1);
+}
+
+namespace {
+
+QString plainText(const QByteArray& pdf)
+{
+    return testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+// What the first example's report must hold: the design, the boat, the
+// wood and its source, the results, both tables, the warnings, the fixed line.
+const QStringList Example1Report{
+    "Strength Check", "Mast length 240 in", "Wood Sitka Spruce", "Displacement (lb) 1543", "Stepping Stepped on deck",
+    "Spreaders (in) 120.0", "FPL-GTR-190", "Righting moment at 30° (ft·lbf) 1157", "Safety factor at 30° 3.08",
+    "24.0 3.500 1157 3298 3.08 1.73", "240.0 2.100 0 0 – –", "Solid stayed 120.0 240.0 1152 1.33",
+    "Hollow stayed 0.0 120.0 1780 2.05", "Safety factor at the largest righting moment is below 1.8.",
+    "Have a mast for a real boat reviewed by a designer."};
+
+} // namespace
+
+void StrengthWindowTest::reportHoldsTheFigures()
+{
+    WindowFixture f;
+    f.setThroughControls(Example1);
+    StrengthView view(f.win());
+    typeAll(view, Example1Inputs);
+    const QString path = f.path(QStringLiteral("check.pdf"));
+    f.services.queueSave(path);
+    QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
+    QCOMPARE(f.services.saveDialogs().first().filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
+    const QByteArray pdf = readBytes(path);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(!pdf.contains("/Subtype /Image"));
+    const QString text = plainText(pdf);
+    for (const QString& expected : Example1Report)
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    QVERIFY(f.services.messages().isEmpty());
+}
+
+void StrengthWindowTest::printGoesToThePrinterOfPrintSetup()
+{
+    WindowFixture f;
+    f.setThroughControls(Example1);
+    f.services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
+    f.trigger("mnuPrintSetup");
+    StrengthView view(f.win());
+    typeAll(view, Example1Inputs);
+    f.services.queuePrinter(true);
+    QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);
+    const auto& jobs = f.services.documentJobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].printer, QStringLiteral("Workshop Laser"));
+    const QString text = plainText(jobs[0].pdf);
+    for (const QString& expected : Example1Report)
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+
+    f.services.setPrintingFails(true);
+    f.services.queuePrinter(true);
+    QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().first().text, QStringLiteral("The strength check could not be printed."));
+    QCOMPARE(f.services.messages().first().title, QStringLiteral("Export Error"));
 }
 
 // Tab from the first box walks every control of the window, buttons
