@@ -6,7 +6,7 @@ class QPrinter;
 
 namespace platform {
 
-// Prints `paint` on `printer`, whose output is a PDF file, the way a save
+// Prints `paint` on `printer`, whose output is a file, the way a save
 // writes a file: a name that is not a regular file is refused before
 // anything opens it, and the printed document then replaces the file through
 // the safe save (a temporary file in the same folder, checked and synced,

@@ -235,7 +235,8 @@ static void paintWindowPage(QPainter& painter, QPrinter& target, QWidget* client
 PrintResult QtServices::print(const DocumentPainter& paint)
 {
     QPrinter& target = printer();
-    if (target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty())
+    // Any output file name means the printer writes that file, whatever its format.
+    if (!target.outputFileName().isEmpty())
         return printToFile(target, paint);
     return {paint(target) ? PrintOutcome::Printed : PrintOutcome::Failed};
 }
