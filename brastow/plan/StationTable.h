@@ -35,6 +35,8 @@ struct StationRow {
     double hollowStayed = 0;
     double bore = 0;
     double wall = 0;
+
+    friend bool operator==(const StationRow&, const StationRow&) = default;
 };
 
 std::vector<StationRow> stationRows(const MastOutlines& outlines, const StationRule& rule);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace brastow {
 
@@ -170,20 +171,22 @@ void StationWindow::intervalEdited(double value)
 void StationWindow::refresh()
 {
     const bool metric = masts_.calculation().UnitsFlag == 1;
-    if (metric != metric_) {
+    const bool unitChanged = metric != metric_;
+    if (unitChanged) {
         metric_ = metric;
         showInterval();
     }
     outlines_ = plan::outlinesOf(masts_.calculation(), masts_.controls());
-    const std::vector<plan::StationRow> rows = plan::stationRows(outlines_, rule());
-    QList<QStringList> texts;
-    texts.reserve(qsizetype(rows.size()));
+    const std::vector<plan::StationRow> before = std::exchange(rows_, plan::stationRows(outlines_, rule()));
     stations_.clear();
-    for (const plan::StationRow& row : rows) {
-        texts.append(plan::stationRowTexts(row, metric_));
+    for (const plan::StationRow& row : rows_)
         stations_.push_back(row.height);
-    }
-    model_->setTexts(plan::stationHeaderTexts(metric_), texts);
+    // A station every centimetre is over a thousand rows: only those shown
+    // are written.
+    model_->setRows(
+        plan::stationHeaderTexts(metric_), static_cast<int>(rows_.size()),
+        [this](int r) { return plan::stationRowTexts(rows_[static_cast<std::size_t>(r)], metric_); },
+        [&](int r) { return unitChanged || before[static_cast<std::size_t>(r)] != rows_[static_cast<std::size_t>(r)]; });
     profile_->setProfile(outlines_, stations_);
 }
 

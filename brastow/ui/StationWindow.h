@@ -71,6 +71,7 @@ private:
     bool metric_ = false;
     bool showingInterval_ = false;
     plan::MastOutlines outlines_;
+    std::vector<plan::StationRow> rows_;
     std::vector<double> stations_;
 };
 

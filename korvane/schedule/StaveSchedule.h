@@ -27,6 +27,8 @@ struct StaveRow : StaveSection {
     double wall = 0;
     double wallPercent = 0; // 100 wall / diameter
     bool solid = false;     // the bore has closed here
+
+    friend bool operator==(const StaveRow&, const StaveRow&) = default;
 };
 
 // Wall percentages above this are noted on the row.

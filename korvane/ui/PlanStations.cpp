@@ -9,7 +9,12 @@ namespace korvane {
 
 namespace {
 
-tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const schedule::DesignInputs& inputs)
+// A station's section, named by its height and diameter. `earlier` is the
+// same station as handed over before, if any: its name still holds when its
+// height, diameter and unit are the same, which spares writing a thousand
+// names again on every change.
+tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const schedule::DesignInputs& inputs,
+                                        const tmpl::TemplateSection* earlier)
 {
     tmpl::TemplateSection section;
     static_cast<StaveSection&>(section) = row;
@@ -17,6 +22,11 @@ tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const sch
     section.construction = selectedConstruction([&](Option option) { return inputs.isSelected(option); });
     section.height = row.height;
     const QString unit = inputs.metric ? QStringLiteral(" mm") : QStringLiteral(" in");
+    if (earlier && earlier->height == row.height && earlier->outerRadius * 2 == row.diameter &&
+        earlier->label.endsWith(unit)) {
+        section.label = earlier->label;
+        return section;
+    }
     section.label = QStringLiteral("Station %1%3, %2%3")
                         .arg(schedule::heightText(row.height, inputs.metric),
                              schedule::lengthText(row.diameter, inputs.metric), unit);
@@ -44,9 +54,12 @@ void HollowMastsWindow::passStationsToTemplate()
     if (!sectionTemplate_ || !staveSchedule_)
         return;
     const schedule::DesignInputs inputs = schedule::inputsOf(calc_, *this);
+    const QList<tmpl::TemplateSection>& earlier = sectionTemplate_->stations();
     QList<tmpl::TemplateSection> stations;
-    for (const schedule::StaveRow& row : staveSchedule_->rows())
-        stations.append(templateSectionOf(row, inputs));
+    for (const schedule::StaveRow& row : staveSchedule_->rows()) {
+        const qsizetype i = stations.size();
+        stations.append(templateSectionOf(row, inputs, i < earlier.size() ? &earlier[i] : nullptr));
+    }
     sectionTemplate_->setStations(stations);
 }
 

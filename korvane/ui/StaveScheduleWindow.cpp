@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace korvane {
 
 using namespace schedule;
@@ -207,7 +209,8 @@ void StaveScheduleWindow::setStations(const std::vector<Station>& stations)
 void StaveScheduleWindow::refresh()
 {
     inputs_ = inputsOf(sections_.calculation(), sections_.controls());
-    if (inputs_.metric != metric_) {
+    const bool unitChanged = inputs_.metric != metric_;
+    if (unitChanged) {
         // Cells keep what was typed in them; those that read as numbers are
         // given in the new unit, as are the cutting list's inputs.
         metric_ = inputs_.metric;
@@ -220,14 +223,15 @@ void StaveScheduleWindow::refresh()
     if (status_->text() != check.status)
         status_->setText(check.status);
 
-    rows_ = staveRows(check.stations, inputs_, rule());
+    const std::vector<StaveRow> before = std::exchange(rows_, staveRows(check.stations, inputs_, rule()));
     cutting_ = schedule::cuttingList(rows_, inputs_.sections, cuttingGroup_->inputs());
     weight_ = weightAsBuilt(rows_, inputs_, rule(), woods()[static_cast<std::size_t>(woodIndex())].density);
 
-    QList<QStringList> texts;
-    for (const StaveRow& row : rows_)
-        texts << scheduleRowTexts(row, metric_);
-    schedule_->setTexts(scheduleHeaderTexts(), texts);
+    // A thousand stations are a thousand rows: only those shown are written.
+    schedule_->setRows(
+        scheduleHeaderTexts(), static_cast<int>(rows_.size()),
+        [this](int r) { return scheduleRowTexts(rows_[static_cast<std::size_t>(r)], metric_); },
+        [&](int r) { return unitChanged || before[static_cast<std::size_t>(r)] != rows_[static_cast<std::size_t>(r)]; });
     cuttingGroup_->showList(cutting_, rows_.empty());
     showWeight();
     emit rowsChanged();

@@ -4,12 +4,12 @@
 
 namespace platform {
 
-void TextTableModel::setTexts(const QStringList& header, const QList<QStringList>& rows)
+void TextTableModel::setHeader(const QStringList& header, int count)
 {
     if (header.size() != header_.size()) {
         beginResetModel();
         header_ = header;
-        rows_ = rows;
+        rows_ = QList<QStringList>(count);
         endResetModel();
         return;
     }
@@ -17,6 +17,56 @@ void TextTableModel::setTexts(const QStringList& header, const QList<QStringList
         header_ = header;
         emit headerDataChanged(Qt::Horizontal, 0, int(header_.size()) - 1);
     }
+}
+
+void TextTableModel::resizeRows(int count)
+{
+    const int before = int(rows_.size());
+    if (count < before) {
+        beginRemoveRows({}, count, before - 1);
+        rows_.resize(count);
+        endRemoveRows();
+    } else if (count > before) {
+        beginInsertRows({}, before, count - 1);
+        rows_.resize(count);
+        endInsertRows();
+    }
+}
+
+void TextTableModel::setRows(const QStringList& header, int count, RowTexts texts,
+                             const std::function<bool(int row)>& changed)
+{
+    const bool reset = header.size() != header_.size();
+    const int kept = reset ? 0 : std::min(int(rows_.size()), count);
+    source_ = std::move(texts);
+    setHeader(header, count);
+    int firstChanged = -1, lastChanged = -1;
+    for (int r = 0; r < kept; ++r) {
+        if (!changed(r))
+            continue;
+        rows_[r].clear();
+        if (firstChanged < 0)
+            firstChanged = r;
+        lastChanged = r;
+    }
+    resizeRows(count);
+    // One range for all: the view asks again for the rows it shows.
+    if (firstChanged >= 0)
+        emit dataChanged(index(firstChanged, 0), index(lastChanged, int(header_.size()) - 1), {Qt::DisplayRole});
+}
+
+void TextTableModel::setTexts(const QStringList& header, const QList<QStringList>& rows)
+{
+    this->rows(); // a row source's rows made whole, to compare with
+    source_ = nullptr;
+    if (header.size() != header_.size()) {
+        beginResetModel();
+        header_ = header;
+        rows_ = rows;
+        endResetModel();
+        return;
+    }
+    setHeader(header, int(rows.size()));
     const int before = int(rows_.size());
     const int after = int(rows.size());
     if (after < before) {
@@ -72,11 +122,26 @@ int TextTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(header_.size());
 }
 
+const QStringList& TextTableModel::rowAt(int row) const
+{
+    if (source_ && row >= 0 && row < rows_.size() && rows_[row].isEmpty())
+        rows_[row] = source_(row);
+    static const QStringList none;
+    return row >= 0 && row < rows_.size() ? rows_[row] : none;
+}
+
+const QList<QStringList>& TextTableModel::rows() const
+{
+    for (int r = 0; source_ && r < rows_.size(); ++r)
+        rowAt(r);
+    return rows_;
+}
+
 QVariant TextTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_.size())
         return {};
-    const QStringList& row = rows_[index.row()];
+    const QStringList& row = rowAt(index.row());
     if (role == Qt::DisplayRole)
         return index.column() < row.size() ? row[index.column()] : QString();
     if (role == Qt::TextAlignmentRole)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // The texts of a read-only plan table (a header and rows of cells) for a
@@ -18,10 +20,18 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setTexts(const QStringList& header, const QList<QStringList>& rows);
+    // Rows whose texts are made only when they are asked for, so a live
+    // table of many rows formats only those a view shows: `texts(row)`
+    // formats one row, and `changed(row)` tells, for a row that stays,
+    // whether its texts may differ from those given before. The functions
+    // are kept until the next call.
+    using RowTexts = std::function<QStringList(int row)>;
+    void setRows(const QStringList& header, int count, RowTexts texts, const std::function<bool(int row)>& changed);
     // Aligns the cells of `column` (left for a column of words).
     void setColumnAlignment(int column, Qt::Alignment alignment);
     const QStringList& header() const { return header_; }
-    const QList<QStringList>& rows() const { return rows_; }
+    // Every row's texts, made now where they were not yet.
+    const QList<QStringList>& rows() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,8 +39,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    void setHeader(const QStringList& header, int count);
+    void resizeRows(int count);
+    const QStringList& rowAt(int row) const;
+
     QStringList header_;
-    QList<QStringList> rows_;
+    // A row's texts, empty for a row of a row source not yet made.
+    mutable QList<QStringList> rows_;
+    RowTexts source_;
     QHash<int, Qt::Alignment> alignments_;
 };
 
