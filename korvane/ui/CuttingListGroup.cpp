@@ -34,9 +34,20 @@ CuttingListGroup::CuttingListGroup(bool metric, QWidget* parent)
     thicknessAllowance_ = lengthSpin("spnThicknessAllowance");
     endAllowance_ = lengthSpin("spnEndAllowance");
 
+    // The captions with their access keys, in the order of captionedInputs.
+    static const char* const keyed[] = {"&Spare staves",        "&Board length",         "Scarf ra&tio",
+                                        "Saw &kerf",            "Widt&h allowance",      "Thick&ness allowance",
+                                        "End a&llowance (each end)"};
     auto* form = new QFormLayout(this);
-    for (const auto& [caption, input] : captionedInputs())
-        form->addRow(caption, input);
+    int row = 0;
+    QWidget* previous = nullptr;
+    for (const auto& [caption, input] : captionedInputs()) {
+        form->addRow(QString::fromLatin1(keyed[row++]), input);
+        // Tab goes down the form, as the inputs stand.
+        if (previous)
+            setTabOrder(previous, input);
+        previous = input;
+    }
     static const char* const valueNames[] = {"lblStaves",         "lblStaveLength", "lblScarfLength",
                                              "lblPieces",         "lblStockPerStave", "lblStripWidth",
                                              "lblRoughThickness", "lblBoardWidth",  "lblVolume"};
@@ -126,6 +137,30 @@ void CuttingListGroup::showList(const CuttingList& list, bool empty)
         captions_[i]->setText(fields[qsizetype(i)].first);
         values_[i]->setText(empty ? QString() : fields[qsizetype(i)].second);
     }
+}
+
+// Each input kept in inches, exactly as the calculation takes it.
+void CuttingListGroup::remember(const platform::InputSettings& settings)
+{
+    CuttingInputs kept = inputs();
+    double* lengths[] = {&kept.boardLength, &kept.kerf, &kept.widthAllowance, &kept.thicknessAllowance, &kept.endAllowance};
+    const char* const keys[] = {"boardLength", "kerf", "widthAllowance", "thicknessAllowance", "endAllowance"};
+    for (int i = 0; i < 5; ++i) {
+        if (const std::optional<double> inches = settings.number(QString::fromLatin1(keys[i])); inches && *inches >= 0)
+            *lengths[i] = *inches;
+    }
+    kept.spares = settings.whole(QStringLiteral("spares"), spares_->minimum(), spares_->maximum()).value_or(kept.spares);
+    kept.scarfRatio = settings.whole(QStringLiteral("scarfRatio"), scarfRatio_->minimum(), scarfRatio_->maximum())
+                          .value_or(kept.scarfRatio);
+    setInputs(kept);
+    connect(this, &CuttingListGroup::changed, this, [this, settings, keys] {
+        const CuttingInputs now = inputs();
+        const double values[] = {now.boardLength, now.kerf, now.widthAllowance, now.thicknessAllowance, now.endAllowance};
+        for (int i = 0; i < 5; ++i)
+            settings.setNumber(QString::fromLatin1(keys[i]), values[i]);
+        settings.setValue(QStringLiteral("spares"), now.spares);
+        settings.setValue(QStringLiteral("scarfRatio"), now.scarfRatio);
+    });
 }
 
 QList<std::pair<QString, QString>> CuttingListGroup::inputFields() const

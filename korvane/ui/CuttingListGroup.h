@@ -1,6 +1,7 @@
 #pragma once
 
 #include "korvane/schedule/CuttingList.h"
+#include "platform/settings/InputSettings.h"
 
 #include <QGroupBox>
 #include <QList>
@@ -30,6 +31,8 @@ public:
     void setMetric(bool metric);
     // The list's figures, or its captions alone when there is no schedule.
     void showList(const schedule::CuttingList& list, bool empty);
+    // Sets the inputs kept in `settings` and keeps every later change there.
+    void remember(const platform::InputSettings& settings);
     // The inputs' captions and texts as their boxes show them.
     QList<std::pair<QString, QString>> inputFields() const;
 

@@ -7,6 +7,8 @@
 #include "plan/outline/MastImport.h"
 #include "platform/report/Report.h"
 #include "korvane/schedule/ScheduleTexts.h"
+#include "korvane/schedule/TaperCsv.h"
+#include "TaperModel.h"
 #include "platform/ui/Services.h"
 
 #include <QComboBox>
@@ -19,6 +21,7 @@ using namespace schedule;
 namespace {
 
 const QString ImportTitle = QStringLiteral("Import Mast Design");
+const QString OpenTaperTitle = QStringLiteral("Open Taper");
 
 } // namespace
 
@@ -42,12 +45,49 @@ void StaveScheduleWindow::importMast()
         refuse(design.reason);
         return;
     }
+    // Stations the user typed or opened are not replaced unasked.
+    if (taperUnsaved_ && taper_->rowCount() > 0
+        && services().msgBox(this,
+                             QStringLiteral("Replace the %1 stations of the taper with the imported mast's?").arg(taper_->rowCount()),
+                             platform::MessageStyle::YesNoQuestion, ImportTitle) != platform::MessageResult::Yes)
+        return;
     designWeight_ = schedule::DesignWeight{design.hollowWeight, design.hollowCentre};
     if (design.woodIndex >= 0) {
         const QSignalBlocker block(wood_);
         wood_->setCurrentIndex(design.woodIndex);
     }
     setStations(design.stations);
+    taperUnsaved_ = false;
+    remembered_.setValue(QStringLiteral("taperUnsaved"), false);
+}
+
+// A taper kept in a spreadsheet comes in directly; a file that cannot be
+// used is refused whole, and the stations stay as they were.
+void StaveScheduleWindow::openTaper()
+{
+    const platform::FileChoice choice =
+        services().showOpen(this, {QStringLiteral("Taper Files (*.csv)|*.csv|All Files (*.*)|*.*"), 1, QStringLiteral("csv"), {}});
+    if (!choice.accepted)
+        return;
+    const TaperFileRead read = readTaperFile(choice.fileName, metric_);
+    if (!read.read) {
+        const QString where = read.line > 0 ? QStringLiteral("line %1: ").arg(read.line) : QString();
+        services().msgBox(this,
+                          QStringLiteral("Cannot open the taper \"%1\": %2%3.").arg(QFileInfo(choice.fileName).fileName(), where, read.reason),
+                          platform::MessageStyle::OkExclamation, OpenTaperTitle);
+        return;
+    }
+    taper_->setValues(read.rows);
+    taperChanged();
+}
+
+void StaveScheduleWindow::saveTaper()
+{
+    const std::vector<std::pair<double, double>> rows = taper_->values();
+    if (exportFile(QStringLiteral("csv"), QStringLiteral("taper.csv"), [&] { return taperCsv(rows, metric_); })) {
+        taperUnsaved_ = false;
+        remembered_.setValue(QStringLiteral("taperUnsaved"), false);
+    }
 }
 
 platform::report::Report::Fields StaveScheduleWindow::designFields() const

@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -53,9 +55,10 @@ StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::
     taper_->setMetric(metric_);
     const double diameter = 2.0 * double(sections_.calculation().MastRadius);
     setStations({{FirstStationHeight, diameter}, {SecondStationHeight, diameter}});
+    rememberInputs();
 
     follow(sections_);
-    connect(taper_, &TaperModel::edited, this, &StaveScheduleWindow::refresh);
+    connect(taper_, &TaperModel::edited, this, &StaveScheduleWindow::taperChanged);
     connect(cuttingGroup_, &CuttingListGroup::changed, this, &StaveScheduleWindow::refresh);
     connect(thickness_, &QComboBox::currentIndexChanged, this, &StaveScheduleWindow::refresh);
     connect(wood_, &QComboBox::currentIndexChanged, this, &StaveScheduleWindow::refresh);
@@ -77,32 +80,50 @@ void StaveScheduleWindow::buildControls()
 
     auto* side = new QVBoxLayout;
     auto* thicknessRow = new QHBoxLayout;
-    thicknessRow->addWidget(new QLabel(QStringLiteral("Staves:"), this));
+    auto* thicknessLabel = new QLabel(QStringLiteral("Sta&ves:"), this);
+    thicknessLabel->setBuddy(thickness_);
+    thicknessRow->addWidget(thicknessLabel);
     thicknessRow->addWidget(thickness_, 1);
     side->addLayout(thicknessRow);
     side->addWidget(cuttingGroup_);
     side->addWidget(buildWeight());
     side->addStretch(1);
 
-    auto* top = new QHBoxLayout;
+    // The taper and the inputs scroll, and a splitter shares the height with
+    // the schedule, so the window fits a laptop's screen whatever they hold.
+    auto* inputs = new QWidget;
+    auto* top = new QHBoxLayout(inputs);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(buildTaper(), 1);
     top->addLayout(side, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrInputs"));
+    scroll->setWidget(inputs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName(QStringLiteral("splSchedule"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(scroll);
+    split->addWidget(buildSchedule());
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblScheduleStatus"));
     status_->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 0);
-    layout->addWidget(buildSchedule(), 1);
+    layout->addWidget(split, 1);
     layout->addWidget(status_);
     layout->addLayout(buttonRow({
-        commandButton("btnExportCsv", QStringLiteral("Export CSV..."), [this] { exportCsv(); }),
-        commandButton("btnExportPdf", QStringLiteral("Export PDF..."),
+        commandButton("btnExportCsv", QStringLiteral("Export &CSV..."), [this] { exportCsv(); }),
+        commandButton("btnExportPdf", QStringLiteral("Export P&DF..."),
                       [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("staves.pdf"), [this] { return report().pdfBytes(); }); }),
-        commandButton("btnPrint", QStringLiteral("Print..."), [this] { print(); }),
+        commandButton("btnPrint", QStringLiteral("&Print..."), [this] { print(); }),
     }));
-    resize(980, 900);
+    resize(980, 680);
 }
 
 QWidget* StaveScheduleWindow::buildTaper()
@@ -118,14 +139,20 @@ QWidget* StaveScheduleWindow::buildTaper()
     taperView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     taperView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     taperView_->verticalHeader()->setDefaultSectionSize(rowHeightOf(taperView_));
+    // The table is one stop of the tab order; the arrow keys move in it.
+    taperView_->setTabKeyNavigation(false);
     auto* stationButtons = new QHBoxLayout;
-    stationButtons->addWidget(commandButton("btnAddStation", QStringLiteral("Add Station"), [this] { addStation(); }));
-    stationButtons->addWidget(commandButton("btnRemoveStation", QStringLiteral("Remove Station"), [this] { removeStation(); }));
+    stationButtons->addWidget(commandButton("btnAddStation", QStringLiteral("&Add Station"), [this] { addStation(); }));
+    stationButtons->addWidget(commandButton("btnRemoveStation", QStringLiteral("&Remove Station"), [this] { removeStation(); }));
+    auto* fileButtons = new QHBoxLayout;
+    fileButtons->addWidget(commandButton("btnOpenTaper", QStringLiteral("&Open Taper..."), [this] { openTaper(); }));
+    fileButtons->addWidget(commandButton("btnSaveTaper", QStringLiteral("Save Tap&er..."), [this] { saveTaper(); }));
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(taperUnits_);
     layout->addWidget(taperView_);
     layout->addLayout(stationButtons);
-    layout->addWidget(commandButton("btnImportMast", QStringLiteral("Import Mast Design..."), [this] { importMast(); }));
+    layout->addLayout(fileButtons);
+    layout->addWidget(commandButton("btnImportMast", QStringLiteral("&Import Mast Design..."), [this] { importMast(); }));
     return group;
 }
 
@@ -149,7 +176,7 @@ QWidget* StaveScheduleWindow::buildWeight()
     designWeightValue_ = value("lblDesignWeight");
     designCentreValue_ = value("lblDesignCentre");
     auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Wood"), wood_);
+    form->addRow(QStringLiteral("&Wood"), wood_);
     form->addRow(weightCaption_, weightValue_);
     form->addRow(centreCaption_, centreValue_);
     form->addRow(QStringLiteral("Imported design, hollow stayed:"), designWeightValue_);
@@ -166,6 +193,7 @@ QTableView* StaveScheduleWindow::buildSchedule()
     view->setObjectName(QStringLiteral("tblSchedule"));
     view->setModel(schedule_);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
     view->setItemDelegate(new platform::TextCellDelegate(view));
     // Banded rows instead of a grid: filling a row is cheaper than stroking
     // its lines on every change.
@@ -184,7 +212,8 @@ QTableView* StaveScheduleWindow::buildSchedule()
         view->setColumnWidth(column, std::max(text, metrics.horizontalAdvance(headers[column])) + 24);
     }
     view->horizontalHeader()->setStretchLastSection(true);
-    view->setMinimumHeight(14 * rowHeight);
+    // A few rows at least; the splitter gives it the rest of the height.
+    view->setMinimumHeight(6 * rowHeight);
     return view;
 }
 
@@ -256,7 +285,7 @@ void StaveScheduleWindow::addStation()
     taper_->appendStation(top ? Station{top->height + AddedStationStep, top->diameter}
                               : Station{FirstStationHeight, 2.0 * double(sections_.calculation().MastRadius)});
     taperView_->setCurrentIndex(taper_->index(taper_->rowCount() - 1, 0));
-    refresh();
+    taperChanged();
 }
 
 // Removes the selected station, or the last one when none is selected.
@@ -267,7 +296,7 @@ void StaveScheduleWindow::removeStation()
     const QModelIndex current = taperView_->currentIndex();
     const bool selected = current.isValid() && taperView_->selectionModel()->isSelected(taper_->index(current.row(), 0));
     taper_->removeRows(selected ? current.row() : taper_->rowCount() - 1, 1);
-    refresh();
+    taperChanged();
 }
 
 } // namespace korvane

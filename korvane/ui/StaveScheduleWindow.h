@@ -5,6 +5,7 @@
 #include "korvane/schedule/StaveSchedule.h"
 #include "korvane/schedule/TaperStations.h"
 #include "korvane/schedule/WeightAsBuilt.h"
+#include "platform/settings/InputSettings.h"
 #include "platform/ui/PlanWindow.h"
 
 #include <optional>
@@ -72,13 +73,23 @@ private:
     QTableView* buildSchedule();
     void showWeight();
 
+    // Sets the inputs as the user last left them and keeps every change.
+    void rememberInputs();
+    void taperChanged();
+
     void addStation();
     void removeStation();
     void importMast();
+    void openTaper();
+    void saveTaper();
     void exportCsv();
     void print();
 
     HollowMastsWindow& sections_;
+    const platform::InputSettings remembered_{QStringLiteral("StaveSchedule")};
+    // The taper was typed, opened or changed since it was last saved or
+    // imported: an import asks before it replaces it.
+    bool taperUnsaved_ = false;
     bool metric_ = false;
 
     TaperModel* taper_ = nullptr;

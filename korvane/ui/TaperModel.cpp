@@ -2,8 +2,11 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QLocale>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace korvane {
 
@@ -57,6 +60,65 @@ void TaperModel::setMetric(bool metric)
     if (!cells_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, 1), {Qt::DisplayRole, Qt::EditRole});
     recheck();
+}
+
+QList<QStringList> TaperModel::typedRows() const
+{
+    QList<QStringList> rows;
+    const QString unit = metric_ ? QStringLiteral("mm") : QStringLiteral("in");
+    for (const auto& [height, diameter] : cells_)
+        rows.append({height, diameter, unit});
+    return rows;
+}
+
+void TaperModel::setTypedRows(const QList<QStringList>& rows)
+{
+    const bool shown = metric_;
+    beginResetModel();
+    cells_.clear();
+    // Kept in one unit: read in it, then shown in this one as a switch would.
+    metric_ = !rows.isEmpty() && rows.constFirst().value(2) == QLatin1String("mm");
+    for (const QStringList& row : rows) {
+        if (row.size() == 3 && (row[2] == QLatin1String("mm")) == metric_)
+            cells_.emplace_back(row[0], row[1]);
+    }
+    check_ = checkTaper(cells_, metric_);
+    endResetModel();
+    setMetric(shown);
+}
+
+namespace {
+
+QString valueText(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
+
+std::optional<double> cellValue(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+void TaperModel::setValues(const std::vector<std::pair<double, double>>& rows)
+{
+    beginResetModel();
+    cells_.clear();
+    for (const auto& [height, diameter] : rows)
+        cells_.emplace_back(valueText(height), valueText(diameter));
+    check_ = checkTaper(cells_, metric_);
+    endResetModel();
+}
+
+std::vector<std::pair<double, double>> TaperModel::values() const
+{
+    std::vector<std::pair<double, double>> rows;
+    for (const auto& [height, diameter] : cells_) {
+        const std::optional<double> h = cellValue(height), d = cellValue(diameter);
+        if (h && d)
+            rows.emplace_back(*h, *d);
+    }
+    return rows;
 }
 
 void TaperModel::appendStation(const Station& station)

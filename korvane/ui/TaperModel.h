@@ -3,6 +3,8 @@
 #include "korvane/schedule/TaperStations.h"
 
 #include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -26,6 +28,16 @@ public:
     // given in it, the others keep what was typed.
     void setMetric(bool metric);
     bool metric() const { return metric_; }
+    // The cells as they stand, each row its height, its diameter and the
+    // unit they are in ("in" or "mm"), for keeping between runs.
+    QList<QStringList> typedRows() const;
+    // Replaces the rows with cells kept by typedRows(), shown in the unit
+    // shown now; rows that are not three texts are left out.
+    void setTypedRows(const QList<QStringList>& rows);
+    // Replaces the rows with `rows` of numbers in the unit shown.
+    void setValues(const std::vector<std::pair<double, double>>& rows);
+    // The rows whose two cells read as numbers, in the unit shown.
+    std::vector<std::pair<double, double>> values() const;
     // Adds `station` (inches) as the last row.
     void appendStation(const schedule::Station& station);
     // The highest row whose two cells read as numbers, whether or not it

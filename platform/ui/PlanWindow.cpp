@@ -114,7 +114,7 @@ void PlanWindow::placeBesideMainWindow()
     move(placed.topLeft());
 }
 
-void PlanWindow::exportFile(const QString& extension, const QString& suggestedName,
+bool PlanWindow::exportFile(const QString& extension, const QString& suggestedName,
                             const std::function<QByteArray()>& content)
 {
     const QString filter = QStringLiteral("%1 Files (*.%2)|*.%2").arg(extension.toUpper(), extension);
@@ -123,6 +123,7 @@ void PlanWindow::exportFile(const QString& extension, const QString& suggestedNa
                             QStringLiteral("The %1 could not be drawn.").arg(document_), saveFileFactory_);
     if (outcome.failed())
         tellFileFailure(outcome.path, outcome.reason);
+    return !outcome.cancelled && !outcome.failed();
 }
 
 // A print to a file is written as an export is, and its failure told alike.

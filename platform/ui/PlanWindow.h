@@ -83,8 +83,9 @@ protected:
 
     // Asks for a file of type `extension` ("pdf") through the save dialog,
     // suggesting `suggestedName` (none when empty), then writes what
-    // `content` makes there through a safe save. A failure is told.
-    void exportFile(const QString& extension, const QString& suggestedName, const std::function<QByteArray()>& content);
+    // `content` makes there through a safe save. A failure is told. True
+    // when the file was written.
+    bool exportFile(const QString& extension, const QString& suggestedName, const std::function<QByteArray()>& content);
     // Prints through the print dialog; a failed print is told, a file that
     // could not be written (or a file name refused) as a failed export is.
     void printDocument(const DocumentPainter& paint);

@@ -6,6 +6,7 @@
 #include "tests/support/PdfText.h"
 #include "WindowFixture.h"
 #include "korvane/ui/StaveScheduleWindow.h"
+#include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QAbstractItemModelTester>
@@ -107,6 +110,11 @@ private slots:
     void stationsAddedAndRemoved();
     void csvBytes();
     void pdfAndPrint();
+    void inputsAreRememberedBetweenRuns();
+    void taperFilesOpenAndSave();
+    void importAsksBeforeReplacingTypedStations();
+    void fitsALaptopScreen();
+    void tabReachesEveryControl();
 };
 
 void TestStaveScheduleWindow::opensFromThePlanMenu()
@@ -379,6 +387,153 @@ void TestStaveScheduleWindow::pdfAndPrint()
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages()[0].text, QStringLiteral("The stave schedule could not be printed."));
     QCOMPARE(f.services.messages()[0].title, QStringLiteral("Export Error"));
+}
+
+// Closing korvane and starting it again shows the same plan: the taper as
+// typed, the thickness rule, the cutting list's inputs and the wood.
+void TestStaveScheduleWindow::inputsAreRememberedBetweenRuns()
+{
+    testsupport::SettingsSandbox sandbox;
+    QList<QStringList> schedule;
+    {
+        ScheduleFixture f;
+        f.typeCell(1, 0, QStringLiteral("180.25"));
+        f.click("btnAddStation");
+        f.typeCell(2, 1, QStringLiteral("1.3"));
+        f.chooseEntry("cboThickness", 1);
+        f.chooseEntry("cboWood", 0);
+        testsupport::typeInto(f.in<QAbstractSpinBox>("spnKerf"), QStringLiteral("0.1"));
+        testsupport::typeInto(f.in<QAbstractSpinBox>("spnSpares"), QStringLiteral("3"));
+        for (int r = 0; r < f.table()->rowCount(); ++r)
+            schedule << f.row(r);
+    }
+    ScheduleFixture f;
+    QCOMPARE(f.taper()->rowCount(), 3);
+    QCOMPARE(f.taper()->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("180.25"));
+    QCOMPARE(f.taper()->index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("192.25"));
+    QCOMPARE(f.taper()->index(2, 1).data(Qt::EditRole).toString(), QStringLiteral("1.3"));
+    QCOMPARE(f.in<QComboBox>("cboThickness")->currentIndex(), 1);
+    QCOMPARE(f.in<QComboBox>("cboWood")->currentIndex(), 0);
+    QCOMPARE(f.in<QDoubleSpinBox>("spnKerf")->value(), 0.1);
+    QCOMPARE(f.in<QSpinBox>("spnSpares")->value(), 3);
+    QList<QStringList> shown;
+    for (int r = 0; r < f.table()->rowCount(); ++r)
+        shown << f.row(r);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, schedule);
+}
+
+void TestStaveScheduleWindow::taperFilesOpenAndSave()
+{
+    ScheduleFixture f;
+    f.schedule->setStations({{0, 2.0}, {120, 1.5}});
+    const QString saved = f.path(QStringLiteral("taper.csv"));
+    f.services.queueSave(saved);
+    f.click("btnSaveTaper");
+    QCOMPARE(WindowFixture::read(saved), QByteArray("Height (in),Diameter (in)\n0,2\n120,1.5\n"));
+
+    // A spreadsheet's taper in millimetres comes into the inches table.
+    f.services.queueOpen(f.write(QStringLiteral("sheet.csv"), "Height (mm);Diameter (mm)\r\n0;50.8\r\n3048;38.1\r\n"));
+    f.click("btnOpenTaper");
+    QCOMPARE(f.taper()->rowCount(), 2);
+    QCOMPARE(f.taper()->index(1, 0).data(Qt::EditRole).toDouble(), 3048 / double(25.4f));
+    QCOMPARE(f.table()->rowCount(), 2);
+
+    // A file that cannot be used is refused whole, naming file, line and reason.
+    const std::vector<std::pair<double, double>> before{{0, 50.8 / double(25.4f)}, {3048 / double(25.4f), 38.1 / double(25.4f)}};
+    f.services.queueOpen(f.write(QStringLiteral("bad.csv"), "0,2\n120,1e1\n"));
+    f.click("btnOpenTaper");
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages()[0].text,
+             QStringLiteral("Cannot open the taper \"bad.csv\": line 2: the diameter \"1e1\" is not a plain decimal number."));
+    QCOMPARE(f.taper()->rowCount(), 2);
+    QCOMPARE(f.taper()->index(0, 1).data(Qt::EditRole).toDouble(), before[0].second);
+}
+
+// Stations typed (or opened) and not saved are replaced only on Yes.
+void TestStaveScheduleWindow::importAsksBeforeReplacingTypedStations()
+{
+    ScheduleFixture f;
+    f.typeCell(1, 0, QStringLiteral("200"));
+    f.services.queueAnswer(platform::MessageResult::No);
+    f.importDesign(ExampleDesign);
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages()[0].text, QStringLiteral("Replace the 2 stations of the taper with the imported mast's?"));
+    QCOMPARE(f.services.messages()[0].style, platform::MessageStyle::YesNoQuestion);
+    QCOMPARE(f.taper()->rowCount(), 2);
+    QCOMPARE(f.text(f.taper(), 1, 0), QStringLiteral("200"));
+    f.services.queueAnswer(platform::MessageResult::Yes);
+    f.importDesign(ExampleDesign);
+    QVERIFY(f.taper()->rowCount() > 2);
+    // An imported taper is replaced by the next import without a question.
+    f.importDesign(ExampleDesign);
+    QCOMPARE(f.services.messages().size(), 2);
+}
+
+// On a 1366 x 768 screen the window's minimum height leaves room for a
+// window frame and a panel; at that height the schedule, the status line and
+// every button are inside the window.
+void TestStaveScheduleWindow::fitsALaptopScreen()
+{
+    ScheduleFixture f;
+    const QSize minimum = f.schedule->minimumSizeHint();
+    qInfo("stave schedule minimum size %dx%d", minimum.width(), minimum.height());
+    QVERIFY2(minimum.height() <= 700, qPrintable(QString::number(minimum.height())));
+    QVERIFY(minimum.width() <= 1366);
+    f.schedule->resize(std::max(minimum.width(), 980), 700);
+    QCoreApplication::processEvents();
+    const QRect inside = f.schedule->rect();
+    for (QWidget* w : f.schedule->findChildren<QPushButton*>()) {
+        const QRect at(w->mapTo(f.schedule, QPoint(0, 0)), w->size());
+        if (!w->parentWidget()->inherits("QScrollArea") && !f.in<QWidget>("scrInputs")->isAncestorOf(w))
+            QVERIFY2(inside.contains(at), qPrintable(w->objectName()));
+    }
+    for (const char* name : {"tblSchedule", "lblScheduleStatus"}) {
+        QWidget* w = f.in<QWidget>(name);
+        QVERIFY2(inside.contains(QRect(w->mapTo(f.schedule, QPoint(0, 0)), QSize(w->width(), 1))), name);
+    }
+    QVERIFY(f.in<QSplitter>("splSchedule"));
+}
+
+namespace {
+
+// The objectNames Tab visits from `first` until it comes back to it.
+QStringList tabOrder(QWidget* window, QWidget* first)
+{
+    window->activateWindow();
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 200; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (i > 0 && focus == first))
+            break;
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return visited;
+}
+
+} // namespace
+
+// Tab reaches every enabled control of the window once, tables included as
+// one stop each, buttons too.
+void TestStaveScheduleWindow::tabReachesEveryControl()
+{
+    ScheduleFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.schedule));
+    const QStringList order = tabOrder(f.schedule, f.taperView());
+    qInfo("stave schedule tab order: %s", qPrintable(order.join(QStringLiteral(", "))));
+    QCOMPARE(order.count(QStringLiteral("tblTaper")), 1);
+    QCOMPARE(order.count(QStringLiteral("tblSchedule")), 1);
+    for (QWidget* w : f.schedule->findChildren<QWidget*>()) {
+        const bool takesTab = w->isEnabled() && w->isVisibleTo(f.schedule) && (w->focusPolicy() & Qt::TabFocus)
+                              && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+        if (takesTab)
+            QVERIFY2(order.contains(w->objectName()), qPrintable(w->objectName()));
+    }
+    for (const char* button : {"btnAddStation", "btnRemoveStation", "btnOpenTaper", "btnSaveTaper", "btnImportMast",
+                               "btnExportCsv", "btnExportPdf", "btnPrint"})
+        QVERIFY2(order.contains(QLatin1String(button)), button);
 }
 
 MAST_TEST_MAIN(TestStaveScheduleWindow)

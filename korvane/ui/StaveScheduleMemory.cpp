@@ -1,0 +1,39 @@
+// The stave schedule's inputs kept between runs: the taper as typed, the
+// thickness rule, the cutting list's inputs and the wood.
+#include "StaveScheduleWindow.h"
+
+#include "CuttingListGroup.h"
+#include "TaperModel.h"
+#include "platform/ui/RememberedInputs.h"
+
+#include <QComboBox>
+
+namespace korvane {
+
+void StaveScheduleWindow::rememberInputs()
+{
+    if (const std::optional<QList<QStringList>> rows = remembered_.rows(QStringLiteral("taper"))) {
+        taper_->setTypedRows(*rows);
+        taperUnsaved_ = remembered_.truth(QStringLiteral("taperUnsaved")).value_or(true);
+    }
+    platform::rememberChoice(thickness_, remembered_, QStringLiteral("thickness"));
+    platform::rememberChoice(wood_, remembered_, QStringLiteral("wood"));
+    cuttingGroup_->remember(remembered_);
+    // Every change of the rows, typed or made by a command, is kept.
+    auto keep = [this] { remembered_.setRows(QStringLiteral("taper"), taper_->typedRows()); };
+    connect(taper_, &TaperModel::modelReset, this, keep);
+    connect(taper_, &TaperModel::rowsInserted, this, keep);
+    connect(taper_, &TaperModel::rowsRemoved, this, keep);
+    connect(taper_, &TaperModel::dataChanged, this, keep);
+    refresh();
+}
+
+// A change the user made to the taper, not yet in a file.
+void StaveScheduleWindow::taperChanged()
+{
+    taperUnsaved_ = true;
+    remembered_.setValue(QStringLiteral("taperUnsaved"), true);
+    refresh();
+}
+
+} // namespace korvane
