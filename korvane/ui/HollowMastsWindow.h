@@ -102,10 +102,10 @@ private:
     void mnuSaveAs_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
-    void mnuSectionTemplate_Click();
-    void BuildPlanMenu();
-    void mnuStaveSchedule_Click();
-    void mnuStrengthCheck_Click();
+    void openSectionTemplate();
+    void buildPlanMenu();
+    void openStaveSchedule();
+    void openStrengthCheck();
     // The stave schedule window, made hidden on the first call and kept.
     StaveScheduleWindow* madeStaveSchedule();
     // Hands the stave schedule's stations to the section template as its

@@ -33,13 +33,13 @@ void HollowMastsWindow::buildMenu()
     separator("mnuSpace2");
     item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
 
-    BuildPlanMenu();
+    buildPlanMenu();
     platform::openMenusFromKeyboard(menuBar());
 }
 
 // Each planning window is one item of the Plan menu; it opens the window the
 // first time and raises it after that.
-void HollowMastsWindow::BuildPlanMenu()
+void HollowMastsWindow::buildPlanMenu()
 {
     planMenu_ = menuBar()->addMenu(QStringLiteral("Plan"));
     planMenu_->setObjectName(QStringLiteral("mnuPlan"));
@@ -48,9 +48,9 @@ void HollowMastsWindow::BuildPlanMenu()
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    item("mnuStaveSchedule", "&Stave Schedule...", &HollowMastsWindow::mnuStaveSchedule_Click);
-    item("mnuSectionTemplate", "Section &Template...", &HollowMastsWindow::mnuSectionTemplate_Click);
-    item("mnuStrengthCheck", "Strength &Check...", &HollowMastsWindow::mnuStrengthCheck_Click);
+    item("mnuStaveSchedule", "&Stave Schedule...", &HollowMastsWindow::openStaveSchedule);
+    item("mnuSectionTemplate", "Section &Template...", &HollowMastsWindow::openSectionTemplate);
+    item("mnuStrengthCheck", "Strength &Check...", &HollowMastsWindow::openStrengthCheck);
 }
 
 StaveScheduleWindow* HollowMastsWindow::madeStaveSchedule()
@@ -63,7 +63,7 @@ StaveScheduleWindow* HollowMastsWindow::madeStaveSchedule()
     return staveSchedule_;
 }
 
-void HollowMastsWindow::mnuStaveSchedule_Click()
+void HollowMastsWindow::openStaveSchedule()
 {
     if (!ended_)
         madeStaveSchedule()->open();
@@ -71,7 +71,7 @@ void HollowMastsWindow::mnuStaveSchedule_Click()
 
 // The strength check reads the stave schedule's mast, so the schedule is
 // made (hidden) with it.
-void HollowMastsWindow::mnuStrengthCheck_Click()
+void HollowMastsWindow::openStrengthCheck()
 {
     if (ended_)
         return;
@@ -114,7 +114,7 @@ TemplateWindow* HollowMastsWindow::sectionTemplateWindow()
     return sectionTemplate_;
 }
 
-void HollowMastsWindow::mnuSectionTemplate_Click()
+void HollowMastsWindow::openSectionTemplate()
 {
     if (ended_)
         return;

@@ -14,7 +14,7 @@ using namespace brastow::test;
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
-class TestPlanStations : public QObject {
+class PlanStationsTest : public QObject {
     Q_OBJECT
 private slots:
     void placement_data();
@@ -26,7 +26,7 @@ private slots:
     void endRowsAreTheBoxes();
 };
 
-void TestPlanStations::placement_data()
+void PlanStationsTest::placement_data()
 {
     QTest::addColumn<MastShape>("shape");
     QTest::addColumn<StationRule>("rule");
@@ -56,7 +56,7 @@ void TestPlanStations::placement_data()
         << std::vector<double>{0, 100, 200, 300};
 }
 
-void TestPlanStations::placement()
+void PlanStationsTest::placement()
 {
     QFETCH(MastShape, shape);
     QFETCH(StationRule, rule);
@@ -69,7 +69,7 @@ void TestPlanStations::placement()
 
 // Rules and shapes beyond a real mast give a bounded number of stations,
 // from the foot to the masthead.
-void TestPlanStations::boundedRules_data()
+void PlanStationsTest::boundedRules_data()
 {
     QTest::addColumn<MastShape>("shape");
     QTest::addColumn<StationRule>("rule");
@@ -89,7 +89,7 @@ void TestPlanStations::boundedRules_data()
     QTest::newRow("taper starts outside the mast") << MastShape{100, -1e308, 1e308} << StationRule{} << 11;
 }
 
-void TestPlanStations::boundedRules()
+void PlanStationsTest::boundedRules()
 {
     QFETCH(MastShape, shape);
     QFETCH(StationRule, rule);
@@ -115,7 +115,7 @@ static MastSetup taperedCase()
     return setup;
 }
 
-void TestPlanStations::taperedRows_data()
+void PlanStationsTest::taperedRows_data()
 {
     QTest::addColumn<StationRule>("rule");
     QTest::addColumn<bool>("metric");
@@ -134,7 +134,7 @@ void TestPlanStations::taperedRows_data()
     QTest::newRow("metric, at 36") << tenths << true << 1 << QStringList{"91.4", "166.8", "101.9", "105.9", "63.6", "21.2"};
 }
 
-void TestPlanStations::taperedRows()
+void PlanStationsTest::taperedRows()
 {
     QFETCH(StationRule, rule);
     QFETCH(bool, metric);
@@ -149,7 +149,7 @@ void TestPlanStations::taperedRows()
 
 // The foot and the masthead rows are the main window's foot and masthead
 // diameters, whatever the design.
-void TestPlanStations::endRowsAreTheBoxes()
+void PlanStationsTest::endRowsAreTheBoxes()
 {
     for (std::int16_t length : {48, 97, 250, 480}) {
         for (std::int16_t taperShare : {0, 1, 2}) {
@@ -169,5 +169,5 @@ void TestPlanStations::endRowsAreTheBoxes()
     }
 }
 
-MAST_TEST_MAIN(TestPlanStations)
+MAST_TEST_MAIN(PlanStationsTest)
 #include "tst_plan_stations.moc"

@@ -92,7 +92,7 @@ std::pair<double, double> midpointIntegral(const std::vector<StaveRow>& rows, in
 
 } // namespace
 
-class TestScheduleStaves : public QObject {
+class ScheduleStavesTest : public QObject {
     Q_OBJECT
 private slots:
     void importedStations();
@@ -118,7 +118,7 @@ private slots:
     void refusedDesigns();
 };
 
-void TestScheduleStaves::importedStations()
+void ScheduleStavesTest::importedStations()
 {
     const mastplan::ImportedMast design = importLines(ExampleDesign);
     QVERIFY(design.ok);
@@ -136,7 +136,7 @@ void TestScheduleStaves::importedStations()
     QCOMPARE(centreText(design.hollowCentre, false), QStringLiteral("97.3"));
 }
 
-void TestScheduleStaves::workedRows_data()
+void ScheduleStavesTest::workedRows_data()
 {
     QTest::addColumn<Option>("option");
     QTest::addColumn<ThicknessRule>("rule");
@@ -167,7 +167,7 @@ void TestScheduleStaves::workedRows_data()
         << QStringList{"36.137", "14.968", "9.979", "13.421", "5.559", "0.000", "13.038", "36.1"} << "wall over 25 %";
 }
 
-void TestScheduleStaves::workedRows()
+void ScheduleStavesTest::workedRows()
 {
     QFETCH(Option, option);
     QFETCH(ThicknessRule, rule);
@@ -185,7 +185,7 @@ void TestScheduleStaves::workedRows()
 
 // With no option selected the rows take the branches the section
 // calculation takes then: the third width, the plain inner cut, no uncut.
-void TestScheduleStaves::noOptionSelected()
+void ScheduleStavesTest::noOptionSelected()
 {
     DesignInputs none = inputsWith(Option::optNoInsert);
     none.selected = {false, false, false, false};
@@ -201,7 +201,7 @@ void TestScheduleStaves::noOptionSelected()
     QCOMPARE(top.outerUncut, 0.0);
 }
 
-void TestScheduleStaves::constantThicknessFormulas_data()
+void ScheduleStavesTest::constantThicknessFormulas_data()
 {
     QTest::addColumn<Option>("option");
     QTest::addColumn<int>("sections");
@@ -213,7 +213,7 @@ void TestScheduleStaves::constantThicknessFormulas_data()
 
 // Each construction's width, cuts and wall at a smaller station, against
 // the formulas written out here.
-void TestScheduleStaves::constantThicknessFormulas()
+void ScheduleStavesTest::constantThicknessFormulas()
 {
     QFETCH(Option, option);
     QFETCH(int, sections);
@@ -253,7 +253,7 @@ void TestScheduleStaves::constantThicknessFormulas()
 // section count and option (and none): the largest row under both rules and
 // every row under a constant wall fraction read exactly as the window's
 // boxes.
-void TestScheduleStaves::rowsTheWindowCanShow()
+void ScheduleStavesTest::rowsTheWindowCanShow()
 {
     test::SectionFixture window;
     window.controls.recordCalls = false;
@@ -307,7 +307,7 @@ void TestScheduleStaves::rowsTheWindowCanShow()
     QCOMPARE(compared, 5 * 2 * 6 * 11 * 129);
 }
 
-void TestScheduleStaves::boreCloses()
+void ScheduleStavesTest::boreCloses()
 {
     const DesignInputs inputs = inputsWith(Option::optSymmetricalLayout, 8, 25);
     const std::vector<StaveRow> rows =
@@ -325,7 +325,7 @@ void TestScheduleStaves::boreCloses()
         QVERIFY(!row.solid);
 }
 
-void TestScheduleStaves::cuttingListWorkedNumbers()
+void ScheduleStavesTest::cuttingListWorkedNumbers()
 {
     const std::vector<StaveRow> rows =
         staveRows(exampleStations(), inputsWith(Option::optSymmetricalLayout), ThicknessRule::ConstantThickness);
@@ -340,7 +340,7 @@ void TestScheduleStaves::cuttingListWorkedNumbers()
              QString::number(list.volume * LitresPerCubicInch, 'f', 1));
 }
 
-void TestScheduleStaves::cuttingListBoards_data()
+void ScheduleStavesTest::cuttingListBoards_data()
 {
     QTest::addColumn<double>("board");
     QTest::addColumn<int>("pieces");
@@ -350,7 +350,7 @@ void TestScheduleStaves::cuttingListBoards_data()
     QTest::newRow("board no longer than a scarf") << 6.0 << 0;
 }
 
-void TestScheduleStaves::cuttingListBoards()
+void ScheduleStavesTest::cuttingListBoards()
 {
     QFETCH(double, board);
     QFETCH(int, pieces);
@@ -370,7 +370,7 @@ void TestScheduleStaves::cuttingListBoards()
     QVERIFY(cuttingList({}, 8, inputs).staves == 0);
 }
 
-void TestScheduleStaves::weightWorkedExample()
+void ScheduleStavesTest::weightWorkedExample()
 {
     const double sitka = woods()[3].density;
     QCOMPARE(woods()[1].name, QStringLiteral("Eastern White Spruce"));
@@ -385,7 +385,7 @@ void TestScheduleStaves::weightWorkedExample()
     }
 }
 
-void TestScheduleStaves::weightAgainstNumericalIntegral_data()
+void ScheduleStavesTest::weightAgainstNumericalIntegral_data()
 {
     QTest::addColumn<ThicknessRule>("rule");
     QTest::addColumn<int>("sections");
@@ -396,7 +396,7 @@ void TestScheduleStaves::weightAgainstNumericalIntegral_data()
     QTest::newRow("wall fraction") << ThicknessRule::ConstantWallFraction << 10 << 15 << 1.5;
 }
 
-void TestScheduleStaves::weightAgainstNumericalIntegral()
+void ScheduleStavesTest::weightAgainstNumericalIntegral()
 {
     QFETCH(ThicknessRule, rule);
     QFETCH(int, sections);
@@ -424,7 +424,7 @@ void TestScheduleStaves::weightAgainstNumericalIntegral()
     QVERIFY(std::fabs(w.centre - centre) < 1e-6 * centre);
 }
 
-void TestScheduleStaves::hostileCells_data()
+void ScheduleStavesTest::hostileCells_data()
 {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("diameter");
@@ -446,7 +446,7 @@ void TestScheduleStaves::hostileCells_data()
     QTest::newRow("height 1e308") << "1e308" << "2" << 0 << "Row 2: the height is above 10000 in.";
 }
 
-void TestScheduleStaves::hostileCells()
+void ScheduleStavesTest::hostileCells()
 {
     QFETCH(QString, height);
     QFETCH(QString, diameter);
@@ -466,7 +466,7 @@ void TestScheduleStaves::hostileCells()
 }
 
 // The limits themselves are stations, in either unit.
-void TestScheduleStaves::limitsInBothUnits()
+void ScheduleStavesTest::limitsInBothUnits()
 {
     QVERIFY(checkTaper({{"0", "36"}, {"100", "0.001"}}, false).faults.empty());
     QVERIFY(checkTaper({{"0", "914.4"}, {"2540", "1"}}, true).faults.empty());
@@ -486,7 +486,7 @@ void TestScheduleStaves::limitsInBothUnits()
 
 // Typed values that once overflowed the piece count or the weight: whatever
 // reaches the schedule, its texts are numbers and its counts are not negative.
-void TestScheduleStaves::overflowingInputs_data()
+void ScheduleStavesTest::overflowingInputs_data()
 {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("diameter");
@@ -502,7 +502,7 @@ void TestScheduleStaves::overflowingInputs_data()
     QTest::newRow("board infinite") << "50" << "2" << HUGE_VAL << "1";
 }
 
-void TestScheduleStaves::overflowingInputs()
+void ScheduleStavesTest::overflowingInputs()
 {
     QFETCH(QString, height);
     QFETCH(QString, diameter);
@@ -537,7 +537,7 @@ void TestScheduleStaves::overflowingInputs()
     }
 }
 
-void TestScheduleStaves::refusedDesigns_data()
+void ScheduleStavesTest::refusedDesigns_data()
 {
     QTest::addColumn<int>("line");
     QTest::addColumn<QByteArray>("text");
@@ -560,7 +560,7 @@ void TestScheduleStaves::refusedDesigns_data()
     QTest::newRow("nine lines") << 9 << QByteArray() << "it ends before its tenth line";
 }
 
-void TestScheduleStaves::refusedDesigns()
+void ScheduleStavesTest::refusedDesigns()
 {
     QFETCH(int, line);
     QFETCH(QByteArray, text);
@@ -576,5 +576,5 @@ void TestScheduleStaves::refusedDesigns()
     QVERIFY(design.stations.empty());
 }
 
-MAST_TEST_MAIN(TestScheduleStaves)
+MAST_TEST_MAIN(ScheduleStavesTest)
 #include "tst_schedule_staves.moc"

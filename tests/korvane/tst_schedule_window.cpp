@@ -98,7 +98,7 @@ const QStringList SymmetricalTop{"216.0", "1.423", "0.589", "0.393", "0.528", "0
 
 } // namespace
 
-class TestStaveScheduleWindow : public QObject {
+class ScheduleWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensFromThePlanMenu();
@@ -117,7 +117,7 @@ private slots:
     void tabReachesEveryControl();
 };
 
-void TestStaveScheduleWindow::opensFromThePlanMenu()
+void ScheduleWindowTest::opensFromThePlanMenu()
 {
     ScheduleFixture f;
     QMenu* plan = f.window.planMenu();
@@ -151,7 +151,7 @@ void TestStaveScheduleWindow::opensFromThePlanMenu()
     QCOMPARE(f.texts(), StartTexts);
 }
 
-void TestStaveScheduleWindow::workedExampleAfterImport()
+void ScheduleWindowTest::workedExampleAfterImport()
 {
     ScheduleFixture f;
     QSignalSpy changed(f.schedule, &StaveScheduleWindow::rowsChanged);
@@ -197,7 +197,7 @@ void TestStaveScheduleWindow::workedExampleAfterImport()
     QCOMPARE(f.label("lblVolume"), QStringLiteral("10.72"));
 }
 
-void TestStaveScheduleWindow::followsTheSectionsWindow()
+void ScheduleWindowTest::followsTheSectionsWindow()
 {
     ScheduleFixture f;
     f.importDesign(ExampleDesign);
@@ -227,7 +227,7 @@ void TestStaveScheduleWindow::followsTheSectionsWindow()
     QVERIFY(!f.schedule->rows().front().solid);
 }
 
-void TestStaveScheduleWindow::hostileCells()
+void ScheduleWindowTest::hostileCells()
 {
     ScheduleFixture f;
     f.importDesign(ExampleDesign);
@@ -263,7 +263,7 @@ void TestStaveScheduleWindow::hostileCells()
     QVERIFY(f.services.messages().isEmpty());
 }
 
-void TestStaveScheduleWindow::refusedImports_data()
+void ScheduleWindowTest::refusedImports_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
@@ -285,7 +285,7 @@ void TestStaveScheduleWindow::refusedImports_data()
                                        << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst).";
 }
 
-void TestStaveScheduleWindow::refusedImports()
+void ScheduleWindowTest::refusedImports()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
@@ -303,7 +303,7 @@ void TestStaveScheduleWindow::refusedImports()
     QCOMPARE(f.label("lblDesignWeight"), QString());
 }
 
-void TestStaveScheduleWindow::stationsAddedAndRemoved()
+void ScheduleWindowTest::stationsAddedAndRemoved()
 {
     ScheduleFixture f;
     f.click("btnAddStation");
@@ -325,7 +325,7 @@ void TestStaveScheduleWindow::stationsAddedAndRemoved()
     QCOMPARE(f.row(1).first(), QStringLiteral("12.0"));
 }
 
-void TestStaveScheduleWindow::csvBytes()
+void ScheduleWindowTest::csvBytes()
 {
     ScheduleFixture f;
     f.schedule->setStations({{0, 2.0}, {120, 1.5}});
@@ -349,7 +349,7 @@ void TestStaveScheduleWindow::csvBytes()
     QCOMPARE(f.services.messages()[0].title, QStringLiteral("Export Error"));
 }
 
-void TestStaveScheduleWindow::pdfAndPrint()
+void ScheduleWindowTest::pdfAndPrint()
 {
     ScheduleFixture f;
     f.importDesign(ExampleDesign);
@@ -391,7 +391,7 @@ void TestStaveScheduleWindow::pdfAndPrint()
 
 // Closing korvane and starting it again shows the same plan: the taper as
 // typed, the thickness rule, the cutting list's inputs and the wood.
-void TestStaveScheduleWindow::inputsAreRememberedBetweenRuns()
+void ScheduleWindowTest::inputsAreRememberedBetweenRuns()
 {
     testsupport::SettingsSandbox sandbox;
     QList<QStringList> schedule;
@@ -423,7 +423,7 @@ void TestStaveScheduleWindow::inputsAreRememberedBetweenRuns()
     QCOMPARE(shown, schedule);
 }
 
-void TestStaveScheduleWindow::taperFilesOpenAndSave()
+void ScheduleWindowTest::taperFilesOpenAndSave()
 {
     ScheduleFixture f;
     f.schedule->setStations({{0, 2.0}, {120, 1.5}});
@@ -451,7 +451,7 @@ void TestStaveScheduleWindow::taperFilesOpenAndSave()
 }
 
 // Stations typed (or opened) and not saved are replaced only on Yes.
-void TestStaveScheduleWindow::importAsksBeforeReplacingTypedStations()
+void ScheduleWindowTest::importAsksBeforeReplacingTypedStations()
 {
     ScheduleFixture f;
     f.typeCell(1, 0, QStringLiteral("200"));
@@ -473,7 +473,7 @@ void TestStaveScheduleWindow::importAsksBeforeReplacingTypedStations()
 // On a 1366 x 768 screen the window's minimum height leaves room for a
 // window frame and a panel; at that height the schedule, the status line and
 // every button are inside the window.
-void TestStaveScheduleWindow::fitsALaptopScreen()
+void ScheduleWindowTest::fitsALaptopScreen()
 {
     ScheduleFixture f;
     const QSize minimum = f.schedule->minimumSizeHint();
@@ -517,7 +517,7 @@ QStringList tabOrder(QWidget* window, QWidget* first)
 
 // Tab reaches every enabled control of the window once, tables included as
 // one stop each, buttons too.
-void TestStaveScheduleWindow::tabReachesEveryControl()
+void ScheduleWindowTest::tabReachesEveryControl()
 {
     ScheduleFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.schedule));
@@ -536,5 +536,5 @@ void TestStaveScheduleWindow::tabReachesEveryControl()
         QVERIFY2(order.contains(QLatin1String(button)), button);
 }
 
-MAST_TEST_MAIN(TestStaveScheduleWindow)
+MAST_TEST_MAIN(ScheduleWindowTest)
 #include "tst_schedule_window.moc"

@@ -59,7 +59,7 @@ const QString EstimateWarning = QStringLiteral("The largest righting moment is e
 
 } // namespace
 
-class TestPlanStrengthExamples : public QObject {
+class PlanStrengthExamplesTest : public QObject {
     Q_OBJECT
 private slots:
     void brastowResults_data();
@@ -76,7 +76,7 @@ private slots:
     void staveMetricTexts();
 };
 
-void TestPlanStrengthExamples::brastowResults_data()
+void PlanStrengthExamplesTest::brastowResults_data()
 {
     QTest::addColumn<BrastowDesign>("design");
     QTest::addColumn<StrengthInputs>("inputs");
@@ -127,7 +127,7 @@ void TestPlanStrengthExamples::brastowResults_data()
         << QStringList{EstimateWarning, "The solid unstayed mast weighs more than 3 % of the displacement."};
 }
 
-void TestPlanStrengthExamples::brastowResults()
+void PlanStrengthExamplesTest::brastowResults()
 {
     QFETCH(BrastowDesign, design);
     QFETCH(StrengthInputs, inputs);
@@ -139,7 +139,7 @@ void TestPlanStrengthExamples::brastowResults()
     QCOMPARE(texts.warnings, warnings);
 }
 
-void TestPlanStrengthExamples::brastowBendingRows()
+void PlanStrengthExamplesTest::brastowBendingRows()
 {
     const StrengthTexts texts = evaluate(brastowMasts({}), shownInputs(Example1, Imperial), Imperial);
     QCOMPARE(texts.bendingHeader, QStringList({"Height (in)", "Diameter (in)", "Moment at 30° (ft·lbf)",
@@ -159,7 +159,7 @@ void TestPlanStrengthExamples::brastowBendingRows()
     QCOMPARE(metric.bendingRows.first(), QStringList({"61.0", "88.9", "1579", "22.88", "3.06", "1.76"}));
 }
 
-void TestPlanStrengthExamples::brastowBuckling_data()
+void PlanStrengthExamplesTest::brastowBuckling_data()
 {
     QTest::addColumn<BrastowDesign>("design");
     QTest::addColumn<StrengthInputs>("inputs");
@@ -197,7 +197,7 @@ void TestPlanStrengthExamples::brastowBuckling_data()
                                                         {"Hollow stayed", "180.0", "354.0", "10235", "4.14"}});
 }
 
-void TestPlanStrengthExamples::brastowBuckling()
+void PlanStrengthExamplesTest::brastowBuckling()
 {
     QFETCH(BrastowDesign, design);
     QFETCH(StrengthInputs, inputs);
@@ -207,7 +207,7 @@ void TestPlanStrengthExamples::brastowBuckling()
     QCOMPARE(joined(texts.bucklingRows), rows);
 }
 
-void TestPlanStrengthExamples::staveResults_data()
+void PlanStrengthExamplesTest::staveResults_data()
 {
     QTest::addColumn<ThicknessRule>("rule");
     QTest::addColumn<int>("wood");
@@ -224,7 +224,7 @@ void TestPlanStrengthExamples::staveResults_data()
            "lblWeightShare=1.9";
 }
 
-void TestPlanStrengthExamples::staveResults()
+void PlanStrengthExamplesTest::staveResults()
 {
     QFETCH(ThicknessRule, rule);
     QFETCH(int, wood);
@@ -235,7 +235,7 @@ void TestPlanStrengthExamples::staveResults()
     QCOMPARE(texts.warnings, QStringList());
 }
 
-void TestPlanStrengthExamples::staveBendingRows_data()
+void PlanStrengthExamplesTest::staveBendingRows_data()
 {
     QTest::addColumn<ThicknessRule>("rule");
     QTest::addColumn<QString>("rows");
@@ -253,7 +253,7 @@ void TestPlanStrengthExamples::staveBendingRows_data()
                    {"216.0", "1.423", "0.285", "0.180", "0", "0", "–", "–"}});
 }
 
-void TestPlanStrengthExamples::staveBendingRows()
+void PlanStrengthExamplesTest::staveBendingRows()
 {
     QFETCH(ThicknessRule, rule);
     QFETCH(QString, rows);
@@ -267,7 +267,7 @@ void TestPlanStrengthExamples::staveBendingRows()
     QCOMPARE(rowsAt(texts.bendingRows, {{"24.0"}, {"151.2"}, {"194.4"}, {"216.0"}}), rows);
 }
 
-void TestPlanStrengthExamples::staveBuckling_data()
+void PlanStrengthExamplesTest::staveBuckling_data()
 {
     QTest::addColumn<ThicknessRule>("rule");
     QTest::addColumn<int>("wood");
@@ -289,7 +289,7 @@ void TestPlanStrengthExamples::staveBuckling_data()
                                  << joined({{"Stave-built", "0.0", "180.0", "813", "3.61"}});
 }
 
-void TestPlanStrengthExamples::staveBuckling()
+void PlanStrengthExamplesTest::staveBuckling()
 {
     QFETCH(ThicknessRule, rule);
     QFETCH(int, wood);
@@ -300,7 +300,7 @@ void TestPlanStrengthExamples::staveBuckling()
     QCOMPARE(joined(texts.bucklingRows), rows);
 }
 
-void TestPlanStrengthExamples::staveMetricTexts()
+void PlanStrengthExamplesTest::staveMetricTexts()
 {
     // korvane's metric units: heights in whole millimetres, diameters and
     // walls in millimetres with one decimal, I in cm^4; the worked example's
@@ -321,5 +321,5 @@ void TestPlanStrengthExamples::staveMetricTexts()
              QStringLiteral("lblPartnersDiameter=60.2 lblDeflectionCE=63.9 lblCompression=1001 lblWeightShare=1.5"));
 }
 
-MAST_TEST_MAIN(TestPlanStrengthExamples)
+MAST_TEST_MAIN(PlanStrengthExamplesTest)
 #include "tst_plan_strength_examples.moc"

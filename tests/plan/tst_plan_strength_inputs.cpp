@@ -55,7 +55,7 @@ const QStringList AllResults = QStringList{"lblRM30", "lblRMMax", "lblPartnersDi
 
 Q_DECLARE_METATYPE(Change)
 
-class TestPlanStrengthInputs : public QObject {
+class PlanStrengthInputsTest : public QObject {
     Q_OBJECT
 private slots:
     void badInputs_data();
@@ -72,7 +72,7 @@ private:
     MastSet small_ = brastowMasts({});
 };
 
-void TestPlanStrengthInputs::badInputs_data()
+void PlanStrengthInputsTest::badInputs_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QStringList>("warnings");
@@ -135,7 +135,7 @@ void TestPlanStrengthInputs::badInputs_data()
         << QStringList{"lblPartnersDiameter"} + Unstayed + Stayed << 0;
 }
 
-void TestPlanStrengthInputs::badInputs()
+void PlanStrengthInputsTest::badInputs()
 {
     QFETCH(Change, change);
     QFETCH(QStringList, warnings);
@@ -153,7 +153,7 @@ void TestPlanStrengthInputs::badInputs()
     verifyFinite(texts);
 }
 
-void TestPlanStrengthInputs::warningOrder()
+void PlanStrengthInputsTest::warningOrder()
 {
     // A light boat with a long righting arm: every warning at once.
     StrengthInputs inputs = shownInputs({100, 200, 0, 24, 54, 232, 24, 240, 240}, Imperial);
@@ -170,7 +170,7 @@ void TestPlanStrengthInputs::warningOrder()
                           "The hounds must lie above the spreaders."}));
 }
 
-void TestPlanStrengthInputs::unusableMasts_data()
+void PlanStrengthInputsTest::unusableMasts_data()
 {
     QTest::addColumn<MastSet>("set");
     QTest::addColumn<QStringList>("warnings");
@@ -190,7 +190,7 @@ void TestPlanStrengthInputs::unusableMasts_data()
     QTest::newRow("no wood chosen") << noWood << QStringList{"Choose a wood for the mast."};
 }
 
-void TestPlanStrengthInputs::unusableMasts()
+void PlanStrengthInputsTest::unusableMasts()
 {
     QFETCH(MastSet, set);
     QFETCH(QStringList, warnings);
@@ -212,7 +212,7 @@ void TestPlanStrengthInputs::unusableMasts()
     }
 }
 
-void TestPlanStrengthInputs::spinBoxes()
+void PlanStrengthInputsTest::spinBoxes()
 {
     const TextUnits korvaneMetric{Program::Korvane, true};
     const TextUnits brastowMetric{Program::Brastow, true};
@@ -241,7 +241,7 @@ void TestPlanStrengthInputs::spinBoxes()
     QCOMPARE(steppingItems(), QStringList({"Stepped on deck", "Stepped on the keel"}));
 }
 
-void TestPlanStrengthInputs::defaults()
+void PlanStrengthInputsTest::defaults()
 {
     using Values = std::array<double, 9>;
     QCOMPARE(defaultShownValues(240, Imperial), (Values{0, 0, 0, 24, 48, 228, 0, 120, 240}));
@@ -251,7 +251,7 @@ void TestPlanStrengthInputs::defaults()
     QCOMPARE(defaultShownValues(0, Imperial), (Values{}));
 }
 
-void TestPlanStrengthInputs::unitRoundTrip()
+void PlanStrengthInputsTest::unitRoundTrip()
 {
     for (TextUnits units : {Imperial, TextUnits{Program::Brastow, true}, TextUnits{Program::Korvane, true}}) {
         for (StrengthInput input : AllStrengthInputs) {
@@ -263,7 +263,7 @@ void TestPlanStrengthInputs::unitRoundTrip()
     QCOMPARE(internalValue(StrengthInput::Hounds, 25.4, {Program::Korvane, true}), 1.0);
 }
 
-void TestPlanStrengthInputs::adapterLeavesTheCalculation()
+void PlanStrengthInputsTest::adapterLeavesTheCalculation()
 {
     // Weighing the three masts runs CalculateCOG; what the main window holds
     // afterwards is what it held before.
@@ -283,5 +283,5 @@ void TestPlanStrengthInputs::adapterLeavesTheCalculation()
     QCOMPARE(QString::number(double(float(*set.masts[2].weight)), 'g', 7), window.text(brastow::Box::txtHWeight));
 }
 
-MAST_TEST_MAIN(TestPlanStrengthInputs)
+MAST_TEST_MAIN(PlanStrengthInputsTest)
 #include "tst_plan_strength_inputs.moc"

@@ -30,14 +30,14 @@ QString reportText(const platform::report::Report& report)
 
 } // namespace
 
-class TestPlanStrengthReport : public QObject {
+class PlanStrengthReportTest : public QObject {
     Q_OBJECT
 private slots:
     void workedExample();
     void notSetInputs();
 };
 
-void TestPlanStrengthReport::workedExample()
+void PlanStrengthReportTest::workedExample()
 {
     const MastSet set = brastowMasts({});
     const StrengthInputs inputs = shownInputs({1543, 9.0, 16.0, 24.0, 54.0, 232.0, 24.0, 120.0, 240.0}, Imperial);
@@ -62,7 +62,7 @@ void TestPlanStrengthReport::workedExample()
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
 }
 
-void TestPlanStrengthReport::notSetInputs()
+void PlanStrengthReportTest::notSetInputs()
 {
     const MastSet set = brastowMasts({});
     const StrengthInputs inputs = shownInputs({0, 0, 0, 24.0, 54.0, 232.0, 0, 0, 240.0}, Imperial);
@@ -75,5 +75,5 @@ void TestPlanStrengthReport::notSetInputs()
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
 }
 
-MAST_TEST_MAIN(TestPlanStrengthReport)
+MAST_TEST_MAIN(PlanStrengthReportTest)
 #include "tst_plan_strength_report.moc"

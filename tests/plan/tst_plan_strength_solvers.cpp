@@ -31,7 +31,7 @@ double relative(double got, double expected) { return std::fabs(got - expected) 
 
 } // namespace
 
-class TestPlanStrengthSolvers : public QObject {
+class PlanStrengthSolversTest : public QObject {
     Q_OBJECT
 private slots:
     void startUpSection();
@@ -48,7 +48,7 @@ private slots:
     void woodValues();
 };
 
-void TestPlanStrengthSolvers::startUpSection()
+void PlanStrengthSolversTest::startUpSection()
 {
     // 2 in, a 20 % wall, 8 staves: the joints on the circle of radius 0.6.
     MastProfile profile;
@@ -65,7 +65,7 @@ void TestPlanStrengthSolvers::startUpSection()
     QCOMPARE(platform::fixedText(100 * (stave.secondMoment / annulus.secondMoment - 1), 1), QStringLiteral("2.8"));
 }
 
-void TestPlanStrengthSolvers::closedBoreIsSolid()
+void PlanStrengthSolversTest::closedBoreIsSolid()
 {
     MastProfile profile;
     profile.points = {{0, 2}, {100, 1}};
@@ -80,14 +80,14 @@ void TestPlanStrengthSolvers::closedBoreIsSolid()
     QCOMPARE(closed.secondMoment, solid.secondMoment);
 }
 
-void TestPlanStrengthSolvers::polygonAreaIsTheWeightsArea_data()
+void PlanStrengthSolversTest::polygonAreaIsTheWeightsArea_data()
 {
     QTest::addColumn<korvane::schedule::ThicknessRule>("rule");
     QTest::newRow("constant stave thickness") << korvane::schedule::ThicknessRule::ConstantThickness;
     QTest::newRow("constant wall fraction") << korvane::schedule::ThicknessRule::ConstantWallFraction;
 }
 
-void TestPlanStrengthSolvers::polygonAreaIsTheWeightsArea()
+void PlanStrengthSolversTest::polygonAreaIsTheWeightsArea()
 {
     // The section the check uses is the one the weight as built integrates.
     QFETCH(korvane::schedule::ThicknessRule, rule);
@@ -101,7 +101,7 @@ void TestPlanStrengthSolvers::polygonAreaIsTheWeightsArea()
     }
 }
 
-void TestPlanStrengthSolvers::eulerColumn_data()
+void PlanStrengthSolversTest::eulerColumn_data()
 {
     QTest::addColumn<double>("stiffness");
     QTest::addColumn<double>("length");
@@ -115,7 +115,7 @@ void TestPlanStrengthSolvers::eulerColumn_data()
     QTest::newRow("a grid past the largest") << 1.0e6 << 120.0 << std::numeric_limits<int>::max();
 }
 
-void TestPlanStrengthSolvers::eulerColumn()
+void PlanStrengthSolversTest::eulerColumn()
 {
     QFETCH(double, stiffness);
     QFETCH(double, length);
@@ -128,7 +128,7 @@ void TestPlanStrengthSolvers::eulerColumn()
     QVERIFY2(relative(*load, euler) < tolerance, qPrintable(QStringLiteral("%1 against %2").arg(*load).arg(euler)));
 }
 
-void TestPlanStrengthSolvers::taperedColumnConverges()
+void PlanStrengthSolversTest::taperedColumnConverges()
 {
     // A cylinder to 180 and a masthead taper above it, the panel crossing
     // the taper start between grid nodes: the default grid against one
@@ -145,7 +145,7 @@ void TestPlanStrengthSolvers::taperedColumnConverges()
     }
 }
 
-void TestPlanStrengthSolvers::columnWithoutStiffness()
+void PlanStrengthSolversTest::columnWithoutStiffness()
 {
     QVERIFY(!pinnedColumnCriticalLoad([](double) { return 1e6; }, 50, 50));
     QVERIFY(!pinnedColumnCriticalLoad([](double) { return 1e6; }, 60, 50));
@@ -154,7 +154,7 @@ void TestPlanStrengthSolvers::columnWithoutStiffness()
     QVERIFY(!pinnedColumnCriticalLoad([](double) { return 1e6; }, 0, std::numeric_limits<double>::infinity()));
 }
 
-void TestPlanStrengthSolvers::cantileverClosedForms_data()
+void PlanStrengthSolversTest::cantileverClosedForms_data()
 {
     QTest::addColumn<double>("tack");
     QTest::addColumn<double>("head");
@@ -174,7 +174,7 @@ void TestPlanStrengthSolvers::cantileverClosedForms_data()
     QTest::newRow("point load, at the tip") << a << a << 150.0 << a * a * (3 * 150.0 - a) / 6;
 }
 
-void TestPlanStrengthSolvers::cantileverClosedForms()
+void PlanStrengthSolversTest::cantileverClosedForms()
 {
     QFETCH(double, tack);
     QFETCH(double, head);
@@ -189,7 +189,7 @@ void TestPlanStrengthSolvers::cantileverClosedForms()
              qPrintable(QStringLiteral("%1 against %2").arg(deflection).arg(closedForm)));
 }
 
-void TestPlanStrengthSolvers::taperedCantileverAgainstFineSum()
+void PlanStrengthSolversTest::taperedCantileverAgainstFineSum()
 {
     // Brastow's larger worked mast: foot taper, cylinder, masthead taper.
     const MastSet set = strengthtest::brastowMasts({300, 360, 300, 60, 1, 3, 3, false});
@@ -214,7 +214,7 @@ void TestPlanStrengthSolvers::taperedCantileverAgainstFineSum()
     }
 }
 
-void TestPlanStrengthSolvers::woodValues()
+void PlanStrengthSolversTest::woodValues()
 {
     QCOMPARE(woodStrengths().size(), std::size_t(4));
     QCOMPARE(platform::fixedText(psiOf(70.0), 1), QStringLiteral("10152.6"));
@@ -233,5 +233,5 @@ void TestPlanStrengthSolvers::woodValues()
     QCOMPARE(woodValuesText(std::nullopt, false), QStringLiteral("–"));
 }
 
-MAST_TEST_MAIN(TestPlanStrengthSolvers)
+MAST_TEST_MAIN(PlanStrengthSolversTest)
 #include "tst_plan_strength_solvers.moc"

@@ -10,7 +10,7 @@
 
 using platform::report::Report;
 
-class TestReport : public QObject {
+class ReportPagesTest : public QObject {
     Q_OBJECT
 private slots:
     void csv_data();
@@ -19,7 +19,7 @@ private slots:
     void longTableContinuesWithItsHeader();
 };
 
-void TestReport::csv_data()
+void ReportPagesTest::csv_data()
 {
     QTest::addColumn<QStringList>("header");
     QTest::addColumn<QList<QStringList>>("rows");
@@ -33,7 +33,7 @@ void TestReport::csv_data()
         << QByteArray("Note\n\"wall over 25 %, thick\"\n\"say \"\"solid\"\"\"\n\xc3\x98 5 mm\n");
 }
 
-void TestReport::csv()
+void ReportPagesTest::csv()
 {
     QFETCH(QStringList, header);
     QFETCH(QList<QStringList>, rows);
@@ -41,7 +41,7 @@ void TestReport::csv()
     QCOMPARE(platform::report::csvBytes(header, rows), bytes);
 }
 
-void TestReport::reportText()
+void ReportPagesTest::reportText()
 {
     Report report(QStringLiteral("Station Table"));
     report.addHeading(QStringLiteral("Inputs"));
@@ -62,7 +62,7 @@ void TestReport::reportText()
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("36\\.0\\s+6\\.567"))));
 }
 
-void TestReport::longTableContinuesWithItsHeader()
+void ReportPagesTest::longTableContinuesWithItsHeader()
 {
     QList<QStringList> rows;
     for (int i = 0; i < 150; ++i)
@@ -78,5 +78,5 @@ void TestReport::longTableContinuesWithItsHeader()
     QVERIFY(text.contains(QStringLiteral("149.0")));
 }
 
-MAST_TEST_MAIN(TestReport)
+MAST_TEST_MAIN(ReportPagesTest)
 #include "tst_report_pages.moc"
