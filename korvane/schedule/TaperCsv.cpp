@@ -1,6 +1,7 @@
 #include "TaperCsv.h"
 
 #include "ScheduleTexts.h"
+#include "TaperStations.h"
 
 #include "platform/files/RegularFile.h"
 
@@ -35,20 +36,6 @@ std::optional<double> inchesPerUnit(const QString& name)
     if (unit == u"m")
         return 1000 * mm;
     return std::nullopt;
-}
-
-// A plain decimal number: digits with at most one point, an optional sign;
-// no exponent, no thousands separators, no words such as "inf".
-std::optional<double> plainNumber(const QString& text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    if (!plain.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 QString unquoted(QString field)
@@ -135,8 +122,8 @@ TaperFileRead parseTaperCsv(QByteArrayView bytes, bool metric)
             return refused(lineNumber, (fields.size() == 1 ? QStringLiteral("it has one value")
                                                            : QStringLiteral("it has %1 values").arg(fields.size()))
                                            + QStringLiteral("; a station has two, its height and its diameter"));
-        const std::optional<double> height = plainNumber(fields[0]);
-        const std::optional<double> diameter = plainNumber(fields[1]);
+        const std::optional<double> height = plainDecimal(fields[0]);
+        const std::optional<double> diameter = plainDecimal(fields[1]);
         if (firstLine && !height && !diameter) {
             // The header: its units, where it names them, convert the values.
             for (int column = 0; column < 2; ++column) {

@@ -5,6 +5,7 @@
 #include "platform/numbers/NumberText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -24,13 +25,25 @@ QString limitText(double inches, bool metric)
 
 QString stationCellText(double inches, bool metric) { return platform::DecimalText(inches * unitFactor(metric), 7); }
 
+std::optional<double> plainDecimal(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (!plain.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 bool readStationCell(const QString& text, bool metric, double* inches)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = plainDecimal(text);
+    if (!value)
         return false;
-    *inches = value / unitFactor(metric);
+    *inches = *value / unitFactor(metric);
     return true;
 }
 
@@ -52,12 +65,17 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
         else if (!platform::withinLimit(height, MaxStationHeight))
             fault(row, TaperColumn::Height, QStringLiteral("the height is above %1").arg(limitText(MaxStationHeight, metric)));
         else {
+            bool same = false;
             for (const Station& earlier : check.stations) {
                 if (earlier.height == height) {
                     fault(row, TaperColumn::Height, QStringLiteral("another station has the same height"));
+                    same = true;
                     break;
                 }
             }
+            // A height out of order is marked, not moved: the table stays as typed.
+            if (!same && !check.stations.empty() && height < check.stations.back().height)
+                fault(row, TaperColumn::Height, QStringLiteral("heights must rise from the foot"));
         }
         if (!diameterRead)
             fault(row, TaperColumn::Diameter, QStringLiteral("the diameter is not a number"));

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,13 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
 // unit shown, so what the table shows reads back as the same station.
 QString stationCellText(double inches, bool metric);
 
-// A cell's text read as a number of inches; false when it is not a finite
-// number.
+// A plain decimal number: digits with at most one point and an optional
+// sign, blanks around it; no exponent, no thousands separators, no words
+// such as "inf". Nothing for any other text.
+std::optional<double> plainDecimal(const QString& text);
+
+// A cell's text read as a number of inches; false when it is not a plain
+// decimal number.
 bool readStationCell(const QString& text, bool metric, double* inches);
 
 } // namespace korvane::schedule

@@ -439,11 +439,13 @@ void ScheduleStavesTest::hostileCells_data()
     QTest::newRow("zero diameter") << "50" << "0" << 1 << "Row 2: the diameter must be above 0.";
     QTest::newRow("negative diameter") << "50" << "-3" << 1 << "Row 2: the diameter must be above 0.";
     QTest::newRow("diameter above 36") << "50" << "36.01" << 1 << "Row 2: the diameter is above 36 in.";
-    QTest::newRow("diameter 1e-300") << "50" << "1e-300" << 1 << "Row 2: the diameter is below 0.001 in.";
+    QTest::newRow("diameter 0.0001") << "50" << "0.0001" << 1 << "Row 2: the diameter is below 0.001 in.";
+    QTest::newRow("exponent") << "1e1" << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("thousands separator") << "1,000" << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("minus zero") << "-0" << "2" << 0 << "Row 2: another station has the same height.";
     QTest::newRow("huge") << "1e400" << "2" << 0 << "Row 2: the height is not a number.";
     QTest::newRow("height above 10000") << "10000.01" << "2" << 0 << "Row 2: the height is above 10000 in.";
-    QTest::newRow("height 3e11") << "3e11" << "2" << 0 << "Row 2: the height is above 10000 in.";
-    QTest::newRow("height 1e308") << "1e308" << "2" << 0 << "Row 2: the height is above 10000 in.";
+    QTest::newRow("height 3e11") << "300000000000" << "2" << 0 << "Row 2: the height is above 10000 in.";
 }
 
 void ScheduleStavesTest::hostileCells()

@@ -14,9 +14,26 @@ class TaperModelTest : public QObject {
 private slots:
     void editsAreCheckedAndMarked_data();
     void editsAreCheckedAndMarked();
+    void heightsOutOfOrderAreMarkedNotSorted();
     void unitSwitchRewritesOnlyNumbers();
     void rowsAddedAndRemoved();
 };
+
+// A height typed below the one above it marks the lower row; the table keeps
+// its order and the schedule takes the stations that rise.
+void TaperModelTest::heightsOutOfOrderAreMarkedNotSorted()
+{
+    TaperModel model;
+    model.setStations({{0, 2.0}, {100, 1.5}, {200, 1.0}});
+    QVERIFY(model.setData(model.index(1, 0), QStringLiteral("250")));
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("250"));
+    QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("200"));
+    QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(model.index(2, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(model.index(2, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("heights must rise from the foot"));
+    QCOMPARE(model.check().stations, (std::vector<korvane::schedule::Station>{{0, 2.0}, {250, 1.5}}));
+    QCOMPARE(model.check().status, QStringLiteral("Row 3: heights must rise from the foot."));
+}
 
 void TaperModelTest::editsAreCheckedAndMarked_data()
 {
@@ -26,6 +43,8 @@ void TaperModelTest::editsAreCheckedAndMarked_data()
     QTest::newRow("height not a number") << 0 << "abc" << "the height is not a number";
     QTest::newRow("negative height") << 0 << "-5" << "the height is negative";
     QTest::newRow("height taken") << 0 << "0" << "";
+    QTest::newRow("height with an exponent") << 0 << "1e1" << "the height is not a number";
+    QTest::newRow("diameter with an exponent") << 1 << "1.5e0" << "the diameter is not a number";
     QTest::newRow("diameter not above 0") << 1 << "0" << "the diameter must be above 0";
     QTest::newRow("diameter above the largest") << 1 << "40" << "the diameter is above 36 in";
 }
