@@ -91,6 +91,8 @@ void StationWindow::buildControls()
     table_->setModel(model_);
     table_->setItemDelegate(new platform::TextCellDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop of the tab order; the arrow keys move in the table.
+    table_->setTabKeyNavigation(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Banded rows and no grid: easier to follow across, and quicker to paint.
     table_->setAlternatingRowColors(true);

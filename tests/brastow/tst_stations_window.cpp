@@ -3,6 +3,7 @@
 // against the main window's boxes, and its live update after each kind of
 // input change, made the way a user makes it.
 #include "StationFixture.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/SettingsSandbox.h"
 
 #include "platform/ui/CheckBox.h"
@@ -72,6 +73,7 @@ private slots:
     void followsAnOpen();
     void intervalKeepsItsLengthAcrossUnits();
     void stationRuleIsRememberedBetweenRuns();
+    void tabReachesEveryControl();
     void profileTicksEveryStationToScale();
 };
 
@@ -433,6 +435,22 @@ void StationsWindowTest::stationRuleIsRememberedBetweenRuns()
     auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(interval->value(), 12.34);
+}
+
+// Tab walks the whole window with the real key, the table one stop, and
+// reaches every enabled control, the buttons too.
+void StationsWindowTest::tabReachesEveryControl()
+{
+    WindowFixture f;
+    StationView view(f);
+    QVERIFY(QTest::qWaitForWindowActive(view.window));
+    const QStringList order = testsupport::tabOrder(view.window, view.control<QWidget>("cboStationMode"));
+    qInfo("station table tab order: %s", qPrintable(order.join(QStringLiteral(", "))));
+    QCOMPARE(order.count(QStringLiteral("tblStations")), 1);
+    for (const QString& stop : testsupport::tabStops(view.window))
+        QVERIFY2(order.contains(stop), qPrintable(stop));
+    for (const char* button : {"btnExportCsv", "btnExportPdf", "btnPrint"})
+        QVERIFY2(order.contains(QLatin1String(button)), button);
 }
 
 namespace {

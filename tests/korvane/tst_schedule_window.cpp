@@ -495,42 +495,18 @@ void ScheduleWindowTest::fitsALaptopScreen()
     QVERIFY(f.in<QSplitter>("splSchedule"));
 }
 
-namespace {
-
-// The objectNames Tab visits from `first` until it comes back to it.
-QStringList tabOrder(QWidget* window, QWidget* first)
-{
-    window->activateWindow();
-    first->setFocus(Qt::TabFocusReason);
-    QStringList visited;
-    for (int i = 0; i < 200; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || (i > 0 && focus == first))
-            break;
-        visited << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    return visited;
-}
-
-} // namespace
-
 // Tab reaches every enabled control of the window once, tables included as
 // one stop each, buttons too.
 void ScheduleWindowTest::tabReachesEveryControl()
 {
     ScheduleFixture f;
     QVERIFY(QTest::qWaitForWindowActive(f.schedule));
-    const QStringList order = tabOrder(f.schedule, f.taperView());
+    const QStringList order = testsupport::tabOrder(f.schedule, f.taperView());
     qInfo("stave schedule tab order: %s", qPrintable(order.join(QStringLiteral(", "))));
     QCOMPARE(order.count(QStringLiteral("tblTaper")), 1);
     QCOMPARE(order.count(QStringLiteral("tblSchedule")), 1);
-    for (QWidget* w : f.schedule->findChildren<QWidget*>()) {
-        const bool takesTab = w->isEnabled() && w->isVisibleTo(f.schedule) && (w->focusPolicy() & Qt::TabFocus)
-                              && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
-        if (takesTab)
-            QVERIFY2(order.contains(w->objectName()), qPrintable(w->objectName()));
-    }
+    for (const QString& stop : testsupport::tabStops(f.schedule))
+        QVERIFY2(order.contains(stop), qPrintable(stop));
     for (const char* button : {"btnAddStation", "btnRemoveStation", "btnOpenTaper", "btnSaveTaper", "btnImportMast",
                                "btnExportCsv", "btnExportPdf", "btnPrint"})
         QVERIFY2(order.contains(QLatin1String(button)), button);

@@ -2,6 +2,7 @@
 // its sources, paper choices, exports and print, following the main window.
 #include "brastow/format/MastFile.h"
 #include "WindowFixture.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/SettingsSandbox.h"
 #include "TemplateReading.h"
 #include "korvane/ui/TemplatePreview.h"
@@ -71,6 +72,7 @@ private slots:
     void followsTheMainWindowToAnEighteenInchSection();
     void stationsAreSourcesAfterTheMainWindow();
     void choicesAreRememberedBetweenRuns();
+    void tabReachesEveryControl();
     void scheduleStationStaysChosenAcrossAUnitSwitch();
     void svgExportIsTheWholeSheetInMillimetres();
     void printsTheSamePagesAtFullSize();
@@ -295,6 +297,22 @@ void TemplateWindowTest::choicesAreRememberedBetweenRuns()
     TemplateWindow* next = again.open();
     next->setStations(stations());
     QCOMPARE(again.in<QComboBox>(next, "cboTemplateSource")->currentIndex(), 0);
+}
+
+// Tab walks the whole window with the real key and reaches every enabled
+// control, the buttons too.
+void TemplateWindowTest::tabReachesEveryControl()
+{
+    TemplateFixture f;
+    f.window.show();
+    TemplateWindow* w = f.open();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QStringList order = testsupport::tabOrder(w, f.in<QWidget>(w, "cboTemplateSource"));
+    qInfo("section template tab order: %s", qPrintable(order.join(QStringLiteral(", "))));
+    for (const QString& stop : testsupport::tabStops(w))
+        QVERIFY2(order.contains(stop), qPrintable(stop));
+    for (const char* button : {"btnExportPdf", "btnExportSvg", "btnPrint"})
+        QVERIFY2(order.contains(QLatin1String(button)), button);
 }
 
 // The stave schedule's stations, imported from a mast design, are the

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
 #include <QComboBox>
 #include <QTest>
 
@@ -23,6 +26,35 @@ inline void chooseByKeys(QComboBox* list, int index)
         QTest::keyClick(list, Qt::Key_Down);
     while (list->currentIndex() > index)
         QTest::keyClick(list, Qt::Key_Up);
+}
+
+// The controls Tab visits, by objectName, from `first` until the focus comes
+// back to it, pressing the real key on whichever control has the focus.
+inline QStringList tabOrder(QWidget* window, QWidget* first)
+{
+    window->activateWindow();
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 200; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (i > 0 && focus == first))
+            break;
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return visited;
+}
+
+// The enabled controls of `window` that take the focus from Tab, by name.
+inline QStringList tabStops(QWidget* window)
+{
+    QStringList names;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isEnabled() && w->isVisibleTo(window) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty()
+            && !w->objectName().startsWith(QLatin1String("qt_")))
+            names << w->objectName();
+    }
+    return names;
 }
 
 } // namespace testsupport
