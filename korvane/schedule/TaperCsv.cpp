@@ -94,8 +94,8 @@ QByteArray taperCsv(const TaperRows& rows, bool metric)
     QString text = header(metric) + QLatin1Char('\n');
     const QLocale c = QLocale::c();
     for (const auto& [height, diameter] : rows)
-        text += c.toString(height, 'g', QLocale::FloatingPointShortest) + QLatin1Char(',')
-                + c.toString(diameter, 'g', QLocale::FloatingPointShortest) + QLatin1Char('\n');
+        text += c.toString(height, 'f', QLocale::FloatingPointShortest) + QLatin1Char(',')
+                + c.toString(diameter, 'f', QLocale::FloatingPointShortest) + QLatin1Char('\n');
     return text.toUtf8();
 }
 
@@ -145,7 +145,13 @@ TaperFileRead parseTaperCsv(QByteArrayView bytes, bool metric)
             return refused(lineNumber, QStringLiteral("the diameter %1 is not a plain decimal number").arg(quoted(fields[1])));
         if (int(read.rows.size()) == MaxTaperRows)
             return refused(lineNumber, QStringLiteral("a taper has at most %1 stations").arg(MaxTaperRows));
-        read.rows.emplace_back(*height * factor[0], *diameter * factor[1]);
+        // A plain number of hundreds of digits, converted, may be beyond a double.
+        const double heightHere = *height * factor[0], diameterHere = *diameter * factor[1];
+        if (!std::isfinite(heightHere) || !std::isfinite(diameterHere))
+            return refused(lineNumber, QStringLiteral("the %1 %2 is beyond any mast")
+                                           .arg(std::isfinite(heightHere) ? QStringLiteral("diameter") : QStringLiteral("height"),
+                                                quoted(fields[std::isfinite(heightHere) ? 1 : 0])));
+        read.rows.emplace_back(heightHere, diameterHere);
     }
     if (read.rows.empty())
         return refused(0, QStringLiteral("it holds no stations"));

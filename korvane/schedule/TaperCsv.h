@@ -28,7 +28,8 @@ struct TaperFileRead {
 
 // The CSV text of `rows`, in inches (`metric` false) or millimetres, under the
 // header "Height (in),Diameter (in)" or "Height (mm),Diameter (mm)"; each
-// value in the fewest digits that read back as the same number.
+// value a plain decimal number (never an exponent) in the fewest digits that
+// read back as the same number.
 QByteArray taperCsv(const TaperRows& rows, bool metric);
 
 // Reads a CSV of two numeric columns, comma-, semicolon- or tab-separated,

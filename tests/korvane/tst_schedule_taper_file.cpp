@@ -35,6 +35,8 @@ void TaperFileTest::writesItsUnitsAndReadsBackTheSameValues_data()
                             << QByteArray("Height (in),Diameter (in)\n0,3\n60,2.875\n120.1,0.30000000000000004\n");
     QTest::newRow("millimetres") << true << TaperRows{{0, 76.2}, {3048, 50.8}}
                                  << QByteArray("Height (mm),Diameter (mm)\n0,76.2\n3048,50.8\n");
+    QTest::newRow("very small and very large, without an exponent")
+        << false << TaperRows{{1e21, 0.00001}} << QByteArray("Height (in),Diameter (in)\n1000000000000000000000,0.00001\n");
 }
 
 void TaperFileTest::writesItsUnitsAndReadsBackTheSameValues()
@@ -108,6 +110,9 @@ void TaperFileTest::refusesWhatIsNoTaper_data()
     for (int i = 0; i <= MaxTaperRows; ++i)
         many += QByteArray::number(i) + ",2\n";
     QTest::newRow("too many stations") << many << MaxTaperRows + 1 << "a taper has at most 1000 stations";
+    QTest::newRow("beyond a double once converted")
+        << QByteArray("Height (m),Diameter (in)\n0,3\n") + QByteArray(308, '9') + ",2\n" << 3
+        << "the height \"" + QString(40, u'9') + "...\" is beyond any mast";
 }
 
 void TaperFileTest::refusesWhatIsNoTaper()
