@@ -38,9 +38,12 @@ QTableView* resultTable(const char* name, platform::TextTableModel* model, QWidg
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Columns as wide as their headers, sized again only when the headers
+    // change (with the units): sizing them at every change would measure
+    // every cell each time.
+    table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table->setMinimumHeight(table->fontMetrics().height() * 7);
+    table->setMinimumHeight(table->fontMetrics().height() * 6);
     return table;
 }
 
@@ -76,13 +79,16 @@ void StrengthWindow::buildControls()
 
     auto* resultsGroup = new QGroupBox(QStringLiteral("Results"), this);
     results_ = new QFormLayout(resultsGroup);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(boatGroup, 1);
-    top->addWidget(resultsGroup, 1);
+    results_->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Fifteen results in brastow: close together, so the window fits a laptop's screen.
+    results_->setVerticalSpacing(2);
 
     woodValues_ = wrappedLine(QString(), this);
     woodValues_->setObjectName(QStringLiteral("lblWoodValues"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(boatGroup, 1, Qt::AlignTop);
+    top->addWidget(resultsGroup, 1, Qt::AlignTop);
 
     bendingModel_ = new platform::TextTableModel(this);
     bucklingModel_ = new platform::TextTableModel(this);
@@ -94,6 +100,10 @@ void StrengthWindow::buildControls()
     warnings_ = new QListWidget(this);
     warnings_->setObjectName(QStringLiteral("lstStrengthWarnings"));
     warnings_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Each warning whole, on as many lines as it needs.
+    warnings_->setWordWrap(true);
+    warnings_->setResizeMode(QListView::Adjust);
+    warnings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     warnings_->setMinimumHeight(warnings_->fontMetrics().height() * 5);
 
     auto* bendingColumn = new QVBoxLayout;
@@ -122,7 +132,10 @@ void StrengthWindow::buildControls()
                       [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("strength.pdf"), [this] { return report().pdfBytes(); }); }),
         commandButton("btnPrint", QStringLiteral("Print..."), [this] { print(); }),
     }));
-    resize(1040, 700);
+    // The inputs and results at their full height, the tables taking what
+    // is left; wide enough for the bending table's columns, and short enough
+    // for a laptop's screen (the frame cuts it to the screen).
+    resize(1180, 720);
 }
 
 void StrengthWindow::refresh()
@@ -143,8 +156,9 @@ QLabel* StrengthWindow::resultLabel(const ResultText& result)
 {
     if (QLabel* label = resultLabels_.value(result.objectName))
         return label;
-    auto* caption = new QLabel(this);
-    auto* label = new platform::ValueLabel(qPrintable(result.objectName), QStringLiteral("0000000.00"), this);
+    QWidget* group = results_->parentWidget();
+    auto* caption = new QLabel(group);
+    auto* label = new platform::ValueLabel(qPrintable(result.objectName), QStringLiteral("0000000.00"), group);
     results_->addRow(caption, label);
     resultLabels_.insert(result.objectName, label);
     resultCaptions_.insert(result.objectName, caption);
@@ -163,8 +177,14 @@ void StrengthWindow::showTexts(const StrengthTexts& texts)
     }
     if (woodValues_->text() != texts.woodValues)
         woodValues_->setText(texts.woodValues);
+    const bool bendingHeader = texts.bendingHeader != bendingModel_->header();
+    const bool bucklingHeader = texts.bucklingHeader != bucklingModel_->header();
     bendingModel_->setTexts(texts.bendingHeader, texts.bendingRows);
     bucklingModel_->setTexts(texts.bucklingHeader, texts.bucklingRows);
+    if (bendingHeader)
+        bending_->resizeColumnsToContents();
+    if (bucklingHeader)
+        buckling_->resizeColumnsToContents();
     if (texts.warnings != texts_.warnings || warnings_->count() != texts.warnings.size()) {
         warnings_->clear();
         warnings_->addItems(texts.warnings);
