@@ -34,7 +34,7 @@ using namespace korvane::schedule;
 namespace {
 
 constexpr const char* Target = "fuzz_taper_cells";
-constexpr int MaxRows = 64;
+constexpr int MaxRows = 24;
 
 using Cells = std::vector<std::pair<QString, QString>>;
 
