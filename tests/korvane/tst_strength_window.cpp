@@ -137,6 +137,16 @@ void StrengthWindowTest::workedExample()
     QCOMPARE(f.view->label("lblSF30"), QStringLiteral("3.96"));
     QTest::mouseClick(f.metrics(), Qt::LeftButton, {}, QPoint(4, f.metrics()->height() / 2));
     QCOMPARE(f.view->control<QDoubleSpinBox>("spnPartners")->text(), QStringLiteral("24.0"));
+
+    // Ten times there and back: every input shows exactly what was typed.
+    for (int round = 0; round < 10; ++round) {
+        QTest::mouseClick(f.metrics(), Qt::LeftButton, {}, QPoint(4, f.metrics()->height() / 2));
+        QTest::mouseClick(f.metrics(), Qt::LeftButton, {}, QPoint(4, f.metrics()->height() / 2));
+    }
+    for (const auto& [box, text] : ExampleInputs) {
+        const QString shown = f.view->control<QDoubleSpinBox>(qPrintable(box))->text();
+        QCOMPARE(shown, text == QLatin1String("0") ? QStringLiteral("none") : text);
+    }
 }
 
 void StrengthWindowTest::variantsOfTheExample_data()
