@@ -142,7 +142,7 @@ void StrengthWindow::refresh()
 {
     const TextUnits units = source_.units();
     const MastSet set = source_.masts();
-    const double length = set.masts.empty() ? 0 : set.masts.front().profile.length();
+    const double length = lengthOf(set);
     // Setting up the boxes again is needed only when their units or ranges change.
     if (units.metric != units_.metric || units.program != units_.program || length != mastLength_ || texts_.results.isEmpty()) {
         units_ = units;
