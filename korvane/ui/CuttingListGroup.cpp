@@ -66,8 +66,14 @@ CuttingListGroup::CuttingListGroup(bool metric, QWidget* parent)
     };
     for (QSpinBox* spin : {spares_, scarfRatio_})
         connect(spin, &QSpinBox::valueChanged, this, changedByUser);
-    for (QDoubleSpinBox* spin : {boardLength_, kerf_, widthAllowance_, thicknessAllowance_, endAllowance_})
+    for (std::size_t i = 0; i < lengths().size(); ++i) {
+        QDoubleSpinBox* spin = lengths()[i];
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, i](double value) {
+            if (!applying_)
+                typed_[i] = {value, metric_, true};
+        });
         connect(spin, &QDoubleSpinBox::valueChanged, this, changedByUser);
+    }
 }
 
 std::vector<std::pair<QString, QAbstractSpinBox*>> CuttingListGroup::captionedInputs() const
@@ -81,17 +87,30 @@ std::vector<std::pair<QString, QAbstractSpinBox*>> CuttingListGroup::captionedIn
             {QStringLiteral("End allowance (each end)"), endAllowance_}};
 }
 
+std::array<QDoubleSpinBox*, 5> CuttingListGroup::lengths() const
+{
+    return {boardLength_, kerf_, widthAllowance_, thicknessAllowance_, endAllowance_};
+}
+
+namespace {
+
+std::array<double*, 5> lengthsOf(CuttingInputs& inputs)
+{
+    return {&inputs.boardLength, &inputs.kerf, &inputs.widthAllowance, &inputs.thicknessAllowance, &inputs.endAllowance};
+}
+
+} // namespace
+
 CuttingInputs CuttingListGroup::inputs() const
 {
-    const double factor = unitFactor(metric_);
     CuttingInputs inputs;
     inputs.spares = spares_->value();
     inputs.scarfRatio = scarfRatio_->value();
-    inputs.boardLength = boardLength_->value() / factor;
-    inputs.kerf = kerf_->value() / factor;
-    inputs.widthAllowance = widthAllowance_->value() / factor;
-    inputs.thicknessAllowance = thicknessAllowance_->value() / factor;
-    inputs.endAllowance = endAllowance_->value() / factor;
+    const std::array<double*, 5> fields = lengthsOf(inputs);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Typed& typed = typed_[i];
+        *fields[i] = typed.set ? typed.value / unitFactor(typed.metric) : lengths()[i]->value() / unitFactor(metric_);
+    }
     return inputs;
 }
 
@@ -99,9 +118,21 @@ void CuttingListGroup::setMetric(bool metric)
 {
     if (metric == metric_)
         return;
-    const CuttingInputs switched = cuttingInputsAfterSwitch(inputs(), metric_, metric);
+    CuttingInputs before = inputs();
+    CuttingInputs switched = cuttingInputsAfterSwitch(before, metric_, metric);
     metric_ = metric;
     setInputs(switched);
+    // A length that took the new unit's default is no longer what was typed;
+    // one typed in this unit shows as typed.
+    const std::array<double*, 5> was = lengthsOf(before), now = lengthsOf(switched);
+    applying_ = true;
+    for (std::size_t i = 0; i < typed_.size(); ++i) {
+        if (*was[i] != *now[i])
+            typed_[i].set = false;
+        else if (typed_[i].set && typed_[i].metric == metric)
+            lengths()[i]->setValue(typed_[i].value);
+    }
+    applying_ = false;
 }
 
 // The program's own values tell no change: the schedule is recalculated by

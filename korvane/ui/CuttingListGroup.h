@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QList>
 
+#include <array>
+
 #include <utility>
 #include <vector>
 
@@ -44,8 +46,21 @@ private:
     void setInputs(const schedule::CuttingInputs& inputs);
     std::vector<std::pair<QString, QAbstractSpinBox*>> captionedInputs() const;
 
+    // The lengths in box order (board length, kerf, width, thickness and end
+    // allowance).
+    std::array<QDoubleSpinBox*, 5> lengths() const;
+
     bool metric_ = false;
     bool applying_ = false;
+    // Each length as the user typed it, in the unit it was typed in: a
+    // switch of units and back shows it again exactly, and the calculation
+    // takes it unrounded.
+    struct Typed {
+        double value = 0;
+        bool metric = false;
+        bool set = false;
+    };
+    std::array<Typed, 5> typed_{};
     QSpinBox* spares_ = nullptr;
     QDoubleSpinBox* boardLength_ = nullptr;
     QSpinBox* scarfRatio_ = nullptr;

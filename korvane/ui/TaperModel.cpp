@@ -41,6 +41,7 @@ void TaperModel::setStations(const std::vector<Station>& stations)
     cells_.clear();
     for (const Station& station : stations)
         cells_.emplace_back(stationCellText(station.height, metric_), stationCellText(station.diameter, metric_));
+    keepTyped();
     check_ = checkTaper(cells_, metric_);
     endResetModel();
 }
@@ -51,8 +52,11 @@ void TaperModel::setMetric(bool metric)
         return;
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < 2; ++column) {
+            const Typed& typed = typed_[std::size_t(row)][std::size_t(column)];
             double inches = 0;
-            if (readStationCell(cell(row, column), metric_, &inches))
+            if (typed.metric == metric)
+                cell(row, column) = typed.text;
+            else if (readStationCell(typed.text, typed.metric, &inches))
                 cell(row, column) = stationCellText(inches, metric);
         }
     }
@@ -60,6 +64,13 @@ void TaperModel::setMetric(bool metric)
     if (!cells_.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, 1), {Qt::DisplayRole, Qt::EditRole});
     recheck();
+}
+
+void TaperModel::keepTyped()
+{
+    typed_.clear();
+    for (const auto& [height, diameter] : cells_)
+        typed_.push_back({Typed{height, metric_}, Typed{diameter, metric_}});
 }
 
 QList<QStringList> TaperModel::typedRows() const
@@ -82,6 +93,7 @@ void TaperModel::setTypedRows(const QList<QStringList>& rows)
         if (row.size() == 3 && (row[2] == QLatin1String("mm")) == metric_)
             cells_.emplace_back(row[0], row[1]);
     }
+    keepTyped();
     check_ = checkTaper(cells_, metric_);
     endResetModel();
     setMetric(shown);
@@ -106,6 +118,7 @@ void TaperModel::setValues(const std::vector<std::pair<double, double>>& rows)
     cells_.clear();
     for (const auto& [height, diameter] : rows)
         cells_.emplace_back(valueText(height), valueText(diameter));
+    keepTyped();
     check_ = checkTaper(cells_, metric_);
     endResetModel();
 }
@@ -126,6 +139,7 @@ void TaperModel::appendStation(const Station& station)
     const int row = rowCount();
     beginInsertRows({}, row, row);
     cells_.emplace_back(stationCellText(station.height, metric_), stationCellText(station.diameter, metric_));
+    typed_.push_back({Typed{cells_.back().first, metric_}, Typed{cells_.back().second, metric_}});
     endInsertRows();
     recheck();
 }
@@ -206,6 +220,7 @@ bool TaperModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (stored == text)
         return true;
     stored = text;
+    typed_[std::size_t(index.row())][std::size_t(index.column())] = {text, metric_};
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     recheck();
     emit edited();
@@ -218,6 +233,7 @@ bool TaperModel::removeRows(int row, int count, const QModelIndex& parent)
         return false;
     beginRemoveRows({}, row, row + count - 1);
     cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
+    typed_.erase(typed_.begin() + row, typed_.begin() + row + count);
     endRemoveRows();
     recheck();
     return true;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -66,7 +67,16 @@ private:
     // Checks the taper again and tells the view of the cells whose mark changed.
     void recheck();
 
+    // Each cell's text as last typed or set, and the unit it was in: a switch
+    // of units and back shows it again exactly.
+    struct Typed {
+        QString text;
+        bool metric = false;
+    };
+    void keepTyped();
+
     std::vector<std::pair<QString, QString>> cells_;
+    std::vector<std::array<Typed, 2>> typed_;
     schedule::TaperCheck check_;
     bool metric_ = false;
 };

@@ -115,6 +115,7 @@ private slots:
     void importAsksBeforeReplacingTypedStations();
     void fitsALaptopScreen();
     void tabReachesEveryControl();
+    void unitsRoundTripKeepsWhatWasTyped();
 };
 
 void ScheduleWindowTest::opensFromThePlanMenu()
@@ -510,6 +511,48 @@ void ScheduleWindowTest::tabReachesEveryControl()
     for (const char* button : {"btnAddStation", "btnRemoveStation", "btnOpenTaper", "btnSaveTaper", "btnImportMast",
                                "btnExportCsv", "btnExportPdf", "btnPrint"})
         QVERIFY2(order.contains(QLatin1String(button)), button);
+}
+
+// Ticking and unticking the metric box ten times returns every input to
+// exactly what was typed, in either unit.
+void ScheduleWindowTest::unitsRoundTripKeepsWhatWasTyped()
+{
+    ScheduleFixture f;
+    const QList<std::pair<const char*, QString>> typed{{"spnBoardLength", "100.3"},     {"spnKerf", "0.1"},
+                                                        {"spnWidthAllowance", "0.07"}, {"spnThicknessAllowance", "0.03"},
+                                                        {"spnEndAllowance", "1.3"},    {"spnSpares", "2"},
+                                                        {"spnScarfRatio", "9"}};
+    for (const auto& [name, text] : typed)
+        testsupport::typeInto(f.in<QAbstractSpinBox>(name), text);
+    f.typeCell(1, 0, QStringLiteral("180.3"));
+    f.typeCell(1, 1, QStringLiteral("2.123"));
+    auto shown = [&] {
+        QStringList texts;
+        for (const auto& [name, text] : typed)
+            texts << f.in<QAbstractSpinBox>(name)->text();
+        texts << f.taper()->index(1, 0).data(Qt::EditRole).toString() << f.taper()->index(1, 1).data(Qt::EditRole).toString();
+        return texts;
+    };
+    const QStringList inches = shown();
+    QCOMPARE(inches.mid(0, 2), (QStringList{"100.3000 in", "0.1000 in"}));
+    const double strip = f.schedule->cuttingList().stripWidth;
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QCOMPARE(shown(), inches);
+    }
+    QCOMPARE(f.schedule->cuttingList().stripWidth, strip); // from the typed kerf, unrounded
+
+    // Typed in millimetres, the same holds starting from the other unit.
+    QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    testsupport::typeInto(f.in<QAbstractSpinBox>("spnKerf"), QStringLiteral("2.7"));
+    f.typeCell(1, 1, QStringLiteral("54.3"));
+    const QStringList millimetres = shown();
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QCOMPARE(shown(), millimetres);
+    }
 }
 
 MAST_TEST_MAIN(ScheduleWindowTest)
