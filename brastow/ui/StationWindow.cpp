@@ -1,7 +1,6 @@
 #include "StationWindow.h"
 
 #include "MastsWindow.h"
-#include "platform/ui/TextCellDelegate.h"
 #include "StationProfileView.h"
 #include "platform/ui/TextTableModel.h"
 
@@ -86,24 +85,7 @@ void StationWindow::buildControls()
     profile_ = new StationProfileView(this);
 
     model_ = new platform::TextTableModel(this);
-    table_ = new QTableView(this);
-    table_->setObjectName(QStringLiteral("tblStations"));
-    table_->setModel(model_);
-    table_->setItemDelegate(new platform::TextCellDelegate(table_));
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // One stop of the tab order; the arrow keys move in the table.
-    table_->setTabKeyNavigation(false);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Banded rows and no grid: easier to follow across, and quicker to paint.
-    table_->setAlternatingRowColors(true);
-    table_->setShowGrid(false);
-    table_->setWordWrap(false);
-    table_->verticalHeader()->hide();
-    // Rows as tight as a list's, so a tenths table shows whole.
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table_ = readOnlyTable("tblStations", model_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);

@@ -1,12 +1,15 @@
 #include "PlanWindow.h"
 
 #include "FileExport.h"
+#include "TextCellDelegate.h"
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -36,6 +39,29 @@ QPushButton* PlanWindow::commandButton(const char* name, const QString& caption,
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, command);
     return button;
+}
+
+QTableView* PlanWindow::readOnlyTable(const char* name, QAbstractItemModel* model)
+{
+    auto* table = new QTableView(this);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setModel(model);
+    table->setItemDelegate(new TextCellDelegate(table));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop of the tab order; the arrow keys move in the table.
+    table->setTabKeyNavigation(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Banded rows and no grid: easier to follow across, and quicker to paint.
+    table->setAlternatingRowColors(true);
+    table->setShowGrid(false);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    // Rows as tight as a list's, so a tenths table shows whole.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return table;
 }
 
 QHBoxLayout* PlanWindow::buttonRow(const QList<QPushButton*>& buttons)

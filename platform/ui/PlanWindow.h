@@ -10,8 +10,10 @@
 
 #include <functional>
 
+class QAbstractItemModel;
 class QHBoxLayout;
 class QPushButton;
+class QTableView;
 
 namespace platform {
 
@@ -80,6 +82,10 @@ protected:
     QPushButton* commandButton(const char* name, const QString& caption, const std::function<void()>& command);
     // `buttons` in a row at the right, as the export and print buttons stand.
     static QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons);
+    // A read-only table named `name` showing `model` with the text cell
+    // delegate: one stop of the tab order, whole rows selected, banded rows without a grid, rows as tight
+    // as a list's, the columns sharing the width, headers on the right.
+    QTableView* readOnlyTable(const char* name, QAbstractItemModel* model);
 
     // Asks for a file of type `extension` ("pdf") through the save dialog,
     // suggesting `suggestedName` (none when empty), then writes what
