@@ -18,6 +18,16 @@ QStringList scheduleHeaderTexts()
             QStringLiteral("Note")};
 }
 
+QStringList scheduleCsvHeaderTexts(bool metric)
+{
+    QStringList header = scheduleHeaderTexts();
+    const QString unit = metric ? QStringLiteral(" (mm)") : QStringLiteral(" (in)");
+    // Every column but the wall's percentage and the note is a length.
+    for (qsizetype column = 0; column + 2 < header.size(); ++column)
+        header[column] += unit;
+    return header;
+}
+
 QString lengthText(double inches, bool metric) { return formatNumber(unitFactor(metric) * inches, u"0.000"); }
 
 QString heightText(double inches, bool metric)

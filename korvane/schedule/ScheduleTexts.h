@@ -12,6 +12,9 @@ namespace korvane::schedule {
 // heights with one decimal in inches or none in millimetres, the wall
 // percentage with one decimal.
 QStringList scheduleHeaderTexts();
+// The same header naming the units of its lengths, as a CSV file carries it:
+// "Height (in)" or "Height (mm)", "Wall %" and "Note" as they are.
+QStringList scheduleCsvHeaderTexts(bool metric);
 QStringList scheduleRowTexts(const StaveRow& row, bool metric);
 
 // The note of a row: "solid" where the bore has closed, "wall over 25 %"

@@ -109,7 +109,7 @@ void StaveScheduleWindow::exportCsv()
         QList<QStringList> rows;
         for (const StaveRow& row : rows_)
             rows << scheduleRowTexts(row, metric_);
-        return platform::report::csvBytes(scheduleHeaderTexts(), rows);
+        return platform::report::csvBytes(scheduleCsvHeaderTexts(metric_), rows);
     });
 }
 

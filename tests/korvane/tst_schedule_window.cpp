@@ -337,7 +337,8 @@ void ScheduleWindowTest::csvBytes()
     QCOMPARE(f.services.saveDialogs()[0].defaultExt, QStringLiteral("csv"));
     QCOMPARE(f.services.saveDialogs()[0].fileName, QStringLiteral("staves.csv"));
     QCOMPARE(WindowFixture::read(path),
-             QByteArray("Height,Diameter,Stave width,Width taper,Stave thickness,Inner cut,Outer uncut,Wall,Wall %,Note\n"
+             QByteArray("Height (in),Diameter (in),Stave width (in),Width taper (in),Stave thickness (in),Inner cut (in),"
+                        "Outer uncut (in),Wall (in),Wall %,Note\n"
                         "0.0,2.000,0.828,0.000,0.446,0.185,0.000,0.400,20.0,\n"
                         "120.0,1.500,0.621,0.207,0.446,0.185,0.000,0.421,28.0,wall over 25 %\n"));
     // A file that cannot be written is told, and nothing else changes.
