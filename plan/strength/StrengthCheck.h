@@ -53,6 +53,8 @@ struct BendingStation {
     std::optional<double> stress30;
     std::optional<double> sf30;     // nullopt also where the moment is 0
     std::optional<double> sfMax;
+
+    friend bool operator==(const BendingStation&, const BendingStation&) = default;
 };
 
 // One panel of a stayed mast as a pinned column.

@@ -128,7 +128,17 @@ QString heldNote() { return QStringLiteral("Below the partners the mast is held 
 
 QString windowTitle() { return QStringLiteral("Strength Check"); }
 
-StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUnits textUnits)
+QStringList bendingRowTexts(const BendingStation& s, TextUnits units)
+{
+    const Units u(units);
+    QStringList row{u.height(s.height), u.diameter(s.diameter)};
+    if (u.korvane())
+        row << u.diameter(s.wall) << u.secondMoment(s.secondMoment);
+    row << u.moment(s.moment30) << u.stress(s.stress30) << safetyFactorText(s.sf30) << safetyFactorText(s.sfMax);
+    return row;
+}
+
+StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUnits textUnits, bool bendingRows)
 {
     const Units u(textUnits);
     StrengthTexts texts;
@@ -184,11 +194,9 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
                         << withUnit(QStringLiteral("Stress at 30°"), u.stressUnit()) << QStringLiteral("SF at 30°")
                         << QStringLiteral("SF at maximum");
     for (const BendingStation& s : r.bending) {
-        QStringList row{u.height(s.height), u.diameter(s.diameter)};
-        if (u.korvane())
-            row << u.diameter(s.wall) << u.secondMoment(s.secondMoment);
-        row << u.moment(s.moment30) << u.stress(s.stress30) << safetyFactorText(s.sf30) << safetyFactorText(s.sfMax);
-        texts.bendingRows.append(row);
+        if (!bendingRows)
+            break;
+        texts.bendingRows.append(bendingRowTexts(s, textUnits));
     }
 
     texts.bucklingHeader = {QStringLiteral("Mast"), withUnit(QStringLiteral("From"), u.heightUnit()),

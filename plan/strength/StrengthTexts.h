@@ -31,7 +31,10 @@ struct StrengthTexts {
     QStringList warnings; // lstStrengthWarnings
 };
 
-StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& result, TextUnits units);
+// With `bendingRows` false the bending table's rows are left out, for a
+// window that writes only the rows it shows (bendingRowTexts).
+StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& result, TextUnits units, bool bendingRows = true);
+QStringList bendingRowTexts(const BendingStation& station, TextUnits units);
 
 // The boat's and the rig's inputs as label and value pairs, as the spin
 // boxes show them (their special texts at 0), and the stepping.

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace mastplan {
 
 namespace {
@@ -149,7 +151,8 @@ void StrengthWindow::refresh()
         mastLength_ = length;
         inputs_->show(units_, mastLength_);
     }
-    showTexts(strengthTexts(set, checkStrength(set, inputs_->inputs()), units_));
+    StrengthResult result = checkStrength(set, inputs_->inputs());
+    showTexts(strengthTexts(set, result, units_, false), std::move(result.bending));
 }
 
 QLabel* StrengthWindow::resultLabel(const ResultText& result)
@@ -165,7 +168,7 @@ QLabel* StrengthWindow::resultLabel(const ResultText& result)
     return label;
 }
 
-void StrengthWindow::showTexts(const StrengthTexts& texts)
+void StrengthWindow::showTexts(const StrengthTexts& texts, std::vector<BendingStation> bending)
 {
     for (const ResultText& result : texts.results) {
         QLabel* label = resultLabel(result);
@@ -179,7 +182,14 @@ void StrengthWindow::showTexts(const StrengthTexts& texts)
         woodValues_->setText(texts.woodValues);
     const bool bendingHeader = texts.bendingHeader != bendingModel_->header();
     const bool bucklingHeader = texts.bucklingHeader != bucklingModel_->header();
-    bendingModel_->setTexts(texts.bendingHeader, texts.bendingRows);
+    // A hundred stations are a hundred rows: only those shown are written.
+    const bool unitChanged = units_.metric != bendingUnits_.metric || units_.program != bendingUnits_.program;
+    const std::vector<BendingStation> before = std::exchange(bendingStations_, std::move(bending));
+    bendingUnits_ = units_;
+    bendingModel_->setRows(
+        texts.bendingHeader, static_cast<int>(bendingStations_.size()),
+        [this](int r) { return bendingRowTexts(bendingStations_[static_cast<std::size_t>(r)], bendingUnits_); },
+        [&](int r) { return unitChanged || before[static_cast<std::size_t>(r)] != bendingStations_[static_cast<std::size_t>(r)]; });
     bucklingModel_->setTexts(texts.bucklingHeader, texts.bucklingRows);
     if (bendingHeader)
         bending_->resizeColumnsToContents();
@@ -194,7 +204,9 @@ void StrengthWindow::showTexts(const StrengthTexts& texts)
 
 platform::report::Report StrengthWindow::report() const
 {
-    return strengthReport(source_.designFields(), inputs_->inputs(), mastLength_, units_, texts_);
+    StrengthTexts texts = texts_;
+    texts.bendingRows = bendingModel_->rows();
+    return strengthReport(source_.designFields(), inputs_->inputs(), mastLength_, units_, texts);
 }
 
 void StrengthWindow::print()

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <memory>
+#include <vector>
 
 class QFormLayout;
 class QLabel;
@@ -44,7 +45,7 @@ protected:
 
 private:
     void buildControls();
-    void showTexts(const StrengthTexts& texts);
+    void showTexts(const StrengthTexts& texts, std::vector<BendingStation> bending);
     QLabel* resultLabel(const ResultText& result);
     void print();
 
@@ -62,7 +63,9 @@ private:
 
     TextUnits units_;
     double mastLength_ = 0;
-    StrengthTexts texts_;
+    StrengthTexts texts_; // all but the bending rows, which the table writes as it shows them
+    std::vector<BendingStation> bendingStations_;
+    TextUnits bendingUnits_;
 };
 
 } // namespace mastplan
