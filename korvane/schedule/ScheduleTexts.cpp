@@ -18,6 +18,20 @@ QStringList scheduleHeaderTexts()
             QStringLiteral("Note")};
 }
 
+QStringList scheduleHeaderToolTips()
+{
+    return {QStringLiteral("Height of the station above the foot of the mast"),
+            QStringLiteral("Outer diameter of the mast at the station"),
+            QStringLiteral("Width of each stave at the station"),
+            QStringLiteral("Width taken off the unslotted edge of the stave, against the widest station"),
+            QStringLiteral("Thickness of each stave"),
+            QStringLiteral("Inner cut: the depth of the cut on the stave's inner face"),
+            QStringLiteral("Outer uncut: what stays of the outer face after the cut"),
+            QStringLiteral("Wall thickness of the mast at the station"),
+            QStringLiteral("Wall thickness as a percentage of the diameter"),
+            QStringLiteral("What to watch at the station, such as a closed bore")};
+}
+
 QStringList scheduleCsvHeaderTexts(bool metric)
 {
     QStringList header = scheduleHeaderTexts();

@@ -15,6 +15,8 @@ QStringList scheduleHeaderTexts();
 // The same header naming the units of its lengths, as a CSV file carries it:
 // "Height (in)" or "Height (mm)", "Wall %" and "Note" as they are.
 QStringList scheduleCsvHeaderTexts(bool metric);
+// What each column of the schedule is, for its header's tool tip.
+QStringList scheduleHeaderToolTips();
 QStringList scheduleRowTexts(const StaveRow& row, bool metric);
 
 // The note of a row: "solid" where the bore has closed, "wall over 25 %"

@@ -160,6 +160,7 @@ QTableView* StaveScheduleWindow::buildSchedule()
     schedule_ = new platform::TextTableModel(this);
     schedule_->setColumnAlignment(NoteColumn, Qt::AlignLeft | Qt::AlignVCenter);
     schedule_->setTexts(scheduleHeaderTexts(), {});
+    schedule_->setHeaderToolTips(scheduleHeaderToolTips());
     auto* view = new QTableView(this);
     view->setObjectName(QStringLiteral("tblSchedule"));
     view->setModel(schedule_);

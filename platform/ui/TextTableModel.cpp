@@ -149,8 +149,17 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+void TextTableModel::setHeaderToolTips(const QStringList& tips)
+{
+    headerTips_ = tips;
+    if (!header_.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(header_.size()) - 1);
+}
+
 QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < headerTips_.size())
+        return headerTips_[section];
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal)

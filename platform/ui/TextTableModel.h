@@ -29,6 +29,8 @@ public:
     void setRows(const QStringList& header, int count, RowTexts texts, const std::function<bool(int row)>& changed);
     // Aligns the cells of `column` (left for a column of words).
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // What each column is, shown when the pointer rests on its header.
+    void setHeaderToolTips(const QStringList& tips);
     const QStringList& header() const { return header_; }
     // Every row's texts, made now where they were not yet.
     const QList<QStringList>& rows() const;
@@ -44,6 +46,7 @@ private:
     const QStringList& rowAt(int row) const;
 
     QStringList header_;
+    QStringList headerTips_;
     // A row's texts, empty for a row of a row source not yet made.
     mutable QList<QStringList> rows_;
     RowTexts source_;

@@ -116,6 +116,7 @@ private slots:
     void fitsALaptopScreen();
     void tabReachesEveryControl();
     void unitsRoundTripKeepsWhatWasTyped();
+    void columnHeadersSayWhatTheyAre();
 };
 
 void ScheduleWindowTest::opensFromThePlanMenu()
@@ -554,6 +555,26 @@ void ScheduleWindowTest::unitsRoundTripKeepsWhatWasTyped()
         QTest::mouseClick(f.metrics(), Qt::LeftButton);
         QCOMPARE(shown(), millimetres);
     }
+}
+
+// Every column header of the schedule carries a tool tip saying what the
+// column is.
+void ScheduleWindowTest::columnHeadersSayWhatTheyAre()
+{
+    ScheduleFixture f;
+    QHeaderView* header = f.in<QTableView>("tblSchedule")->horizontalHeader();
+    QStringList tips;
+    for (int c = 0; c < f.table()->columnCount(); ++c) {
+        const QString tip = f.table()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QVERIFY2(!tip.isEmpty(), qPrintable(f.table()->headerData(c, Qt::Horizontal).toString()));
+        QVERIFY(!tips.contains(tip));
+        tips << tip;
+        // The header shows the tip of the section under the pointer.
+        const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
+        QCOMPARE(header->logicalIndexAt(x), c);
+        QCOMPARE(header->model()->headerData(header->logicalIndexAt(x), Qt::Horizontal, Qt::ToolTipRole).toString(), tip);
+    }
+    QVERIFY(tips[3].contains(QLatin1String("unslotted edge")));
 }
 
 MAST_TEST_MAIN(ScheduleWindowTest)
