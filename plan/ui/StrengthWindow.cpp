@@ -3,7 +3,6 @@
 #include "StrengthInputBoxes.h"
 
 #include "plan/strength/StrengthReport.h"
-#include "platform/ui/TextCellDelegate.h"
 #include "platform/ui/TextTableModel.h"
 #include "platform/ui/ValueLabel.h"
 
@@ -23,31 +22,6 @@
 namespace mastplan {
 
 namespace {
-
-QTableView* resultTable(const char* name, platform::TextTableModel* model, QWidget* parent)
-{
-    auto* table = new QTableView(parent);
-    table->setObjectName(QString::fromLatin1(name));
-    table->setModel(model);
-    table->setItemDelegate(new platform::TextCellDelegate(table));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // One stop in the tab order: Tab leaves the table.
-    table->setTabKeyNavigation(false);
-    table->setAlternatingRowColors(true);
-    table->setShowGrid(false);
-    table->setWordWrap(false);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    // Columns as wide as their headers, sized again only when the headers
-    // change (with the units): sizing them at every change would measure
-    // every cell each time.
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    table->setMinimumHeight(table->fontMetrics().height() * 6);
-    return table;
-}
 
 QLabel* wrappedLine(const QString& text, QWidget* parent)
 {
@@ -96,8 +70,16 @@ void StrengthWindow::buildControls()
     bucklingModel_ = new platform::TextTableModel(this);
     // The mast's name.
     bucklingModel_->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
-    bending_ = resultTable("tblBending", bendingModel_, this);
-    buckling_ = resultTable("tblBuckling", bucklingModel_, this);
+    bending_ = readOnlyTable("tblBending", bendingModel_);
+    buckling_ = readOnlyTable("tblBuckling", bucklingModel_);
+    for (QTableView* table : {bending_, buckling_}) {
+        // Columns as wide as their headers, sized again only when the headers
+        // change (with the units): sizing them at every change would measure
+        // every cell each time.
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->setMinimumHeight(table->fontMetrics().height() * 6);
+    }
 
     warnings_ = new QListWidget(this);
     warnings_->setObjectName(QStringLiteral("lstStrengthWarnings"));
