@@ -4,6 +4,14 @@
 
 namespace korvane::schedule {
 
+QString designWeightText(const DesignWeight& design, bool metric)
+{
+    QString text = weightText(design.pounds, metric) + (metric ? QStringLiteral(" kg") : QStringLiteral(" lb"));
+    if (!design.wood.isEmpty())
+        text += QStringLiteral(", ") + design.wood;
+    return text;
+}
+
 namespace {
 
 QString constructionName(const DesignInputs& inputs)
@@ -68,7 +76,7 @@ platform::report::Report scheduleReport(const ScheduleReportInputs& in)
         weight << std::pair{centreCaption(metric), centreText(in.weight.centre, metric)};
     }
     if (in.designWeight) {
-        weight << std::pair{QStringLiteral("Imported design, hollow stayed"), weightText(in.designWeight->pounds, metric)};
+        weight << std::pair{QStringLiteral("Imported design, hollow stayed"), designWeightText(*in.designWeight, metric)};
         weight << std::pair{QStringLiteral("Its centre of gravity"), centreText(in.designWeight->centre, metric)};
     }
     report.addFields(weight);

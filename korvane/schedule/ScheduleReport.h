@@ -15,7 +15,12 @@ namespace korvane::schedule {
 struct DesignWeight {
     double pounds = 0;
     double centre = 0; // inches above the foot
+    QString wood;      // the design's wood, empty when it names none
 };
+
+// The design's weight with its unit and its wood, "8.43 lb, Sitka Spruce":
+// it stays the design's whatever wood the schedule weighs its own mast in.
+QString designWeightText(const DesignWeight& design, bool metric);
 
 // Everything the stave schedule's report shows, as the window has it.
 struct ScheduleReportInputs {

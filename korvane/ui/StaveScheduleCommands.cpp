@@ -51,7 +51,11 @@ void StaveScheduleWindow::importMast()
                              QStringLiteral("Replace the %1 stations of the taper with the imported mast's?").arg(taper_->rowCount()),
                              platform::MessageStyle::YesNoQuestion, ImportTitle) != platform::MessageResult::Yes)
         return;
-    designWeight_ = schedule::DesignWeight{design.hollowWeight, design.hollowCentre};
+    const std::vector<schedule::Wood> woodList = schedule::woods();
+    const QString wood = design.woodIndex >= 0 && std::size_t(design.woodIndex) < woodList.size()
+                             ? woodList[std::size_t(design.woodIndex)].name.trimmed()
+                             : QString();
+    designWeight_ = schedule::DesignWeight{design.hollowWeight, design.hollowCentre, wood};
     if (design.woodIndex >= 0) {
         const QSignalBlocker block(wood_);
         wood_->setCurrentIndex(design.woodIndex);

@@ -25,12 +25,12 @@ QWidget* StaveScheduleWindow::buildWeight()
     wood_->setCurrentIndex(DefaultWoodIndex);
     weightCaption_ = new QLabel(group);
     centreCaption_ = new QLabel(group);
-    auto value = [group](const char* name) {
-        return new platform::ValueLabel(name, QStringLiteral("board shorter than a scarf"), group);
+    auto value = [group](const char* name, const QString& widest = QStringLiteral("board shorter than a scarf")) {
+        return new platform::ValueLabel(name, widest, group);
     };
     weightValue_ = value("lblWeight");
     centreValue_ = value("lblCentre");
-    designWeightValue_ = value("lblDesignWeight");
+    designWeightValue_ = value("lblDesignWeight", QStringLiteral("0000.00 kg, Eastern Black Spruce"));
     designCentreValue_ = value("lblDesignCentre");
     auto* form = new QFormLayout(group);
     form->addRow(QStringLiteral("&Wood"), wood_);
@@ -47,7 +47,7 @@ void StaveScheduleWindow::showWeight()
     centreCaption_->setText(centreCaption(metric_));
     weightValue_->setText(weight_.valid ? weightText(weight_.weight, metric_) : QString());
     centreValue_->setText(weight_.valid ? centreText(weight_.centre, metric_) : QString());
-    designWeightValue_->setText(designWeight_ ? weightText(designWeight_->pounds, metric_) : QString());
+    designWeightValue_->setText(designWeight_ ? designWeightText(*designWeight_, metric_) : QString());
     designCentreValue_->setText(designWeight_ ? centreText(designWeight_->centre, metric_) : QString());
 }
 

@@ -175,8 +175,13 @@ void ScheduleWindowTest::workedExampleAfterImport()
     QCOMPARE(cutting, QStringList({"9", "218.00", "6.34", "2", "224.34", "1.17", "0.65", "10.53", "10.72"}));
     QCOMPARE(f.label("lblWeight"), QStringLiteral("9.23"));
     QCOMPARE(f.label("lblCentre"), QStringLiteral("100.4"));
-    QCOMPARE(f.label("lblDesignWeight"), QStringLiteral("8.43"));
+    QCOMPARE(f.label("lblDesignWeight"), QStringLiteral("8.43 lb, Sitka Spruce"));
     QCOMPARE(f.label("lblDesignCentre"), QStringLiteral("97.3"));
+    // The design's weight stays the design's, named by its wood, whatever
+    // wood the schedule weighs its own mast in.
+    f.chooseEntry("cboWood", 0);
+    QCOMPARE(f.label("lblDesignWeight"), QStringLiteral("8.43 lb, Sitka Spruce"));
+    f.chooseEntry("cboWood", 3);
 
     f.chooseEntry("cboThickness", 1);
     QCOMPARE(f.row(11), QStringList({"216.0", "1.423", "0.589", "0.393", "0.317", "0.131", "0.000", "0.285", "20.0", ""}));
