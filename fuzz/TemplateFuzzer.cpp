@@ -18,6 +18,7 @@
 #include "FuzzChecks.h"
 
 #include "korvane/calc/SectionCalculation.h"
+#include "korvane/calc/StaveSection.h"
 #include "korvane/schedule/SectionAtDiameter.h"
 #include "korvane/template/TemplatePainter.h"
 #include "platform/numbers/MastBounds.h"
@@ -56,12 +57,7 @@ TemplateSection calculatedSection(double diameter, int percent, int sections, co
     static schedule::SectionAtDiameter section;
     const SectionCalculation& c = section.compute(inputs, diameter);
     TemplateSection s;
-    s.outerRadius = c.MastRadius;
-    s.innerRadius = c.InnerRadius;
-    s.thickness = c.SectionThickness;
-    s.width = c.SectionWidth;
-    s.innerCut = c.InnerCut;
-    s.outerUncut = c.OuterUncut;
+    static_cast<StaveSection&>(s) = staveSectionOf(c);
     s.sections = c.SectionCount;
     s.construction = construction;
     return s;

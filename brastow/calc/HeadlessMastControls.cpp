@@ -27,8 +27,7 @@ std::int32_t HeadlessMastControls::ItemData(List list) const
     const std::int16_t index = lists_[indexOf(list)];
     const auto items = itemsOf(list);
     if (index < 0 || static_cast<std::size_t>(index) >= items.size()) {
-        const_cast<HeadlessMastControls*>(this)->fault(
-            QStringLiteral("ItemData of %1 asked at index %2").arg(QLatin1String(objectNameOf(list))).arg(index));
+        fault(QStringLiteral("ItemData of %1 asked at index %2").arg(QLatin1String(objectNameOf(list))).arg(index));
         return 0;
     }
     return items[static_cast<std::size_t>(index)].itemData;
@@ -125,6 +124,6 @@ void HeadlessMastControls::handlerEnded(const char*, const char*) {}
 void HeadlessMastControls::textWritten(Box, const QString&) {}
 void HeadlessMastControls::topEndSet(Bar, std::int16_t) {}
 void HeadlessMastControls::selectionChanged(List, std::int16_t) {}
-void HeadlessMastControls::fault(const QString&) {}
+void HeadlessMastControls::fault(const QString&) const {}
 
 } // namespace brastow

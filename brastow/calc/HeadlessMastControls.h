@@ -70,7 +70,7 @@ protected:
     virtual void textWritten(Box box, const QString& text);
     virtual void topEndSet(Bar bar, std::int16_t value);
     virtual void selectionChanged(List list, std::int16_t index);
-    virtual void fault(const QString& what);
+    virtual void fault(const QString& what) const;
 
     template <class E>
     static std::size_t indexOf(E e) { return static_cast<std::size_t>(e); }

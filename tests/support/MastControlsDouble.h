@@ -54,7 +54,7 @@ private:
     void textWritten(brastow::Box box, const QString& text) override;
     void topEndSet(brastow::Bar bar, std::int16_t value) override;
     void selectionChanged(brastow::List list, std::int16_t index) override;
-    void fault(const QString& what) override { faults << what; }
+    void fault(const QString& what) const override { faults << what; }
     void appendLog(const QString& line);
 
     QString wallText_;
