@@ -1,15 +1,14 @@
 #include "SaveFailure.h"
 
+#include "platform/files/SafeSave.h"
 #include "platform/ui/Services.h"
-
-#include <QDir>
 
 namespace brastow {
 
 void showSaveFailure(platform::Services& services, QWidget* parent, const QString& path, const QString& reason)
 {
-    services.msgBox(parent, QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason),
-                    platform::MessageStyle::OkExclamation, QStringLiteral("Save File Error."));
+    services.msgBox(parent, platform::cannotSaveMessage(path, reason), platform::MessageStyle::OkExclamation,
+                    QStringLiteral("Save File Error."));
 }
 
 } // namespace brastow

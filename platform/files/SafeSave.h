@@ -20,6 +20,11 @@ SaveFileFactory defaultSaveFileFactory();
 // device, a socket), or a loop of symlinks. Empty when the save may go ahead.
 QString saveRefusal(const QString& path);
 
+// The message that names a file a save, an export or a print to a file could
+// not write, and the system's reason: "Cannot save the file "<path>"." and
+// the reason on the next line.
+QString cannotSaveMessage(const QString& path, const QString& reason);
+
 // Writes `bytes` to `path` through a temporary file beside it, which replaces
 // the earlier file only once every byte has reached the disk; a failed save
 // leaves the earlier file as it was and no temporary file behind. A symlink

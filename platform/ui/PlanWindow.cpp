@@ -1,9 +1,9 @@
 #include "PlanWindow.h"
 
 #include "FileExport.h"
+#include "platform/files/SafeSave.h"
 #include "TextCellDelegate.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -165,8 +165,7 @@ void PlanWindow::printDocument(const DocumentPainter& paint)
 
 void PlanWindow::tellFileFailure(const QString& path, const QString& reason)
 {
-    services_.msgBox(this, QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason),
-                     MessageStyle::OkExclamation, FailureTitle);
+    services_.msgBox(this, cannotSaveMessage(path, reason), MessageStyle::OkExclamation, FailureTitle);
 }
 
 } // namespace platform
