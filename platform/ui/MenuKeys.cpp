@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -11,7 +12,17 @@ namespace {
 void openOnKey(QMenuBar* bar, QAction* menu, const QKeySequence& key)
 {
     auto* shortcut = new QShortcut(key, bar->window());
-    QObject::connect(shortcut, &QShortcut::activated, bar, [bar, menu] { bar->setActiveAction(menu); });
+    QObject::connect(shortcut, &QShortcut::activated, bar, [bar, menu] {
+        bar->setActiveAction(menu);
+        // As a menu opened by its access key does, the first item is
+        // highlighted, so Enter alone chooses it.
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
+                menu->menu()->setActiveAction(item);
+                break;
+            }
+        }
+    });
 }
 
 } // namespace

@@ -107,11 +107,16 @@ void PlanWindow::showEvent(QShowEvent* event)
         catchUp();
 }
 
-QRect PlanWindow::placeBeside(const QRect& main, const QSize& size, const QRect& screen)
+QRect PlanWindow::placeBeside(const QRect& main, const QSize& size, const QSize& minimum, const QRect& screen)
 {
-    const QSize fitted = size.boundedTo(screen.size());
+    QSize fitted = size.boundedTo(screen.size());
     const int roomRight = screen.right() - main.right() - Gap;
     const int roomLeft = main.left() - screen.left() - Gap;
+    const int room = std::max(roomRight, roomLeft);
+    // Narrower beside the main window rather than over it, while the window
+    // can still be that narrow.
+    if (fitted.width() > room && minimum.width() <= room)
+        fitted.setWidth(room);
     int x = 0;
     if (fitted.width() <= roomRight)
         x = main.right() + 1 + Gap;
@@ -123,19 +128,25 @@ QRect PlanWindow::placeBeside(const QRect& main, const QSize& size, const QRect&
     return QRect(QPoint(x, y), fitted);
 }
 
-// The frame's margins are known once the window has been shown; before
-// that the window's own geometry stands for its frame.
+// The frame's margins are known once the window has been shown; before that
+// the main window's frame stands for this one's, so that the first placement
+// already keeps the title bar and the lower edge on the screen.
 void PlanWindow::placeBesideMainWindow()
 {
     QScreen* screen = mainWindow_.screen();
     if (!screen)
         return;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    const QSize frameSize = size().grownBy(frame);
-    const QRect placed = placeBeside(mainWindow_.frameGeometry(), frameSize, screen->availableGeometry());
+    const auto marginsOf = [](const QWidget& window) {
+        const QRect outer = window.frameGeometry();
+        const QRect inner = window.geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    const QMargins frame = testAttribute(Qt::WA_WState_Created) && isVisible() ? marginsOf(*this)
+                                                                                : marginsOf(mainWindow_);
+    const QRect placed = placeBeside(mainWindow_.frameGeometry(), size().grownBy(frame),
+                                     minimumSizeHint().expandedTo(minimumSize()).grownBy(frame),
+                                     screen->availableGeometry());
     resize(placed.size().shrunkBy(frame));
     move(placed.topLeft());
 }

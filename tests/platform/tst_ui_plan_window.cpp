@@ -69,23 +69,31 @@ void PlanWindowTest::placedBesideTheMainWindowOnItsScreen_data()
 {
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QRect>("placed");
-    QTest::newRow("right of it") << QRect(0, 0, 500, 400) << QSize(600, 500) << QRect(508, 0, 600, 500);
-    QTest::newRow("left of it when the right is short") << QRect(700, 100, 500, 400) << QSize(600, 500)
-                                                         << QRect(92, 100, 600, 500);
-    QTest::newRow("over the wider side when neither side fits") << QRect(300, 0, 700, 400) << QSize(600, 500)
-                                                            << QRect(766, 0, 600, 500);
-    QTest::newRow("raised to end on the screen") << QRect(0, 600, 500, 100) << QSize(600, 500)
-                                                 << QRect(508, 268, 600, 500);
-    QTest::newRow("cut to a small screen") << QRect(0, 0, 500, 400) << QSize(1500, 900) << QRect(0, 0, 1366, 768);
+    const QSize small(200, 100);
+    QTest::newRow("right of it") << QRect(0, 0, 500, 400) << QSize(600, 500) << small << QRect(508, 0, 600, 500);
+    QTest::newRow("left of it when the right is short")
+        << QRect(700, 100, 500, 400) << QSize(600, 500) << small << QRect(92, 100, 600, 500);
+    QTest::newRow("narrowed to the wider side when neither side fits")
+        << QRect(300, 0, 700, 400) << QSize(600, 500) << small << QRect(1008, 0, 358, 500);
+    QTest::newRow("narrowed to the left when it is the wider side")
+        << QRect(400, 0, 700, 400) << QSize(600, 500) << small << QRect(0, 0, 392, 500);
+    QTest::newRow("over the wider side when it cannot be that narrow")
+        << QRect(300, 0, 700, 400) << QSize(600, 500) << QSize(400, 100) << QRect(766, 0, 600, 500);
+    QTest::newRow("raised to end on the screen")
+        << QRect(0, 600, 500, 100) << QSize(600, 500) << small << QRect(508, 268, 600, 500);
+    QTest::newRow("cut to a small screen") << QRect(0, 0, 500, 400) << QSize(1500, 900) << QSize(1400, 100)
+                                           << QRect(0, 0, 1366, 768);
 }
 
 void PlanWindowTest::placedBesideTheMainWindowOnItsScreen()
 {
     QFETCH(QRect, main);
     QFETCH(QSize, size);
+    QFETCH(QSize, minimum);
     QFETCH(QRect, placed);
-    QCOMPARE(PlanWindow::placeBeside(main, size, QRect(0, 0, 1366, 768)), placed);
+    QCOMPARE(PlanWindow::placeBeside(main, size, minimum, QRect(0, 0, 1366, 768)), placed);
 }
 
 void PlanWindowTest::opensBesideTheMainWindowAndIsKeptByIt()

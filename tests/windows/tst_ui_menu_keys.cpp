@@ -95,17 +95,18 @@ private slots:
         QCOMPARE(titles, QStringList({"File", "Plan"}));
     }
 
-    // Every Plan item is reached with the arrows and chosen with Enter.
+    // The menu opens on its first item, as one opened by its access key does;
+    // every Plan item is reached with the arrows and chosen with Enter.
     void planItemsFromTheKeyboard_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("downs");
         QTest::addColumn<QString>("windowName");
-        QTest::newRow("korvane Stave Schedule") << "korvane" << 1 << "frmStaveSchedule";
-        QTest::newRow("korvane Section Template") << "korvane" << 2 << "frmTemplate";
-        QTest::newRow("korvane Strength Check") << "korvane" << 3 << "frmStrength";
-        QTest::newRow("brastow Station Table") << "brastow" << 1 << "frmStations";
-        QTest::newRow("brastow Strength Check") << "brastow" << 2 << "frmStrength";
+        QTest::newRow("korvane Stave Schedule") << "korvane" << 0 << "frmStaveSchedule";
+        QTest::newRow("korvane Section Template") << "korvane" << 1 << "frmTemplate";
+        QTest::newRow("korvane Strength Check") << "korvane" << 2 << "frmStrength";
+        QTest::newRow("brastow Station Table") << "brastow" << 0 << "frmStations";
+        QTest::newRow("brastow Strength Check") << "brastow" << 1 << "frmStrength";
     }
     void planItemsFromTheKeyboard()
     {
