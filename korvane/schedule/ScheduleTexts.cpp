@@ -49,6 +49,13 @@ QString heightText(double inches, bool metric)
     return metric ? formatNumber(unitFactor(true) * inches, u"0") : formatNumber(inches, u"0.0");
 }
 
+QString taperCellText(double value, TaperColumn column, bool metric)
+{
+    if (column == TaperColumn::Height)
+        return formatNumber(value, u"0.0");
+    return formatNumber(value, metric ? u"0.0" : u"0.000");
+}
+
 QString rowNote(const StaveRow& row)
 {
     if (row.solid)

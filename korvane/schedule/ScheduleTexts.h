@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StaveSchedule.h"
+#include "TaperStations.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,11 @@ QString rowNote(const StaveRow& row);
 QString lengthText(double inches, bool metric);
 // A height: "0.0" inches or "0" millimetres.
 QString heightText(double inches, bool metric);
+
+// A value of the taper table as its cell shows it, in the unit it is held
+// in (the cell keeps the value as typed): heights "0.0", diameters "0.000"
+// in inches or "0.0" in millimetres.
+QString taperCellText(double value, TaperColumn column, bool metric);
 
 // The factor from inches to the unit shown: 1 or the sections window's
 // millimetre factor.

@@ -1,11 +1,12 @@
 #include "TaperModel.h"
 
+#include "korvane/schedule/ScheduleTexts.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace korvane {
@@ -103,13 +104,6 @@ namespace {
 
 QString valueText(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
 
-std::optional<double> cellValue(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
-
 } // namespace
 
 void TaperModel::setValues(const std::vector<std::pair<double, double>>& rows)
@@ -127,7 +121,7 @@ std::vector<std::pair<double, double>> TaperModel::values() const
 {
     std::vector<std::pair<double, double>> rows;
     for (const auto& [height, diameter] : cells_) {
-        const std::optional<double> h = cellValue(height), d = cellValue(diameter);
+        const std::optional<double> h = plainDecimal(height), d = plainDecimal(diameter);
         if (h && d)
             rows.emplace_back(*h, *d);
     }
@@ -179,7 +173,13 @@ QVariant TaperModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // A number is shown at the schedule's decimals; the editor opens on
+        // the full value, and what is kept, saved and computed is that.
+        const QString& text = cell(index.row(), index.column());
+        const std::optional<double> value = plainDecimal(text);
+        return value ? taperCellText(*value, TaperColumn(index.column()), metric_) : text;
+    }
     case Qt::EditRole:
         return cell(index.row(), index.column());
     case Qt::TextAlignmentRole:

@@ -14,7 +14,9 @@
 namespace korvane {
 
 // The stave schedule's taper: one station a row, its height and its outer
-// diameter as typed, in inches or millimetres. Every cell takes any text;
+// diameter as typed, in inches or millimetres. A cell that reads as a number
+// shows it at the schedule's decimals and keeps, edits and gives the full
+// value; one that does not shows what was typed. Every cell takes any text;
 // setData checks the whole taper again (schedule::checkTaper), and a cell
 // that is not part of a usable station is marked (background and tool tip
 // with the reason) until it is.
@@ -37,7 +39,8 @@ public:
     void setTypedRows(const QList<QStringList>& rows);
     // Replaces the rows with `rows` of numbers in the unit shown.
     void setValues(const std::vector<std::pair<double, double>>& rows);
-    // The rows whose two cells read as numbers, in the unit shown.
+    // The rows whose two cells read as plain decimal numbers, in the unit
+    // shown, at their full value.
     std::vector<std::pair<double, double>> values() const;
     // Adds `station` (inches) as the last row.
     void appendStation(const schedule::Station& station);

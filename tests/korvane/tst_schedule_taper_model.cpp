@@ -26,8 +26,8 @@ void TaperModelTest::heightsOutOfOrderAreMarkedNotSorted()
     TaperModel model;
     model.setStations({{0, 2.0}, {100, 1.5}, {200, 1.0}});
     QVERIFY(model.setData(model.index(1, 0), QStringLiteral("250")));
-    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("250"));
-    QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("200"));
+    QCOMPARE(model.index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("250"));
+    QCOMPARE(model.index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("200"));
     QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
     QVERIFY(model.index(2, 0).data(Qt::BackgroundRole).isValid());
     QCOMPARE(model.index(2, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("heights must rise from the foot"));
@@ -65,7 +65,7 @@ void TaperModelTest::editsAreCheckedAndMarked()
     QVERIFY(model.setData(cell, text));
     QCOMPARE(edited.size(), 1);
     // The cell keeps what was typed; the row is left out and marked.
-    QCOMPARE(cell.data().toString(), text);
+    QCOMPARE(cell.data(Qt::EditRole).toString(), text);
     QCOMPARE(model.check().stations.size(), std::size_t(2));
     QVERIFY(cell.data(Qt::BackgroundRole).isValid());
     if (!reason.isEmpty())
@@ -89,11 +89,11 @@ void TaperModelTest::unitSwitchRewritesOnlyNumbers()
     model.setStations({{0, 2.0}, {100, 1.5}});
     QVERIFY(model.setData(model.index(0, 1), QStringLiteral("wide")));
     model.setMetric(true);
-    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("2540"));
+    QCOMPARE(model.index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("2540"));
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("wide"));
     QCOMPARE(model.index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("the diameter is not a number"));
     model.setMetric(false);
-    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("100"));
+    QCOMPARE(model.index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("100"));
 }
 
 void TaperModelTest::rowsAddedAndRemoved()
@@ -107,7 +107,7 @@ void TaperModelTest::rowsAddedAndRemoved()
     QCOMPARE(model.topStation()->height, 300.0);
     model.appendStation({312, 2.0});
     QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("312"));
+    QCOMPARE(model.index(2, 0).data(Qt::EditRole).toString(), QStringLiteral("312"));
     QVERIFY(!model.removeRows(3, 1));
     QVERIFY(model.removeRows(0, 2));
     QCOMPARE(model.rowCount(), 1);

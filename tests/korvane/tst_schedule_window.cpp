@@ -5,6 +5,7 @@
 #include "tests/support/ScrollBarParts.h"
 #include "tests/support/PdfText.h"
 #include "WindowFixture.h"
+#include "korvane/schedule/ScheduleTexts.h"
 #include "korvane/ui/StaveScheduleWindow.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
@@ -18,7 +19,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QSpinBox>
 #include <QAbstractItemModelTester>
 #include <QTableView>
@@ -73,17 +76,23 @@ struct ScheduleFixture : WindowFixture {
 
     void chooseEntry(const char* combo, int index) { testsupport::chooseByKeys(in<QComboBox>(combo), index); }
 
-    // Types into a cell of the taper table and commits with Enter.
-    void typeCell(int r, int c, const QString& text)
+    // Opens the editor of a cell of the taper table with F2.
+    QLineEdit* openEditor(int r, int c)
     {
         QTableView* t = taperView();
         t->setFocus();
         t->setCurrentIndex(taper()->index(r, c));
         QTest::keyClick(t, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
         for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
             if (e->isVisible())
-                editor = e;
+                return e;
+        return nullptr;
+    }
+
+    // Types into a cell of the taper table and commits with Enter.
+    void typeCell(int r, int c, const QString& text)
+    {
+        QLineEdit* editor = openEditor(r, c);
         QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, text);
@@ -91,6 +100,31 @@ struct ScheduleFixture : WindowFixture {
         // The view commits an edit closed by Enter from its event queue.
         QCoreApplication::processEvents();
     }
+};
+
+// The texts a view's delegate paints, cell by cell, as they reach the style.
+class PaintedTexts : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && element == CE_ItemViewItem)
+            texts[{item->index.row(), item->index.column()}] = item->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // What `view` paints in the cell at row `r`, column `c` now.
+    QString of(QAbstractItemView* view, int r, int c)
+    {
+        texts.clear();
+        view->setStyle(this);
+        view->viewport()->grab();
+        view->setStyle(nullptr);
+        return texts.value({r, c});
+    }
+
+private:
+    mutable QHash<std::pair<int, int>, QString> texts;
 };
 
 const QStringList SymmetricalTop{"216.0", "1.423", "0.589", "0.393", "0.528", "0.219", "0.000", "0.513", "36.1",
@@ -117,6 +151,8 @@ private slots:
     void tabReachesEveryControl();
     void unitsRoundTripKeepsWhatWasTyped();
     void columnHeadersSayWhatTheyAre();
+    void taperShowsTheScheduleDecimals_data();
+    void taperShowsTheScheduleDecimals();
 };
 
 void ScheduleWindowTest::opensFromThePlanMenu()
@@ -136,7 +172,7 @@ void ScheduleWindowTest::opensFromThePlanMenu()
     QCOMPARE(f.taper()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Height"));
     QCOMPARE(f.taper()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Diameter"));
     QCOMPARE(f.taper()->rowCount(), 2);
-    QCOMPARE(f.text(f.taper(), 1, 0), QStringLiteral("240"));
+    QCOMPARE(f.text(f.taper(), 1, 0), QStringLiteral("240.0"));
     QCOMPARE(f.row(0), QStringList({"0.0", "2.000", "0.828", "0.000", "0.446", "0.185", "0.000", "0.400", "20.0", ""}));
     QCOMPARE(f.in<QComboBox>("cboThickness")->currentText(), QStringLiteral("Constant stave thickness"));
     QCOMPARE(f.in<QComboBox>("cboWood")->currentText(), QStringLiteral("Eastern White Spruce"));
@@ -315,7 +351,7 @@ void ScheduleWindowTest::stationsAddedAndRemoved()
     ScheduleFixture f;
     f.click("btnAddStation");
     QCOMPARE(f.taper()->rowCount(), 3);
-    QCOMPARE(f.text(f.taper(), 2, 0), QStringLiteral("252"));
+    QCOMPARE(f.text(f.taper(), 2, 0), QStringLiteral("252.0"));
     QCOMPARE(f.table()->rowCount(), 3);
     f.taperView()->clearSelection();
     f.taperView()->setCurrentIndex({});
@@ -469,7 +505,7 @@ void ScheduleWindowTest::importAsksBeforeReplacingTypedStations()
     QCOMPARE(f.services.messages()[0].text, QStringLiteral("Replace the 2 stations of the taper with the imported mast's?"));
     QCOMPARE(f.services.messages()[0].style, platform::MessageStyle::YesNoQuestion);
     QCOMPARE(f.taper()->rowCount(), 2);
-    QCOMPARE(f.text(f.taper(), 1, 0), QStringLiteral("200"));
+    QCOMPARE(f.taper()->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("200"));
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.importDesign(ExampleDesign);
     QVERIFY(f.taper()->rowCount() > 2);
@@ -580,6 +616,72 @@ void ScheduleWindowTest::columnHeadersSayWhatTheyAre()
         QCOMPARE(header->model()->headerData(header->logicalIndexAt(x), Qt::Horizontal, Qt::ToolTipRole).toString(), tip);
     }
     QVERIFY(tips[3].contains(QLatin1String("unslotted edge")));
+}
+
+void ScheduleWindowTest::taperShowsTheScheduleDecimals_data()
+{
+    QTest::addColumn<bool>("metric");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("diameter in inches") << false << 1 << "2.12345" << "2.123";
+    QTest::newRow("diameter in inches rounds up") << false << 1 << "1.9996" << "2.000";
+    QTest::newRow("height in inches") << false << 0 << "180.27" << "180.3";
+    QTest::newRow("whole height in inches") << false << 0 << "200" << "200.0";
+    QTest::newRow("diameter in millimetres") << true << 1 << "54.3217" << "54.3";
+    QTest::newRow("height in millimetres") << true << 0 << "4572.06" << "4572.1";
+    QTest::newRow("not a number shows as typed") << false << 1 << "1e1" << "1e1";
+}
+
+// A number typed into the taper is shown at the schedule's decimals; the
+// editor opens on it in full, and the schedule, the taper file and the next
+// run take it in full, in either unit.
+void ScheduleWindowTest::taperShowsTheScheduleDecimals()
+{
+    QFETCH(bool, metric);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    testsupport::SettingsSandbox sandbox;
+    PaintedTexts painted;
+    const std::optional<double> value = schedule::plainDecimal(typed);
+    {
+        ScheduleFixture f;
+        if (metric)
+            QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        f.typeCell(1, column, typed);
+        QCOMPARE(f.text(f.taper(), 1, column), shown);
+        QCOMPARE(painted.of(f.taperView(), 1, column), shown);
+
+        QLineEdit* editor = f.openEditor(1, column);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed);
+        QTest::keyClick(editor, Qt::Key_Escape);
+
+        const QString saved = f.path(QStringLiteral("taper.csv"));
+        f.services.queueSave(saved);
+        f.click("btnSaveTaper");
+        const QList<QByteArray> lines = WindowFixture::read(saved).split('\n');
+        QCOMPARE(lines[0].startsWith("Height (mm)"), metric);
+        if (value) {
+            QCOMPARE(QString::fromLatin1(lines[2].split(',').value(column)), typed);
+            const schedule::Station top = f.schedule->stations().back();
+            QCOMPARE(column == 0 ? top.height : top.diameter, *value / schedule::unitFactor(metric));
+        } else {
+            QCOMPARE(lines.size(), 3); // the header, the foot and the end of the last line
+        }
+
+        // A switch of units and back shows the same again.
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QCOMPARE(f.text(f.taper(), 1, column), shown);
+        QCOMPARE(f.taper()->index(1, column).data(Qt::EditRole).toString(), typed);
+    }
+    ScheduleFixture f;
+    if (metric)
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+    QCOMPARE(f.taper()->index(1, column).data(Qt::EditRole).toString(), typed);
+    QCOMPARE(painted.of(f.taperView(), 1, column), shown);
 }
 
 MAST_TEST_MAIN(ScheduleWindowTest)
