@@ -1,5 +1,7 @@
 #include "SectionCalculation.h"
 
+#include "CutOutAngle.h"
+
 #include "platform/numbers/NumberText.h"
 #include "platform/numbers/Rounding.h"
 
@@ -28,12 +30,7 @@ void SectionCalculation::DisplayDimensions()
     controls_.setText(Box::txtInnerCut, formatNumber(unit * InnerCut, u"0.000"));
     controls_.setText(Box::txtOuterUncut, formatNumber(single(static_cast<double>(OuterUncut) * unit), u"0.000"));
     controls_.setText(Box::txtGlueSurface, formatNumber(GlueSurface, u"0.000"));
-    // A plain joint shows the half angle at one decimal, every cut-out the
-    // full section angle at three.
-    if (selected(Option::optNoInsert))
-        controls_.setText(Box::txtAngle, formatNumber(HalfAngle * 180.0 / Pi, u"0.0"));
-    else
-        controls_.setText(Box::txtAngle, formatNumber(HalfAngle * 360.0 / Pi, u"0.000"));
+    controls_.setText(Box::txtAngle, cutOutAngleText(HalfAngle, selected(Option::optNoInsert)));
 }
 
 } // namespace korvane

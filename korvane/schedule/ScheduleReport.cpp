@@ -49,7 +49,10 @@ platform::report::Report scheduleReport(const ScheduleReportInputs& in)
     const bool metric = in.design.metric;
     platform::report::Report report(QStringLiteral("Stave Schedule"));
     report.addHeading(QStringLiteral("Design"));
-    report.addFields(designFields(in.design, in.staves));
+    platform::report::Report::Fields design = designFields(in.design, in.staves);
+    // The saw is set once for the whole mast, so the angle goes with the design.
+    design.append({QStringLiteral("Saw cut-out angle"), sawAngleText(in.design)});
+    report.addFields(design);
 
     report.addHeading(QStringLiteral("Taper"));
     QList<QStringList> taper;

@@ -1,5 +1,6 @@
 #include "ScheduleTexts.h"
 
+#include "korvane/calc/CutOutAngle.h"
 #include "platform/numbers/NumberText.h"
 #include "platform/numbers/Rounding.h"
 
@@ -54,6 +55,11 @@ QString taperCellText(double value, TaperColumn column, bool metric)
     if (column == TaperColumn::Height)
         return formatNumber(value, u"0.0");
     return formatNumber(value, metric ? u"0.0" : u"0.000");
+}
+
+QString sawAngleText(const DesignInputs& design)
+{
+    return sectionCutOutAngleText(design.sections, design.isSelected(Option::optNoInsert));
 }
 
 QString rowNote(const StaveRow& row)

@@ -34,6 +34,11 @@ QString heightText(double inches, bool metric);
 // in inches or "0.0" in millimetres.
 QString taperCellText(double value, TaperColumn column, bool metric);
 
+// The saw's cut-out angle for the design, as the section template writes
+// it, "45.000 deg" ("22.5 deg" for a plain joint): the same at every station,
+// as it depends only on the number of sections and the construction.
+QString sawAngleText(const DesignInputs& design);
+
 // The factor from inches to the unit shown: 1 or the sections window's
 // millimetre factor.
 double unitFactor(bool metric);

@@ -2,6 +2,7 @@
 
 #include "platform/numbers/NumberText.h"
 #include "platform/numbers/Rounding.h"
+#include "korvane/calc/CutOutAngle.h"
 #include "korvane/calc/SectionCalculation.h"
 #include "platform/numbers/MastBounds.h"
 
@@ -25,16 +26,6 @@ QString singleLength(double inches, float unitFactor)
     using platform::single;
     return platform::formatNumber(single(static_cast<double>(unitFactor) * single(inches)), u"0.000")
         + unitName(unitFactor);
-}
-
-// The cut-out angle as the main window shows it: the half angle at one
-// decimal for a plain joint, the full section angle at three otherwise.
-QString angleText(const TemplateSection& section)
-{
-    const double halfAngle = Pi / section.sections;
-    if (section.construction == Option::optNoInsert)
-        return platform::formatNumber(halfAngle * 180.0 / Pi, u"0.0");
-    return platform::formatNumber(halfAngle * 360.0 / Pi, u"0.000");
 }
 
 } // namespace
@@ -80,7 +71,7 @@ QStringList titleLines(const TemplateSection& s, float unitFactor)
           << QStringLiteral("Stave thickness: ") + lengthText(s.thickness, unitFactor)
           << QStringLiteral("Inner cut: ") + lengthText(s.innerCut, unitFactor)
           << QStringLiteral("Outer uncut: ") + singleLength(s.outerUncut, unitFactor)
-          << QStringLiteral("Cut-out angle: ") + angleText(s) + QStringLiteral(" deg")
+          << QStringLiteral("Cut-out angle: ") + sectionCutOutAngleText(s.sections, s.construction == Option::optNoInsert)
           << PrintAtFullSizeText;
     return lines;
 }

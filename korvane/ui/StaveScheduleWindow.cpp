@@ -7,6 +7,7 @@
 #include "korvane/schedule/SectionAtDiameter.h"
 #include "platform/ui/TextCellDelegate.h"
 #include "platform/ui/TextTableModel.h"
+#include "platform/ui/ValueLabel.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -105,7 +106,7 @@ void StaveScheduleWindow::buildControls()
     split->setObjectName(QStringLiteral("splSchedule"));
     split->setChildrenCollapsible(false);
     split->addWidget(scroll);
-    split->addWidget(buildSchedule());
+    split->addWidget(buildSchedulePane());
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
@@ -153,6 +154,23 @@ QWidget* StaveScheduleWindow::buildTaper()
     layout->addLayout(fileButtons);
     layout->addWidget(commandButton("btnImportMast", QStringLiteral("&Import Mast Design..."), [this] { importMast(); }));
     return group;
+}
+
+// The schedule under the saw's cut-out angle, which is the same at every
+// station.
+QWidget* StaveScheduleWindow::buildSchedulePane()
+{
+    auto* pane = new QWidget(this);
+    sawAngle_ = new platform::ValueLabel("lblCutOutAngle", QStringLiteral("000.000 deg"), pane);
+    auto* angle = new QHBoxLayout;
+    angle->addWidget(new QLabel(QStringLiteral("Saw cut-out angle:"), pane));
+    angle->addWidget(sawAngle_);
+    angle->addStretch(1);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(angle);
+    layout->addWidget(buildSchedule());
+    return pane;
 }
 
 QTableView* StaveScheduleWindow::buildSchedule()
@@ -220,6 +238,7 @@ void StaveScheduleWindow::refresh()
     }
     taperUnits_->setText(metric_ ? QStringLiteral("Heights and diameters in millimetres")
                                  : QStringLiteral("Heights and diameters in inches"));
+    sawAngle_->setText(sawAngleText(inputs_));
     const TaperCheck& check = taper_->check();
     if (status_->text() != check.status)
         status_->setText(check.status);

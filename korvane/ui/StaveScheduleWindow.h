@@ -70,6 +70,7 @@ private:
     void buildControls();
     QWidget* buildTaper();
     QWidget* buildWeight();
+    QWidget* buildSchedulePane();
     QTableView* buildSchedule();
     void showWeight();
 
@@ -96,6 +97,7 @@ private:
     QTableView* taperView_ = nullptr;
     QLabel* taperUnits_ = nullptr;
     QComboBox* thickness_ = nullptr;
+    QLabel* sawAngle_ = nullptr;
     platform::TextTableModel* schedule_ = nullptr;
     CuttingListGroup* cuttingGroup_ = nullptr;
     QComboBox* wood_ = nullptr;

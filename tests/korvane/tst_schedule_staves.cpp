@@ -1,6 +1,7 @@
 // The stave schedule's arithmetic: rows per construction and rule, the rows
 // the sections window can show, the closed bore, the cutting list, the
 // weight as built, the taper table's cells and the import of a mast design.
+#include "korvane/calc/CutOutAngle.h"
 #include "korvane/schedule/CuttingList.h"
 #include "korvane/schedule/ScheduleTexts.h"
 #include "CalcFixture.h"
@@ -116,6 +117,8 @@ private slots:
     void overflowingInputs();
     void refusedDesigns_data();
     void refusedDesigns();
+    void sawCutOutAngle_data();
+    void sawCutOutAngle();
 };
 
 void ScheduleStavesTest::importedStations()
@@ -576,6 +579,41 @@ void ScheduleStavesTest::refusedDesigns()
     QVERIFY(!design.ok);
     QCOMPARE(design.reason, reason);
     QVERIFY(design.stations.empty());
+}
+
+void ScheduleStavesTest::sawCutOutAngle_data()
+{
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("option"); // -1: none selected
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("8, No Insert: half of 360 / 8") << 8 << int(Option::optNoInsert) << 22.5 << "22.5 deg";
+    QTest::newRow("8, Min. Insert") << 8 << int(Option::OptMinInsert) << 45.0 << "45.000 deg";
+    QTest::newRow("8, Symmetrical Layout") << 8 << int(Option::optSymmetricalLayout) << 45.0 << "45.000 deg";
+    QTest::newRow("8, Asymmetrical Layout") << 8 << int(Option::OptAsymmetricalLayout) << 45.0 << "45.000 deg";
+    QTest::newRow("8, none selected") << 8 << -1 << 45.0 << "45.000 deg";
+    QTest::newRow("7, No Insert") << 7 << int(Option::optNoInsert) << 180.0 / 7 << "25.7 deg";
+    QTest::newRow("7, Symmetrical Layout") << 7 << int(Option::optSymmetricalLayout) << 360.0 / 7 << "51.429 deg";
+    QTest::newRow("5, Min. Insert") << 5 << int(Option::OptMinInsert) << 72.0 << "72.000 deg";
+    QTest::newRow("10, No Insert") << 10 << int(Option::optNoInsert) << 18.0 << "18.0 deg";
+}
+
+// The saw's cut-out angle depends on the number of sections and the
+// construction alone: the closed form, and the sections window's own text.
+void ScheduleStavesTest::sawCutOutAngle()
+{
+    QFETCH(int, sections);
+    QFETCH(int, option);
+    QFETCH(double, degrees);
+    QFETCH(QString, text);
+    const bool plainJoint = option == int(Option::optNoInsert);
+    QVERIFY(std::fabs(cutOutAngle(halfSectionAngle(sections), plainJoint) - degrees) < 1e-12);
+
+    test::SectionFixture window;
+    window.setBar(Bar::hsbSections, sections);
+    window.selectIndex(option);
+    QCOMPARE(sawAngleText(inputsOf(window.calc, window.controls)), text);
+    QCOMPARE(window.text(Box::txtAngle) + QStringLiteral(" deg"), text);
 }
 
 MAST_TEST_MAIN(ScheduleStavesTest)

@@ -252,12 +252,18 @@ void ScheduleWindowTest::followsTheSectionsWindow()
     QTest::mouseClick(f.option(Option::OptAsymmetricalLayout), Qt::LeftButton);
     QCOMPARE(f.row(11).mid(2, 6), QStringList({"0.525", "0.393", "0.528", "0.000", "0.165", "0.513"}));
 
+    QCOMPARE(f.label("lblCutOutAngle"), QStringLiteral("45.000 deg"));
+    QTest::mouseClick(f.option(Option::optNoInsert), Qt::LeftButton);
+    QCOMPARE(f.label("lblCutOutAngle"), QStringLiteral("22.5 deg"));
+    QTest::mouseClick(f.option(Option::OptAsymmetricalLayout), Qt::LeftButton);
+
     // One more section, by the arrow of the sections bar: nine staves plus
-    // the spare.
+    // the spare, and a saw angle of 360 / 9.
     platform::ScrollBar* sections = f.bar(Bar::hsbSections);
     QTest::mouseClick(sections, Qt::LeftButton, {}, pointOn(sections, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(sections->value(), 9);
     QCOMPARE(f.label("lblStaves"), QStringLiteral("10"));
+    QCOMPARE(f.label("lblCutOutAngle"), QStringLiteral("40.000 deg"));
 
     // A wall of 25 % on a taper from 3 in to 1.5 in closes the bore at the top.
     platform::ScrollBar* wall = f.bar(Bar::hsbWallThickness);
@@ -413,6 +419,7 @@ void ScheduleWindowTest::pdfAndPrint()
     // The cutting list's own inputs stand beside its results.
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Board length +144\\.0+ in"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Scarf ratio +12:1"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("Saw cut-out angle +45\\.000 deg"))));
 
     f.services.queuePrinter(true);
     f.click("btnPrint");
@@ -532,7 +539,7 @@ void ScheduleWindowTest::fitsALaptopScreen()
         if (!w->parentWidget()->inherits("QScrollArea") && !f.in<QWidget>("scrInputs")->isAncestorOf(w))
             QVERIFY2(inside.contains(at), qPrintable(w->objectName()));
     }
-    for (const char* name : {"tblSchedule", "lblScheduleStatus"}) {
+    for (const char* name : {"tblSchedule", "lblScheduleStatus", "lblCutOutAngle"}) {
         QWidget* w = f.in<QWidget>(name);
         QVERIFY2(inside.contains(QRect(w->mapTo(f.schedule, QPoint(0, 0)), QSize(w->width(), 1))), name);
     }
