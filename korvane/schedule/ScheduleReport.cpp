@@ -67,10 +67,12 @@ platform::report::Report scheduleReport(const ScheduleReportInputs& in)
     report.addTable(scheduleHeaderTexts(), rows);
 
     report.addHeading(QStringLiteral("Cutting list"));
-    // The allowances the list was worked out with.
-    report.addFields(in.cuttingInputs);
+    // The allowances the list was worked out with, then the list: one block,
+    // so that it stays on one page with its heading.
+    platform::report::Report::Fields cutting = in.cuttingInputs;
     if (!in.rows.empty())
-        report.addFields(cuttingListFields(in.cutting, metric));
+        cutting += cuttingListFields(in.cutting, metric);
+    report.addFields(cutting);
 
     report.addHeading(QStringLiteral("Weight as built"));
     platform::report::Report::Fields weight{{QStringLiteral("Wood"), in.wood}};

@@ -64,19 +64,39 @@ public:
 
     void title(const QString& text)
     {
+        titleText_ = text;
         const QFontMetricsF m(title_, &device_);
         drawText(title_, QRectF(page_.left(), y_, page_.width(), m.height()), Qt::AlignLeft, text);
         y_ += m.height() + 4 * mm_;
+        pageTop_ = y_;
     }
 
-    void heading(const QString& text)
+    // A heading is never the last thing on a page: `lead` is how much of the
+    // block below it has to stand on the heading's page.
+    void heading(const QString& text, double lead)
     {
+        room(std::min(headingHeight() + lead, usableHeight()));
         const QFontMetricsF m(bold_, &device_);
-        room(m.height() * 3); // a heading does not stay alone at the foot of a page
         y_ += 2 * mm_;
         drawText(bold_, QRectF(page_.left(), y_, page_.width(), m.height()), Qt::AlignLeft, text);
         y_ += m.height() + 1.5 * mm_;
+        afterHeading_ = true;
     }
+
+    // A fields block goes on over pages only when it and its heading are
+    // taller than a page; otherwise it comes whole below its heading. A
+    // table needs its header and first row, a drawing all of itself.
+    double leadOfFields(const Report::Fields& fields) const
+    {
+        const double whole = fieldsHeight(fields.size());
+        return keepsWhole(whole, true) ? whole : fieldsHeight(std::min<qsizetype>(fields.size(), 1));
+    }
+    double leadOfTable(const QStringList& header, const QList<QStringList>& rows) const
+    {
+        const TableLayout t = tableLayout(header, rows);
+        return t.headHeight + (rows.isEmpty() ? 0 : t.rowHeight);
+    }
+    double leadOfDrawing(double heightMm) const { return drawingHeight(heightMm); }
 
     void fields(const Report::Fields& fields)
     {
@@ -84,23 +104,31 @@ public:
         double labelWidth = 0;
         for (const auto& [label, value] : fields)
             labelWidth = std::max(labelWidth, m.horizontalAdvance(label));
-        labelWidth += 4 * mm_;
+        labelWidth += labelGap();
+        // Below a heading the heading has made the room already.
+        if (!afterHeading_ && keepsWhole(fieldsHeight(fields.size()), false))
+            room(fieldsHeight(fields.size()));
+        afterHeading_ = false;
         for (const auto& [label, value] : fields) {
             room(m.height());
             drawText(body_, QRectF(page_.left(), y_, labelWidth, m.height()), Qt::AlignLeft, label);
             drawText(body_, QRectF(page_.left() + labelWidth, y_, page_.width() - labelWidth, m.height()), Qt::AlignLeft,
                   value);
-            y_ += m.height() * 1.2;
+            y_ += fieldLine();
         }
         y_ += 2 * mm_;
     }
 
     void drawing(double heightMm, const Report::DrawingPainter& paint)
     {
-        const double height = std::min(heightMm * mm_, page_.height() - footer());
+        afterHeading_ = false;
+        const double height = drawingHeight(heightMm);
         room(height);
         if (painter_ && paint) {
             painter_->save();
+            // Words in a drawing are body text, whatever was set before it.
+            painter_->setFont(body_);
+            painter_->setPen(Qt::black);
             paint(*painter_, QRectF(page_.left(), y_, page_.width(), height));
             painter_->restore();
         }
@@ -109,26 +137,13 @@ public:
 
     void table(const QStringList& header, const QList<QStringList>& rows)
     {
-        QFont font = body_;
-        QList<double> widths = columnWidths(font, header, rows);
-        // A table wider than the page is set in a smaller type.
-        while (sum(widths) > page_.width() && font.pointSizeF() > 5) {
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-            widths = columnWidths(font, header, rows);
-        }
-        const double spare = std::max(0.0, page_.width() - sum(widths));
-        for (double& w : widths)
-            w += spare / widths.size();
-        QFont headFont = font;
-        headFont.setBold(true);
-        const QFontMetricsF m(font, &device_);
-        const double rowHeight = m.height() * 1.35;
-        double headHeight = 0;
-        const QFontMetricsF hm(headFont, &device_);
-        for (qsizetype c = 0; c < header.size(); ++c) {
-            const QRectF r = hm.boundingRect(QRectF(0, 0, widths[c] - 2 * pad(), 1e9), Qt::TextWordWrap, header[c]);
-            headHeight = std::max(headHeight, r.height() + 2 * pad());
-        }
+        afterHeading_ = false;
+        const TableLayout t = tableLayout(header, rows);
+        const QList<double>& widths = t.widths;
+        const QFont& font = t.font;
+        const QFont& headFont = t.headFont;
+        const double rowHeight = t.rowHeight;
+        const double headHeight = t.headHeight;
         auto drawHeader = [&] {
             double x = page_.left();
             for (qsizetype c = 0; c < header.size(); ++c) {
@@ -159,8 +174,53 @@ public:
     void finish() { pageFooter(); }
 
 private:
+    struct TableLayout {
+        QFont font, headFont;
+        QList<double> widths;
+        double rowHeight = 0;
+        double headHeight = 0;
+    };
+
+    TableLayout tableLayout(const QStringList& header, const QList<QStringList>& rows) const
+    {
+        TableLayout t;
+        t.font = body_;
+        t.widths = columnWidths(t.font, header, rows);
+        // A table wider than the page is set in a smaller type.
+        while (sum(t.widths) > page_.width() && t.font.pointSizeF() > 5) {
+            t.font.setPointSizeF(t.font.pointSizeF() - 0.5);
+            t.widths = columnWidths(t.font, header, rows);
+        }
+        const double spare = std::max(0.0, page_.width() - sum(t.widths));
+        for (double& w : t.widths)
+            w += spare / t.widths.size();
+        t.headFont = t.font;
+        t.headFont.setBold(true);
+        t.rowHeight = QFontMetricsF(t.font, &device_).height() * 1.35;
+        const QFontMetricsF hm(t.headFont, &device_);
+        for (qsizetype c = 0; c < header.size(); ++c) {
+            const QRectF r = hm.boundingRect(QRectF(0, 0, t.widths[c] - 2 * pad(), 1e9), Qt::TextWordWrap, header[c]);
+            t.headHeight = std::max(t.headHeight, r.height() + 2 * pad());
+        }
+        return t;
+    }
+
     double pad() const { return 1 * mm_; }
     double footer() const { return 8 * mm_; }
+    // Labels end at least this far before their values: a few spaces of the body face.
+    double labelGap() const { return 4 * mm_; }
+    double fieldLine() const { return QFontMetricsF(body_, &device_).height() * 1.2; }
+    double fieldsHeight(qsizetype lines) const { return static_cast<double>(lines) * fieldLine(); }
+    double headingHeight() const { return QFontMetricsF(bold_, &device_).height() + 3.5 * mm_; }
+    // A drawing is at most a page tall, its heading included.
+    double drawingHeight(double heightMm) const { return std::min(heightMm * mm_, usableHeight() - headingHeight()); }
+    double runningHeaderHeight() const { return QFontMetricsF(bold_, &device_).height() + 3 * mm_; }
+    // The height a block has on a page after the first, below the running header.
+    double usableHeight() const { return page_.height() - footer() - runningHeaderHeight(); }
+    bool keepsWhole(double height, bool withHeading) const
+    {
+        return height + (withHeading ? headingHeight() : 0) <= usableHeight();
+    }
     static double sum(const QList<double>& values)
     {
         double total = 0;
@@ -190,17 +250,30 @@ private:
         return widths;
     }
 
-    // Starts a new page unless `height` fits below y; true when it did.
+    // Starts a new page unless `height` fits below y, or nothing but the
+    // title stands on this page yet; true when it did.
     bool room(double height)
     {
-        if (y_ + height <= page_.bottom() - footer())
+        if (y_ + height <= page_.bottom() - footer() || y_ <= pageTop_)
             return false;
         pageFooter();
         if (painter_)
             device_.newPage();
         ++pageNumber_;
         y_ = page_.top();
+        runningHeader();
         return true;
+    }
+
+    // Every page after the first names the report at its head.
+    void runningHeader()
+    {
+        const QFontMetricsF m(bold_, &device_);
+        drawText(bold_, QRectF(page_.left(), y_, page_.width(), m.height()), Qt::AlignLeft, titleText_);
+        y_ += m.height() + 1 * mm_;
+        line(y_);
+        y_ += 2 * mm_;
+        pageTop_ = y_;
     }
 
     void pageFooter()
@@ -233,8 +306,11 @@ private:
     double mm_ = 1;
     QRectF page_;
     QFont body_, bold_, title_;
+    QString titleText_;
     double y_ = 0;
+    double pageTop_ = 0; // where the page's first block starts, below its title
     int pageNumber_ = 1;
+    bool afterHeading_ = false; // the block being laid out comes right below a heading
 };
 
 } // namespace
@@ -265,11 +341,22 @@ void Report::addTable(const QStringList& header, const QList<QStringList>& rows)
 
 int Report::paint(QPagedPaintDevice& device) const
 {
-    auto layOut = [this](Pager& pager) {
+    // What of the block below a heading has to share the heading's page.
+    auto leadOf = [](const Pager& pager, const Block& next) {
+        switch (next.kind) {
+        case Block::Kind::Fields: return pager.leadOfFields(next.fields);
+        case Block::Kind::Drawing: return pager.leadOfDrawing(next.heightMm);
+        case Block::Kind::Table: return pager.leadOfTable(next.header, next.rows);
+        case Block::Kind::Heading: break;
+        }
+        return 0.0;
+    };
+    auto layOut = [this, &leadOf](Pager& pager) {
         pager.title(title_);
-        for (const Block& block : blocks_) {
+        for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
+            const Block& block = *it;
             switch (block.kind) {
-            case Block::Kind::Heading: pager.heading(block.text); break;
+            case Block::Kind::Heading: pager.heading(block.text, it + 1 == blocks_.end() ? 0 : leadOf(pager, it[1])); break;
             case Block::Kind::Fields: pager.fields(block.fields); break;
             case Block::Kind::Drawing: pager.drawing(block.heightMm, block.paint); break;
             case Block::Kind::Table: pager.table(block.header, block.rows); break;

@@ -21,9 +21,13 @@ namespace platform::report {
 QByteArray csvBytes(const QStringList& header, const QList<QStringList>& rows);
 
 // A printed report: a title, then blocks that flow down the pages in the
-// order they were added. A table that does not fit goes on over further
-// pages, each repeating its header; every page carries its number. Text stays
-// text (a PDF text extractor reads it back) and everything is vector drawing.
+// order they were added. Every page after the first is headed by the title
+// and every page carries its number. A heading goes to the next page with
+// the start of its block rather than stay alone at a page's foot; a block of
+// fields that fits on a page is not split, and a table that does not fit
+// goes on over further pages, each repeating its header. The title, headings
+// and table headers are bold, the rest regular. Text stays text (a PDF text
+// extractor reads it back) and everything is vector drawing.
 class Report {
 public:
     using Fields = QList<std::pair<QString, QString>>;

@@ -3,6 +3,7 @@
 #include "StationFixture.h"
 
 #include "tests/support/PdfText.h"
+#include "tests/support/ReportLayout.h"
 #include "platform/ui/ScriptedServices.h"
 #include "tests/support/TestMain.h"
 
@@ -207,6 +208,22 @@ void StationsExportTest::hundredDivisionsGoOnOverPages()
     QCOMPARE(rows.size(), 103);
     for (int r = 0; r < 103; ++r)
         QCOMPARE(rows[r], view.row(r).join(QLatin1Char(' ')));
+    // Every page is headed by the window's title, the profile's words are
+    // set regular, and the labels stand apart from their values.
+    const testsupport::ReportLayout layout = testsupport::readReportLayout(
+        pdf, {view.window->windowTitle(),
+              {"Inputs", "Profile", "Stations"},
+              {"Mast length", "Sail area", "Yacht type", "Wood", "Rig", "Jib stay", "Masthead taper from", "Foot taper to",
+               "Wall type", "Units", "Stations"}});
+    QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
+    int profileWords = 0;
+    for (const testsupport::PdfRun& run : testsupport::pdfRuns(pdf)) {
+        if (run.text.trimmed() == QLatin1String("Foot") || run.text.trimmed() == QLatin1String("Masthead")) {
+            ++profileWords;
+            QVERIFY2(!run.bold, qPrintable(run.text));
+        }
+    }
+    QCOMPARE(profileWords, 2);
 }
 
 void StationsExportTest::printGoesToThePrinterOfPrintSetup()

@@ -4,6 +4,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/ScrollBarParts.h"
 #include "tests/support/PdfText.h"
+#include "tests/support/ReportLayout.h"
 #include "WindowFixture.h"
 #include "korvane/schedule/ScheduleTexts.h"
 #include "korvane/ui/StaveScheduleWindow.h"
@@ -144,6 +145,8 @@ private slots:
     void stationsAddedAndRemoved();
     void csvBytes();
     void pdfAndPrint();
+    void longReportPages_data();
+    void longReportPages();
     void inputsAreRememberedBetweenRuns();
     void taperFilesOpenAndSave();
     void importAsksBeforeReplacingTypedStations();
@@ -438,6 +441,46 @@ void ScheduleWindowTest::pdfAndPrint()
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages()[0].text, QStringLiteral("The stave schedule could not be printed."));
     QCOMPARE(f.services.messages()[0].title, QStringLiteral("Export Error"));
+}
+
+void ScheduleWindowTest::longReportPages_data()
+{
+    QTest::addColumn<int>("stations");
+    for (int stations : {30, 45, 60, 75, 90})
+        QTest::newRow(qPrintable(QStringLiteral("%1 stations").arg(stations))) << stations;
+}
+
+// A taper of many stations runs the report over pages: each page is headed
+// by the window's title, the cutting list stays on one page with its heading,
+// headings are bold and the fields regular, every label apart from its value.
+void ScheduleWindowTest::longReportPages()
+{
+    QFETCH(int, stations);
+    ScheduleFixture f;
+    QByteArray taper = "Height (in),Diameter (in)\n";
+    for (int i = 0; i < stations; ++i)
+        taper += QByteArray::number(i * 216.0 / (stations - 1), 'f', 1) + ',' +
+                 QByteArray::number(5.0 - 2.0 * i / (stations - 1), 'f', 3) + '\n';
+    f.services.queueOpen(f.write(QStringLiteral("long.csv"), taper));
+    f.click("btnOpenTaper");
+    QCOMPARE(f.taper()->rowCount(), stations);
+    const QString path = f.path(QStringLiteral("long.pdf"));
+    f.services.queueSave(path);
+    f.click("btnExportPdf");
+    const QByteArray pdf = WindowFixture::read(path);
+    const QStringList cutting{"Spare staves",       "Board length",        "Scarf ratio",
+                              "Saw kerf",           "Width allowance",     "Thickness allowance",
+                              "Staves to cut",      "Pieces per stave",    "Volume (board feet)"};
+    const QStringList labels = QStringList{"Number of sections", "Construction", "Minimum wall thickness", "Staves",
+                                           "Units", "Wood"} + cutting;
+    const testsupport::ReportLayout layout = testsupport::readReportLayout(
+        pdf, {f.schedule->windowTitle(), {"Design", "Taper", "Schedule", "Cutting list", "Weight as built"}, labels});
+    QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
+    QVERIFY2(layout.pages >= 2, qPrintable(QString::number(layout.pages)));
+    const QList<int> headingPage = testsupport::pagesOf(pdf, QStringLiteral("Cutting list"));
+    for (const QString& label : cutting)
+        QCOMPARE(testsupport::pagesOf(pdf, label), headingPage);
+    qInfo("%d pages, smallest gap between a label and its value %.2f pt", layout.pages, layout.smallestLabelGap);
 }
 
 // Closing korvane and starting it again shows the same plan: the taper as

@@ -6,6 +6,7 @@
 #include "plan/strength/StrengthReport.h"
 
 #include "tests/support/PdfText.h"
+#include "tests/support/ReportLayout.h"
 #include "tests/support/TestMain.h"
 
 #include <QRegularExpression>
@@ -60,6 +61,14 @@ void PlanStrengthReportTest::workedExample()
           QStringLiteral("A check against published rules of thumb for clear, straight-grained wood."),
           QStringLiteral("Have a mast for a real boat reviewed by a designer.")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n---\n") + text));
+    const testsupport::ReportLayout layout = testsupport::readReportLayout(
+        report.pdfBytes(),
+        {windowTitle(),
+         {"Design", "Boat and rig", "Wood", "Results", "Bending along the unstayed mast", "Buckling of the stayed panels",
+          "Warnings"},
+         {"Sail area (sq ft)", "Displacement (lb)", "Largest GZ (in)", "Stepping", "Modulus of rupture",
+          "Righting moment at 30° (ft·lbf)", "Stress at 30° (psi)", "Deflection at the masthead (in)"}});
+    QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
 }
 
 void PlanStrengthReportTest::notSetInputs()

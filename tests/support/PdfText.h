@@ -1,32 +1,38 @@
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
+#include <QList>
+#include <QRectF>
 #include <QString>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QStringList>
 
 namespace testsupport {
 
 // The text of a PDF as poppler's pdftotext reads it, in its physical layout,
-// so a table's row reads as one line. Fails the test when the PDF cannot be read.
-inline QString pdfText(const QByteArray& pdf)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("document.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
-        QTest::qFail("cannot write the PDF to read it back", __FILE__, __LINE__);
-        return {};
-    }
-    file.close();
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
-        QTest::qFail("pdftotext could not read the PDF", __FILE__, __LINE__);
-        return {};
-    }
-    return QString::fromUtf8(reader.readAllStandardOutput());
-}
+// so a table's row reads as one line; pages end with a form feed. Fails the
+// test when the PDF cannot be read.
+QString pdfText(const QByteArray& pdf);
+
+// One word as pdftotext -bbox places it: its page (from 1) and the box of
+// its glyphs in points from the page's top left.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QByteArray& pdf);
+
+// One run of text in one font, as pdftohtml -xml reads it: words closer
+// than a few spaces join in one run.
+struct PdfRun {
+    int page = 0;
+    QRectF box;
+    QString text;
+    bool bold = false;
+};
+QList<PdfRun> pdfRuns(const QByteArray& pdf);
+
+// The names of the fonts the PDF uses, as pdffonts lists them.
+QStringList pdfFontNames(const QByteArray& pdf);
 
 } // namespace testsupport

@@ -1,0 +1,151 @@
+#include "ReportLayout.h"
+
+#include "PdfText.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace testsupport {
+
+namespace {
+
+// In Liberation Sans a word's box is 1.117 em tall (ascent and descent) and
+// a space 0.278 em wide.
+double spaceWidth(const QRectF& wordBox) { return wordBox.height() * 0.278 / 1.117; }
+
+// The words of each printed line, left to right.
+QList<QList<PdfWord>> linesOf(QList<PdfWord> words)
+{
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return a.page != b.page ? a.page < b.page : a.box.top() < b.box.top();
+    });
+    QList<QList<PdfWord>> lines;
+    for (const PdfWord& word : words) {
+        if (lines.isEmpty() || lines.last().first().page != word.page ||
+            std::abs(lines.last().first().box.top() - word.box.top()) > 1)
+            lines.append(QList<PdfWord>());
+        lines.last().append(word);
+    }
+    for (QList<PdfWord>& line : lines)
+        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    return lines;
+}
+
+bool isFooter(const PdfRun& run)
+{
+    static const QRegularExpression footer(QStringLiteral("^Page \\d+ of \\d+$"));
+    return footer.match(run.text.trimmed()).hasMatch();
+}
+
+void checkPages(const QList<PdfRun>& runs, const ReportExpectation& expected, ReportLayout& layout)
+{
+    for (int page = 1; page <= layout.pages; ++page) {
+        QList<PdfRun> onPage;
+        for (const PdfRun& run : runs)
+            if (run.page == page && !isFooter(run))
+                onPage.append(run);
+        std::sort(onPage.begin(), onPage.end(), [](const PdfRun& a, const PdfRun& b) { return a.box.top() < b.box.top(); });
+        if (onPage.isEmpty()) {
+            layout.faults << QStringLiteral("page %1 is empty").arg(page);
+            continue;
+        }
+        if (onPage.first().text.trimmed() != expected.title || !onPage.first().bold)
+            layout.faults << QStringLiteral("page %1 starts with \"%2\", not the title in bold").arg(page).arg(onPage.first().text);
+        const double lastTop = onPage.last().box.top();
+        const bool lastLineBold = std::all_of(onPage.begin(), onPage.end(), [lastTop](const PdfRun& run) {
+            return run.box.top() < lastTop - 2 || run.bold;
+        });
+        if (lastLineBold)
+            layout.faults << QStringLiteral("page %1 ends with a bold line, \"%2\"").arg(page).arg(onPage.last().text);
+    }
+}
+
+void checkFaces(const QList<PdfRun>& runs, const QStringList& fonts, const ReportExpectation& expected,
+                ReportLayout& layout)
+{
+    const bool boldFace = std::any_of(fonts.begin(), fonts.end(), [](const QString& f) { return f.contains(QLatin1String("Bold")); });
+    const bool regularFace = std::any_of(fonts.begin(), fonts.end(), [](const QString& f) {
+        return !f.contains(QLatin1String("Bold")) && !f.contains(QLatin1String("Italic")) && !f.contains(QLatin1String("Oblique"));
+    });
+    if (!boldFace || !regularFace)
+        layout.faults << QStringLiteral("fonts are not one bold and one regular face: ") + fonts.join(QStringLiteral(", "));
+    // A heading may be a label's text as well ("Stations"): one bold run of it is the heading.
+    for (const QString& heading : expected.headings) {
+        const bool bold = std::any_of(runs.begin(), runs.end(),
+                                      [&](const PdfRun& run) { return run.bold && run.text.trimmed() == heading; });
+        if (!bold)
+            layout.faults << QStringLiteral("heading \"%1\" is missing or not bold").arg(heading);
+    }
+    for (const QString& label : expected.labels)
+        for (const PdfRun& run : runs)
+            if (run.bold && run.text.trimmed().startsWith(label) && !expected.headings.contains(run.text.trimmed()))
+                layout.faults << QStringLiteral("label \"%1\" is bold").arg(label);
+}
+
+void checkLabelGaps(const QList<PdfWord>& words, const QString& text, const ReportExpectation& expected,
+                    ReportLayout& layout)
+{
+    const QList<QList<PdfWord>> lines = linesOf(words);
+    // A line is the longest label's that starts it: "Staves to cut" is not "Staves".
+    QStringList labels = expected.labels;
+    std::stable_sort(labels.begin(), labels.end(), [](const QString& a, const QString& b) {
+        return a.count(QLatin1Char(' ')) > b.count(QLatin1Char(' '));
+    });
+    QList<bool> taken(lines.size(), false);
+    for (const QString& label : labels) {
+        const QStringList labelWords = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype k = labelWords.size();
+        bool found = false;
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            const QList<PdfWord>& line = lines[l];
+            if (taken[l] || line.size() <= k)
+                continue;
+            bool starts = true;
+            for (qsizetype i = 0; i < k && starts; ++i)
+                starts = line[i].text == labelWords[i];
+            if (!starts)
+                continue;
+            found = true;
+            taken[l] = true;
+            const double gap = line[k].box.left() - line[k - 1].box.right();
+            layout.smallestLabelGap = std::min(layout.smallestLabelGap, gap);
+            // pdftotext -layout keeps at least one blank between them too.
+            const QRegularExpression apart(QStringLiteral("(^|\\s)%1\\s+%2")
+                                               .arg(QRegularExpression::escape(label), QRegularExpression::escape(line[k].text)),
+                                           QRegularExpression::MultilineOption);
+            if (!apart.match(text).hasMatch())
+                layout.faults << QStringLiteral("label \"%1\" touches its value \"%2\" in the text").arg(label, line[k].text);
+            if (gap < spaceWidth(line[k - 1].box))
+                layout.faults << QStringLiteral("label \"%1\" ends %2 pt before its value \"%3\" on page %4")
+                                     .arg(label).arg(gap, 0, 'f', 2).arg(line[k].text).arg(line[k].page);
+        }
+        if (!found)
+            layout.faults << QStringLiteral("label \"%1\" has no value on its line").arg(label);
+    }
+}
+
+} // namespace
+
+ReportLayout readReportLayout(const QByteArray& pdf, const ReportExpectation& expected)
+{
+    ReportLayout layout;
+    const QString text = pdfText(pdf);
+    layout.pages = static_cast<int>(text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size());
+    const QList<PdfRun> runs = pdfRuns(pdf);
+    checkPages(runs, expected, layout);
+    checkFaces(runs, pdfFontNames(pdf), expected, layout);
+    checkLabelGaps(pdfWords(pdf), text, expected, layout);
+    return layout;
+}
+
+QList<int> pagesOf(const QByteArray& pdf, const QString& text)
+{
+    QList<int> pages;
+    for (const PdfRun& run : pdfRuns(pdf))
+        if (run.text.trimmed().startsWith(text) && !pages.contains(run.page))
+            pages.append(run.page);
+    return pages;
+}
+
+} // namespace testsupport
