@@ -467,20 +467,25 @@ void ScheduleWindowTest::longReportPages()
     const QString path = f.path(QStringLiteral("long.pdf"));
     f.services.queueSave(path);
     f.click("btnExportPdf");
-    const QByteArray pdf = WindowFixture::read(path);
+    f.services.queuePrinter(true);
+    f.click("btnPrint");
+    QCOMPARE(f.services.documentJobs().size(), 1);
     const QStringList cutting{"Spare staves",       "Board length",        "Scarf ratio",
                               "Saw kerf",           "Width allowance",     "Thickness allowance",
                               "Staves to cut",      "Pieces per stave",    "Volume (board feet)"};
     const QStringList labels = QStringList{"Number of sections", "Construction", "Minimum wall thickness", "Staves",
                                            "Units", "Wood"} + cutting;
-    const testsupport::ReportLayout layout = testsupport::readReportLayout(
-        pdf, {f.schedule->windowTitle(), {"Design", "Taper", "Schedule", "Cutting list", "Weight as built"}, labels});
-    QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
-    QVERIFY2(layout.pages >= 2, qPrintable(QString::number(layout.pages)));
-    const QList<int> headingPage = testsupport::pagesOf(pdf, QStringLiteral("Cutting list"));
-    for (const QString& label : cutting)
-        QCOMPARE(testsupport::pagesOf(pdf, label), headingPage);
-    qInfo("%d pages, smallest gap between a label and its value %.2f pt", layout.pages, layout.smallestLabelGap);
+    // The file exported and the document printed.
+    for (const QByteArray& pdf : {WindowFixture::read(path), f.services.documentJobs()[0].pdf}) {
+        const testsupport::ReportLayout layout = testsupport::readReportLayout(
+            pdf, {f.schedule->windowTitle(), {"Design", "Taper", "Schedule", "Cutting list", "Weight as built"}, labels});
+        QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
+        QVERIFY2(layout.pages >= 2, qPrintable(QString::number(layout.pages)));
+        const QList<int> headingPage = testsupport::pagesOf(pdf, QStringLiteral("Cutting list"));
+        for (const QString& label : cutting)
+            QCOMPARE(testsupport::pagesOf(pdf, label), headingPage);
+        qInfo("%d pages, smallest gap between a label and its value %.2f pt", layout.pages, layout.smallestLabelGap);
+    }
 }
 
 // Closing korvane and starting it again shows the same plan: the taper as

@@ -49,15 +49,17 @@ QList<PdfWord> pdfWords(const QByteArray& pdf)
     QXmlStreamReader xml(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox")}, pdf, {QStringLiteral("-")}));
     QList<PdfWord> words;
     int page = 0;
+    QSizeF pageSize;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("page")) {
             ++page;
+            pageSize = QSizeF(number(xml.attributes(), "width"), number(xml.attributes(), "height"));
         } else if (xml.name() == QLatin1String("word")) {
             const QXmlStreamAttributes a = xml.attributes();
             const QRectF box(QPointF(number(a, "xMin"), number(a, "yMin")), QPointF(number(a, "xMax"), number(a, "yMax")));
-            words.append({page, box, xml.readElementText()});
+            words.append({page, box, xml.readElementText(), pageSize});
         }
     }
     if (xml.hasError())

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +14,13 @@ namespace testsupport {
 // test when the PDF cannot be read.
 QString pdfText(const QByteArray& pdf);
 
-// One word as pdftotext -bbox places it: its page (from 1) and the box of
-// its glyphs in points from the page's top left.
+// One word as pdftotext -bbox places it: its page (from 1), the box of its
+// glyphs in points from the page's top left, and the page's size.
 struct PdfWord {
     int page = 0;
     QRectF box;
     QString text;
+    QSizeF pageSize;
 };
 QList<PdfWord> pdfWords(const QByteArray& pdf);
 

@@ -125,6 +125,16 @@ void checkLabelGaps(const QList<PdfWord>& words, const QString& text, const Repo
     }
 }
 
+// No word runs off its page: every one stands inside the page's margins.
+void checkWordsOnPage(const QList<PdfWord>& words, ReportLayout& layout)
+{
+    const double margin = 10 * 72 / 25.4;
+    for (const PdfWord& word : words) {
+        if (!QRectF(QPointF(margin, margin), word.pageSize - 2 * QSizeF(margin, margin)).contains(word.box))
+            layout.faults << QStringLiteral("\"%1\" on page %2 runs into the page's edge").arg(word.text).arg(word.page);
+    }
+}
+
 } // namespace
 
 ReportLayout readReportLayout(const QByteArray& pdf, const ReportExpectation& expected)
@@ -135,7 +145,9 @@ ReportLayout readReportLayout(const QByteArray& pdf, const ReportExpectation& ex
     const QList<PdfRun> runs = pdfRuns(pdf);
     checkPages(runs, expected, layout);
     checkFaces(runs, pdfFontNames(pdf), expected, layout);
-    checkLabelGaps(pdfWords(pdf), text, expected, layout);
+    const QList<PdfWord> words = pdfWords(pdf);
+    checkWordsOnPage(words, layout);
+    checkLabelGaps(words, text, expected, layout);
     return layout;
 }
 

@@ -25,7 +25,8 @@ struct ReportLayout {
 // ends with a bold line (a heading or a table's header left at the foot);
 // that the headings are bold and the labels regular, in a document set in
 // one bold and one regular face; and that every label is followed on its
-// line, at least a space apart, by its value.
+// line, at least a space apart, by its value; and that no word runs into
+// the page's edge.
 ReportLayout readReportLayout(const QByteArray& pdf, const ReportExpectation& expected);
 
 // The pages (from 1) on which a run of text starting with `text` stands.
