@@ -23,12 +23,27 @@ if(MAST_SANITIZE)
 endif()
 
 # Fuzz builds: every library is instrumented for libFuzzer's coverage and
-# checked by AddressSanitizer; only the fuzz targets link libFuzzer's main.
+# checked by UndefinedBehaviorSanitizer, which aborts on its first report;
+# only the fuzz targets link libFuzzer's main. With MAST_FUZZ_ADDRESS (the
+# fuzz preset) AddressSanitizer checks memory as well. Without it (the
+# release-fuzz build, preset fuzz-release, for long campaigns) the checks of
+# pointers and object types are left to the AddressSanitizer build too: they
+# cost as much as the run itself, while the checks of arithmetic (overflow, a
+# double converted to an integer it does not fit, shifts, division by zero,
+# bounds, enums) cost a seventh of it and stay.
 option(MAST_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(MAST_FUZZ_ADDRESS "Fuzz builds check memory with AddressSanitizer" ON)
 if(MAST_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    message(FATAL_ERROR "MAST_FUZZ needs clang++ (use the fuzz preset)")
+    message(FATAL_ERROR "MAST_FUZZ needs clang++ (use the fuzz or fuzz-release preset)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  if(MAST_FUZZ_ADDRESS)
+    set(mast_fuzz_checks -fsanitize=address,undefined)
+  else()
+    set(mast_fuzz_checks -fsanitize=undefined
+        -fno-sanitize=alignment,null,nonnull-attribute,returns-nonnull-attribute,object-size,pointer-overflow,vptr,function)
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link ${mast_fuzz_checks} -fno-sanitize-recover=all -fno-omit-frame-pointer
+                      -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage-ignore.txt)
+  add_link_options(${mast_fuzz_checks} -fno-sanitize-recover=all)
 endif()

@@ -23,13 +23,15 @@
 #include "korvane/schedule/TaperStations.h"
 #include "plan/strength/StrengthTexts.h"
 
-#include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
-
+#include <array>
+#include <cctype>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -47,21 +49,39 @@ struct HeadlessMast final : brastow::HeadlessMastControls {
     brastow::MastCalculation calculation{*this};
 };
 
+// The ten settings of a mast file line as numbers; a word that is not a
+// whole number is left out (nullopt), as the file reader leaves its control.
+using Settings = std::array<std::optional<short>, 10>;
+
+Settings settingsOf(const QString& line)
+{
+    Settings settings;
+    const QLocale c = QLocale::c();
+    qsizetype i = 0;
+    for (const QStringView word : QStringView(line).split(u' ', Qt::SkipEmptyParts)) {
+        if (i == qsizetype(settings.size()))
+            break;
+        bool ok = false;
+        const short value = c.toShort(word, &ok);
+        if (ok)
+            settings[std::size_t(i)] = value;
+        ++i;
+    }
+    return settings;
+}
+
 // Sets the mast window's controls in file order; a setting a control
 // refuses is left as it was, as a user could not make it.
-void applySettings(HeadlessMast& mast, const QString& line)
+void applySettings(HeadlessMast& mast, const Settings& settings)
 {
     using namespace brastow;
-    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-    const QLocale c = QLocale::c();
     static constexpr Bar bars[4] = {Bar::vsbMastLength, Bar::vsbTaper, Bar::vsbFootTaper, Bar::hsbSailArea};
     static constexpr Check checks[3] = {Check::chkUnits, Check::chkRig, Check::chkJibHead};
     static constexpr List lists[3] = {List::cboWallThickness, List::cboWoodType, List::cboYachtType};
-    for (qsizetype i = 0; i < words.size() && i < 10; ++i) {
-        bool ok = false;
-        const short value = c.toShort(words[i], &ok);
-        if (!ok)
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        if (!settings[i])
             continue;
+        const short value = *settings[i];
         if (i < 4)
             mast.trySetValue(bars[i], value);
         else if (i < 7)
@@ -74,18 +94,23 @@ void applySettings(HeadlessMast& mast, const QString& line)
 // Brastow's masts for one line of settings. The mast window's start and
 // handlers take most of an input's time, and most inputs keep the settings
 // of the input they were made from, so the masts of recent settings are
-// kept: the check is a function of the settings alone.
-std::pair<mastplan::MastSet, mastplan::TextUnits> brastowMasts(const QString& settings)
+// kept, by the numbers the line gives (lines that differ only in spacing or
+// in words that are not numbers give the same masts): the check is a
+// function of the settings alone.
+std::pair<mastplan::MastSet, mastplan::TextUnits> brastowMasts(const QString& line)
 {
-    static QHash<QString, std::pair<mastplan::MastSet, mastplan::TextUnits>> recent;
-    if (const auto found = recent.constFind(settings); found != recent.constEnd())
-        return *found;
-    if (recent.size() >= 1024)
+    static std::map<Settings, std::pair<mastplan::MastSet, mastplan::TextUnits>> recent;
+    const Settings settings = settingsOf(line);
+    if (const auto found = recent.find(settings); found != recent.end())
+        return found->second;
+    if (recent.size() >= 4096)
         recent.clear();
     HeadlessMast mast;
     applySettings(mast, settings);
-    return *recent.insert(settings, {brastow::plan::strengthMastsOf(mast.calculation, mast),
-                                     brastow::plan::strengthUnitsOf(mast.calculation)});
+    return recent
+        .emplace(settings, std::pair(brastow::plan::strengthMastsOf(mast.calculation, mast),
+                                     brastow::plan::strengthUnitsOf(mast.calculation)))
+        .first->second;
 }
 
 mastplan::MastSet staveMast(std::uint8_t bits, const QStringList& lines)
@@ -126,6 +151,22 @@ mastplan::StrengthInputs typedInputs(const QString& line, mastplan::TextUnits un
     return inputs;
 }
 
+// The first `count` lines of the bytes as text.
+QStringList firstLines(const std::uint8_t* data, std::size_t size, int count)
+{
+    const char* const begin = reinterpret_cast<const char*>(data);
+    const char* end = begin;
+    const char* const last = begin + size;
+    for (int line = 0; line < count && end != last; ++line) {
+        const void* newline = std::memchr(end, '\n', std::size_t(last - end));
+        end = newline ? static_cast<const char*>(newline) + 1 : last;
+    }
+    QStringList lines = QString::fromUtf8(begin, end - begin).split(u'\n');
+    if (lines.size() > count)
+        lines.resize(count);
+    return lines;
+}
+
 bool finite(const std::optional<double>& value) { return !value || std::isfinite(*value); }
 
 void expectFinite(const mastplan::StrengthResult& r)
@@ -144,12 +185,28 @@ void expectFinite(const mastplan::StrengthResult& r)
         FUZZ_EXPECT(Target, finite(m.crushingFactor) && finite(m.weightShare), QString::number(m.weightShare.value_or(0)));
 }
 
-// No "inf", "Infinity" or "NaN" as a word: the warnings are sentences.
+// No "inf", "Infinity" or "NaN" as a word (letters, digits and _ of ASCII,
+// as a regular expression's \b sees them): the warnings are sentences.
 bool isShownText(const QString& text)
 {
-    static const QRegularExpression notANumber(QStringLiteral("\\b(inf|infinity|nan)\\b"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return !notANumber.match(text).hasMatch();
+    const auto isWordChar = [](QChar c) {
+        return c.unicode() < 128 && (std::isalnum(c.unicode()) || c == u'_');
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && isWordChar(text[end]))
+            ++end;
+        const QStringView word = QStringView(text).sliced(i, end - i);
+        for (const QLatin1String notANumber : {QLatin1String("inf"), QLatin1String("infinity"), QLatin1String("nan")})
+            if (word.compare(notANumber, Qt::CaseInsensitive) == 0)
+                return false;
+        i = end;
+    }
+    return true;
 }
 
 void expectTexts(const mastplan::StrengthTexts& texts, const QList<std::pair<QString, QString>>& fields)
@@ -173,8 +230,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::uint8_t bits = data[0];
-    const QStringList lines =
-        QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1)).split(u'\n');
+    // Only the lines a mast is read from: the rest of a long input is never
+    // decoded.
+    const QStringList lines = firstLines(data + 1, size - 1, bits & 1 ? 1 + MaxTaperRows : 2);
 
     mastplan::MastSet set;
     mastplan::TextUnits units;
