@@ -1,5 +1,7 @@
 #include "TemplatePainter.h"
 
+#include "LaidOutText.h"
+
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -53,7 +55,7 @@ QSizeF paperMm(const QPageSize& size, QPageLayout::Orientation orientation)
 void drawText(QPainter& painter, QPointF baseline, double heightMm, const QString& text, bool bold = false)
 {
     painter.setFont(fontMm(painter, heightMm, bold));
-    painter.drawText(baseline, text);
+    drawLaidOutText(painter, baseline, text);
 }
 
 // A bar of `lengthMm` with ticks at both ends and its label after it.

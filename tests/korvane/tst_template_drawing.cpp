@@ -1,6 +1,7 @@
 // The full-size template as drawn: true-size circles and stave corners in the
 // SVG, pages and scale bars in the PDF, and how large sections are tiled.
 #include "korvane/calc/SectionCalculation.h"
+#include "korvane/template/LaidOutText.h"
 #include "korvane/template/TemplateExport.h"
 #include "korvane/template/TemplatePainter.h"
 #include "TemplateReading.h"
@@ -10,6 +11,8 @@
 #include "tests/support/TestMain.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -78,6 +81,8 @@ private slots:
     void printerPrintsAtFullSize();
     void titleBlockKeepsClearOfTheDrawing_data();
     void titleBlockKeepsClearOfTheDrawing();
+    void keptTextLayoutsDrawAsDrawTextDoes_data();
+    void keptTextLayoutsDrawAsDrawTextDoes();
 };
 
 void TemplateDrawingTest::svgIsTrueSize_data()
@@ -422,6 +427,50 @@ void TemplateDrawingTest::titleBlockKeepsClearOfTheDrawing()
         for (const QPointF& p : drawn)
             QVERIFY2(!block.contains(p), qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
     }
+}
+
+void TemplateDrawingTest::keptTextLayoutsDrawAsDrawTextDoes_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("baseline");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    const QString footer = QStringLiteral("Page A1 of C2 (3 rows, 2 columns), 10 mm overlap");
+    QTest::newRow("preview of six pages") << 0.55 << QPointF(12.3456789, 301.987) << 3 << false << footer;
+    QTest::newRow("page label, bold") << 0.55 << QPointF(7.015625, 300.0) << 7 << true << QStringLiteral("B2");
+    QTest::newRow("small preview") << 0.21 << QPointF(0.3, 0.7) << 3 << false << footer;
+    QTest::newRow("large preview") << 2.7 << QPointF(3.99, 41.03) << 4 << false << QStringLiteral("Stave width: 2.276 in");
+    QTest::newRow("true size") << 1.0 << QPointF(20.5, 30.25) << 12 << false << QStringLiteral("Cut-out angle: 22.500 deg");
+}
+
+// The preview keeps its texts' glyphs; drawn from them, and drawn again from
+// the kept ones, a text has the pixels that drawText gives it.
+void TemplateDrawingTest::keptTextLayoutsDrawAsDrawTextDoes()
+{
+    QFETCH(double, scale);
+    QFETCH(QPointF, baseline);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(1.3, -(baseline.y() * scale) + 120.7);
+        painter.scale(scale, scale);
+        painter.setFont(font);
+        draw(painter);
+        return image;
+    };
+    const QImage expected = drawn([&](QPainter& p) { p.drawText(baseline, text); });
+    QVERIFY(expected != drawn([](QPainter&) {}));
+    QCOMPARE(drawn([&](QPainter& p) { drawLaidOutText(p, baseline, text); }), expected);
+    QCOMPARE(drawn([&](QPainter& p) { drawLaidOutText(p, baseline, text); }), expected);
 }
 
 MAST_TEST_MAIN(TemplateDrawingTest)
