@@ -155,24 +155,82 @@ void TemplateSheet::paintPage(QPainter& painter, int index) const
 
 void TemplateSheet::paintPage(QPainter& painter, int index, const std::function<void(QPainter&)>& drawSheet) const
 {
+    paintPageSheet(painter, index, drawSheet);
+    paintPageMarks(painter, index);
+}
+
+QRectF TemplateSheet::pageWindow(int index) const
+{
     const TilePage& page = plan_.pages.at(index);
-    const QRectF window = page.window.translated(page.offset);
+    return page.window.translated(page.offset);
+}
+
+void TemplateSheet::paintPageSheet(QPainter& painter, int index, const std::function<void(QPainter&)>& drawSheet) const
+{
+    const TilePage& page = plan_.pages.at(index);
     painter.save();
     if (plan_.tiled())
-        painter.setClipRect(window);
+        painter.setClipRect(pageWindow(index));
     painter.translate(page.offset);
     drawSheet(painter);
     if (plan_.tiled())
         paintJoinMarks(painter, page);
     painter.restore();
+}
 
-    if (plan_.tiled()) {
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintCropMarks(painter, window, page);
+void TemplateSheet::paintPageMarks(QPainter& painter, int index, Marks marks) const
+{
+    if (!plan_.tiled())
+        return;
+    const TilePage& page = plan_.pages.at(index);
+    const QRectF window = pageWindow(index);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCropMarks(painter, window, page);
+    if (marks == Marks::CropMarksAndFooter)
         paintFooter(painter, window, page);
-        painter.restore();
+    painter.restore();
+}
+
+namespace {
+
+// Exact equality: the marks are drawn from these figures, so a difference
+// in the last digit may move a pixel.
+bool same(const QRectF& a, const QRectF& b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+bool same(const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); }
+
+} // namespace
+
+bool TemplateSheet::sameMarks(const TemplateSheet& other) const
+{
+    const TilePlan& a = plan_;
+    const TilePlan& b = other.plan_;
+    if (a.paper.width() != b.paper.width() || a.paper.height() != b.paper.height() || a.rows != b.rows ||
+        a.columns != b.columns || a.pages.size() != b.pages.size())
+        return false;
+    for (int i = 0; i < pageCount(); ++i) {
+        const TilePage& p = a.pages[i];
+        const TilePage& q = b.pages[i];
+        if (p.row != q.row || p.column != q.column || p.label != q.label || p.joinsLeft != q.joinsLeft ||
+            p.joinsRight != q.joinsRight || p.joinsTop != q.joinsTop || p.joinsBottom != q.joinsBottom ||
+            !same(pageWindow(i), other.pageWindow(i)))
+            return false;
     }
+    // The footer's map outlines the section where it lies on the pages.
+    const QRectF covered = coveredByPages();
+    const QRectF otherCovered = other.coveredByPages();
+    return covered.width() == otherCovered.width() &&
+           same(layout_.centre - covered.topLeft(), other.layout_.centre - otherCovered.topLeft()) &&
+           geometry_.outerRadius == other.geometry_.outerRadius;
+}
+
+QRectF TemplateSheet::coveredByPages() const
+{
+    return plan_.pages.first().window.united(plan_.pages.last().window);
 }
 
 // Targets in the middle of every overlap band this page shares.
@@ -249,7 +307,7 @@ void TemplateSheet::paintFooter(QPainter& painter, const QRectF& w, const TilePa
         painter.drawRect(c);
     }
     // The section's outline, at the map's scale.
-    const QRectF covered = plan_.pages.first().window.united(plan_.pages.last().window);
+    const QRectF covered = coveredByPages();
     const double scale = map.width() / covered.width();
     const QPointF centre = map.topLeft() + (layout_.centre - covered.topLeft()) * scale;
     painter.setBrush(Qt::NoBrush);

@@ -49,6 +49,20 @@ public:
     // millimetres), for a preview that draws one image of the sheet, made
     // once, on all its pages.
     void paintPage(QPainter& painter, int index, const std::function<void(QPainter&)>& drawSheet) const;
+    // The two parts of paintPage, in the order it paints them: the part of
+    // the sheet the page shows, with the join targets on it (within the
+    // page's window of the sheet when the sheet is tiled), then the crop
+    // marks and the footer around it, or the crop marks alone (tiled sheets
+    // only).
+    enum class Marks { CropMarksAndFooter, CropMarks };
+    void paintPageSheet(QPainter& painter, int index, const std::function<void(QPainter&)>& drawSheet) const;
+    void paintPageMarks(QPainter& painter, int index, Marks marks = Marks::CropMarksAndFooter) const;
+    // The page's window of the sheet, painter units page millimetres: what
+    // paintPageSheet clips a tiled sheet to.
+    QRectF pageWindow(int index) const;
+    // Whether paintPageMarks paints the same on `other`'s pages: the same
+    // pages, windows, labels and map, to the last digit.
+    bool sameMarks(const TemplateSheet& other) const;
     // Sets the page layout on the device, paints every page at true size and
     // puts the device's own layout back. False when the device refused the
     // layout or painting failed.
@@ -60,6 +74,8 @@ public:
 
 private:
     bool paintPages(QPagedPaintDevice& device) const;
+    // The part of the sheet the pages show together, sheet millimetres.
+    QRectF coveredByPages() const;
     void paintSection(QPainter& painter) const;
     void paintTitleBlock(QPainter& painter) const;
     void paintJoinMarks(QPainter& painter, const TilePage& page) const;

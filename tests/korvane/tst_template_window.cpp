@@ -13,6 +13,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace korvane;
@@ -78,6 +79,8 @@ private slots:
     void printsTheSamePagesAtFullSize();
     void failedExportIsReportedAndCancelWritesNothing();
     void previewShowsEveryPage();
+    void previewRedrawnInPartsEqualsPagesDrawnWhole_data();
+    void previewRedrawnInPartsEqualsPagesDrawnWhole();
 };
 
 void TemplateWindowTest::planMenuOpensOneTemplateWindow()
@@ -452,6 +455,61 @@ void TemplateWindowTest::previewShowsEveryPage()
         QTest::keyClick(f.bar(Bar::hsbMastDiameter), Qt::Key_Home);
         w->resize(560, 700);
         w->grab().save(QString::fromLocal8Bit(shot));
+    }
+}
+
+void TemplateWindowTest::previewRedrawnInPartsEqualsPagesDrawnWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("stationDiameter"); // inch; 0 for the main window's 18 in
+    QTest::newRow("18 in as it opens") << QSize(520, 560) << 0.0;
+    QTest::newRow("wide") << QSize(900, 500) << 0.0;
+    QTest::newRow("small, 108 pages: drawn whole") << QSize(240, 240) << 80.0;
+}
+
+// A change of the section within the same pages redraws only each page's
+// window of the sheet; after every kind of change the preview has the
+// pixels of its pages drawn whole.
+void TemplateWindowTest::previewRedrawnInPartsEqualsPagesDrawnWhole()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, stationDiameter);
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    auto* preview = f.in<TemplatePreview>(w, "templatePreview");
+    preview->resize(size);
+    f.bar(Bar::hsbMastDiameter)->setValue(144);
+    const auto station = [stationDiameter](int sections, double wall) {
+        tmpl::TemplateSection s;
+        s.outerRadius = stationDiameter / 2;
+        s.innerRadius = s.outerRadius - wall;
+        s.sections = sections;
+        s.label = QStringLiteral("Station 0.0 in, %1 in").arg(stationDiameter);
+        s.height = 0.0;
+        return s;
+    };
+    if (stationDiameter > 0) {
+        w->setStations({station(12, 4)});
+        f.in<QComboBox>(w, "cboTemplateSource")->setCurrentIndex(1);
+    }
+    const auto drawnWhole = [preview] {
+        QPixmap whole(preview->size() * preview->devicePixelRatioF());
+        whole.setDevicePixelRatio(preview->devicePixelRatioF());
+        QPainter painter(&whole);
+        preview->paintWhole(painter);
+        painter.end();
+        return whole.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const std::vector<std::pair<Bar, int>> steps{{Bar::hsbSections, 9},     {Bar::hsbSections, 10},
+                                                 {Bar::hsbWallThickness, 30}, {Bar::hsbSections, 8},
+                                                 {Bar::hsbMastDiameter, 150}, {Bar::hsbSections, 9}};
+    for (const auto& [bar, value] : steps) {
+        if (stationDiameter > 0)
+            w->setStations({station(value % 20 + 6, bar == Bar::hsbWallThickness ? 5 : 4)});
+        else
+            f.bar(bar)->setValue(value);
+        QVERIFY(preview->sheet()->pageCount() > 1);
+        QCOMPARE(preview->grab().toImage().convertToFormat(QImage::Format_RGB32), drawnWhole());
     }
 }
 
