@@ -40,19 +40,37 @@ void TextTableModel::setRows(const QStringList& header, int count, RowTexts text
     const int kept = reset ? 0 : std::min(int(rows_.size()), count);
     source_ = std::move(texts);
     setHeader(header, count);
-    int firstChanged = -1, lastChanged = -1;
+    // A row never asked for is made when it is; nothing shows it yet, so it
+    // needs no telling. Rows asked for before (those a view shows) are made
+    // again now and told cell by cell, so that the view repaints only the
+    // cells whose text changed; past a screenful of them they are made when
+    // asked for again and told as one range.
+    constexpr int MostRowsRemadeAtOnce = 64;
+    QList<int> shownChanged;
     for (int r = 0; r < kept; ++r) {
-        if (!changed(r))
-            continue;
-        rows_[r].clear();
-        if (firstChanged < 0)
-            firstChanged = r;
-        lastChanged = r;
+        if (!rows_[r].isEmpty() && changed(r))
+            shownChanged.append(r);
     }
+    QList<QModelIndex> cells;
+    if (shownChanged.size() <= MostRowsRemadeAtOnce) {
+        for (int r : shownChanged) {
+            QStringList texts = source_(r);
+            for (int c = 0; c < int(header_.size()); ++c) {
+                if (c >= texts.size() || c >= rows_[r].size() || texts[c] != rows_[r][c])
+                    cells.append(index(r, c));
+            }
+            rows_[r] = std::move(texts);
+        }
+        shownChanged.clear();
+    }
+    for (int r : shownChanged)
+        rows_[r].clear();
     resizeRows(count);
-    // One range for all: the view asks again for the rows it shows.
-    if (firstChanged >= 0)
-        emit dataChanged(index(firstChanged, 0), index(lastChanged, int(header_.size()) - 1), {Qt::DisplayRole});
+    if (!shownChanged.isEmpty())
+        emit dataChanged(index(shownChanged.first(), 0), index(shownChanged.last(), int(header_.size()) - 1),
+                         {Qt::DisplayRole});
+    for (const QModelIndex& cell : cells)
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
 void TextTableModel::setTexts(const QStringList& header, const QList<QStringList>& rows)

@@ -23,8 +23,9 @@ public:
     // Rows whose texts are made only when they are asked for, so a live
     // table of many rows formats only those a view shows: `texts(row)`
     // formats one row, and `changed(row)` tells, for a row that stays,
-    // whether its texts may differ from those given before. The functions
-    // are kept until the next call.
+    // whether its texts may differ from those given before. Changed rows a
+    // view has shown are told cell by cell, only the cells that differ. The
+    // functions are kept until the next call.
     using RowTexts = std::function<QStringList(int row)>;
     void setRows(const QStringList& header, int count, RowTexts texts, const std::function<bool(int row)>& changed);
     // Aligns the cells of `column` (left for a column of words).

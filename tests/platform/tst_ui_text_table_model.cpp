@@ -1,6 +1,6 @@
 // The read-only plan table model fed by a row source: it writes only the
-// rows a view asks for, tells the view which rows changed, and stays a sound
-// model throughout.
+// rows a view asks for, tells the view which cells changed, and stays a
+// sound model throughout.
 #include "platform/ui/TextTableModel.h"
 #include "tests/support/TestMain.h"
 
@@ -16,7 +16,8 @@ class TextTableModelTest : public QObject {
     Q_OBJECT
 private slots:
     void writesOnlyTheRowsAskedFor();
-    void changedRowsAreToldAsOneRangeAndWrittenAgain();
+    void changedShownRowsAreToldCellByCell();
+    void manyChangedShownRowsAreToldAsOneRange();
     void rowsComeAndGo();
 };
 
@@ -55,21 +56,25 @@ void TextTableModelTest::writesOnlyTheRowsAskedFor()
     QCOMPARE(model.rows().at(999), QStringList({"999", "7"}));
 }
 
-void TextTableModelTest::changedRowsAreToldAsOneRangeAndWrittenAgain()
+// Shown rows that change are told cell by cell, only the cells whose text
+// differs; rows no view has asked for are not told, and are written when
+// they are asked for.
+void TextTableModelTest::changedShownRowsAreToldCellByCell()
 {
     TextTableModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     Source source{{1, 2, 3, 4, 5}};
     model.setRows(Header, 5, source.texts(), [](int) { return true; });
-    QCOMPARE(model.rows().at(1).at(1), QStringLiteral("2"));
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(model.data(model.index(r, 1), Qt::DisplayRole).toInt(), r + 1);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     const std::vector<int> before = source.values;
     source.values[1] = 20;
     source.values[3] = 40;
     model.setRows(Header, 5, source.texts(), [&](int r) { return before[r] != source.values[r]; });
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes.at(0).at(0).toModelIndex(), model.index(1, 0));
-    QCOMPARE(changes.at(0).at(1).toModelIndex(), model.index(3, 1));
+    QCOMPARE(changes.at(0).at(0).toModelIndex(), model.index(1, 1));
+    QCOMPARE(changes.at(0).at(1).toModelIndex(), model.index(1, 1));
     QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("20"));
     QCOMPARE(model.data(model.index(3, 1), Qt::DisplayRole).toString(), QStringLiteral("40"));
     QCOMPARE(model.data(model.index(2, 1), Qt::DisplayRole).toString(), QStringLiteral("3"));
@@ -77,6 +82,31 @@ void TextTableModelTest::changedRowsAreToldAsOneRangeAndWrittenAgain()
     changes.clear();
     model.setRows(Header, 5, source.texts(), [](int) { return false; });
     QVERIFY(changes.isEmpty());
+    // A row said to change whose texts stay the same is not told.
+    model.setRows(Header, 5, source.texts(), [](int) { return true; });
+    QVERIFY(changes.isEmpty());
+}
+
+// Past a screenful of shown rows changing at once they are told as one
+// range and written again when asked for.
+void TextTableModelTest::manyChangedShownRowsAreToldAsOneRange()
+{
+    TextTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Source source{std::vector<int>(200, 1)};
+    model.setRows(Header, 200, source.texts(), [](int) { return true; });
+    QCOMPARE(model.rows().size(), 200);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    source.values = std::vector<int>(200, 2);
+    source.written = 0;
+    model.setRows(Header, 200, source.texts(), [](int) { return true; });
+    QVERIFY(source.written <= 2); // the model tester reads the range's corners
+    const int written = source.written;
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(), model.index(0, 0));
+    QCOMPARE(changes.at(0).at(1).toModelIndex(), model.index(199, 1));
+    QCOMPARE(model.data(model.index(150, 1), Qt::DisplayRole).toString(), QStringLiteral("2"));
+    QCOMPARE(source.written, written + 1);
 }
 
 void TextTableModelTest::rowsComeAndGo()
