@@ -1,5 +1,6 @@
 #include "LaidOutText.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
@@ -49,9 +50,21 @@ QList<QGlyphRun> glyphRunsOf(const QString& text, const QFont& font, QPaintDevic
     return runs;
 }
 
-const QList<QGlyphRun>& keptGlyphRuns(const QPainter& painter, const QString& text)
+QHash<TextKey, QList<QGlyphRun>>& keptTexts()
 {
     thread_local QHash<TextKey, QList<QGlyphRun>> kept;
+    return kept;
+}
+
+// The kept glyphs hold on to their fonts: they go while the application
+// that made the fonts is still there.
+void forgetKeptTexts() { keptTexts().clear(); }
+
+const QList<QGlyphRun>& keptGlyphRuns(const QPainter& painter, const QString& text)
+{
+    QHash<TextKey, QList<QGlyphRun>>& kept = keptTexts();
+    static const bool forgottenAtExit = (qAddPostRoutine(forgetKeptTexts), true);
+    Q_UNUSED(forgottenAtExit);
     QPaintDevice* device = painter.device();
     TextKey key{text, painter.font(), device->logicalDpiX(), device->logicalDpiY()};
     auto found = kept.find(key);
