@@ -189,6 +189,9 @@ void expectFinite(const mastplan::StrengthResult& r)
 // as a regular expression's \b sees them): the warnings are sentences.
 bool isShownText(const QString& text)
 {
+    // Each of the three words has an n; most texts are figures with none.
+    if (!text.contains(QLatin1Char('n'), Qt::CaseInsensitive))
+        return true;
     const auto isWordChar = [](QChar c) {
         return c.unicode() < 128 && (std::isalnum(c.unicode()) || c == u'_');
     };
