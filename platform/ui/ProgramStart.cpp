@@ -1,6 +1,7 @@
 #include "platform/ui/ProgramStart.h"
 
 #include "platform/settings/InputSettings.h"
+#include "platform/ui/DeferredIconStyle.h"
 #include "platform/ui/Fonts.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@ void setUpApplication(const Program& program)
     // Every caption without a font of its own is in the window's font, so
     // start-up loads no other one.
     QApplication::setFont(systemFont());
+    QApplication::setStyle(new DeferredIconStyle);
     // Qt's raster engine hands long span fills (a scroll bar's edges) to the
     // global thread pool in pieces and waits for them. The windows' fills are
     // small, so each hand-off costs more than it saves, the more so on a busy
