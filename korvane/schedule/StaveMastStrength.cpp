@@ -1,6 +1,7 @@
 #include "StaveMastStrength.h"
 
 #include "WeightAsBuilt.h"
+#include "korvane/calc/CutOutAngle.h"
 
 namespace korvane::schedule {
 
@@ -33,7 +34,8 @@ mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const Design
     // station, or the wall fraction the calculation stores.
     if (rule == ThicknessRule::ConstantThickness) {
         mast.profile.bore = mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantThickness,
-                                                    largestSectionThickness(rows), Pi / inputs.sections);
+                                                    largestSectionThickness(rows),
+                                                    halfSectionAngle(inputs.sections));
     } else {
         mast.profile.bore =
             mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantFraction, double(inputs.wallFraction));

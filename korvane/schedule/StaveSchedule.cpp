@@ -1,13 +1,13 @@
 #include "StaveSchedule.h"
 
+#include "korvane/calc/CutOutAngle.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace korvane::schedule {
 
 namespace {
-
-double halfAngle(const DesignInputs& inputs) { return Pi / inputs.sections; }
 
 // The section calculation's dimensions as one row.
 StaveRow rowOfSection(const Station& station, const SectionCalculation& c)
@@ -26,7 +26,7 @@ StaveRow rowOfSection(const Station& station, const SectionCalculation& c)
 // with none selected takes the same branches.
 StaveRow rowOfConstantThickness(const Station& station, const DesignInputs& inputs, double T0)
 {
-    const double h = halfAngle(inputs);
+    const double h = halfSectionAngle(inputs.sections);
     StaveRow row;
     row.height = station.height;
     row.diameter = station.diameter;
@@ -69,7 +69,7 @@ StaveRow rowOfConstantThickness(const Station& station, const DesignInputs& inpu
 
 double innerRadiusAt(double R, ThicknessRule rule, const DesignInputs& inputs, double T0)
 {
-    const double r = rule == ThicknessRule::ConstantThickness ? (R - T0) / std::cos(halfAngle(inputs))
+    const double r = rule == ThicknessRule::ConstantThickness ? (R - T0) / std::cos(halfSectionAngle(inputs.sections))
                                                               : R - 2.0 * R * double(inputs.wallFraction);
     return std::max(r, 0.0);
 }

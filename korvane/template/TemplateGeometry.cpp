@@ -1,5 +1,6 @@
 #include "TemplateGeometry.h"
 
+#include "korvane/calc/CutOutAngle.h"
 #include "korvane/calc/SectionCalculation.h"
 
 #include "platform/numbers/MastBounds.h"
@@ -90,7 +91,7 @@ SectionGeometry computeSectionGeometry(const TemplateSection& section)
     g.outerRadius = real ? std::max(section.outerRadius, 0.0) : 0.0;
     g.innerRadius = std::isfinite(section.innerRadius) ? std::clamp(section.innerRadius, 0.0, g.outerRadius) : 0.0;
     const int n = std::clamp(section.sections, MinTemplateSections, MaxTemplateSections);
-    g.halfAngle = Pi / n;
+    g.halfAngle = halfSectionAngle(n);
     // Without a wall around a hollow there are no staves to draw.
     if (!(g.innerRadius > 0 && g.innerRadius < g.outerRadius))
         return g;
