@@ -55,10 +55,7 @@ void TextTableModel::setRows(const QStringList& header, int count, RowTexts text
     if (shownChanged.size() <= MostRowsRemadeAtOnce) {
         for (int r : shownChanged) {
             QStringList texts = source_(r);
-            for (int c = 0; c < int(header_.size()); ++c) {
-                if (c >= texts.size() || c >= rows_[r].size() || texts[c] != rows_[r][c])
-                    cells.append(index(r, c));
-            }
+            appendChangedCells(r, rows_[r], texts, cells);
             rows_[r] = std::move(texts);
         }
         shownChanged.clear();
@@ -101,10 +98,8 @@ void TextTableModel::setTexts(const QStringList& header, const QList<QStringList
     for (int r = 0; r < std::min(before, after); ++r) {
         if (rows_[r] == rows[r])
             continue;
-        for (int c = 0; c < rows[r].size() && changed.size() <= MostCellsToldOneByOne; ++c) {
-            if (c >= rows_[r].size() || rows_[r][c] != rows[r][c])
-                changed.append(index(r, c));
-        }
+        if (changed.size() <= MostCellsToldOneByOne)
+            appendChangedCells(r, rows_[r], rows[r], changed);
         rows_[r] = rows[r];
         if (firstChanged < 0)
             firstChanged = r;
@@ -121,6 +116,15 @@ void TextTableModel::setTexts(const QStringList& header, const QList<QStringList
     }
     for (const QModelIndex& cell : changed)
         emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void TextTableModel::appendChangedCells(int row, const QStringList& before, const QStringList& after,
+                                        QList<QModelIndex>& cells) const
+{
+    for (int c = 0; c < int(header_.size()); ++c) {
+        if (c >= before.size() || c >= after.size() || before[c] != after[c])
+            cells.append(index(row, c));
+    }
 }
 
 void TextTableModel::setColumnAlignment(int column, Qt::Alignment alignment)

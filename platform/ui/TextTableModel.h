@@ -45,6 +45,9 @@ private:
     void setHeader(const QStringList& header, int count);
     void resizeRows(int count);
     const QStringList& rowAt(int row) const;
+    // Adds the cells of `row` whose text differs from `before` to `after`.
+    void appendChangedCells(int row, const QStringList& before, const QStringList& after,
+                            QList<QModelIndex>& cells) const;
 
     QStringList header_;
     QStringList headerTips_;
