@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 
 #include <atomic>
 #include <functional>
@@ -63,9 +64,10 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
     if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(icon, option, widget);
     // The style is asked again when the icon is first used; the option and
-    // the widget may be gone by then, and these icons depend on neither.
-    const QStyle* base = baseStyle();
-    return QIcon(new DeferredIconEngine([base, icon] { return base->standardIcon(icon); }));
+    // the widget may be gone by then, and these icons depend on neither. So
+    // may the style, if the application has taken another one since.
+    const QPointer<QStyle> base = baseStyle();
+    return QIcon(new DeferredIconEngine([base, icon] { return base ? base->standardIcon(icon) : QIcon(); }));
 }
 
 int DeferredIconStyle::iconsRead() { return iconsReadSoFar; }
