@@ -38,6 +38,13 @@ bool sameItem(const platform::FileItem& a, const platform::FileItem& b)
         && a.truncated == b.truncated;
 }
 
+// A design file is refused only as malformed, or as too large when it is.
+bool refusedForItsShape(platform::ItemFileRead::Status status, qsizetype size)
+{
+    return status == platform::ItemFileRead::Status::Malformed
+        || (status == platform::ItemFileRead::Status::TooLarge && size > platform::kMaxDesignFileSize);
+}
+
 void expectSoundItem(const platform::FileItem& item, int index)
 {
     using Kind = platform::FileItem::Kind;
@@ -100,10 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_EXPECT(Target, sameItem(section.record.items[i], asSection->items[i]), QStringLiteral("section item %1").arg(i + 1));
         FUZZ_EXPECT(Target, section.record.minInsert == asSection->last, QStringLiteral("section item 8"));
     } else {
-        FUZZ_EXPECT(Target, section.status == platform::ItemFileRead::Status::Malformed
-                                || (section.status == platform::ItemFileRead::Status::TooLarge
-                                    && bytes.size() > platform::kMaxDesignFileSize),
-                    section.reason);
+        FUZZ_EXPECT(Target, refusedForItsShape(section.status, bytes.size()), section.reason);
         FUZZ_EXPECT(Target, section.record.minInsert == 0, QStringLiteral("failed read left a value"));
     }
     const brastow::MastFileRead mast = brastow::mastFileOf(platform::readItemBytes(bytes, brastow::MastFileLineCount));
@@ -114,10 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         QStringLiteral("mast item %1").arg(i + 1));
         FUZZ_EXPECT(Target, mast.record.yachtType == asMast->last, QStringLiteral("mast item 10"));
     } else {
-        FUZZ_EXPECT(Target, mast.status == platform::ItemFileRead::Status::Malformed
-                                || (mast.status == platform::ItemFileRead::Status::TooLarge
-                                    && bytes.size() > platform::kMaxDesignFileSize),
-                    mast.reason);
+        FUZZ_EXPECT(Target, refusedForItsShape(mast.status, bytes.size()), mast.reason);
         FUZZ_EXPECT(Target, mast.record.yachtType == 0, QStringLiteral("failed read left a value"));
     }
     return 0;
