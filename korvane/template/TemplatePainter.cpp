@@ -2,6 +2,8 @@
 
 #include "LaidOutText.h"
 
+#include "platform/report/Report.h"
+
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -34,11 +36,7 @@ QPen linePen(bool dotted = false)
 // device resolution.
 QFont fontMm(const QPainter& painter, double heightMm, bool bold = false)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(bold);
-    font.setPointSizeF(heightMm * 72.0 / painter.device()->logicalDpiY());
-    return font;
+    return platform::report::reportFont(heightMm * 72.0 / painter.device()->logicalDpiY(), bold);
 }
 
 QSizeF titleBlockSize(int lines)

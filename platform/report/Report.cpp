@@ -51,10 +51,9 @@ public:
         mm_ = device.logicalDpiY() / 25.4;
         const double margin = 12 * mm_;
         page_ = QRectF(margin, margin, device.width() - 2 * margin, device.height() - 2 * margin);
-        body_ = QFont(QStringLiteral("Liberation Sans"), 9);
-        bold_ = body_;
-        bold_.setBold(true);
-        title_ = QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold);
+        body_ = reportFont(9);
+        bold_ = reportFont(9, true);
+        title_ = reportFont(14, true);
         y_ = page_.top();
     }
 
@@ -314,6 +313,27 @@ private:
 };
 
 } // namespace
+
+QFont reportFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setCapitalization(QFont::MixedCase);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setKerning(true);
+    // Every property counts as set, the ones left at their defaults too.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
 
 QByteArray csvBytes(const QStringList& header, const QList<QStringList>& rows)
 {

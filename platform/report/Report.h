@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,12 @@ namespace platform::report {
 // given, UTF-8 without a byte order mark, LF line ends and no blank line at
 // the end. A field holding a comma, a quote or a line break is quoted.
 QByteArray csvBytes(const QStringList& header, const QList<QStringList>& rows);
+
+// The face every printed or exported document is set in: Liberation Sans at
+// `points`, regular or bold. Every property of the font is set here, so none
+// comes from the application's font (which the programs make bold for the
+// windows' captions) when a painter resolves it.
+QFont reportFont(double points, bool bold = false);
 
 // A printed report: a title, then blocks that flow down the pages in the
 // order they were added. Every page after the first is headed by the title

@@ -64,6 +64,12 @@ void checkPages(const QList<PdfRun>& runs, const ReportExpectation& expected, Re
 void checkFaces(const QList<PdfRun>& runs, const QStringList& fonts, const ReportExpectation& expected,
                 ReportLayout& layout)
 {
+    // Set in Liberation Sans, its regular and bold faces and nothing else.
+    for (const QString& font : fonts) {
+        const QString face = font.mid(font.indexOf(QLatin1Char('+')) + 1);
+        if (face != QLatin1String("LiberationSans") && face != QLatin1String("LiberationSans-Bold"))
+            layout.faults << QStringLiteral("font %1 is not Liberation Sans, regular or bold").arg(font);
+    }
     const bool boldFace = std::any_of(fonts.begin(), fonts.end(), [](const QString& f) { return f.contains(QLatin1String("Bold")); });
     const bool regularFace = std::any_of(fonts.begin(), fonts.end(), [](const QString& f) {
         return !f.contains(QLatin1String("Bold")) && !f.contains(QLatin1String("Italic")) && !f.contains(QLatin1String("Oblique"));
@@ -116,7 +122,8 @@ void checkLabelGaps(const QList<PdfWord>& words, const QString& text, const Repo
                                            QRegularExpression::MultilineOption);
             if (!apart.match(text).hasMatch())
                 layout.faults << QStringLiteral("label \"%1\" touches its value \"%2\" in the text").arg(label, line[k].text);
-            if (gap < spaceWidth(line[k - 1].box))
+            // One space is enough; allow for the rounding of the boxes.
+            if (gap < spaceWidth(line[k - 1].box) - 0.05)
                 layout.faults << QStringLiteral("label \"%1\" ends %2 pt before its value \"%3\" on page %4")
                                      .arg(label).arg(gap, 0, 'f', 2).arg(line[k].text).arg(line[k].page);
         }
@@ -135,6 +142,34 @@ void checkWordsOnPage(const QList<PdfWord>& words, ReportLayout& layout)
     }
 }
 
+// No text is cut at the edge of its box: a caption or a cell wider than its
+// column runs into the next one, and then its glyphs stand over or right
+// against its neighbour's. Words of one line keep at least a space apart,
+// and no word stands over another.
+void checkWordsApart(const QList<PdfWord>& words, ReportLayout& layout)
+{
+    for (const QList<PdfWord>& line : linesOf(words)) {
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const double gap = line[i].box.left() - line[i - 1].box.right();
+            // pdftotext gives a word's box from its glyphs' advances: a
+            // space is its width, less the kerning after a letter such as
+            // "A" (a tenth of an em at most), while cut text comes nearer.
+            if (gap < 0.6 * spaceWidth(line[i - 1].box))
+                layout.faults << QStringLiteral("\"%1\" runs into \"%2\" on page %3 (%4 pt apart)")
+                                     .arg(line[i - 1].text, line[i].text)
+                                     .arg(line[i].page)
+                                     .arg(gap, 0, 'f', 2);
+        }
+    }
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype j = i + 1; j < words.size(); ++j)
+            if (words[i].page == words[j].page && words[i].box.intersects(words[j].box) &&
+                std::abs(words[i].box.top() - words[j].box.top()) > 1)
+                layout.faults << QStringLiteral("\"%1\" stands over \"%2\" on page %3")
+                                     .arg(words[i].text, words[j].text)
+                                     .arg(words[i].page);
+}
+
 } // namespace
 
 ReportLayout readReportLayout(const QByteArray& pdf, const ReportExpectation& expected)
@@ -147,6 +182,7 @@ ReportLayout readReportLayout(const QByteArray& pdf, const ReportExpectation& ex
     checkFaces(runs, pdfFontNames(pdf), expected, layout);
     const QList<PdfWord> words = pdfWords(pdf);
     checkWordsOnPage(words, layout);
+    checkWordsApart(words, layout);
     checkLabelGaps(words, text, expected, layout);
     return layout;
 }

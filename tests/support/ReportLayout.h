@@ -24,9 +24,10 @@ struct ReportLayout {
 // pdffonts and checks that every page starts with the title; that no page
 // ends with a bold line (a heading or a table's header left at the foot);
 // that the headings are bold and the labels regular, in a document set in
-// one bold and one regular face; and that every label is followed on its
-// line, at least a space apart, by its value; and that no word runs into
-// the page's edge.
+// Liberation Sans regular and bold and no other face; that every label is
+// followed on its line, at least a space apart, by its value; that no word
+// runs into the page's edge; and that no word comes closer than a space to
+// the next on its line or stands over another (text cut at a column's edge).
 ReportLayout readReportLayout(const QByteArray& pdf, const ReportExpectation& expected);
 
 // The pages (from 1) on which a run of text starting with `text` stands.
