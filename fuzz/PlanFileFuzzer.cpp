@@ -13,6 +13,7 @@
 
 #include "platform/files/ItemFile.h"
 #include "plan/file/PlanFile.h"
+#include "tests/support/ExamplePlanLayout.h"
 
 #include <cmath>
 
@@ -22,20 +23,6 @@ constexpr const char* Target = "fuzz_plan_file";
 
 using mastplan::PlanInputRule;
 using Kind = PlanInputRule::Kind;
-
-mastplan::PlanLayout layoutOf(const QString& program)
-{
-    return {program,
-            3,
-            {{QStringLiteral("StationTable"),
-              {PlanInputRule::choice(QStringLiteral("mode"), {QStringLiteral("Equal"), QStringLiteral("Fixed")}),
-               PlanInputRule::whole(QStringLiteral("divisions"), 1, 100),
-               PlanInputRule::number(QStringLiteral("intervalInches"), 0.25, 1000),
-               PlanInputRule::truth(QStringLiteral("metric"))}},
-             {QStringLiteral("Taper"),
-              {PlanInputRule::rows(QStringLiteral("taper"), 2, 8), PlanInputRule::text(QStringLiteral("source")),
-               PlanInputRule::number(QStringLiteral("sourceHeight"), 0, 1e6).optionalKey()}}}};
-}
 
 void expectWithinRule(const QVariant& value, const PlanInputRule& rule, const QString& key)
 {
@@ -97,8 +84,8 @@ void expectSoundPlan(const mastplan::Plan& plan, const mastplan::PlanLayout& lay
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const mastplan::PlanLayout brastow = layoutOf(QStringLiteral("brastow"));
-    static const mastplan::PlanLayout korvane = layoutOf(QStringLiteral("korvane"));
+    static const mastplan::PlanLayout brastow = testsupport::examplePlanLayout(QStringLiteral("brastow"));
+    static const mastplan::PlanLayout korvane = testsupport::examplePlanLayout(QStringLiteral("korvane"));
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const mastplan::PlanFileRead read = mastplan::readPlanBytes(bytes, brastow);
     const mastplan::PlanFileRead other = mastplan::readPlanBytes(bytes, korvane);

@@ -2,6 +2,7 @@
 // file that is not such a plan whole is refused with the key and the reason,
 // its plan left empty.
 #include "plan/file/PlanFile.h"
+#include "tests/support/ExamplePlanLayout.h"
 #include "tests/support/TestMain.h"
 
 #include <QFile>
@@ -14,20 +15,7 @@ using namespace mastplan;
 
 namespace {
 
-// A program with two plan windows, one of each kind of input.
-PlanLayout testLayout()
-{
-    return {QStringLiteral("brastow"),
-            3,
-            {{QStringLiteral("StationTable"),
-              {PlanInputRule::choice(QStringLiteral("mode"), {QStringLiteral("Equal"), QStringLiteral("Fixed")}),
-               PlanInputRule::whole(QStringLiteral("divisions"), 1, 100),
-               PlanInputRule::number(QStringLiteral("intervalInches"), 0.25, 1000),
-               PlanInputRule::truth(QStringLiteral("metric"))}},
-             {QStringLiteral("Taper"),
-              {PlanInputRule::rows(QStringLiteral("taper"), 2, 4), PlanInputRule::text(QStringLiteral("source")),
-               PlanInputRule::number(QStringLiteral("sourceHeight"), 0, 1e6).optionalKey()}}}};
-}
+PlanLayout testLayout() { return testsupport::examplePlanLayout(QStringLiteral("brastow")); }
 
 Plan testPlan()
 {
