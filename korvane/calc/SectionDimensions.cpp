@@ -53,9 +53,11 @@ void SectionCalculation::CalculateSectionWidth()
         // Chord of the outer circle over one section.
         SectionWidth = std::sin(h) * (2.0 * R);
     } else {
+        // The inner chord plus the run of the next stave's square end across
+        // this one: its thickness b = R - r cos h, turned by the section angle.
         const double a = r * std::cos(h);
         const double b = R - a;
-        SectionWidth = 2.0 * r * std::sin(h) + single(std::cos(2.0 * h) * b);
+        SectionWidth = 2.0 * r * std::sin(h) + single(std::sin(2.0 * h) * b);
     }
 }
 
@@ -73,7 +75,8 @@ void SectionCalculation::CalcOuterUncut()
 {
     const double h = HalfAngle;
     if (selected(Option::OptAsymmetricalLayout)) {
-        OuterUncut = single(SectionThickness - std::cos(2.0 * h) * WallThickness);
+        // What the rebate, T cos 2h deep, leaves of the stave's end.
+        OuterUncut = single(SectionThickness - std::cos(2.0 * h) * SectionThickness);
     } else if (selected(Option::OptMinInsert)) {
         // From the stored radii, not from the wall thickness.
         const double R = MastRadius;

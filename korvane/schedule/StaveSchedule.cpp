@@ -47,7 +47,7 @@ StaveRow rowOfConstantThickness(const Station& station, const DesignInputs& inpu
     else if (inputs.isSelected(Option::OptMinInsert))
         row.width = 2.0 * R * std::sin(h);
     else
-        row.width = 2.0 * r * std::sin(h) + T0 * std::cos(2.0 * h);
+        row.width = 2.0 * r * std::sin(h) + T0 * std::sin(2.0 * h);
 
     if (inputs.isSelected(Option::OptAsymmetricalLayout))
         row.innerCut = 0;
@@ -57,7 +57,7 @@ StaveRow rowOfConstantThickness(const Station& station, const DesignInputs& inpu
         row.innerCut = T0 * std::tan(h);
 
     if (inputs.isSelected(Option::OptAsymmetricalLayout))
-        row.outerUncut = T0 - t * std::cos(2.0 * h);
+        row.outerUncut = T0 * (1.0 - std::cos(2.0 * h));
     else if (inputs.isSelected(Option::OptMinInsert))
         row.outerUncut = R * (1.0 - std::cos(h));
     else

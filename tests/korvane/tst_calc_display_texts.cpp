@@ -85,7 +85,7 @@ void DisplayTextsTest::metricTexts_data()
     QTest::newRow("No Insert") << 0 << QStringList{"21.042", "11.320", "4.689", "0.000", "22.5"};
     QTest::newRow("Min. Insert") << 1 << QStringList{"19.440", "11.320", "3.888", "1.933", "45.000"};
     QTest::newRow("Symmetrical Layout") << 2 << QStringList{"21.042", "11.320", "4.689", "0.000", "45.000"};
-    QTest::newRow("Asymmetrical Layout") << 3 << QStringList{"19.669", "11.320", "0.000", "4.136", "45.000"};
+    QTest::newRow("Asymmetrical Layout") << 3 << QStringList{"19.669", "11.320", "0.000", "3.316", "45.000"};
 }
 
 void DisplayTextsTest::metricTexts()

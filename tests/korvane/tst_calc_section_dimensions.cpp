@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <map>
 
 using namespace korvane;
@@ -35,6 +36,8 @@ private slots:
     void resultTexts();
     void noOptionSelected_data();
     void noOptionSelected();
+    void fourBoardPinwheel_data();
+    void fourBoardPinwheel();
     void startupFirstSectionCorners();
 };
 
@@ -101,19 +104,19 @@ void SectionDimensionsTest::resultTexts_data()
         {16, 20, 8, 0, {"2.000", "0.400", "0.828", "0.446", "0.185", "0.000", "22.5"}},
         {16, 20, 8, 2, {"2.000", "0.400", "0.828", "0.446", "0.185", "0.000", "45.000"}},
         {16, 20, 8, 1, {"2.000", "0.400", "0.765", "0.446", "0.153", "0.076", "45.000"}},
-        {16, 20, 8, 3, {"2.000", "0.400", "0.774", "0.446", "0.000", "0.163", "45.000"}},
+        {16, 20, 8, 3, {"2.000", "0.400", "0.774", "0.446", "0.000", "0.131", "45.000"}},
         {144, 25, 5, 0, {"18.000", "4.500", "13.078", "5.359", "3.894", "0.000", "36.0"}},
         {144, 25, 5, 2, {"18.000", "4.500", "13.078", "5.359", "3.894", "0.000", "72.000"}},
         {144, 25, 5, 1, {"18.000", "4.500", "10.580", "5.359", "2.645", "1.719", "72.000"}},
-        {144, 25, 5, 3, {"18.000", "4.500", "6.946", "5.359", "0.000", "3.969", "72.000"}},
+        {144, 25, 5, 3, {"18.000", "4.500", "10.387", "5.359", "0.000", "3.703", "72.000"}},
         {16, 15, 10, 0, {"2.000", "0.300", "0.650", "0.334", "0.109", "0.000", "18.0"}},
         {16, 15, 10, 2, {"2.000", "0.300", "0.650", "0.334", "0.109", "0.000", "36.000"}},
         {16, 15, 10, 1, {"2.000", "0.300", "0.618", "0.334", "0.093", "0.049", "36.000"}},
-        {16, 15, 10, 3, {"2.000", "0.300", "0.703", "0.334", "0.000", "0.092", "36.000"}},
+        {16, 15, 10, 3, {"2.000", "0.300", "0.629", "0.334", "0.000", "0.064", "36.000"}},
         {16, 20, 7, 0, {"2.000", "0.400", "0.963", "0.459", "0.221", "0.000", "25.7"}},
         {16, 20, 7, 2, {"2.000", "0.400", "0.963", "0.459", "0.221", "0.000", "51.429"}},
         {16, 20, 7, 1, {"2.000", "0.400", "0.868", "0.459", "0.174", "0.099", "51.429"}},
-        {16, 20, 7, 3, {"2.000", "0.400", "0.807", "0.459", "0.000", "0.210", "51.429"}},
+        {16, 20, 7, 3, {"2.000", "0.400", "0.880", "0.459", "0.000", "0.173", "51.429"}},
     };
     for (const Row& r : rows)
         QTest::addRow("%d, %d, %d, %s", r.d, r.w, r.n, optionCaption(r.option)) << r.d << r.w << r.n << r.option << r.texts;
@@ -148,9 +151,9 @@ void SectionDimensionsTest::noOptionSelected_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("innerCut");
     QTest::newRow("16, 20, 8") << 16 << 20 << 8 << "0.774" << "0.185";
-    QTest::newRow("144, 25, 5") << 144 << 25 << 5 << "6.946" << "3.894";
-    QTest::newRow("16, 15, 10") << 16 << 15 << 10 << "0.703" << "0.109";
-    QTest::newRow("16, 20, 7") << 16 << 20 << 7 << "0.807" << "0.221";
+    QTest::newRow("144, 25, 5") << 144 << 25 << 5 << "10.387" << "3.894";
+    QTest::newRow("16, 15, 10") << 16 << 15 << 10 << "0.629" << "0.109";
+    QTest::newRow("16, 20, 7") << 16 << 20 << 7 << "0.880" << "0.221";
 }
 
 void SectionDimensionsTest::noOptionSelected()
@@ -171,6 +174,41 @@ void SectionDimensionsTest::noOptionSelected()
     QCOMPARE(f.text(Box::txtAngle), angle);
     QCOMPARE(f.text(Box::txtSectionThickness), thickness);
     QCOMPARE(f.calc.OuterUncut, 0.0f);
+}
+
+void SectionDimensionsTest::fourBoardPinwheel_data()
+{
+    QTest::addColumn<float>("radius");
+    QTest::addColumn<float>("wallFraction");
+    QTest::addColumn<bool>("noneSelected");
+    QTest::newRow("2 in, 20 %") << 1.0f << 0.2f << false;
+    QTest::newRow("18 in, 25 %") << 9.0f << 0.25f << false;
+    QTest::newRow("7.5 in, 15 %") << 3.75f << 0.15f << false;
+    QTest::newRow("2 in, 20 %, none selected") << 1.0f << 0.2f << true;
+}
+
+// Four boards laid as a pinwheel, each running across the next one's end,
+// are R + r sin h wide: the classic closed form of the asymmetrical layout.
+// The program's pi is 3.14159, so sin h and cos h differ in the sixth place
+// and the widths agree to a millionth of their size.
+void SectionDimensionsTest::fourBoardPinwheel()
+{
+    QFETCH(float, radius);
+    QFETCH(float, wallFraction);
+    QFETCH(bool, noneSelected);
+    SectionFixture f;
+    if (noneSelected)
+        f.selectNone();
+    else
+        f.select(Option::OptAsymmetricalLayout);
+    f.calc.SectionCount = 4;
+    f.calc.MastRadius = radius;
+    f.calc.WallFraction = wallFraction;
+    f.calc.DoMastSectionCalcs();
+    const double R = f.calc.MastRadius, r = f.calc.InnerRadius;
+    const double closedForm = R + r * std::sin(f.calc.HalfAngle);
+    QVERIFY2(std::abs(f.calc.SectionWidth - closedForm) <= 1e-6 * closedForm,
+             qPrintable(QStringLiteral("%1 against %2").arg(f.calc.SectionWidth, 0, 'g', 10).arg(closedForm, 0, 'g', 10)));
 }
 
 // The first section's corners as the diagram draws them at start, in twips:

@@ -163,7 +163,7 @@ void ScheduleStavesTest::workedRows_data()
     QTest::newRow("min insert top") << Option::OptMinInsert << thick << false << 11
         << QStringList{"1.423", "0.544", "0.363", "0.528", "0.196", "0.054", "0.513", "36.1"} << "wall over 25 %";
     QTest::newRow("asymmetrical top") << Option::OptAsymmetricalLayout << thick << false << 11
-        << QStringList{"1.423", "0.525", "0.393", "0.528", "0.000", "0.165", "0.513", "36.1"} << "wall over 25 %";
+        << QStringList{"1.423", "0.525", "0.393", "0.528", "0.000", "0.155", "0.513", "36.1"} << "wall over 25 %";
     QTest::newRow("wall fraction top") << sym << fraction << false << 11
         << QStringList{"1.423", "0.589", "0.393", "0.317", "0.131", "0.000", "0.285", "20.0"} << "";
     QTest::newRow("millimetres top") << sym << thick << true << 11
@@ -199,7 +199,7 @@ void ScheduleStavesTest::noOptionSelected()
     const double h = Pi / 8;
     const double T0 = rows[0].thickness;
     const double r = (0.75 - T0) / std::cos(h);
-    QCOMPARE(top.width, 2 * r * std::sin(h) + T0 * std::cos(2 * h));
+    QCOMPARE(top.width, 2 * r * std::sin(h) + T0 * std::sin(2 * h));
     QCOMPARE(top.innerCut, T0 * std::tan(h));
     QCOMPARE(top.outerUncut, 0.0);
 }
@@ -237,7 +237,7 @@ void ScheduleStavesTest::constantThicknessFormulas()
         width = 2 * R * std::sin(h), innerCut = t * std::sin(h), outerUncut = R * (1 - std::cos(h));
         break;
     case Option::OptAsymmetricalLayout:
-        width = 2 * r * std::sin(h) + T0 * std::cos(2 * h), innerCut = 0, outerUncut = T0 - t * std::cos(2 * h);
+        width = 2 * r * std::sin(h) + T0 * std::sin(2 * h), innerCut = 0, outerUncut = T0 * (1 - std::cos(2 * h));
         break;
     }
     const StaveRow& row = rows[1];

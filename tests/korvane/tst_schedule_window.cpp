@@ -139,6 +139,7 @@ private slots:
     void opensFromThePlanMenu();
     void workedExampleAfterImport();
     void followsTheSectionsWindow();
+    void asymmetricalStavesCutToTheDrawnJoint();
     void hostileCells();
     void refusedImports_data();
     void refusedImports();
@@ -253,7 +254,7 @@ void ScheduleWindowTest::followsTheSectionsWindow()
     QCOMPARE(f.row(11), QStringList({"216.0", "1.423", "0.544", "0.363", "0.528", "0.196", "0.054", "0.513", "36.1",
                                      "wall over 25 %"}));
     QTest::mouseClick(f.option(Option::OptAsymmetricalLayout), Qt::LeftButton);
-    QCOMPARE(f.row(11).mid(2, 6), QStringList({"0.525", "0.393", "0.528", "0.000", "0.165", "0.513"}));
+    QCOMPARE(f.row(11).mid(2, 6), QStringList({"0.525", "0.393", "0.528", "0.000", "0.155", "0.513"}));
 
     QCOMPARE(f.label("lblCutOutAngle"), QStringLiteral("45.000 deg"));
     QTest::mouseClick(f.option(Option::optNoInsert), Qt::LeftButton);
@@ -277,6 +278,21 @@ void ScheduleWindowTest::followsTheSectionsWindow()
     QCOMPARE(f.row(1).last(), QStringLiteral("solid"));
     QVERIFY(f.schedule->rows().back().solid);
     QVERIFY(!f.schedule->rows().front().solid);
+}
+
+// Five asymmetrical staves of a 2 in mast, 20 % wall, are 1.195 in wide (the
+// joint the template draws): the schedule's row, the main window's box and
+// the cutting list's strip, with its allowance and kerf, all take that width.
+void ScheduleWindowTest::asymmetricalStavesCutToTheDrawnJoint()
+{
+    ScheduleFixture f;
+    f.schedule->setStations({{0, 2.0}, {100, 1.5}});
+    QTest::mouseClick(f.option(Option::OptAsymmetricalLayout), Qt::LeftButton);
+    QTest::keyClick(f.bar(Bar::hsbSections), Qt::Key_Home);
+    QCOMPARE(f.WindowFixture::text(Box::txtSectionWidth), QStringLiteral("1.195"));
+    QCOMPARE(f.WindowFixture::text(Box::txtOuterUncut), QStringLiteral("0.356"));
+    QCOMPARE(f.row(0).mid(1, 6), QStringList({"2.000", "1.195", "0.000", "0.515", "0.000", "0.356"}));
+    QCOMPARE(f.label("lblStripWidth"), QStringLiteral("1.38"));
 }
 
 void ScheduleWindowTest::hostileCells()

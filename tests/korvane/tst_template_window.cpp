@@ -12,9 +12,14 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/TestMain.h"
 
+#include "korvane/calc/SectionCalculation.h"
+
 #include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace korvane;
 using namespace korvane::test;
@@ -61,6 +66,43 @@ struct TemplateFixture : WindowFixture {
     }
 };
 
+// The longest straight run that the drawing's lines make along a line at
+// `distance` from `centre`, in millimetres: collinear lines that touch or
+// overlap count as one run, as a stave's face drawn in pieces does.
+double longestRunAt(const QList<SvgLine>& lines, QPointF centre, double distance)
+{
+    constexpr double ToleranceMm = 0.01;
+    auto offLine = [](const QLineF& line, QPointF p) {
+        const QPointF d = line.p2() - line.p1();
+        return std::abs(d.x() * (p.y() - line.y1()) - d.y() * (p.x() - line.x1())) / line.length();
+    };
+    double longest = 0;
+    for (const SvgLine& base : lines) {
+        const QLineF& b = base.line;
+        if (b.length() <= ToleranceMm || std::abs(offLine(b, centre) - distance) > ToleranceMm)
+            continue;
+        const QPointF along = (b.p2() - b.p1()) / b.length();
+        auto at = [&](QPointF p) { return QPointF::dotProduct(p - b.p1(), along); };
+        QList<std::pair<double, double>> spans;
+        for (const SvgLine& other : lines)
+            if (offLine(b, other.line.p1()) <= ToleranceMm && offLine(b, other.line.p2()) <= ToleranceMm)
+                spans.append(std::minmax(at(other.line.p1()), at(other.line.p2())));
+        std::sort(spans.begin(), spans.end());
+        // The run that holds the base line, which spans 0 to its length.
+        double from = spans.first().first, to = spans.first().second;
+        for (const auto& [start, end] : spans) {
+            if (start > to + ToleranceMm) {
+                if (to >= b.length() - ToleranceMm)
+                    break;
+                from = start;
+            }
+            to = std::max(to, end);
+        }
+        longest = std::max(longest, to - from);
+    }
+    return longest;
+}
+
 } // namespace
 
 class TemplateWindowTest : public QObject {
@@ -71,6 +113,7 @@ private slots:
     void titleBlockShowsTheMainWindowsTexts_data();
     void titleBlockShowsTheMainWindowsTexts();
     void followsTheMainWindowToAnEighteenInchSection();
+    void drawnStaveWidthIsTheShownWidth();
     void stationsAreSourcesAfterTheMainWindow();
     void choicesAreRememberedBetweenRuns();
     void tabReachesEveryControl();
@@ -350,6 +393,34 @@ void TemplateWindowTest::scheduleStationStaysChosenAcrossAUnitSwitch()
     QVERIFY(std::abs(w->currentDocument().section.outerRadius - radius) < 1e-5);
     QTest::mouseClick(f.metrics(), Qt::LeftButton);
     QCOMPARE(source->currentText(), QStringLiteral("Station 151.2 in, 2.276 in"));
+}
+
+// In the asymmetrical layout a stave's inner face runs on across the next
+// stave's square end; that face, as the exported drawing has it, is the
+// width the main window shows, at every number of sections.
+void TemplateWindowTest::drawnStaveWidthIsTheShownWidth()
+{
+    TemplateFixture f;
+    TemplateWindow* w = f.open();
+    QTest::mouseClick(f.option(Option::OptAsymmetricalLayout), Qt::LeftButton);
+    platform::ScrollBar* sections = f.bar(Bar::hsbSections);
+    QTest::keyClick(sections, Qt::Key_Home);
+    for (int n = 5; n <= 10; ++n) {
+        QCOMPARE(f.text(Box::txtSections), QString::number(n));
+        const SvgDrawing drawing =
+            readSvg(f.exportFile(w, "btnExportSvg", QStringLiteral("sections-%1.svg").arg(n)));
+        QVERIFY(drawing.circles.size() >= 2);
+        const double innerFace = drawing.circles[1].radius * std::cos(Pi / n);
+        const double drawn = longestRunAt(drawing.lines, drawing.circles[0].centre, innerFace) / 25.4;
+        const double shown = f.text(Box::txtSectionWidth).toDouble();
+        // Half the last shown decimal and the drawing's 0.01 mm.
+        QVERIFY2(std::abs(drawn - shown) <= 0.0005 + 0.01 / 25.4,
+                 qPrintable(QStringLiteral("%1 sections: drawn %2 in, shown %3 in").arg(n).arg(drawn).arg(shown)));
+        const tmpl::TemplateDocument document = w->currentDocument();
+        QVERIFY(tmpl::titleLines(document.section, document.unitFactor)
+                    .contains(QStringLiteral("Stave width: ") + f.text(Box::txtSectionWidth) + QStringLiteral(" in")));
+        QTest::keyClick(sections, Qt::Key_Right);
+    }
 }
 
 void TemplateWindowTest::svgExportIsTheWholeSheetInMillimetres()
