@@ -12,6 +12,20 @@ namespace korvane {
 
 using namespace schedule;
 
+namespace {
+
+// The lengths' keys in box order, and the longest each box takes, inches.
+const char* const LengthKeys[] = {"boardLength", "kerf", "widthAllowance", "thicknessAllowance", "endAllowance"};
+constexpr double LongestInches[] = {1200, 1, 1, 1, 24};
+
+// The shortest a box takes in the unit of `metric`: a board is 12 in or 300 mm.
+double shortest(std::size_t i, bool metric) { return i == 0 ? (metric ? 300 : 12) : 0; }
+
+QString lengthKey(std::size_t i) { return QString::fromLatin1(LengthKeys[i]); }
+QString unitKey(std::size_t i) { return lengthKey(i) + QStringLiteral("Metric"); }
+
+} // namespace
+
 CuttingListGroup::CuttingListGroup(bool metric, QWidget* parent)
     : QGroupBox(QStringLiteral("Cutting list"), parent), metric_(metric)
 {
@@ -151,7 +165,7 @@ void CuttingListGroup::setInputs(const CuttingInputs& inputs)
     };
     set(boardLength_, inputs.boardLength, 1200);
     boardLength_->setSingleStep(metric_ ? 100 : 12);
-    boardLength_->setMinimum(metric_ ? 300 : 12);
+    boardLength_->setMinimum(shortest(0, metric_));
     set(kerf_, inputs.kerf, 1);
     set(widthAllowance_, inputs.widthAllowance, 1);
     set(thicknessAllowance_, inputs.thicknessAllowance, 1);
@@ -170,28 +184,54 @@ void CuttingListGroup::showList(const CuttingList& list, bool empty)
     }
 }
 
-// Each input kept in inches, exactly as the calculation takes it.
 void CuttingListGroup::remember(const platform::InputSettings& settings)
 {
+    restoreFrom(settings);
+    settings.whenReplaced(this, [this, settings] {
+        restoreFrom(settings);
+        emit changed();
+    });
+    connect(this, &CuttingListGroup::changed, this, [this, settings] { keepIn(settings); });
+}
+
+// Each length comes back as it was typed, in the unit it was typed in, as if
+// typed again: a switch of units and back shows it exactly. One kept with no
+// unit (by an earlier version) is in inches.
+void CuttingListGroup::restoreFrom(const platform::InputSettings& settings)
+{
     CuttingInputs kept = inputs();
-    double* lengths[] = {&kept.boardLength, &kept.kerf, &kept.widthAllowance, &kept.thicknessAllowance, &kept.endAllowance};
-    const char* const keys[] = {"boardLength", "kerf", "widthAllowance", "thicknessAllowance", "endAllowance"};
-    for (int i = 0; i < 5; ++i) {
-        if (const std::optional<double> inches = settings.number(QString::fromLatin1(keys[i])); inches && *inches >= 0)
-            *lengths[i] = *inches;
+    std::array<Typed, 5> typed = typed_;
+    const std::array<double*, 5> fields = lengthsOf(kept);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool metric = settings.truth(unitKey(i)).value_or(false);
+        const double factor = unitFactor(metric);
+        if (const std::optional<double> value = settings.number(lengthKey(i), shortest(i, metric), LongestInches[i] * factor)) {
+            *fields[i] = *value / factor;
+            typed[i] = {*value, metric, true};
+        }
     }
     kept.spares = settings.whole(QStringLiteral("spares"), spares_->minimum(), spares_->maximum()).value_or(kept.spares);
     kept.scarfRatio = settings.whole(QStringLiteral("scarfRatio"), scarfRatio_->minimum(), scarfRatio_->maximum())
                           .value_or(kept.scarfRatio);
     setInputs(kept);
-    connect(this, &CuttingListGroup::changed, this, [this, settings, keys] {
-        const CuttingInputs now = inputs();
-        const double values[] = {now.boardLength, now.kerf, now.widthAllowance, now.thicknessAllowance, now.endAllowance};
-        for (int i = 0; i < 5; ++i)
-            settings.setNumber(QString::fromLatin1(keys[i]), values[i]);
-        settings.setValue(QStringLiteral("spares"), now.spares);
-        settings.setValue(QStringLiteral("scarfRatio"), now.scarfRatio);
-    });
+    typed_ = typed;
+    applying_ = true;
+    for (std::size_t i = 0; i < typed_.size(); ++i) {
+        if (typed_[i].set && typed_[i].metric == metric_)
+            lengths()[i]->setValue(typed_[i].value);
+    }
+    applying_ = false;
+}
+
+void CuttingListGroup::keepIn(const platform::InputSettings& settings) const
+{
+    for (std::size_t i = 0; i < typed_.size(); ++i) {
+        const Typed& typed = typed_[i];
+        settings.setNumber(lengthKey(i), typed.set ? typed.value : lengths()[i]->value());
+        settings.setTruth(unitKey(i), typed.set ? typed.metric : metric_);
+    }
+    settings.setText(QStringLiteral("spares"), QString::number(spares_->value()));
+    settings.setText(QStringLiteral("scarfRatio"), QString::number(scarfRatio_->value()));
 }
 
 QList<std::pair<QString, QString>> CuttingListGroup::inputFields() const

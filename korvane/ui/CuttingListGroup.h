@@ -44,6 +44,8 @@ signals:
 
 private:
     void setInputs(const schedule::CuttingInputs& inputs);
+    void restoreFrom(const platform::InputSettings& settings);
+    void keepIn(const platform::InputSettings& settings) const;
     std::vector<std::pair<QString, QAbstractSpinBox*>> captionedInputs() const;
 
     // The lengths in box order (board length, kerf, width, thickness and end

@@ -4,6 +4,7 @@
 
 #include "CuttingListGroup.h"
 #include "TaperModel.h"
+#include "korvane/schedule/TaperCsv.h"
 #include "platform/ui/RememberedInputs.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@ namespace korvane {
 
 void StaveScheduleWindow::rememberInputs()
 {
-    if (const std::optional<QList<QStringList>> rows = remembered_.rows(QStringLiteral("taper"))) {
+    if (const std::optional<QList<QStringList>> rows = remembered_.rows(QStringLiteral("taper"), schedule::MaxTaperRows, 3)) {
         taper_->setTypedRows(*rows);
         taperUnsaved_ = remembered_.truth(QStringLiteral("taperUnsaved")).value_or(true);
     }

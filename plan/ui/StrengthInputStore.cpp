@@ -26,9 +26,9 @@ KeptInputs loadStrengthInputs()
 {
     KeptInputs kept;
     for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
-        const std::optional<double> value = settings().number(valueKey(i));
+        const std::optional<double> value = settings().number(valueKey(i), 0, LargestKeptValue);
         const std::optional<bool> metric = settings().truth(metricKey(i));
-        if (value && metric && *value >= 0 && *value <= LargestKeptValue)
+        if (value && metric)
             kept.values[i] = KeptInput{*value, *metric};
     }
     if (const std::optional<int> stepping = settings().whole(SteppingKey, 0, 1))
@@ -39,7 +39,7 @@ KeptInputs loadStrengthInputs()
 void saveStrengthInput(std::size_t input, const KeptInput& kept)
 {
     settings().setNumber(valueKey(input), kept.value);
-    settings().setValue(metricKey(input), kept.metric);
+    settings().setTruth(metricKey(input), kept.metric);
 }
 
 void saveStepping(Stepping stepping) { settings().setValue(SteppingKey, stepping == Stepping::OnKeel ? 1 : 0); }

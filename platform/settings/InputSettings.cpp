@@ -1,127 +1,121 @@
 #include "InputSettings.h"
 
-#include <QCoreApplication>
-#include <QSettings>
+#include "InputStore.h"
 
-#include <QLocale>
+#include <QObject>
 
-#include <cmath>
-#include <memory>
+#include <limits>
 
 namespace platform {
-namespace {
 
-bool remembering = false;
-
-std::unique_ptr<QSettings> userSettings(const QString& group)
-{
-    auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mastcalc"),
-                                                QCoreApplication::applicationName());
-    settings->beginGroup(group);
-    return settings;
-}
-
-} // namespace
-
-void rememberInputsBetweenRuns(bool remember) { remembering = remember; }
-bool remembersInputs() { return remembering; }
+void rememberInputsBetweenRuns(bool remember) { InputStore::instance().setRemembering(remember); }
+bool remembersInputs() { return InputStore::instance().remembering(); }
 
 void InputSettings::setValue(const QString& key, const QVariant& value) const
 {
-    if (!remembering)
-        return;
-    userSettings(group_)->setValue(key, value);
+    if (value.typeId() == QMetaType::Bool)
+        setTruth(key, value.toBool());
+    else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        setNumber(key, value.toDouble());
+    else
+        setText(key, value.toString());
 }
 
-void InputSettings::remove(const QString& key) const
+void InputSettings::setText(const QString& key, const QString& text) const
 {
-    if (!remembering)
-        return;
-    userSettings(group_)->remove(key);
+    InputStore::instance().setValue(group_, key, text);
 }
 
-std::optional<QVariant> InputSettings::value(const QString& key) const
+void InputSettings::setNumber(const QString& key, double value) const { setText(key, storedNumberText(value)); }
+
+void InputSettings::setTruth(const QString& key, bool value) const
 {
-    if (!remembering)
-        return std::nullopt;
-    const QVariant stored = userSettings(group_)->value(key);
-    if (!stored.isValid())
-        return std::nullopt;
-    return stored;
+    setText(key, value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-std::optional<QString> InputSettings::text(const QString& key) const
+void InputSettings::remove(const QString& key) const { InputStore::instance().remove(group_, key); }
+
+std::optional<QString> InputSettings::bounded(const QString& key, const InputBound& bound) const
 {
-    const std::optional<QVariant> stored = value(key);
-    if (!stored || !stored->canConvert<QString>())
+    InputStore& store = InputStore::instance();
+    if (!store.remembering())
         return std::nullopt;
-    return stored->toString();
+    store.noteBound(group_, key, bound);
+    const StoredValue* stored = store.value(group_, key);
+    if (!stored || !bound.accepts(*stored))
+        return std::nullopt;
+    return std::get<QString>(*stored);
+}
+
+std::optional<QString> InputSettings::text(const QString& key) const { return bounded(key, InputBound::text()); }
+
+std::optional<QString> InputSettings::choice(const QString& key, const QStringList& choices) const
+{
+    return bounded(key, InputBound::choice(choices));
 }
 
 std::optional<int> InputSettings::whole(const QString& key, int min, int max) const
 {
-    const std::optional<QString> stored = text(key);
-    bool ok = false;
-    const int n = stored ? stored->toInt(&ok) : 0;
-    if (!ok || n < min || n > max)
-        return std::nullopt;
-    return n;
+    const std::optional<QString> stored = bounded(key, InputBound::whole(min, max));
+    return stored ? std::optional<int>(stored->toInt()) : std::nullopt;
+}
+
+std::optional<double> InputSettings::number(const QString& key, double min, double max) const
+{
+    const std::optional<QString> stored = bounded(key, InputBound::number(min, max));
+    return stored ? storedNumber(*stored) : std::nullopt;
 }
 
 std::optional<double> InputSettings::number(const QString& key) const
 {
-    const std::optional<QString> stored = text(key);
-    bool ok = false;
-    const double x = stored ? QLocale::c().toDouble(*stored, &ok) : 0;
-    if (!ok || !std::isfinite(x))
-        return std::nullopt;
-    return x;
+    constexpr double largest = std::numeric_limits<double>::max();
+    return number(key, -largest, largest);
 }
 
 std::optional<bool> InputSettings::truth(const QString& key) const
 {
-    const std::optional<QString> stored = text(key);
-    if (stored == QLatin1String("true"))
-        return true;
-    if (stored == QLatin1String("false"))
-        return false;
-    return std::nullopt;
+    const std::optional<QString> stored = bounded(key, InputBound::truth());
+    return stored ? std::optional<bool>(*stored == QLatin1String("true")) : std::nullopt;
 }
 
-void InputSettings::setNumber(const QString& key, double value) const
+std::optional<QVariant> InputSettings::value(const QString& key) const
 {
-    setValue(key, QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest));
+    const std::optional<QString> stored = text(key);
+    return stored ? std::optional<QVariant>(*stored) : std::nullopt;
 }
 
 void InputSettings::setRows(const QString& key, const QList<QStringList>& rows) const
 {
-    if (!remembering)
-        return;
-    const std::unique_ptr<QSettings> settings = userSettings(group_);
-    settings->remove(key);
-    settings->beginWriteArray(key, int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        settings->setArrayIndex(i);
-        settings->setValue(QStringLiteral("cells"), rows[i]);
-    }
-    settings->endArray();
+    InputStore::instance().setValue(group_, key, rows);
 }
 
-std::optional<QList<QStringList>> InputSettings::rows(const QString& key) const
+std::optional<QList<QStringList>> InputSettings::rows(const QString& key, int maxRows, int columns) const
 {
-    if (!remembering)
+    InputStore& store = InputStore::instance();
+    if (!store.remembering())
         return std::nullopt;
-    const std::unique_ptr<QSettings> settings = userSettings(group_);
-    if (!settings->childGroups().contains(key))
+    const InputBound bound = InputBound::rows(maxRows, columns);
+    store.noteBound(group_, key, bound);
+    const StoredValue* stored = store.value(group_, key);
+    if (!stored || !bound.accepts(*stored))
         return std::nullopt;
-    QList<QStringList> rows;
-    const int count = settings->beginReadArray(key);
-    for (int i = 0; i < count; ++i) {
-        settings->setArrayIndex(i);
-        rows.append(settings->value(QStringLiteral("cells")).toStringList());
-    }
-    settings->endArray();
-    return rows;
+    return std::get<QList<QStringList>>(*stored);
+}
+
+StoredGroup InputSettings::values() const { return InputStore::instance().group(group_); }
+
+QStringList InputSettings::setValues(const StoredGroup& values) const
+{
+    return InputStore::instance().replaceGroup(group_, values);
+}
+
+QMetaObject::Connection InputSettings::whenReplaced(QObject* context, std::function<void()> restore) const
+{
+    return QObject::connect(&InputStore::instance(), &InputStore::groupReplaced, context,
+                            [group = group_, restore = std::move(restore)](const QString& replaced) {
+                                if (replaced == group)
+                                    restore();
+                            });
 }
 
 } // namespace platform

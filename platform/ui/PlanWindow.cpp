@@ -2,10 +2,13 @@
 
 #include "FileExport.h"
 #include "platform/files/SafeSave.h"
+#include "platform/settings/InputStore.h"
 #include "TextCellDelegate.h"
 
 #include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -29,6 +32,31 @@ PlanWindow::PlanWindow(QWidget& mainWindow, Services& services, const Names& nam
 {
     setObjectName(names.objectName);
     setWindowTitle(names.title);
+    connect(&InputStore::instance(), &InputStore::noteChanged, this, [this] {
+        if (isVisible())
+            tellInputsNote();
+    });
+}
+
+// Said once per window and note; the window goes on with its inputs kept
+// for this run only.
+void PlanWindow::tellInputsNote()
+{
+    const QString note = InputStore::instance().note();
+    if (note.isEmpty() || note == toldNote_)
+        return;
+    toldNote_ = note;
+    auto* line = findChild<QLabel*>(QStringLiteral("lblInputsNote"), Qt::FindDirectChildrenOnly);
+    if (!line) {
+        line = new QLabel(this);
+        line->setObjectName(QStringLiteral("lblInputsNote"));
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->addWidget(line);
+    }
+    line->setText(note);
+    line->show();
 }
 
 QPushButton* PlanWindow::commandButton(const char* name, const QString& caption, const std::function<void()>& command)
@@ -103,8 +131,10 @@ void PlanWindow::mainWindowChanged()
 void PlanWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         catchUp();
+        tellInputsNote();
+    }
 }
 
 QRect PlanWindow::placeBeside(const QRect& main, const QSize& size, const QSize& minimum, const QRect& screen)

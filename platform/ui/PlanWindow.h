@@ -28,6 +28,8 @@ namespace platform {
 //   "Cannot save the file "<path>".\n<reason>"   (title FailureTitle; an
 //                                                export, or a print to a file)
 //   "The <document> could not be printed."        (title FailureTitle)
+// When the inputs cannot be remembered between runs (InputStore::note()),
+// the window says so once, in a line at its foot (lblInputsNote), and goes on.
 class PlanWindow : public QWidget {
     Q_OBJECT
 public:
@@ -103,6 +105,7 @@ private:
     void mainWindowChanged();
     void tellFileFailure(const QString& path, const QString& reason);
     void placeBesideMainWindow();
+    void tellInputsNote();
 
     QWidget& mainWindow_;
     Services& services_;
@@ -110,6 +113,7 @@ private:
     SaveFileFactory saveFileFactory_ = defaultSaveFileFactory();
     bool stale_ = false;
     bool placed_ = false;
+    QString toldNote_;
 };
 
 } // namespace platform

@@ -6,30 +6,56 @@
 
 namespace platform {
 
+namespace {
+
+QStringList entriesOf(const QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries.append(box->itemText(i));
+    return entries;
+}
+
+// Sets the control now and again whenever the window's set is replaced.
+template <class Restore>
+void restoreNowAndOnReplace(QObject* control, const InputSettings& settings, Restore restore)
+{
+    restore();
+    settings.whenReplaced(control, restore);
+}
+
+} // namespace
+
 void rememberChoice(QComboBox* box, const InputSettings& settings, const QString& key)
 {
-    if (const std::optional<QString> text = settings.text(key)) {
-        if (const int index = box->findText(*text); index >= 0)
-            box->setCurrentIndex(index);
-    }
+    restoreNowAndOnReplace(box, settings, [box, settings, key] {
+        if (const std::optional<QString> text = settings.choice(key, entriesOf(box)))
+            box->setCurrentIndex(box->findText(*text));
+    });
     QObject::connect(box, &QComboBox::currentIndexChanged, box, [box, settings, key] {
         if (box->currentIndex() >= 0)
-            settings.setValue(key, box->currentText());
+            settings.setText(key, box->currentText());
     });
 }
 
 void rememberValue(QSpinBox* box, const InputSettings& settings, const QString& key)
 {
-    if (const std::optional<int> value = settings.whole(key, box->minimum(), box->maximum()))
-        box->setValue(*value);
-    QObject::connect(box, &QSpinBox::valueChanged, box, [settings, key](int value) { settings.setValue(key, value); });
+    restoreNowAndOnReplace(box, settings, [box, settings, key] {
+        if (const std::optional<int> value = settings.whole(key, box->minimum(), box->maximum()))
+            box->setValue(*value);
+    });
+    QObject::connect(box, &QSpinBox::valueChanged, box,
+                     [settings, key](int value) { settings.setText(key, QString::number(value)); });
 }
 
 void rememberChecked(QAbstractButton* button, const InputSettings& settings, const QString& key)
 {
-    if (const std::optional<bool> checked = settings.truth(key))
-        button->setChecked(*checked);
-    QObject::connect(button, &QAbstractButton::toggled, button, [settings, key](bool checked) { settings.setValue(key, checked); });
+    restoreNowAndOnReplace(button, settings, [button, settings, key] {
+        if (const std::optional<bool> checked = settings.truth(key))
+            button->setChecked(*checked);
+    });
+    QObject::connect(button, &QAbstractButton::toggled, button,
+                     [settings, key](bool checked) { settings.setTruth(key, checked); });
 }
 
 } // namespace platform

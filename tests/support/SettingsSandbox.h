@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/settings/InputSettings.h"
+#include "platform/settings/InputStore.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -13,12 +13,22 @@ struct SettingsSandbox {
     QTemporaryDir dir;
     SettingsSandbox()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        platform::InputStore::instance().setFolder(dir.path());
         platform::rememberInputsBetweenRuns(true);
     }
-    ~SettingsSandbox() { platform::rememberInputsBetweenRuns(false); }
+    ~SettingsSandbox()
+    {
+        platform::rememberInputsBetweenRuns(false);
+        platform::InputStore::instance().setFolder({});
+    }
     SettingsSandbox(const SettingsSandbox&) = delete;
     SettingsSandbox& operator=(const SettingsSandbox&) = delete;
+
+    // What a program that ends and starts again does: the inputs are
+    // written, forgotten, and read again from the file when next asked for.
+    static void restart() { platform::InputStore::instance().restart(); }
+    // The settings file.
+    static QString file() { return platform::InputStore::instance().filePath(); }
 };
 
 } // namespace testsupport

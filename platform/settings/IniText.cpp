@@ -1,0 +1,300 @@
+#include "IniText.h"
+
+#include <QHash>
+
+namespace platform {
+namespace {
+
+bool isNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A section or key name the windows use: letters, digits and "_".
+bool isName(QByteArrayView text)
+{
+    return !text.isEmpty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), isNameChar);
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A value as QSettings writes one: texts separated by commas make a list;
+// double quotes hold commas and blanks; a backslash escapes a character
+// (\n, \t, \", \\, \xhhhh, ...). Blanks around each text are dropped unless
+// quoted.
+struct ParsedValue {
+    QStringList texts;
+    bool isList = false;
+};
+
+ParsedValue parseValue(QByteArrayView raw)
+{
+    ParsedValue parsed;
+    QString current;
+    bool inQuotes = false;
+    bool quoted = false;
+    qsizetype keep = 0; // what trailing blanks may not cut: escaped or quoted text
+    auto finish = [&] {
+        if (!quoted) {
+            qsizetype end = current.size();
+            while (end > keep && (current[end - 1] == u' ' || current[end - 1] == u'\t'))
+                --end;
+            current.truncate(end);
+        }
+        parsed.texts.append(current);
+        current.clear();
+        quoted = false;
+        keep = 0;
+    };
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
+            ++i;
+    };
+    skipBlanks();
+    while (i < raw.size() && current.size() <= kMaxTextLength) {
+        const char c = raw[i];
+        if (c == '\\') {
+            if (++i >= raw.size())
+                break;
+            const char e = raw[i++];
+            static const char codes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+                                            {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+            bool known = false;
+            for (const auto& code : codes) {
+                if (e == code[0]) {
+                    current += QChar(code[1]);
+                    known = true;
+                    break;
+                }
+            }
+            if (!known && (e == 'x' || (e >= '0' && e <= '7'))) {
+                const int base = e == 'x' ? 16 : 8;
+                char32_t value = e == 'x' ? 0 : char32_t(e - '0');
+                while (i < raw.size()) {
+                    const int d = hexDigit(raw[i]);
+                    if (d < 0 || d >= base)
+                        break;
+                    value = (value * char32_t(base) + char32_t(d)) & 0xFFFF;
+                    ++i;
+                }
+                current += QChar(char16_t(value));
+            }
+            keep = current.size();
+        } else if (c == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (c == ',' && !inQuotes) {
+            parsed.isList = true;
+            finish();
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype j = i + 1;
+            while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
+                ++j;
+            current += QString::fromUtf8(raw.sliced(i, j - i));
+            if (inQuotes)
+                keep = current.size();
+            i = j;
+        }
+    }
+    finish();
+    if (!parsed.isList && parsed.texts.constFirst().startsWith(QLatin1String("@"))) {
+        QString& only = parsed.texts.first();
+        if (only == QLatin1String("@Invalid()")) {
+            parsed.texts.clear();
+            parsed.isList = true;
+        } else if (only.startsWith(QLatin1String("@@"))) {
+            only.remove(0, 1);
+        }
+    }
+    return parsed;
+}
+
+void appendEscaped(const QString& text, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    bool quote = text.startsWith(u' ') || text.endsWith(u' ');
+    if (text.startsWith(u'@'))
+        out += '@';
+    bool hexBefore = false;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u';' || c == u',' || c == u'=')
+            quote = true;
+        if (hexBefore && c < 0x80 && hexDigit(char(c)) >= 0) {
+            out += "\\x" + QByteArray::number(int(c), 16);
+            continue;
+        }
+        hexBefore = false;
+        if (c == u'"' || c == u'\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c == u'\n') {
+            out += "\\n";
+        } else if (c == u'\r') {
+            out += "\\r";
+        } else if (c == u'\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x" + QByteArray::number(int(c), 16);
+            hexBefore = true;
+        } else {
+            out += QString(ch).toUtf8();
+        }
+    }
+    if (quote) {
+        out.insert(start, '"');
+        out += '"';
+    }
+}
+
+// The cells of one row, as QSettings writes a list of texts.
+QByteArray listText(const QStringList& cells)
+{
+    if (cells.isEmpty())
+        return "@Invalid()";
+    QByteArray out;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i)
+            out += ", ";
+        appendEscaped(cells[i], out);
+    }
+    // A single cell would read back as a text, not a list: a lone comma
+    // cannot be written, so it stays a one-cell row by the reader's rule.
+    return out;
+}
+
+// Tables as they are read: the count, and the rows found so far.
+struct ArrayRead {
+    qlonglong size = -1;
+    QHash<int, QStringList> rows;
+};
+
+} // namespace
+
+StoredGroups parseInputsIni(QByteArrayView text)
+{
+    StoredGroups groups;
+    QMap<QString, QMap<QString, ArrayRead>> arrays;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    QString group;
+    bool inGroup = false;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
+        QByteArrayView line = text.sliced(pos, end - pos).trimmed();
+        pos = end + 1;
+        if (line.isEmpty() || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            const qsizetype close = line.indexOf(']');
+            const QByteArrayView name = close > 0 ? line.sliced(1, close - 1) : QByteArrayView();
+            inGroup = isName(name) && name != "General" && (groups.contains(QString::fromLatin1(name)) || groups.size() < kMaxGroups);
+            group = inGroup ? QString::fromLatin1(name) : QString();
+            if (inGroup)
+                groups[group];
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inGroup || equals <= 0)
+            continue;
+        const QByteArrayView key = line.first(equals).trimmed();
+        const QByteArrayView raw = line.sliced(equals + 1);
+        StoredGroup& values = groups[group];
+        // A table: "name\size=N" and "name\i\cells=..." for i from 1 to N.
+        if (const qsizetype slash = key.indexOf('\\'); slash > 0) {
+            const QByteArrayView name = key.first(slash);
+            const QByteArrayView rest = key.sliced(slash + 1);
+            if (!isName(name))
+                continue;
+            ArrayRead& array = arrays[group][QString::fromLatin1(name)];
+            if (rest == "size") {
+                bool ok = false;
+                array.size = raw.trimmed().toLongLong(&ok);
+                if (!ok)
+                    array.size = -1;
+            } else if (rest.endsWith("\\cells")) {
+                bool ok = false;
+                const int index = rest.chopped(6).toInt(&ok);
+                if (ok && index >= 1 && index <= kMaxStoredRows) {
+                    const ParsedValue cells = parseValue(raw);
+                    if (cells.texts.size() <= kMaxStoredCells
+                        && std::all_of(cells.texts.begin(), cells.texts.end(),
+                                       [](const QString& t) { return t.size() <= kMaxTextLength; }))
+                        array.rows.insert(index, cells.texts);
+                }
+            }
+            continue;
+        }
+        if (!isName(key) || (!values.contains(QString::fromLatin1(key)) && values.size() >= kMaxKeysPerGroup))
+            continue;
+        const ParsedValue value = parseValue(raw);
+        const QString name = QString::fromLatin1(key);
+        if (value.isList) {
+            if (value.texts.size() <= kMaxStoredCells)
+                values.insert(name, QList<QStringList>{value.texts});
+        } else if (value.texts.constFirst().size() <= kMaxTextLength) {
+            values.insert(name, value.texts.constFirst());
+        }
+    }
+    for (auto g = arrays.cbegin(); g != arrays.cend(); ++g) {
+        StoredGroup& values = groups[g.key()];
+        for (auto a = g->cbegin(); a != g->cend(); ++a) {
+            const ArrayRead& array = a.value();
+            if (array.size < 0 || array.size > kMaxStoredRows
+                || (!values.contains(a.key()) && values.size() >= kMaxKeysPerGroup))
+                continue;
+            QList<QStringList> rows;
+            rows.reserve(array.size);
+            for (int i = 1; i <= array.size; ++i)
+                rows.append(array.rows.value(i));
+            values.insert(a.key(), rows);
+        }
+    }
+    return groups;
+}
+
+QByteArray inputsIniText(const StoredGroups& groups)
+{
+    QByteArray out;
+    for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
+        if (g->isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += '\n';
+        out += '[' + g.key().toLatin1() + "]\n";
+        for (auto v = g->cbegin(); v != g->cend(); ++v) {
+            const QByteArray key = v.key().toLatin1();
+            if (const auto* text = std::get_if<QString>(&v.value())) {
+                out += key + '=';
+                appendEscaped(*text, out);
+                out += '\n';
+                continue;
+            }
+            const auto& rows = std::get<QList<QStringList>>(v.value());
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                out += key + '\\' + QByteArray::number(i + 1) + "\\cells=" + listText(rows[i]) + '\n';
+            out += key + "\\size=" + QByteArray::number(rows.size()) + '\n';
+        }
+    }
+    return out;
+}
+
+} // namespace platform
