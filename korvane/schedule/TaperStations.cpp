@@ -4,9 +4,6 @@
 
 #include "platform/numbers/NumberText.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace korvane::schedule {
@@ -24,19 +21,6 @@ QString limitText(double inches, bool metric)
 } // namespace
 
 QString stationCellText(double inches, bool metric) { return platform::DecimalText(inches * unitFactor(metric), 7); }
-
-std::optional<double> plainDecimal(const QString& text)
-{
-    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString trimmed = text.trimmed();
-    if (!plain.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 bool readStationCell(const QString& text, bool metric, double* inches)
 {

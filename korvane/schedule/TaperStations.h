@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/numbers/NumberText.h"
+
 #include "StaveSchedule.h"
 
 #include "platform/numbers/MastBounds.h"
@@ -46,10 +48,7 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
 // unit shown, so what the table shows reads back as the same station.
 QString stationCellText(double inches, bool metric);
 
-// A plain decimal number: digits with at most one point and an optional
-// sign, blanks around it; no exponent, no thousands separators, no words
-// such as "inf". Nothing for any other text.
-std::optional<double> plainDecimal(const QString& text);
+using platform::plainDecimal;
 
 // A cell's text read as a number of inches; false when it is not a plain
 // decimal number.

@@ -1,5 +1,8 @@
 #include "NumberText.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -136,6 +139,19 @@ QString formatNumber(double x, QStringView pattern)
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : static_cast<int>(pattern.size() - point - 1);
     return fixedText(x, decimals);
+}
+
+std::optional<double> plainDecimal(const QString& text)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (!plain.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace platform {
 
 // Halfway rule, used by every routine below: a value is rounded from its exact
@@ -36,5 +38,10 @@ QString formatNumber(double x, QStringView pattern);
 
 // The same with the number of decimals given directly.
 QString fixedText(double x, int decimals);
+
+// A plain decimal number: digits with at most one point and an optional
+// sign, blanks around it; no exponent, no thousands separators, no words
+// such as "inf". Nothing for any other text.
+std::optional<double> plainDecimal(const QString& text);
 
 } // namespace platform
