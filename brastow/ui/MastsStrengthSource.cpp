@@ -11,6 +11,9 @@ MastsStrengthSource::MastsStrengthSource(MastsWindow& masts) : masts_(masts)
 {
     connect(&masts_, &MastsWindow::designChanged, this, &StrengthSource::designChanged);
     connect(&masts_, &MastsWindow::programEnded, this, &StrengthSource::programEnded);
+    connect(&masts_, &MastsWindow::rigClicked, this, [this](bool gaff) {
+        emit luffShapeSuggested(gaff ? mastplan::LuffShape::Uniform : mastplan::LuffShape::Triangular);
+    });
 }
 
 QWidget& MastsStrengthSource::mainWindow() const { return masts_; }

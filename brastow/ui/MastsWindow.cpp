@@ -67,6 +67,12 @@ void MastsWindow::wireHandlers()
     };
     for (Check c : AllChecks)
         check(c, handlerOf(c));
+    // Only the user's own click says what rig is meant; a file sets the box
+    // without one.
+    connect(form_.check(Check::chkRig), &QAbstractButton::clicked, this, [this] {
+        if (!ended_)
+            emit rigClicked(form_.check(Check::chkRig)->value() == 1);
+    });
 
     auto list = [this](List l, void (MastCalculation::*handler)()) {
         connect(form_.list(l), &QComboBox::currentIndexChanged, this, [this, handler] { run(handler); });

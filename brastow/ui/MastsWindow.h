@@ -56,6 +56,9 @@ signals:
     // Emitted after a change of an input (by the user, a file or the
     // program) has been handled, once for the outermost handler.
     void designChanged();
+    // The user has clicked chkRig (not a file or the program setting it):
+    // `gaff` when it is now ticked.
+    void rigClicked(bool gaff);
 
 protected:
     // Closing the window by its frame runs Form_Unload.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace mastplan {
 
@@ -33,14 +34,61 @@ double gaussLegendre(double a, double b, const F& f)
 
 } // namespace
 
+namespace {
+
+// Simpson's rule, exact for the cubics below: a linear intensity times a
+// linear or quadratic lever.
+template <class F>
+double simpson(double a, double b, const F& f)
+{
+    return (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+}
+
+double intensityOn(const LoadPoint& p0, const LoadPoint& p1, double s)
+{
+    return p0.intensity + (p1.intensity - p0.intensity) * (s - p0.height) / (p1.height - p0.height);
+}
+
+} // namespace
+
+LuffLoad::LuffLoad(std::vector<LoadPoint> points, double force) : points_(std::move(points)), force_(force)
+{
+    double first = 0;
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+        const LoadPoint &p0 = points_[i], &p1 = points_[i + 1];
+        if (!(p1.height > p0.height))
+            continue;
+        total_ += (p1.height - p0.height) * (p0.intensity + p1.intensity) / 2;
+        first += simpson(p0.height, p1.height, [&](double s) { return intensityOn(p0, p1, s) * s; });
+    }
+    if (!(total_ > 0))
+        total_ = 0;
+    centre_ = total_ > 0 ? first / total_ : tack();
+}
+
+LuffLoad LuffLoad::triangular(double tack, double head, double force)
+{
+    return LuffLoad({{tack, 1}, {head, 0}}, force);
+}
+
+LuffLoad LuffLoad::uniform(double tack, double head, double force) { return LuffLoad({{tack, 1}, {head, 1}}, force); }
+
 double LuffLoad::momentAt(double z) const
 {
-    if (z >= head)
+    if (z >= head())
         return 0;
-    if (z <= tack)
-        return force * (centreOfEffort() - z);
-    const double above = head - z, luff = head - tack;
-    return force * above * above * above / (3 * luff * luff);
+    if (z <= tack() || total_ == 0)
+        return force_ * (centre_ - z);
+    // The load above z about z.
+    double moment = 0;
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+        const LoadPoint &p0 = points_[i], &p1 = points_[i + 1];
+        if (!(p1.height > p0.height) || p1.height <= z)
+            continue;
+        const double from = std::max(p0.height, z);
+        moment += simpson(from, p1.height, [&](double s) { return intensityOn(p0, p1, s) * (s - z); });
+    }
+    return force_ * moment / total_;
 }
 
 double cantileverDeflection(const LuffLoad& load, const Stiffness& stiffness, double fixed, double at,
@@ -67,7 +115,7 @@ double cantileverDeflection(const LuffLoad& load, const Stiffness& stiffness, do
     double deflection = 0;
     for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
         const double a = ends[i], b = ends[i + 1];
-        if (a >= load.head)
+        if (a >= load.head())
             break;
         const double step = (b - a) / PiecesPerStretch;
         for (int k = 0; k < PiecesPerStretch; ++k)

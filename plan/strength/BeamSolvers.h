@@ -7,17 +7,45 @@
 
 namespace mastplan {
 
-// The sail's load on an unstayed mast: a triangular luff load from the tack
-// (widest) to the head (nothing), whose resultant `force` acts at the centre
-// of effort, a third of the luff above the tack.
-struct LuffLoad {
-    double tack = 0;
-    double head = 0;
-    double force = 0;
+// The sail's load along the luff: its intensity (any unit, it is scaled to
+// the resultant) at heights from the tack up to the head, linear between
+// them; nothing outside them. A triangle falling from the tack to the head is
+// a jib-headed sail, a constant intensity a gaff sail; a sail plan may give
+// any table of intensity by height.
+struct LoadPoint {
+    double height = 0;
+    double intensity = 0;
+};
 
-    double centreOfEffort() const { return tack + (head - tack) / 3; }
+// A distributed luff load whose resultant `force` acts at the centre of
+// effort. Points of equal height only (tack and head together) are a point
+// load there.
+class LuffLoad {
+public:
+    LuffLoad() = default;
+    // `points` in ascending height, intensities not below 0.
+    LuffLoad(std::vector<LoadPoint> points, double force);
+    // Falling from the tack to nothing at the head: the centre of effort a
+    // third of the luff above the tack.
+    static LuffLoad triangular(double tack, double head, double force);
+    // Even from the tack to the head: the centre of effort at mid-luff.
+    static LuffLoad uniform(double tack, double head, double force);
+
+    double tack() const { return points_.empty() ? 0 : points_.front().height; }
+    double head() const { return points_.empty() ? 0 : points_.back().height; }
+    double force() const { return force_; }
+    void setForce(double force) { force_ = force; }
+    const std::vector<LoadPoint>& points() const { return points_; }
+
+    double centreOfEffort() const { return centre_; }
     // The bending moment at height z from the load above it.
     double momentAt(double z) const;
+
+private:
+    std::vector<LoadPoint> points_;
+    double force_ = 0;
+    double total_ = 0; // the integral of the intensity, 0 for a point load
+    double centre_ = 0;
 };
 
 // A function of the height along the mast: the bending stiffness E I(z).

@@ -13,7 +13,7 @@ namespace {
 // centimetres cannot show a length in inches exactly.
 constexpr double HeightTolerance = 1e-9;
 
-// A design compression of 1.5 times the shrouds' load at 30 degrees of heel.
+// The shrouds' compression: 1.5 times their load at 30 degrees of heel.
 constexpr double CompressionFactor = 1.5;
 // Without a largest righting arm, the largest moment is taken as 1.5 RM30.
 constexpr double EstimatedMaxFactor = 1.5;
@@ -89,7 +89,9 @@ std::vector<double> bendingHeights(const MastSet& set, const CheckedMast& mast, 
 
 std::vector<double> profileBreaks(const MastProfile& profile, const LuffLoad& load)
 {
-    std::vector<double> breaks{load.tack, load.head};
+    std::vector<double> breaks;
+    for (const LoadPoint& p : load.points())
+        breaks.push_back(p.height);
     for (const ProfilePoint& p : profile.points)
         breaks.push_back(p.height);
     return breaks;
@@ -98,6 +100,13 @@ std::vector<double> profileBreaks(const MastProfile& profile, const LuffLoad& lo
 Stiffness stiffnessOf(const MastProfile& profile, double modulus)
 {
     return [&profile, modulus](double z) { return modulus * profile.secondMomentAt(z); };
+}
+
+std::optional<WoodStrength> woodAtBasis(const MastSet& set, const StrengthInputs& inputs)
+{
+    if (!set.wood)
+        return std::nullopt;
+    return valuesAt(*set.wood, inputs.basis);
 }
 
 struct Boat {
@@ -130,20 +139,21 @@ void checkUnstayed(const MastSet& set, const CheckedMast& mast, const StrengthIn
     }
     const bool partnersOnMast = h.partners >= 0 && h.partners <= L;
     // A safety factor against the modulus of rupture; none without a wood.
-    const auto factor = [&set](const std::optional<double>& stress) -> std::optional<double> {
-        if (!set.wood || !stress || !(*stress != 0))
+    const std::optional<WoodStrength> wood = woodAtBasis(set, inputs);
+    const auto factor = [&wood](const std::optional<double>& stress) -> std::optional<double> {
+        if (!wood || !stress || !(*stress != 0))
             return std::nullopt;
-        return finite(psiOf(set.wood->modulusOfRupture) / *stress);
+        return finite(psiOf(wood->modulusOfRupture) / *stress);
     };
     const double modulus = set.wood ? psiOf(set.wood->modulusOfElasticity) : 0;
 
     if (boat.set && partnersOnMast)
         result.partnersDiameter = finite(profile.diameterAt(h.partners));
 
-    LuffLoad load{h.tack, h.head, 0};
+    LuffLoad load = luffLoadOf(inputs.luff, h.tack, h.head);
     const bool loaded = boat.set && usable;
     if (loaded) {
-        load.force = boat.rm30 / (load.centreOfEffort() - h.partners);
+        load.setForce(boat.rm30 / (load.centreOfEffort() - h.partners));
         const Section partners = profile.sectionAt(h.partners);
         if (partners.sectionModulus > 0) {
             result.stress30 = finite(boat.rm30 / partners.sectionModulus);
@@ -223,21 +233,29 @@ void checkStayed(const MastSet& set, std::size_t index, const StrengthInputs& in
         }
         result.panels.push_back(panel);
     }
-    if (loaded && set.wood) {
+    // The foot carries the whole load, the shrouds' and the stays'.
+    const std::optional<WoodStrength> wood = woodAtBasis(set, inputs);
+    if (loaded && wood && result.compressionWithStays) {
         const double area = profile.sectionAt(0).area;
         if (area > 0)
             result.masts[index].crushingFactor =
-                ratio(psiOf(set.wood->compressionParallel), finite(*result.compression / area));
+                ratio(psiOf(wood->compressionParallel), finite(*result.compressionWithStays / area));
     }
 }
 
 } // namespace
+
+LuffLoad luffLoadOf(LuffShape shape, double tack, double head)
+{
+    return shape == LuffShape::Uniform ? LuffLoad::uniform(tack, head, 0) : LuffLoad::triangular(tack, head, 0);
+}
 
 double lengthOf(const MastSet& set) { return set.masts.empty() ? 0 : set.masts.front().profile.length(); }
 
 StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
 {
     StrengthResult result;
+    result.basis = inputs.basis;
     result.masts.resize(set.masts.size());
     WarningList warnings, inputWarnings;
     const auto unusable = std::find_if(set.masts.begin(), set.masts.end(),
@@ -270,8 +288,11 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
 
         const bool anyStayed =
             std::any_of(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.stayed; });
-        if (anyStayed && boat.set && inputs.chainplate > 0 && std::isfinite(inputs.chainplate))
+        if (anyStayed && boat.set && inputs.chainplate > 0 && std::isfinite(inputs.chainplate)) {
             result.compression = finite(CompressionFactor * boat.rm30 / inputs.chainplate);
+            if (result.compression)
+                result.compressionWithStays = finite(StaysFactor * *result.compression);
+        }
         for (std::size_t i = 0; i < set.masts.size(); ++i) {
             if (set.masts[i].stayed)
                 checkStayed(set, i, inputs, result.compression.has_value(), result, inputWarnings);

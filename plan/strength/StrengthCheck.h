@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeamSolvers.h"
 #include "MastProfile.h"
 #include "StrengthInputs.h"
 #include "WoodStrength.h"
@@ -79,11 +80,13 @@ struct StrengthResult {
     std::optional<double> stress30, stressMax;
     std::optional<double> sf30, sfMax;
     std::optional<double> deflectionCE, deflectionHead;
-    std::optional<double> compression;
+    std::optional<double> compression;          // the shrouds' share
+    std::optional<double> compressionWithStays; // the whole load on the mast
     std::vector<BendingStation> bending;
     std::vector<PanelCheck> panels; // per stayed mast in set order, from the bottom up
     std::vector<MastResult> masts;  // per mast of the set
     QStringList warnings;
+    StrengthBasis basis = StrengthBasis::FifthPercentile; // of the wood's values used
 };
 
 // Targets of the check.
@@ -91,6 +94,13 @@ inline constexpr double TargetSF30 = 2.5;
 inline constexpr double TargetSFMax = 1.8;
 inline constexpr double TargetPanelSF = 2.0;
 inline constexpr double GuidelineWeightSharePercent = 3.0;
+// The forestay and backstay add about 85 % to the shrouds' compression
+// (Brion Toss, The Complete Rigger's Apprentice, p. 167).
+inline constexpr double StaysFactor = 1.85;
+
+// The sail's load of the shape chosen from the tack to the head, with no
+// force yet.
+LuffLoad luffLoadOf(LuffShape shape, double tack, double head);
 
 StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs);
 

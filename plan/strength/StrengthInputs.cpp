@@ -98,6 +98,46 @@ QStringList steppingItems()
     return {QStringLiteral("Stepped on deck"), QStringLiteral("Stepped on the keel")};
 }
 
+ChoiceSpec choiceSpec(StrengthChoice choice)
+{
+    switch (choice) {
+    case StrengthChoice::LuffLoad:
+        return {"cboLuffLoad", QStringLiteral("Luff load"),
+                {QStringLiteral("Triangular (jib-headed sail)"), QStringLiteral("Uniform (gaff, lug or gunter sail)")}};
+    case StrengthChoice::MastType:
+        return {"cboMastType", QStringLiteral("Mast"), {QStringLiteral("Unstayed"), QStringLiteral("Stayed")}};
+    case StrengthChoice::Stepping:
+        return {SteppingObjectName, QStringLiteral("Stayed masts"), steppingItems()};
+    case StrengthChoice::Basis:
+        return {"cboStrengthBasis", QStringLiteral("Strength basis"),
+                {QStringLiteral("5 % exclusion strength, mean stiffness"), QStringLiteral("Mean strength and stiffness")}};
+    }
+    return {"", {}, {}};
+}
+
+int choiceIndex(const StrengthInputs& inputs, StrengthChoice choice)
+{
+    switch (choice) {
+    case StrengthChoice::LuffLoad: return int(inputs.luff);
+    case StrengthChoice::MastType: return int(inputs.mastType);
+    case StrengthChoice::Stepping: return int(inputs.stepping);
+    case StrengthChoice::Basis: return int(inputs.basis);
+    }
+    return 0;
+}
+
+void setChoiceIndex(StrengthInputs& inputs, StrengthChoice choice, int index)
+{
+    if (index < 0 || index >= choiceSpec(choice).items.size())
+        return;
+    switch (choice) {
+    case StrengthChoice::LuffLoad: inputs.luff = LuffShape(index); break;
+    case StrengthChoice::MastType: inputs.mastType = MastType(index); break;
+    case StrengthChoice::Stepping: inputs.stepping = Stepping(index); break;
+    case StrengthChoice::Basis: inputs.basis = StrengthBasis(index); break;
+    }
+}
+
 double shownValue(StrengthInput input, double internal, TextUnits units)
 {
     if (quantityOf(input) == Quantity::Mass)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WoodStrength.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,12 @@
 namespace mastplan {
 
 enum class Stepping { OnDeck, OnKeel };
+// How the sail loads the luff: falling from the tack to nothing at the head
+// (a jib-headed sail), or evenly (a gaff, lug or gunter sail).
+enum class LuffShape { Triangular, Uniform };
+// A mast that may be either (korvane's stave-built mast): checked in bending
+// as an unstayed mast, or as a stayed column.
+enum class MastType { Unstayed, Stayed };
 
 // The boat and the rig, in inches and pounds; heights above the mast's foot.
 // A displacement, GZ30 or chainplate offset of 0 is "not set", a GZmax of 0
@@ -23,6 +31,9 @@ struct StrengthInputs {
     double chainplate = 0; // shroud chainplate offset from the centreline
     double spreaders = 0;
     double hounds = 0;
+    StrengthBasis basis = StrengthBasis::FifthPercentile;
+    LuffShape luff = LuffShape::Triangular;
+    MastType mastType = MastType::Unstayed;
 };
 
 // Which program's texts, in which units. Brastow: inches and pounds, or
@@ -60,7 +71,23 @@ struct SpinBoxSpec {
 // The heights' maximum is the mast length; `mastLength` in inches.
 SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units, double mastLength);
 
-// The stepping list: its name and items, in the order of Stepping.
+// The lists of the strength window, in the order of the window; the mast
+// type only where the mast may be either.
+enum class StrengthChoice { LuffLoad, MastType, Stepping, Basis };
+inline constexpr std::array<StrengthChoice, 4> AllStrengthChoices{StrengthChoice::LuffLoad, StrengthChoice::MastType,
+                                                                  StrengthChoice::Stepping, StrengthChoice::Basis};
+// A list as the window sets it up: its name, its caption and its items in
+// the order of its enum.
+struct ChoiceSpec {
+    const char* objectName;
+    QString caption;
+    QStringList items;
+};
+ChoiceSpec choiceSpec(StrengthChoice choice);
+int choiceIndex(const StrengthInputs& inputs, StrengthChoice choice);
+// An index outside the list's items is ignored.
+void setChoiceIndex(StrengthInputs& inputs, StrengthChoice choice, int index);
+
 inline constexpr auto SteppingObjectName = "cboStepping";
 QStringList steppingItems();
 

@@ -2,6 +2,29 @@
 
 namespace mastplan {
 
+namespace {
+
+// A note as lines short enough for the page's text width, broken between
+// words.
+platform::report::Report::Fields noteLines(const QString& note)
+{
+    constexpr qsizetype MaxCharacters = 72;
+    platform::report::Report::Fields lines;
+    QString line;
+    for (const QString& word : note.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > MaxCharacters) {
+            lines.append({QString(), line});
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines.append({QString(), line});
+    return lines;
+}
+
+} // namespace
+
 platform::report::Report strengthReport(const platform::report::Report::Fields& design, const StrengthInputs& inputs,
                                         double mastLength, TextUnits units, const StrengthTexts& texts)
 {
@@ -17,11 +40,13 @@ platform::report::Report strengthReport(const platform::report::Report::Fields& 
     for (const ResultText& result : texts.results)
         results.append({result.caption, result.text});
     report.addFields(results);
+    report.addFields(noteLines(foreAndAftNote()));
     report.addHeading(QStringLiteral("Bending along the unstayed mast"));
     report.addFields({{QString(), heldNote()}});
     report.addTable(texts.bendingHeader, texts.bendingRows);
     report.addHeading(QStringLiteral("Buckling of the stayed panels"));
     report.addTable(texts.bucklingHeader, texts.bucklingRows);
+    report.addFields(noteLines(staysNote()));
     report.addHeading(QStringLiteral("Warnings"));
     platform::report::Report::Fields warnings;
     for (const QString& warning : texts.warnings)

@@ -124,6 +124,19 @@ QStringList fixedLines()
             QStringLiteral("Have a mast for a real boat reviewed by a designer.")};
 }
 
+QString foreAndAftNote()
+{
+    return QStringLiteral("Fore-and-aft support is not checked: a stayed mast needs double lowers, a babystay, an "
+                          "inner forestay or running backstays to hold it fore and aft.");
+}
+
+QString staysNote()
+{
+    return QStringLiteral("The panels' target of 2.0 is against the shroud compression: 1.08 against the mast "
+                          "compression with the stays, for which Toss sizes the mast. Crushing at the foot takes the "
+                          "compression with the stays.");
+}
+
 QString heldNote() { return QStringLiteral("Below the partners the mast is held and not checked."); }
 
 QString windowTitle() { return QStringLiteral("Strength Check"); }
@@ -158,7 +171,10 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
         u.deflection(r.deflectionCE));
     add("lblDeflectionHead", withUnit(QStringLiteral("Deflection at the masthead"), u.smallUnit()),
         u.deflection(r.deflectionHead));
-    add("lblCompression", withUnit(QStringLiteral("Design compression"), u.forceUnit()), u.force(r.compression));
+    add("lblCompression", withUnit(QStringLiteral("Shroud compression (1.5 × RM30 / chainplate offset)"), u.forceUnit()),
+        u.force(r.compression));
+    add("lblCompressionWithStays", withUnit(QStringLiteral("Mast compression with the stays (× 1.85)"), u.forceUnit()),
+        u.force(r.compressionWithStays));
 
     int stayedCount = 0;
     for (const CheckedMast& mast : set.masts)
@@ -182,8 +198,8 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
         texts.results.append({mast.weightShareObject, caption, number(r.masts[i].weightShare, u"0.0")});
     }
 
-    texts.woodValues = woodValuesText(set.wood, textUnits.metric);
-    texts.woodFields = woodValueFields(set.wood, textUnits.metric);
+    texts.woodValues = woodValuesText(set.wood, r.basis, textUnits.metric);
+    texts.woodFields = woodValueFields(set.wood, r.basis, textUnits.metric);
 
     texts.bendingHeader << withUnit(QStringLiteral("Height"), u.heightUnit())
                         << withUnit(QStringLiteral("Diameter"), u.smallUnit());

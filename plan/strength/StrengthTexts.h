@@ -48,6 +48,8 @@ inline constexpr auto AboveHundredText = u"> 100";
 QString fixedLine();   // below the results, in the window and the report
 QStringList fixedLines(); // the same, a sentence a line, for a printed page
 QString heldNote();    // below the partners the mast is held and not checked
+QString staysNote();
+QString foreAndAftNote(); // below the results, in the window and the report   // what the panels' target means against the whole compression
 QString windowTitle(); // "Strength Check"
 
 // The bending table's own rule for its safety factors: 2 decimals, "> 100"

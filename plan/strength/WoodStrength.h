@@ -10,13 +10,34 @@
 
 namespace mastplan {
 
-// Clear wood at 12 % moisture content, megapascals.
+// Clear wood at 12 % moisture content, megapascals: the means of small clear
+// specimens.
 struct WoodStrength {
     const char* name;            // as the mast program lists the wood
     double modulusOfRupture = 0;
     double modulusOfElasticity = 0;
     double compressionParallel = 0; // maximum crushing strength parallel to the grain
 };
+
+// The spread of clear wood's properties between specimens: the average
+// coefficients of variation of the Wood Handbook's Table 5-6.
+inline constexpr double RuptureVariation = 0.16;
+inline constexpr double ElasticityVariation = 0.22;
+inline constexpr double CompressionVariation = 0.18;
+// The standard normal value below which 5 % of specimens fall.
+inline constexpr double FifthPercentileZ = 1.645;
+
+// Which values the check takes: strength at its 5 % exclusion value (one
+// piece in twenty is weaker) with the mean stiffness, or every value at its
+// mean. Stiffness stays the mean in both: deflection and buckling depend on
+// the whole mast, not on its weakest piece.
+enum class StrengthBasis { FifthPercentile, Mean };
+
+// The mean times 1 - 1.645 COV: 0.7368 for the modulus of rupture, 0.7039
+// for compression parallel to the grain.
+double exclusionFactor(double variation);
+// The wood's values at the basis, megapascals.
+WoodStrength valuesAt(const WoodStrength& wood, StrengthBasis basis);
 
 // One megapascal is 1 / MegapascalsPerPsi psi; exact by definition of the
 // pound-force and the inch.
@@ -30,15 +51,20 @@ std::optional<WoodStrength> woodStrengthAt(int listIndex);
 
 double psiOf(double megapascals);
 
-// Where the values come from, one line, and the same in two shorter lines
-// for a printed page.
+// Where the values come from, one line, and the same in shorter lines for a
+// printed page.
 QString woodSourceText();
 QStringList woodSourceLines();
-// The wood's three values in MPa or psi, then the source: the text of the
-// strength window's wood line. An unknown wood gives "–".
-QString woodValuesText(const std::optional<WoodStrength>& wood, bool metric);
-// The same as label and value pairs, one a line: the wood, its three values
-// and the source.
-QList<std::pair<QString, QString>> woodValueFields(const std::optional<WoodStrength>& wood, bool metric);
+// How the basis takes the values: "5 % exclusion strength, mean stiffness:
+// ..."; one line.
+QString basisText(StrengthBasis basis);
+// The wood's three values at the basis in MPa or psi, the basis, then the
+// source: the text of the strength window's wood line. An unknown wood
+// gives "–".
+QString woodValuesText(const std::optional<WoodStrength>& wood, StrengthBasis basis, bool metric);
+// The same as label and value pairs, one a line: the wood, its three values,
+// the basis and the source.
+QList<std::pair<QString, QString>> woodValueFields(const std::optional<WoodStrength>& wood, StrengthBasis basis,
+                                                   bool metric);
 
 } // namespace mastplan

@@ -8,8 +8,12 @@
 
 namespace mastplan {
 
-StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form) : QObject(parent)
+StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool mastType) : QObject(parent)
 {
+    const auto addRow = [&](QWidget* control, QLabel* caption) {
+        caption->setBuddy(control);
+        form.addRow(caption, control);
+    };
     const auto addBox = [&](std::size_t i) {
         auto* box = new QDoubleSpinBox(parent);
         box->setObjectName(QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], units_, 0).objectName));
@@ -17,29 +21,33 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form) : QOb
         box->setLocale(QLocale::c());
         box->setAlignment(Qt::AlignRight);
         auto* caption = new QLabel(parent);
-        caption->setBuddy(box);
-        form.addRow(caption, box);
+        addRow(box, caption);
         boxes_[i] = box;
         captions_[i] = caption;
         connect(box, &QDoubleSpinBox::valueChanged, this, [this, i](double value) { typed(i, value); });
     };
+    const auto addList = [&](std::size_t c) {
+        const ChoiceSpec spec = choiceSpec(AllStrengthChoices[c]);
+        auto* list = new QComboBox(parent);
+        list->setObjectName(QString::fromLatin1(spec.objectName));
+        list->addItems(spec.items);
+        addRow(list, new QLabel(spec.caption, parent));
+        lists_[c] = list;
+        connect(list, &QComboBox::currentIndexChanged, this, [this, c](int index) {
+            setChoiceIndex(choices_, AllStrengthChoices[c], index);
+            if (showing_)
+                return;
+            saveChoice(AllStrengthChoices[c], index);
+            emit edited();
+        });
+    };
     for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
         addBox(i);
-        if (AllStrengthInputs[i] == StrengthInput::Head) {
-            stepping_ = new QComboBox(parent);
-            stepping_->setObjectName(QString::fromLatin1(SteppingObjectName));
-            stepping_->addItems(steppingItems());
-            auto* caption = new QLabel(QStringLiteral("Stayed masts"), parent);
-            caption->setBuddy(stepping_);
-            form.addRow(caption, stepping_);
-            connect(stepping_, &QComboBox::currentIndexChanged, this, [this](int index) {
-                steppingValue_ = index == 1 ? Stepping::OnKeel : Stepping::OnDeck;
-                if (showing_)
-                    return;
-                saveStepping(steppingValue_);
-                emit edited();
-            });
-        }
+        if (AllStrengthInputs[i] != StrengthInput::Head)
+            continue;
+        for (std::size_t c = 0; c < AllStrengthChoices.size(); ++c)
+            if (mastType || AllStrengthChoices[c] != StrengthChoice::MastType)
+                addList(c);
     }
 }
 
@@ -52,9 +60,17 @@ void StrengthInputBoxes::restore(const KeptInputs& kept)
         }
     }
     showing_ = true;
-    if (kept.stepping)
-        stepping_->setCurrentIndex(*kept.stepping == Stepping::OnKeel ? 1 : 0);
+    for (std::size_t c = 0; c < lists_.size(); ++c)
+        if (lists_[c] && kept.choices[c])
+            lists_[c]->setCurrentIndex(*kept.choices[c]);
     showing_ = false;
+}
+
+void StrengthInputBoxes::choose(StrengthChoice choice, int index)
+{
+    for (std::size_t c = 0; c < lists_.size(); ++c)
+        if (AllStrengthChoices[c] == choice && lists_[c])
+            lists_[c]->setCurrentIndex(index);
 }
 
 double StrengthInputBoxes::shownOf(std::size_t i) const
@@ -94,8 +110,7 @@ void StrengthInputBoxes::show(TextUnits units, double mastLength)
 
 StrengthInputs StrengthInputBoxes::inputs() const
 {
-    StrengthInputs inputs;
-    inputs.stepping = steppingValue_;
+    StrengthInputs inputs = choices_;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const StrengthInput input = AllStrengthInputs[i];
         const KeptInput& kept = values_[i];

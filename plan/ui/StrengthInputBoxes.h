@@ -14,8 +14,9 @@ class QWidget;
 
 namespace mastplan {
 
-// The strength check's inputs: nine spin boxes and the stepping list, set
-// up as the library's specs say for the units shown. Each value is kept in
+// The strength check's inputs: nine spin boxes and the lists (luff load,
+// mast type where the mast may be either, stepping, strength basis), set up
+// as the library's specs say for the units shown. Each value is kept in
 // the unit it was typed in, so a switch of units shows it converted and
 // switching back shows exactly what was typed; the check takes the kept
 // value itself, so a switch of units changes no result. The heights' ranges
@@ -24,8 +25,9 @@ namespace mastplan {
 class StrengthInputBoxes : public QObject {
     Q_OBJECT
 public:
-    // The controls as children of `parent`, in tab order, one form row each.
-    StrengthInputBoxes(QWidget* parent, QFormLayout& form);
+    // The controls as children of `parent`, in tab order, one form row each;
+    // the mast type list only with `mastType`.
+    StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool mastType);
 
     // Values kept from an earlier run; those missing take their defaults
     // from the first mast shown. Each change is kept again as it is made.
@@ -38,6 +40,9 @@ public:
     // The inputs in inches and pounds.
     StrengthInputs inputs() const;
 
+    // Chooses a list's item as the user would: kept, and the check runs.
+    void choose(StrengthChoice choice, int index);
+
 signals:
     // The user has changed an input.
     void edited();
@@ -48,12 +53,12 @@ private:
 
     std::array<QDoubleSpinBox*, AllStrengthInputs.size()> boxes_{};
     std::array<QLabel*, AllStrengthInputs.size()> captions_{};
-    QComboBox* stepping_ = nullptr;
+    std::array<QComboBox*, AllStrengthChoices.size()> lists_{};
     std::array<KeptInput, AllStrengthInputs.size()> values_{};
     // Those of values_ that hold a value typed or kept, the rest waiting for
     // their defaults.
     std::array<bool, AllStrengthInputs.size()> haveValue_{};
-    Stepping steppingValue_ = Stepping::OnDeck;
+    StrengthInputs choices_; // the lists' values
     TextUnits units_;
     double mastLength_ = 0;
     bool showing_ = false;

@@ -12,7 +12,7 @@ const platform::InputSettings& settings()
     return kept;
 }
 
-const QString SteppingKey = QString::fromLatin1(SteppingObjectName);
+QString choiceKey(StrengthChoice choice) { return QString::fromLatin1(choiceSpec(choice).objectName); }
 
 QString valueKey(std::size_t i) { return QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], {}, 0).objectName); }
 QString metricKey(std::size_t i) { return valueKey(i) + QStringLiteral("Metric"); }
@@ -31,8 +31,10 @@ KeptInputs loadStrengthInputs()
         if (value && metric)
             kept.values[i] = KeptInput{*value, *metric};
     }
-    if (const std::optional<int> stepping = settings().whole(SteppingKey, 0, 1))
-        kept.stepping = *stepping == 1 ? Stepping::OnKeel : Stepping::OnDeck;
+    for (std::size_t i = 0; i < AllStrengthChoices.size(); ++i) {
+        const StrengthChoice choice = AllStrengthChoices[i];
+        kept.choices[i] = settings().whole(choiceKey(choice), 0, int(choiceSpec(choice).items.size()) - 1);
+    }
     return kept;
 }
 
@@ -42,6 +44,6 @@ void saveStrengthInput(std::size_t input, const KeptInput& kept)
     settings().setTruth(metricKey(input), kept.metric);
 }
 
-void saveStepping(Stepping stepping) { settings().setValue(SteppingKey, stepping == Stepping::OnKeel ? 1 : 0); }
+void saveChoice(StrengthChoice choice, int index) { settings().setValue(choiceKey(choice), index); }
 
 } // namespace mastplan

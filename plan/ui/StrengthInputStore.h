@@ -18,7 +18,8 @@ struct KeptInput {
 // what was not kept, or does not fit, is nothing and takes its default.
 struct KeptInputs {
     std::array<std::optional<KeptInput>, AllStrengthInputs.size()> values{};
-    std::optional<Stepping> stepping;
+    // The lists' indices, in the order of AllStrengthChoices.
+    std::array<std::optional<int>, AllStrengthChoices.size()> choices{};
 };
 
 // The inputs remembered between runs, per user, in the program's settings
@@ -26,6 +27,6 @@ struct KeptInputs {
 // is made.
 KeptInputs loadStrengthInputs();
 void saveStrengthInput(std::size_t input, const KeptInput& kept);
-void saveStepping(Stepping stepping);
+void saveChoice(StrengthChoice choice, int index);
 
 } // namespace mastplan

@@ -26,6 +26,8 @@ public:
     virtual TextUnits units() const = 0;
     // The design's inputs as the report lists them, in the units shown.
     virtual platform::report::Report::Fields designFields() const = 0;
+    // Whether the mast may be either unstayed or stayed, for the user to say.
+    virtual bool mastTypeChosen() const { return false; }
 
 signals:
     // Anything the masts, the units or the design's lines depend on has
@@ -33,6 +35,9 @@ signals:
     void designChanged();
     // The program is ending.
     void programEnded();
+    // The user has said what rig the design has, and so how its sail loads
+    // the luff (brastow's gaff box).
+    void luffShapeSuggested(mastplan::LuffShape shape);
 };
 
 } // namespace mastplan

@@ -41,6 +41,8 @@ StrengthWindow::StrengthWindow(std::unique_ptr<StrengthSource> source, platform:
     buildControls();
     inputs_->restore(loadStrengthInputs());
     connect(inputs_, &StrengthInputBoxes::edited, this, &StrengthWindow::refresh);
+    connect(&source_, &StrengthSource::luffShapeSuggested, this,
+            [this](LuffShape shape) { inputs_->choose(StrengthChoice::LuffLoad, int(shape)); });
     follow(source_);
     refresh();
 }
@@ -51,20 +53,26 @@ void StrengthWindow::buildControls()
 {
     auto* boatGroup = new QGroupBox(QStringLiteral("Boat and rig"), this);
     auto* boatForm = new QFormLayout(boatGroup);
-    inputs_ = new StrengthInputBoxes(boatGroup, *boatForm);
+    inputs_ = new StrengthInputBoxes(boatGroup, *boatForm, source_.mastTypeChosen());
 
     auto* resultsGroup = new QGroupBox(QStringLiteral("Results"), this);
     results_ = new QFormLayout(resultsGroup);
     results_->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Fifteen results in brastow: close together, so the window fits a laptop's screen.
+    // Sixteen results in brastow: close together, so the window fits a laptop's screen.
     results_->setVerticalSpacing(2);
+    auto* resultsColumn = new QVBoxLayout;
+    resultsColumn->addWidget(resultsGroup);
+    auto* foreAndAft = wrappedLine(foreAndAftNote(), this);
+    foreAndAft->setObjectName(QStringLiteral("lblForeAndAft"));
+    resultsColumn->addWidget(foreAndAft);
+    resultsColumn->addStretch(1);
 
     woodValues_ = wrappedLine(QString(), this);
     woodValues_->setObjectName(QStringLiteral("lblWoodValues"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(boatGroup, 1, Qt::AlignTop);
-    top->addWidget(resultsGroup, 1, Qt::AlignTop);
+    top->addLayout(resultsColumn, 1);
 
     bendingModel_ = new platform::TextTableModel(this);
     bucklingModel_ = new platform::TextTableModel(this);
@@ -97,6 +105,7 @@ void StrengthWindow::buildControls()
     auto* stayedColumn = new QVBoxLayout;
     stayedColumn->addWidget(new QLabel(QStringLiteral("Buckling of the stayed panels"), this));
     stayedColumn->addWidget(buckling_, 1);
+    stayedColumn->addWidget(wrappedLine(staysNote(), this));
     stayedColumn->addWidget(new QLabel(QStringLiteral("Warnings"), this));
     stayedColumn->addWidget(warnings_, 1);
     auto* tables = new QHBoxLayout;

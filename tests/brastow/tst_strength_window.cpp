@@ -29,7 +29,7 @@ constexpr MastSettings Example3{360, 300, 60, 300, 0, 0, 1, 1, 3, 3};
 
 const QStringList BendingLabels{"lblRM30",     "lblRMMax", "lblPartnersDiameter", "lblStress30",     "lblStressMax",
                                 "lblSF30",     "lblSFMax", "lblDeflectionCE",     "lblDeflectionHead"};
-const QStringList StayedLabels{"lblCompression", "lblCrushingSolid", "lblCrushingHollow"};
+const QStringList StayedLabels{"lblCompression", "lblCompressionWithStays", "lblCrushingSolid", "lblCrushingHollow"};
 const QStringList ShareLabels{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
 const QStringList AllLabels = BendingLabels + StayedLabels + ShareLabels;
 
@@ -54,11 +54,13 @@ QString labelLine(const QStringList& names, const QStringList& texts)
     return line.join(QLatin1Char(' '));
 }
 
-void clickUnits(WindowFixture& f)
+void clickCheck(WindowFixture& f, const char* name)
 {
-    auto* units = testsupport::control<platform::CheckBox>(&f.win(), "chkUnits");
-    QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
+    auto* box = testsupport::control<platform::CheckBox>(&f.win(), name);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
 }
+
+void clickUnits(WindowFixture& f) { clickCheck(f, "chkUnits"); }
 
 } // namespace
 
@@ -72,6 +74,7 @@ private slots:
     void bendingRowsOfTheFirstExample();
     void inputsThatCannotBeUsed_data();
     void inputsThatCannotBeUsed();
+    void gaffClickChoosesTheLuffLoad();
     void unitsThereAndBackTenTimes();
     void followsAnOpenThatStops();
     void inputsAreKeptBetweenRuns();
@@ -150,7 +153,7 @@ void StrengthWindowTest::startsWithDefaultsAndNothingSet()
         QCOMPARE(view.label(qPrintable(name)), QStringLiteral("–"));
     QCOMPARE(view.warnings(), QStringList{"Enter the boat's displacement and its righting arm at 30° of heel."});
     QVERIFY(view.label("lblWoodValues").contains(QStringLiteral("FPL-GTR-190")));
-    QVERIFY(view.label("lblWoodValues").startsWith(QStringLiteral("Sitka Spruce: modulus of rupture 10153 psi")));
+    QVERIFY(view.label("lblWoodValues").startsWith(QStringLiteral("Sitka Spruce: modulus of rupture 7480 psi")));
     QCOMPARE(view.label("lblFixedLine"),
              QStringLiteral("A check against published rules of thumb for clear, straight-grained wood. "
                             "Have a mast for a real boat reviewed by a designer."));
@@ -172,34 +175,45 @@ void StrengthWindowTest::workedExamples_data()
 {
     QTest::addColumn<MastSettings>("design");
     QTest::addColumn<Typed>("inputs");
-    QTest::addColumn<int>("stepping");
+    QTest::addColumn<Typed>("chosen"); // list and index
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QList<QStringList>>("buckling");
     QTest::addColumn<QStringList>("warnings");
 
+    const QString below25 = QStringLiteral("Safety factor at 30° of heel is below 2.5.");
     const QString below18 = QStringLiteral("Safety factor at the largest righting moment is below 1.8.");
     const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
                                  "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
     const QString estimated = QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
-    QTest::newRow("first example")
-        << Example1 << Example1Inputs << 0
+    const QList<QStringList> example1Panels{{"Solid stayed", "0.0", "120.0", "1748", "2.01"},
+                                            {"Solid stayed", "120.0", "240.0", "1152", "1.33"},
+                                            {"Hollow stayed", "0.0", "120.0", "1780", "2.05"},
+                                            {"Hollow stayed", "120.0", "240.0", "1173", "1.35"}};
+    QTest::newRow("first example, 5 % exclusion strength")
+        << Example1 << Example1Inputs << Typed{}
+        << QStringList{"1157", "2057", "3.500", "3298", "5864", "2.27", "1.28", "3.27", "11.42",
+                       "868",  "1606", "11.13", "7.71", "2.1", "1.0", "0.7"}
+        << example1Panels << QStringList{below25, below18} + weakPanels;
+    QTest::newRow("first example, mean strength")
+        << Example1 << Example1Inputs << Typed{{"cboStrengthBasis", "1"}}
         << QStringList{"1157", "2057", "3.500", "3298", "5864", "3.08", "1.73", "3.27", "11.42",
-                       "868",  "29.26", "20.25", "2.1", "1.0", "0.7"}
-        << QList<QStringList>{{"Solid stayed", "0.0", "120.0", "1748", "2.01"},
-                              {"Solid stayed", "120.0", "240.0", "1152", "1.33"},
-                              {"Hollow stayed", "0.0", "120.0", "1780", "2.05"},
-                              {"Hollow stayed", "120.0", "240.0", "1173", "1.35"}}
-        << QStringList{below18} + weakPanels;
+                       "868",  "1606", "15.81", "10.95", "2.1", "1.0", "0.7"}
+        << example1Panels << QStringList{below18} + weakPanels;
+    QTest::newRow("first example, uniform luff load")
+        << Example1 << Example1Inputs << Typed{{"cboLuffLoad", "1"}}
+        << QStringList{"1157", "2057", "3.500", "3298", "5864", "2.27", "1.28", "5.83", "13.94",
+                       "868",  "1606", "11.13", "7.71", "2.1", "1.0", "0.7"}
+        << example1Panels << QStringList{below25, below18} + weakPanels;
 
     MastSettings metric = Example1;
     metric[LineUnits] = 1;
-    QTest::newRow("first design in metric")
+    QTest::newRow("first design in metric, mean strength")
         << metric
         << Typed{{"spnDisplacement", "700.0"}, {"spnGZ30", "23.0"},    {"spnGZMax", "40.0"},
                  {"spnPartners", "61.0"},      {"spnTack", "137.0"},   {"spnHead", "589.0"},
                  {"spnChainplate", "70.0"},    {"spnSpreaders", "305.0"}, {"spnHounds", "609.6"}}
-        << 0
-        << QStringList{"1579", "2746", "88.9", "22.88", "39.80", "3.06", "1.76", "83.5", "291.7", "3383"}
+        << Typed{{"cboStrengthBasis", "1"}}
+        << QStringList{"1579", "2746", "88.9", "22.88", "39.80", "3.06", "1.76", "83.5", "291.7", "3383", "6259"}
         << QList<QStringList>{{"Solid stayed", "0.0", "305.0", "7767", "2.30"},
                               {"Solid stayed", "305.0", "609.6", "5127", "1.52"},
                               {"Hollow stayed", "0.0", "305.0", "7909", "2.34"},
@@ -208,18 +222,18 @@ void StrengthWindowTest::workedExamples_data()
 
     const QString unstayedHeavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
     QTest::newRow("third example on deck")
-        << Example3 << Example3Inputs << 0
-        << QStringList{"5500", "8250", "6.462", "", "", "4.07", "2.72", "2.32", "8.45",
-                       "2475", "23.42", "16.21", "3.7", "1.4", "1.0"}
+        << Example3 << Example3Inputs << Typed{}
+        << QStringList{"5500", "8250", "6.462", "", "", "3.00", "2.00", "2.32", "8.45",
+                       "2475", "4579", "8.91", "6.17", "3.7", "1.4", "1.0"}
         << QList<QStringList>{{"Solid stayed", "0.0", "180.0", "7466", "3.02"},
                               {"Solid stayed", "180.0", "354.0", "8102", "3.27"},
                               {"Hollow stayed", "0.0", "180.0", "7602", "3.07"},
                               {"Hollow stayed", "180.0", "354.0", "8249", "3.33"}}
         << QStringList{estimated, unstayedHeavy};
     QTest::newRow("third example on the keel")
-        << Example3 << Example3Inputs << 1
-        << QStringList{"5500", "8250", "6.462", "", "", "4.07", "2.72", "2.32", "8.45",
-                       "2475", "23.42", "16.21", "3.7", "1.4", "1.0"}
+        << Example3 << Example3Inputs << Typed{{"cboStepping", "1"}}
+        << QStringList{"5500", "8250", "6.462", "", "", "3.00", "2.00", "2.32", "8.45",
+                       "2475", "4579", "8.91", "6.17", "3.7", "1.4", "1.0"}
         << QList<QStringList>{{"Solid stayed", "30.0", "180.0", "11128", "4.50"},
                               {"Solid stayed", "180.0", "354.0", "8102", "3.27"},
                               {"Hollow stayed", "30.0", "180.0", "11331", "4.58"},
@@ -227,20 +241,21 @@ void StrengthWindowTest::workedExamples_data()
         << QStringList{estimated, unstayedHeavy};
     MastSettings fir = Example3;
     fir[LineWoodType] = 0;
-    QTest::newRow("third example in Douglas Fir")
-        << fir << Example3Inputs << 0
-        << QStringList{"5500", "8250", "", "", "", "4.95", "3.30", "", "", "2475", "", "", "4.7", "", ""}
+    QTest::newRow("third example in Douglas Fir, mean strength")
+        << fir << Example3Inputs << Typed{{"cboStrengthBasis", "1"}}
+        << QStringList{"5500", "8250", "", "", "", "4.95", "3.30", "", "", "2475", "", "", "", "4.7", "", ""}
         << QList<QStringList>{{"Hollow stayed", "0.0", "180.0", "9432", "3.81"}}
         << QStringList{estimated, unstayedHeavy};
 }
 
 // Every figure of the worked examples as the window shows it, typed into its
-// boxes; an empty expected text is not checked in that row.
+// boxes and chosen from its lists by keys; an empty expected text is not
+// checked in that row.
 void StrengthWindowTest::workedExamples()
 {
     QFETCH(MastSettings, design);
     QFETCH(Typed, inputs);
-    QFETCH(int, stepping);
+    QFETCH(Typed, chosen);
     QFETCH(QStringList, labels);
     QFETCH(QList<QStringList>, buckling);
     QFETCH(QStringList, warnings);
@@ -248,7 +263,8 @@ void StrengthWindowTest::workedExamples()
     f.setThroughControls(design);
     StrengthView view(f.win());
     typeAll(view, inputs);
-    view.chooseStepping(stepping);
+    for (const auto& [list, index] : chosen)
+        view.choose(qPrintable(list), index.toInt());
 
     QStringList shown;
     QStringList expected;
@@ -276,9 +292,9 @@ void StrengthWindowTest::bendingRowsOfTheFirstExample()
                           "SF at maximum"}));
     const QList<QStringList> rows = view.rows("tblBending");
     QCOMPARE(rows.size(), 12); // eleven stations and the masthead taper start
-    QCOMPARE(rows.first(), (QStringList{"24.0", "3.500", "1157", "3298", "3.08", "1.73"}));
-    QCOMPARE(rows[1], (QStringList{"45.6", "3.500", "877", "2501", "4.06", "2.28"}));
-    QVERIFY(rows.contains(QStringList{"180.0", "3.500", "19", "55", "> 100", "> 100"}));
+    QCOMPARE(rows.first(), (QStringList{"24.0", "3.500", "1157", "3298", "2.27", "1.28"}));
+    QCOMPARE(rows[1], (QStringList{"45.6", "3.500", "877", "2501", "2.99", "1.68"}));
+    QVERIFY(rows.contains(QStringList{"180.0", "3.500", "19", "55", "> 100", "77.04"}));
     QCOMPARE(rows.last(), (QStringList{"240.0", "2.100", "0", "0", "–", "–"}));
     QCOMPARE(view.header("tblBuckling"),
              (QStringList{"Mast", "From (in)", "To (in)", "Critical load (lbf)", "Safety factor"}));
@@ -287,8 +303,14 @@ void StrengthWindowTest::bendingRowsOfTheFirstExample()
     QCOMPARE(view.header("tblBending").value(2), QStringLiteral("Moment at 30° (N·m)"));
     QCOMPARE(view.header("tblBending").value(3), QStringLiteral("Stress at 30° (MPa)"));
     // The kept inches give the same safety factors in either unit.
-    QCOMPARE(view.rows("tblBending").first().mid(4), (QStringList{"3.08", "1.73"}));
+    QCOMPARE(view.rows("tblBending").first().mid(4), (QStringList{"2.27", "1.28"}));
     QCOMPARE(view.control<QDoubleSpinBox>("spnPartners")->value(), 61.0);
+    clickUnits(f);
+
+    // The uniform luff load of a gaff sail bends more above the partners.
+    view.choose("cboLuffLoad", 1);
+    QCOMPARE(view.rows("tblBending")[1], (QStringList{"45.6", "3.500", "947", "2700", "2.77", "1.56"}));
+
 }
 
 void StrengthWindowTest::inputsThatCannotBeUsed_data()
@@ -333,6 +355,43 @@ void StrengthWindowTest::inputsThatCannotBeUsed()
         QVERIFY2(!text.contains(QLatin1String("inf"), Qt::CaseInsensitive), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(text));
     }
+}
+
+// Only the user's click on chkRig chooses the luff load; the user may then
+// choose otherwise, and a file or a restart leaves both as they were.
+void StrengthWindowTest::gaffClickChoosesTheLuffLoad()
+{
+    {
+        WindowFixture f;
+        f.setThroughControls(Example1);
+        StrengthView view(f.win());
+        typeAll(view, Example1Inputs);
+        auto* luff = view.control<QComboBox>("cboLuffLoad");
+        QCOMPARE(luff->currentIndex(), 0);
+        QCOMPARE(luff->itemText(0), QStringLiteral("Triangular (jib-headed sail)"));
+        QCOMPARE(luff->itemText(1), QStringLiteral("Uniform (gaff, lug or gunter sail)"));
+        clickCheck(f, "chkRig");
+        QCOMPARE(luff->currentIndex(), 1);
+        view.choose("cboLuffLoad", 0);
+        QCOMPARE(luff->currentIndex(), 0);
+        clickCheck(f, "chkRig");
+        QCOMPARE(luff->currentIndex(), 0);
+        clickCheck(f, "chkRig");
+        QCOMPARE(luff->currentIndex(), 1);
+        // A file whose rig is not gaff unticks the box and leaves the load.
+        f.open(f.write(QStringLiteral("jib.mst"), mastLines({"240", "180", "0", "100", "0", "0", "0", "1", "3", "2"})));
+        QCOMPARE(f.settings()[LineRig], 0);
+        QCOMPARE(luff->currentIndex(), 1);
+        // With a gaff design's diameters and the jib-headed sail's load the
+        // deflection is the first example's.
+        view.choose("cboLuffLoad", 0);
+        QCOMPARE(view.label("lblDeflectionHead"), QStringLiteral("11.42"));
+        view.choose("cboLuffLoad", 1);
+        QCOMPARE(view.label("lblDeflectionHead"), QStringLiteral("13.94"));
+    }
+    WindowFixture f;
+    StrengthView view(f.win());
+    QCOMPARE(view.control<QComboBox>("cboLuffLoad")->currentIndex(), 1);
 }
 
 // Every input comes back exactly as typed however often the units switch.
@@ -403,6 +462,7 @@ void StrengthWindowTest::inputsAreKeptBetweenRuns()
         StrengthView view(f.win());
         typeAll(view, Example1Inputs);
         view.chooseStepping(1);
+        view.choose("cboStrengthBasis", 1);
     }
     WindowFixture f;
     StrengthView view(f.win());
@@ -413,6 +473,8 @@ void StrengthWindowTest::inputsAreKeptBetweenRuns()
                            view.control<QDoubleSpinBox>(qPrintable(box))->maximum())
                      : text);
     QCOMPARE(view.control<QComboBox>("cboStepping")->currentIndex(), 1);
+    QCOMPARE(view.control<QComboBox>("cboStrengthBasis")->currentIndex(), 1);
+    QCOMPARE(view.control<QComboBox>("cboLuffLoad")->currentIndex(), 0);
 }
 
 namespace {
@@ -426,8 +488,8 @@ QString plainText(const QByteArray& pdf)
 // wood and its source, the results, both tables, the warnings, the fixed line.
 const QStringList Example1Report{
     "Strength Check", "Mast length 240 in", "Wood Sitka Spruce", "Displacement (lb) 1543", "Stepping Stepped on deck",
-    "Spreaders (in) 120.0", "FPL-GTR-190", "Righting moment at 30° (ft·lbf) 1157", "Safety factor at 30° 3.08",
-    "24.0 3.500 1157 3298 3.08 1.73", "240.0 2.100 0 0 – –", "Solid stayed 120.0 240.0 1152 1.33",
+    "Spreaders (in) 120.0", "FPL-GTR-190", "Righting moment at 30° (ft·lbf) 1157", "Safety factor at 30° 2.27",
+    "24.0 3.500 1157 3298 2.27 1.28", "240.0 2.100 0 0 – –", "Solid stayed 120.0 240.0 1152 1.33",
     "Hollow stayed 0.0 120.0 1780 2.05", "Safety factor at the largest righting moment is below 1.8.",
     "Have a mast for a real boat reviewed by a designer."};
 
@@ -502,8 +564,8 @@ void StrengthWindowTest::tabReachesEveryControl()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(reached,
-             (QStringList{"spnDisplacement", "spnGZ30", "spnGZMax", "spnPartners", "spnTack", "spnHead", "cboStepping",
-                          "spnChainplate", "spnSpreaders", "spnHounds", "tblBending", "tblBuckling",
+             (QStringList{"spnDisplacement", "spnGZ30", "spnGZMax", "spnPartners", "spnTack", "spnHead", "cboLuffLoad",
+                          "cboStepping", "cboStrengthBasis", "spnChainplate", "spnSpreaders", "spnHounds", "tblBending", "tblBuckling",
                           "lstStrengthWarnings", "btnExportPdf", "btnPrint"}));
 }
 

@@ -33,7 +33,8 @@ const Typed ExampleInputs{{"spnDisplacement", "600"}, {"spnGZ30", "5.0"},     {"
 
 const QStringList ResultLabels{"lblRM30",         "lblRMMax",          "lblPartnersDiameter", "lblStress30",
                                "lblStressMax",    "lblSF30",           "lblSFMax",            "lblDeflectionCE",
-                               "lblDeflectionHead", "lblCompression",  "lblCrushing",         "lblWeightShare"};
+                               "lblDeflectionHead", "lblCompression",  "lblCompressionWithStays", "lblCrushing",
+                               "lblWeightShare"};
 
 // The sections window at start-up with the example imported into the stave
 // schedule, and the strength window opened beside it.
@@ -116,8 +117,11 @@ void StrengthWindowTest::workedExample()
 {
     StrengthFixture f;
     f.typeAll(ExampleInputs);
-    QCOMPARE(f.labels(ResultLabels), line(ResultLabels, {"250", "450", "2.371", "2562", "4611", "3.96", "2.20", "2.52",
-                                                         "10.13", "225", "74.46", "1.5"}));
+    QCOMPARE(f.labels(ResultLabels), line(ResultLabels, {"250", "450", "2.371", "2562", "4611", "2.92", "1.62", "2.52",
+                                                         "10.13", "225", "416", "28.33", "1.5"}));
+    QCOMPARE(f.view->warnings(), QStringList{"Safety factor at the largest righting moment is below 1.8."});
+    f.view->choose("cboStrengthBasis", 1);
+    QCOMPARE(f.labels({"lblSF30", "lblSFMax", "lblCrushing"}), line({"lblSF30", "lblSFMax", "lblCrushing"}, {"3.96", "2.20", "40.25"}));
     QCOMPARE(f.view->header("tblBending"),
              (QStringList{"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)", "Moment at 30° (ft·lbf)",
                           "Stress at 30° (psi)", "SF at 30°", "SF at maximum"}));
@@ -189,6 +193,7 @@ void StrengthWindowTest::variantsOfTheExample()
     f.chooseEntry("cboThickness", thickness);
     f.chooseEntry("cboWood", wood);
     f.view->chooseStepping(stepping);
+    f.view->choose("cboStrengthBasis", 1);
     f.typeAll(typed);
     QCOMPARE(f.labels(labels), line(labels, texts));
     QList<QStringList> bending;
@@ -254,7 +259,7 @@ void StrengthWindowTest::reportIsAPdfWithTheFigures()
     const QString text = testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     for (const char* expected :
          {"Strength Check", "Number of sections 8", "Wood Sitka Spruce", "Displacement (lb) 600", "Spreaders (in) none",
-          "FPL-GTR-190", "Safety factor at 30° 3.96", "24.0 2.371 0.474 1.388 250 2562 3.96 2.20",
+          "FPL-GTR-190", "Safety factor at 30° 2.92", "24.0 2.371 0.474 1.388 250 2562 2.92 1.62",
           "216.0 1.423 0.513 0.200 0 0 – –", "Stave-built 0.0 180.0 655 2.91",
           "Have a mast for a real boat reviewed by a designer."})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);

@@ -58,6 +58,12 @@ mastplan::StrengthInputs shownInputs(const std::array<double, 9>& shown, mastpla
     return inputs;
 }
 
+mastplan::StrengthInputs with(mastplan::StrengthInputs inputs, mastplan::StrengthChoice choice, int index)
+{
+    mastplan::setChoiceIndex(inputs, choice, index);
+    return inputs;
+}
+
 QString resultText(const mastplan::StrengthTexts& texts, const QString& name)
 {
     for (const mastplan::ResultText& result : texts.results)

@@ -23,6 +23,8 @@ mastplan::MastSet staveMast(korvane::schedule::ThicknessRule rule, int woodIndex
 // The inputs in the units a window shows, in the order of AllStrengthInputs.
 mastplan::StrengthInputs shownInputs(const std::array<double, 9>& shown, mastplan::TextUnits units,
                                      mastplan::Stepping stepping = mastplan::Stepping::OnDeck);
+// The same inputs with another list's choice.
+mastplan::StrengthInputs with(mastplan::StrengthInputs inputs, mastplan::StrengthChoice choice, int index);
 
 // "lblRM30=1157 lblSF30=3.08 ..." for the labels named, from the texts.
 QString labelTexts(const mastplan::StrengthTexts& texts, const QStringList& names);
@@ -37,3 +39,5 @@ Q_DECLARE_METATYPE(strengthtest::BrastowDesign)
 Q_DECLARE_METATYPE(mastplan::StrengthInputs)
 Q_DECLARE_METATYPE(mastplan::TextUnits)
 Q_DECLARE_METATYPE(mastplan::MastSet)
+Q_DECLARE_METATYPE(mastplan::LuffShape)
+Q_DECLARE_METATYPE(mastplan::StrengthBasis)

@@ -17,9 +17,11 @@ namespace {
 
 const QStringList UnstayedLabels{"lblRM30",   "lblRMMax", "lblPartnersDiameter", "lblStress30",     "lblStressMax",
                                  "lblSF30",   "lblSFMax", "lblDeflectionCE",     "lblDeflectionHead"};
-const QStringList BrastowStayedLabels{"lblCompression", "lblCrushingSolid", "lblCrushingHollow"};
+const QStringList BrastowStayedLabels{"lblCompression", "lblCompressionWithStays", "lblCrushingSolid",
+                                      "lblCrushingHollow"};
 const QStringList BrastowShareLabels{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
-const QStringList KorvaneLabels = UnstayedLabels + QStringList{"lblCompression", "lblCrushing", "lblWeightShare"};
+const QStringList KorvaneLabels =
+    UnstayedLabels + QStringList{"lblCompression", "lblCompressionWithStays", "lblCrushing", "lblWeightShare"};
 
 const TextUnits Imperial{Program::Brastow, false};
 const TextUnits Metric{Program::Brastow, true};
@@ -43,6 +45,10 @@ QString rowsAt(const QList<QStringList>& all, const QList<QStringList>& rows)
     return joined(picked);
 }
 
+// The means of the wood's strength, as the check took them before the 5 %
+// exclusion values.
+StrengthInputs atMeans(const StrengthInputs& inputs) { return with(inputs, StrengthChoice::Basis, 1); }
+
 StrengthTexts evaluate(const MastSet& set, const StrengthInputs& inputs, TextUnits units)
 {
     return strengthTexts(set, checkStrength(set, inputs), units);
@@ -64,7 +70,9 @@ class PlanStrengthExamplesTest : public QObject {
 private slots:
     void brastowResults_data();
     void brastowResults();
+    void brastowBendingRows_data();
     void brastowBendingRows();
+    void brastowMetricBendingRows();
     void brastowBuckling_data();
     void brastowBuckling();
     void staveResults_data();
@@ -91,40 +99,61 @@ void PlanStrengthExamplesTest::brastowResults_data()
     BrastowDesign smallMetric = small;
     smallMetric.metric = true;
 
-    QTest::newRow("small mast, imperial")
-        << small << shownInputs(Example1, Imperial) << Imperial
+    const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
+                                 "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
+    const QString below25 = QStringLiteral("Safety factor at 30° of heel is below 2.5.");
+    const QString below18 = QStringLiteral("Safety factor at the largest righting moment is below 1.8.");
+    const QString heavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
+    const StrengthInputs example1 = shownInputs(Example1, Imperial);
+    QTest::newRow("small mast, 5 % exclusion strength")
+        << small << example1 << Imperial
+        << "lblRM30=1157 lblRMMax=2057 lblPartnersDiameter=3.500 lblStress30=3298 lblStressMax=5864 lblSF30=2.27 "
+           "lblSFMax=1.28 lblDeflectionCE=3.27 lblDeflectionHead=11.42 lblCompression=868 "
+           "lblCompressionWithStays=1606 lblCrushingSolid=11.13 lblCrushingHollow=7.71 lblWeightShareUnstayed=2.1 "
+           "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
+        << QStringList{below25, below18} + weakPanels;
+    QTest::newRow("small mast, mean strength")
+        << small << atMeans(example1) << Imperial
         << "lblRM30=1157 lblRMMax=2057 lblPartnersDiameter=3.500 lblStress30=3298 lblStressMax=5864 lblSF30=3.08 "
-           "lblSFMax=1.73 lblDeflectionCE=3.27 lblDeflectionHead=11.42 lblCompression=868 lblCrushingSolid=29.26 "
-           "lblCrushingHollow=20.25 lblWeightShareUnstayed=2.1 lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
-        << QStringList{"Safety factor at the largest righting moment is below 1.8.",
-                       "The solid stayed mast's weakest panel has a safety factor below 2.0.",
-                       "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
-    QTest::newRow("small mast, metric")
-        << smallMetric << shownInputs(Example2, Metric) << Metric
+           "lblSFMax=1.73 lblDeflectionCE=3.27 lblDeflectionHead=11.42 lblCompression=868 "
+           "lblCompressionWithStays=1606 lblCrushingSolid=15.81 lblCrushingHollow=10.95 lblWeightShareUnstayed=2.1 "
+           "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
+        << QStringList{below18} + weakPanels;
+    QTest::newRow("small mast, uniform luff load")
+        << small << with(example1, StrengthChoice::LuffLoad, 1) << Imperial
+        << "lblRM30=1157 lblRMMax=2057 lblPartnersDiameter=3.500 lblStress30=3298 lblStressMax=5864 lblSF30=2.27 "
+           "lblSFMax=1.28 lblDeflectionCE=5.83 lblDeflectionHead=13.94 lblCompression=868 "
+           "lblCompressionWithStays=1606 lblCrushingSolid=11.13 lblCrushingHollow=7.71 lblWeightShareUnstayed=2.1 "
+           "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
+        << QStringList{below25, below18} + weakPanels;
+    QTest::newRow("small mast, metric, mean strength")
+        << smallMetric << atMeans(shownInputs(Example2, Metric)) << Metric
         << "lblRM30=1579 lblRMMax=2746 lblPartnersDiameter=88.9 lblStress30=22.88 lblStressMax=39.80 lblSF30=3.06 "
-           "lblSFMax=1.76 lblDeflectionCE=83.5 lblDeflectionHead=291.7 lblCompression=3383 lblCrushingSolid=33.38 "
-           "lblCrushingHollow=23.11 lblWeightShareUnstayed=2.1 lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
-        << QStringList{"Safety factor at the largest righting moment is below 1.8.",
-                       "The solid stayed mast's weakest panel has a safety factor below 2.0.",
-                       "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
-    QTest::newRow("large mast, estimated maximum")
+           "lblSFMax=1.76 lblDeflectionCE=83.5 lblDeflectionHead=291.7 lblCompression=3383 "
+           "lblCompressionWithStays=6259 lblCrushingSolid=18.05 lblCrushingHollow=12.49 lblWeightShareUnstayed=2.1 "
+           "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
+        << QStringList{below18} + weakPanels;
+    QTest::newRow("large mast, 5 % exclusion strength")
         << large << shownInputs(Example3, Imperial) << Imperial
-        << "lblRM30=5500 lblRMMax=8250 lblPartnersDiameter=6.462 lblStress30=2492 lblStressMax=3738 lblSF30=4.07 "
-           "lblSFMax=2.72 lblDeflectionCE=2.32 lblDeflectionHead=8.45 lblCompression=2475 lblCrushingSolid=23.42 "
-           "lblCrushingHollow=16.21 lblWeightShareUnstayed=3.7 lblWeightShareStayed=1.4 lblWeightShareHollow=1.0"
-        << QStringList{EstimateWarning, "The solid unstayed mast weighs more than 3 % of the displacement."};
+        << "lblRM30=5500 lblRMMax=8250 lblPartnersDiameter=6.462 lblStress30=2492 lblStressMax=3738 lblSF30=3.00 "
+           "lblSFMax=2.00 lblDeflectionCE=2.32 lblDeflectionHead=8.45 lblCompression=2475 "
+           "lblCompressionWithStays=4579 lblCrushingSolid=8.91 lblCrushingHollow=6.17 lblWeightShareUnstayed=3.7 "
+           "lblWeightShareStayed=1.4 lblWeightShareHollow=1.0"
+        << QStringList{EstimateWarning, heavy};
     QTest::newRow("large mast, on the keel")
-        << large << shownInputs(Example3, Imperial, Stepping::OnKeel) << Imperial
+        << large << atMeans(shownInputs(Example3, Imperial, Stepping::OnKeel)) << Imperial
         << "lblRM30=5500 lblRMMax=8250 lblPartnersDiameter=6.462 lblStress30=2492 lblStressMax=3738 lblSF30=4.07 "
-           "lblSFMax=2.72 lblDeflectionCE=2.32 lblDeflectionHead=8.45 lblCompression=2475 lblCrushingSolid=23.42 "
-           "lblCrushingHollow=16.21 lblWeightShareUnstayed=3.7 lblWeightShareStayed=1.4 lblWeightShareHollow=1.0"
-        << QStringList{EstimateWarning, "The solid unstayed mast weighs more than 3 % of the displacement."};
+           "lblSFMax=2.72 lblDeflectionCE=2.32 lblDeflectionHead=8.45 lblCompression=2475 "
+           "lblCompressionWithStays=4579 lblCrushingSolid=12.66 lblCrushingHollow=8.76 lblWeightShareUnstayed=3.7 "
+           "lblWeightShareStayed=1.4 lblWeightShareHollow=1.0"
+        << QStringList{EstimateWarning, heavy};
     QTest::newRow("large mast, Douglas Fir")
-        << largeFir << shownInputs(Example3, Imperial) << Imperial
+        << largeFir << atMeans(shownInputs(Example3, Imperial)) << Imperial
         << "lblRM30=5500 lblRMMax=8250 lblPartnersDiameter=6.462 lblStress30=2492 lblStressMax=3738 lblSF30=4.95 "
-           "lblSFMax=3.30 lblDeflectionCE=1.87 lblDeflectionHead=6.81 lblCompression=2475 lblCrushingSolid=30.20 "
-           "lblCrushingHollow=20.91 lblWeightShareUnstayed=4.7 lblWeightShareStayed=1.8 lblWeightShareHollow=1.2"
-        << QStringList{EstimateWarning, "The solid unstayed mast weighs more than 3 % of the displacement."};
+           "lblSFMax=3.30 lblDeflectionCE=1.87 lblDeflectionHead=6.81 lblCompression=2475 "
+           "lblCompressionWithStays=4579 lblCrushingSolid=16.33 lblCrushingHollow=11.30 lblWeightShareUnstayed=4.7 "
+           "lblWeightShareStayed=1.8 lblWeightShareHollow=1.2"
+        << QStringList{EstimateWarning, heavy};
 }
 
 void PlanStrengthExamplesTest::brastowResults()
@@ -139,21 +168,48 @@ void PlanStrengthExamplesTest::brastowResults()
     QCOMPARE(texts.warnings, warnings);
 }
 
+void PlanStrengthExamplesTest::brastowBendingRows_data()
+{
+    QTest::addColumn<StrengthInputs>("inputs");
+    QTest::addColumn<QString>("rows");
+    const StrengthInputs example1 = shownInputs(Example1, Imperial);
+    QTest::newRow("5 % exclusion strength") << example1
+                                            << joined({{"24.0", "3.500", "1157", "3298", "2.27", "1.28"},
+                                                       {"45.6", "3.500", "877", "2501", "2.99", "1.68"},
+                                                       {"180.0", "3.500", "19", "55", "> 100", "77.04"},
+                                                       {"240.0", "2.100", "0", "0", "–", "–"}});
+    QTest::newRow("mean strength") << atMeans(example1)
+                                   << joined({{"24.0", "3.500", "1157", "3298", "3.08", "1.73"},
+                                              {"45.6", "3.500", "877", "2501", "4.06", "2.28"},
+                                              {"180.0", "3.500", "19", "55", "> 100", "> 100"},
+                                              {"240.0", "2.100", "0", "0", "–", "–"}});
+    // The moment at the partners is RM30 whatever the load's shape; above
+    // them the uniform load's centre of effort at mid-luff (143.0) bends more.
+    QTest::newRow("uniform luff load") << with(example1, StrengthChoice::LuffLoad, 1)
+                                       << joined({{"24.0", "3.500", "1157", "3298", "2.27", "1.28"},
+                                                  {"45.6", "3.500", "947", "2700", "2.77", "1.56"},
+                                                  {"180.0", "3.500", "74", "211", "35.53", "19.99"},
+                                                  {"240.0", "2.100", "0", "0", "–", "–"}});
+}
+
 void PlanStrengthExamplesTest::brastowBendingRows()
 {
-    const StrengthTexts texts = evaluate(brastowMasts({}), shownInputs(Example1, Imperial), Imperial);
+    QFETCH(StrengthInputs, inputs);
+    QFETCH(QString, rows);
+    const StrengthTexts texts = evaluate(brastowMasts({}), inputs, Imperial);
     QCOMPARE(texts.bendingHeader, QStringList({"Height (in)", "Diameter (in)", "Moment at 30° (ft·lbf)",
                                                "Stress at 30° (psi)", "SF at 30°", "SF at maximum"}));
     // Eleven tenths from the partners to the masthead and the masthead
     // taper start at 180.
     QCOMPARE(texts.bendingRows.size(), 12);
-    QCOMPARE(rowsAt(texts.bendingRows, {{"24.0"}, {"45.6"}, {"180.0"}, {"240.0"}}),
-             joined({{"24.0", "3.500", "1157", "3298", "3.08", "1.73"},
-                     {"45.6", "3.500", "877", "2501", "4.06", "2.28"},
-                     {"180.0", "3.500", "19", "55", "> 100", "> 100"},
-                     {"240.0", "2.100", "0", "0", "–", "–"}}));
+    QCOMPARE(rowsAt(texts.bendingRows, {{"24.0"}, {"45.6"}, {"180.0"}, {"240.0"}}), rows);
+    QCOMPARE(luffLoadOf(inputs.luff, 54, 232).centreOfEffort(), inputs.luff == LuffShape::Uniform ? 143.0 : 113.0 + 1.0 / 3);
+}
 
-    const StrengthTexts metric = evaluate(brastowMasts({100, 240, 180, 0, 0, 2, 3, true}), shownInputs(Example2, Metric), Metric);
+void PlanStrengthExamplesTest::brastowMetricBendingRows()
+{
+    const StrengthTexts metric = evaluate(brastowMasts({100, 240, 180, 0, 0, 2, 3, true}),
+                                          atMeans(shownInputs(Example2, Metric)), Metric);
     QCOMPARE(metric.bendingHeader.mid(0, 4),
              QStringList({"Height (cm)", "Diameter (mm)", "Moment at 30° (N·m)", "Stress at 30° (MPa)"}));
     QCOMPARE(metric.bendingRows.first(), QStringList({"61.0", "88.9", "1579", "22.88", "3.06", "1.76"}));
@@ -211,28 +267,43 @@ void PlanStrengthExamplesTest::staveResults_data()
 {
     QTest::addColumn<ThicknessRule>("rule");
     QTest::addColumn<int>("wood");
+    QTest::addColumn<StrengthInputs>("inputs");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("warnings");
+    const TextUnits units{Program::Korvane, false};
+    const StrengthInputs example = shownInputs(StaveExample, units);
     const QString sitka = "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 lblStressMax=4611 "
                           "lblSF30=3.96 lblSFMax=2.20 lblDeflectionCE=2.52 lblDeflectionHead=10.13 lblCompression=225 "
-                          "lblCrushing=74.46 lblWeightShare=1.5";
-    QTest::newRow("constant stave thickness") << ThicknessRule::ConstantThickness << 3 << sitka;
-    QTest::newRow("constant wall fraction") << ThicknessRule::ConstantWallFraction << 3 << sitka;
-    QTest::newRow("Douglas Fir")
-        << ThicknessRule::ConstantThickness << 0
+                          "lblCompressionWithStays=416 lblCrushing=40.25 lblWeightShare=1.5";
+    QTest::newRow("5 % exclusion strength")
+        << ThicknessRule::ConstantThickness << 3 << example
+        << "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 lblStressMax=4611 lblSF30=2.92 "
+           "lblSFMax=1.62 lblDeflectionCE=2.52 lblDeflectionHead=10.13 lblCompression=225 "
+           "lblCompressionWithStays=416 lblCrushing=28.33 lblWeightShare=1.5"
+        << QStringList{"Safety factor at the largest righting moment is below 1.8."};
+    QTest::newRow("constant stave thickness, mean strength")
+        << ThicknessRule::ConstantThickness << 3 << atMeans(example) << sitka << QStringList();
+    QTest::newRow("constant wall fraction, mean strength")
+        << ThicknessRule::ConstantWallFraction << 3 << atMeans(example) << sitka << QStringList();
+    QTest::newRow("Douglas Fir, mean strength")
+        << ThicknessRule::ConstantThickness << 0 << atMeans(example)
         << "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 lblStressMax=4611 lblSF30=4.81 "
-           "lblSFMax=2.67 lblDeflectionCE=2.03 lblDeflectionHead=8.17 lblCompression=225 lblCrushing=96.01 "
-           "lblWeightShare=1.9";
+           "lblSFMax=2.67 lblDeflectionCE=2.03 lblDeflectionHead=8.17 lblCompression=225 "
+           "lblCompressionWithStays=416 lblCrushing=51.90 lblWeightShare=1.9"
+        << QStringList();
 }
 
 void PlanStrengthExamplesTest::staveResults()
 {
     QFETCH(ThicknessRule, rule);
     QFETCH(int, wood);
+    QFETCH(StrengthInputs, inputs);
     QFETCH(QString, expected);
+    QFETCH(QStringList, warnings);
     const TextUnits units{Program::Korvane, false};
-    const StrengthTexts texts = evaluate(staveMast(rule, wood), shownInputs(StaveExample, units), units);
+    const StrengthTexts texts = evaluate(staveMast(rule, wood), inputs, units);
     QCOMPARE(labelTexts(texts, KorvaneLabels), expected);
-    QCOMPARE(texts.warnings, QStringList());
+    QCOMPARE(texts.warnings, warnings);
 }
 
 void PlanStrengthExamplesTest::staveBendingRows_data()
@@ -258,7 +329,7 @@ void PlanStrengthExamplesTest::staveBendingRows()
     QFETCH(ThicknessRule, rule);
     QFETCH(QString, rows);
     const TextUnits units{Program::Korvane, false};
-    const StrengthTexts texts = evaluate(staveMast(rule, 3), shownInputs(StaveExample, units), units);
+    const StrengthTexts texts = evaluate(staveMast(rule, 3), atMeans(shownInputs(StaveExample, units)), units);
     QCOMPARE(texts.bendingHeader, QStringList({"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)",
                                                "Moment at 30° (ft·lbf)", "Stress at 30° (psi)", "SF at 30°",
                                                "SF at maximum"}));
@@ -308,7 +379,7 @@ void PlanStrengthExamplesTest::staveMetricTexts()
     const TextUnits units{Program::Korvane, true};
     const std::array<double, 9> shown{272.2, 127.0, 228.6, 610, 1016, 5334, 508, 0, 4572};
     const StrengthTexts texts =
-        evaluate(staveMast(ThicknessRule::ConstantThickness, 3), shownInputs(shown, units), units);
+        evaluate(staveMast(ThicknessRule::ConstantThickness, 3), atMeans(shownInputs(shown, units)), units);
     QCOMPARE(texts.bendingHeader, QStringList({"Height (mm)", "Diameter (mm)", "Wall (mm)", "I (cm⁴)",
                                                "Moment at 30° (N·m)", "Stress at 30° (MPa)", "SF at 30°",
                                                "SF at maximum"}));

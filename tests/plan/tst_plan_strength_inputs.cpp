@@ -47,7 +47,7 @@ QStringList dashed(const StrengthTexts& texts)
 }
 
 const QStringList Unstayed{"lblStress30", "lblStressMax", "lblSF30", "lblSFMax", "lblDeflectionCE", "lblDeflectionHead"};
-const QStringList Stayed{"lblCompression", "lblCrushingSolid", "lblCrushingHollow"};
+const QStringList Stayed{"lblCompression", "lblCompressionWithStays", "lblCrushingSolid", "lblCrushingHollow"};
 const QStringList AllResults = QStringList{"lblRM30", "lblRMMax", "lblPartnersDiameter"} + Unstayed + Stayed
     + QStringList{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
 
@@ -79,7 +79,8 @@ void PlanStrengthInputsTest::badInputs_data()
     QTest::addColumn<QStringList>("dashes");
     QTest::addColumn<int>("panels"); // rows of the buckling table, with values unless "–" is named
 
-    const QStringList lowMax{"Safety factor at the largest righting moment is below 1.8."};
+    const QStringList lowMax{"Safety factor at 30° of heel is below 2.5.",
+                             "Safety factor at the largest righting moment is below 1.8."};
     const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
                                  "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
     QTest::newRow("displacement not set")

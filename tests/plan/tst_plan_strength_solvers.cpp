@@ -1,6 +1,7 @@
 // The strength check's sections and solvers against closed forms: the
 // stave-built section at start-up against its annulus, Euler's column,
-// cantilevers under a point and a triangular load, and the tapered mast
+// cantilevers under a point, a triangular and a uniform load, luff loads
+// given as tables of intensity, and the tapered mast
 // against an independent fine integration.
 #include "StrengthFixture.h"
 
@@ -13,6 +14,7 @@
 
 #include "tests/support/TestMain.h"
 
+#include <QPointF>
 #include <QTest>
 
 #include <cmath>
@@ -20,6 +22,8 @@
 #include <numbers>
 
 using namespace mastplan;
+
+Q_DECLARE_METATYPE(mastplan::LuffLoad)
 
 namespace {
 
@@ -44,6 +48,8 @@ private slots:
     void columnWithoutStiffness();
     void cantileverClosedForms_data();
     void cantileverClosedForms();
+    void luffMoments_data();
+    void luffMoments();
     void taperedCantileverAgainstFineSum();
     void woodValues();
 };
@@ -156,6 +162,7 @@ void PlanStrengthSolversTest::columnWithoutStiffness()
 
 void PlanStrengthSolversTest::cantileverClosedForms_data()
 {
+    QTest::addColumn<LuffShape>("shape");
     QTest::addColumn<double>("tack");
     QTest::addColumn<double>("head");
     QTest::addColumn<double>("at");
@@ -166,27 +173,71 @@ void PlanStrengthSolversTest::cantileverClosedForms_data()
     const auto triangle = [l](double x) {
         return (2 / l) * x * x * (10 * l * l * l - 10 * l * l * x + 5 * l * x * x - x * x * x) / (120 * l);
     };
-    QTest::newRow("triangular load, at the head") << 0.0 << l << l << l * l * l / 15;
-    QTest::newRow("triangular load, at the centre of effort") << 0.0 << l << l / 3 << triangle(l / 3);
-    QTest::newRow("triangular load, beyond the head") << 0.0 << l << l + 30 << l * l * l / 15 + 30 * l * l / 12;
+    const LuffShape T = LuffShape::Triangular, U = LuffShape::Uniform;
+    QTest::newRow("triangular load, at the head") << T << 0.0 << l << l << l * l * l / 15;
+    QTest::newRow("triangular load, at the centre of effort") << T << 0.0 << l << l / 3 << triangle(l / 3);
+    QTest::newRow("triangular load, beyond the head") << T << 0.0 << l << l + 30 << l * l * l / 15 + 30 * l * l / 12;
+    // The uniform load w = F / l: y(x) = w x^2 (6 l^2 - 4 l x + x^2) / (24 EI),
+    // the slope at the head w l^3 / (6 EI).
+    const auto even = [l](double x) { return x * x * (6 * l * l - 4 * l * x + x * x) / (24 * l); };
+    QTest::newRow("uniform load, at the head") << U << 0.0 << l << l << l * l * l / 8;
+    QTest::newRow("uniform load, at mid-luff") << U << 0.0 << l << l / 2 << even(l / 2);
+    QTest::newRow("uniform load, beyond the head") << U << 0.0 << l << l + 30 << l * l * l / 8 + 30 * l * l / 6;
     // Tack and head together: a point load F at a.
-    QTest::newRow("point load, under the load") << a << a << a << a * a * a / 3;
-    QTest::newRow("point load, at the tip") << a << a << 150.0 << a * a * (3 * 150.0 - a) / 6;
+    QTest::newRow("point load, under the load") << T << a << a << a << a * a * a / 3;
+    QTest::newRow("point load, at the tip") << U << a << a << 150.0 << a * a * (3 * 150.0 - a) / 6;
 }
 
 void PlanStrengthSolversTest::cantileverClosedForms()
 {
+    QFETCH(LuffShape, shape);
     QFETCH(double, tack);
     QFETCH(double, head);
     QFETCH(double, at);
     QFETCH(double, expected);
     const double force = 250, stiffness = 3.0e6;
-    const LuffLoad load{tack, head, force};
+    LuffLoad load = luffLoadOf(shape, tack, head);
+    load.setForce(force);
     const double deflection =
         cantileverDeflection(load, [stiffness](double) { return stiffness; }, 0, at, {tack, head});
     const double closedForm = expected * force / stiffness;
     QVERIFY2(relative(deflection, closedForm) < 1e-9,
              qPrintable(QStringLiteral("%1 against %2").arg(deflection).arg(closedForm)));
+}
+
+void PlanStrengthSolversTest::luffMoments_data()
+{
+    QTest::addColumn<LuffLoad>("load");
+    QTest::addColumn<double>("centre");
+    QTest::addColumn<QList<QPointF>>("moments"); // height, moment
+    const double F = 300, t = 40, h = 220, luff = h - t;
+    const auto triangle = [&](double z) { return F * (h - z) * (h - z) * (h - z) / (3 * luff * luff); };
+    const auto even = [&](double z) { return F * (h - z) * (h - z) / (2 * luff); };
+    const QList<QPointF> triangular{{10, F * (t + luff / 3 - 10)}, {t, F * luff / 3}, {100, triangle(100)},
+                                    {219, triangle(219)}, {h, 0}, {250, 0}};
+    const QList<QPointF> uniform{{10, F * (t + luff / 2 - 10)}, {t, F * luff / 2}, {100, even(100)},
+                                 {219, even(219)}, {h, 0}, {250, 0}};
+    QTest::newRow("triangular") << LuffLoad::triangular(t, h, F) << t + luff / 3 << triangular;
+    QTest::newRow("uniform") << LuffLoad::uniform(t, h, F) << t + luff / 2 << uniform;
+    // A table of intensity by height, as a sail plan gives it, is the same
+    // load however its points split the luff and whatever its scale.
+    QTest::newRow("a table of the triangle") << LuffLoad({{t, 9}, {100, 6}, {190, 1.5}, {h, 0}}, F) << t + luff / 3
+                                             << triangular;
+    QTest::newRow("a table of even intensity") << LuffLoad({{t, 0.2}, {130, 0.2}, {h, 0.2}}, F) << t + luff / 2
+                                               << uniform;
+}
+
+void PlanStrengthSolversTest::luffMoments()
+{
+    QFETCH(LuffLoad, load);
+    QFETCH(double, centre);
+    QFETCH(QList<QPointF>, moments);
+    QVERIFY2(relative(load.centreOfEffort(), centre) < 1e-12, qPrintable(QString::number(load.centreOfEffort())));
+    for (const QPointF& m : moments) {
+        const double got = load.momentAt(m.x());
+        QVERIFY2(m.y() == 0 ? got == 0 : relative(got, m.y()) < 1e-12,
+                 qPrintable(QStringLiteral("at %1: %2 against %3").arg(m.x()).arg(got).arg(m.y())));
+    }
 }
 
 void PlanStrengthSolversTest::taperedCantileverAgainstFineSum()
@@ -195,9 +246,9 @@ void PlanStrengthSolversTest::taperedCantileverAgainstFineSum()
     const MastSet set = strengthtest::brastowMasts({300, 360, 300, 60, 1, 3, 3, false});
     const MastProfile& profile = set.masts.front().profile;
     const double E = psiOf(10800);
-    const LuffLoad load{30 + 36, 350, 66000 / (66 + 284.0 / 3 - 30)};
+    const LuffLoad load = LuffLoad::triangular(30 + 36, 350, 66000 / (66 + 284.0 / 3 - 30));
     const auto stiffness = [&](double z) { return E * profile.sectionAt(z).secondMoment; };
-    std::vector<double> breaks{load.tack, load.head};
+    std::vector<double> breaks{load.tack(), load.head()};
     for (const ProfilePoint& p : profile.points)
         breaks.push_back(p.height);
     for (double at : {load.centreOfEffort(), 360.0}) {
@@ -222,15 +273,26 @@ void PlanStrengthSolversTest::woodValues()
     QVERIFY(!woodStrengthAt(-1));
     QVERIFY(!woodStrengthAt(4));
     QCOMPARE(QString::fromLatin1(woodStrengthAt(3)->name), QStringLiteral("Sitka Spruce"));
-    QCOMPARE(woodValuesText(woodStrengthAt(0), true),
-             QStringLiteral("Douglas Fir: modulus of rupture 85.0 MPa, modulus of elasticity 13400 MPa, compression "
-                            "parallel to grain 49.9 MPa. ")
-                 + woodSourceText() + QLatin1Char('.'));
-    QCOMPARE(woodValuesText(woodStrengthAt(3), false),
-             QStringLiteral("Sitka Spruce: modulus of rupture 10153 psi, modulus of elasticity 1566408 psi, "
-                            "compression parallel to grain 5613 psi. ")
-                 + woodSourceText() + QLatin1Char('.'));
-    QCOMPARE(woodValuesText(std::nullopt, false), QStringLiteral("–"));
+    // The 5 % exclusion values of Sitka Spruce: MOR x 0.7368, compression
+    // x 0.7039, E the mean.
+    QCOMPARE(platform::fixedText(exclusionFactor(RuptureVariation), 4), QStringLiteral("0.7368"));
+    QCOMPARE(platform::fixedText(exclusionFactor(CompressionVariation), 4), QStringLiteral("0.7039"));
+    const QString exclusion = basisText(StrengthBasis::FifthPercentile);
+    QCOMPARE(woodValuesText(woodStrengthAt(3), StrengthBasis::FifthPercentile, false),
+             QStringLiteral("Sitka Spruce: modulus of rupture 7480 psi, modulus of elasticity 1566408 psi, "
+                            "compression parallel to grain 3951 psi. ")
+                 + exclusion + QStringLiteral(". ") + woodSourceText() + QLatin1Char('.'));
+    QCOMPARE(woodValuesText(woodStrengthAt(3), StrengthBasis::FifthPercentile, true),
+             QStringLiteral("Sitka Spruce: modulus of rupture 51.58 MPa, modulus of elasticity 10800 MPa, "
+                            "compression parallel to grain 27.24 MPa. ")
+                 + exclusion + QStringLiteral(". ") + woodSourceText() + QLatin1Char('.'));
+    QCOMPARE(woodValuesText(woodStrengthAt(0), StrengthBasis::Mean, true),
+             QStringLiteral("Douglas Fir: modulus of rupture 85.00 MPa, modulus of elasticity 13400 MPa, compression "
+                            "parallel to grain 49.90 MPa. ")
+                 + basisText(StrengthBasis::Mean) + QStringLiteral(". ") + woodSourceText() + QLatin1Char('.'));
+    QVERIFY(woodSourceText().contains(QStringLiteral("Table 5-3a")));
+    QVERIFY(woodSourceText().contains(QStringLiteral("Table 5-6")));
+    QCOMPARE(woodValuesText(std::nullopt, StrengthBasis::Mean, false), QStringLiteral("–"));
 }
 
 MAST_TEST_MAIN(PlanStrengthSolversTest)

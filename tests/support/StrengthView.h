@@ -75,7 +75,8 @@ struct StrengthView {
     {
         typeInto(control<QAbstractSpinBox>(spinBox), text);
     }
-    void chooseStepping(int index) const { chooseByKeys(control<QComboBox>("cboStepping"), index); }
+    void chooseStepping(int index) const { choose("cboStepping", index); }
+    void choose(const char* list, int index) const { chooseByKeys(control<QComboBox>(list), index); }
 
     QWidget& main;
     QWidget* window = nullptr;
