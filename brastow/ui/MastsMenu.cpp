@@ -6,6 +6,7 @@
 #include "StationWindow.h"
 #include "MastsStrengthSource.h"
 
+#include "plan/ui/SailPlanWindow.h"
 #include "plan/ui/StrengthWindow.h"
 
 #include <QMenu>
@@ -58,6 +59,15 @@ void MastsWindow::buildMenu()
         if (!strength_)
             strength_ = new mastplan::StrengthWindow(std::make_unique<MastsStrengthSource>(*this), services_);
         strength_->open();
+    });
+    QAction* sailPlan = plan->addAction(QStringLiteral("Sail &Plan..."));
+    sailPlan->setObjectName(QStringLiteral("mnuSailPlan"));
+    connect(sailPlan, &QAction::triggered, this, [this] {
+        if (ended_)
+            return;
+        if (!sailPlan_)
+            sailPlan_ = new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
+        sailPlan_->open();
     });
     platform::openMenusFromKeyboard(menuBar());
 }

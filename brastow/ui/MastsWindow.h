@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace mastplan {
+class SailPlanWindow;
 class StrengthWindow;
 }
 
@@ -96,6 +97,7 @@ private:
     int handlerDepth_ = 0;
     StationWindow* stations_ = nullptr; // a child window, kept once opened
     mastplan::StrengthWindow* strength_ = nullptr; // likewise
+    mastplan::SailPlanWindow* sailPlan_ = nullptr;  // likewise
 };
 
 } // namespace brastow

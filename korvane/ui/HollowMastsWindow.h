@@ -14,6 +14,7 @@ class QLineEdit;
 class QMenu;
 
 namespace mastplan {
+class SailPlanWindow;
 class StrengthWindow;
 }
 
@@ -106,6 +107,7 @@ private:
     void buildPlanMenu();
     void openStaveSchedule();
     void openStrengthCheck();
+    void openSailPlan();
     // The stave schedule window, made hidden on the first call and kept.
     StaveScheduleWindow* madeStaveSchedule();
     // Hands the stave schedule's stations to the section template as its
@@ -142,6 +144,7 @@ private:
     StaveScheduleWindow* staveSchedule_ = nullptr; // a child window, kept once opened
     TemplateWindow* sectionTemplate_ = nullptr;    // likewise
     mastplan::StrengthWindow* strength_ = nullptr; // likewise
+    mastplan::SailPlanWindow* sailPlan_ = nullptr;  // likewise
 };
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 #include "TemplateWindow.h"
 #include "ScheduleStrengthSource.h"
 
+#include "plan/ui/SailPlanWindow.h"
 #include "plan/ui/StrengthWindow.h"
 
 #include "platform/ui/MenuKeys.h"
@@ -51,6 +52,7 @@ void HollowMastsWindow::buildPlanMenu()
     item("mnuStaveSchedule", "&Stave Schedule...", &HollowMastsWindow::openStaveSchedule);
     item("mnuSectionTemplate", "Section &Template...", &HollowMastsWindow::openSectionTemplate);
     item("mnuStrengthCheck", "Strength &Check...", &HollowMastsWindow::openStrengthCheck);
+    item("mnuSailPlan", "Sail &Plan...", &HollowMastsWindow::openSailPlan);
 }
 
 StaveScheduleWindow* HollowMastsWindow::madeStaveSchedule()
@@ -79,6 +81,18 @@ void HollowMastsWindow::openStrengthCheck()
         strength_ = new mastplan::StrengthWindow(std::make_unique<ScheduleStrengthSource>(*this, *madeStaveSchedule()),
                                                  services_);
     strength_->open();
+}
+
+// The sail plan reads the stave schedule's mast for its drawing, so the
+// schedule is made (hidden) with it.
+void HollowMastsWindow::openSailPlan()
+{
+    if (ended_)
+        return;
+    if (!sailPlan_)
+        sailPlan_ = new mastplan::SailPlanWindow(std::make_unique<ScheduleStrengthSource>(*this, *madeStaveSchedule()),
+                                                 services_);
+    sailPlan_->open();
 }
 
 void HollowMastsWindow::mnuOpen_Click()

@@ -95,7 +95,7 @@ void StrengthWindowTest::planMenuItemBelowTheTemplate()
 {
     WindowFixture f;
     const QList<QAction*> items = f.window.planMenu()->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items[1]->objectName(), QStringLiteral("mnuSectionTemplate"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("mnuStrengthCheck"));
     QCOMPARE(items[2]->text(), QStringLiteral("Strength &Check..."));

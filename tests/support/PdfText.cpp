@@ -111,4 +111,14 @@ QStringList pdfFontNames(const QByteArray& pdf)
     return names;
 }
 
+QImage pdfPageImage(const QByteArray& pdf, int page, int dpi)
+{
+    const QString number = QString::number(page);
+    return QImage::fromData(popplerOutput(QStringLiteral("pdftoppm"),
+                                          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+                                           QStringLiteral("-l"), number, QStringLiteral("-png")},
+                                          pdf),
+                            "PNG");
+}
+
 } // namespace testsupport

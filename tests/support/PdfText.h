@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -36,5 +37,9 @@ QList<PdfRun> pdfRuns(const QByteArray& pdf);
 
 // The names of the fonts the PDF uses, as pdffonts lists them.
 QStringList pdfFontNames(const QByteArray& pdf);
+
+// One page (from 1) as pdftoppm renders it at `dpi` dots per inch, to
+// measure what is drawn on the paper.
+QImage pdfPageImage(const QByteArray& pdf, int page, int dpi);
 
 } // namespace testsupport
