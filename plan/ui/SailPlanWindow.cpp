@@ -83,8 +83,9 @@ SailPlanWindow::SailPlanWindow(std::unique_ptr<StrengthSource> source, platform:
     source_.setParent(this);
     buildControls();
     model_->setUnit(lengthUnitOf(source_.units()));
-    if (const std::optional<QList<QStringList>> kept = remembered_.rows(KeptSails))
-        model_->setSailRows(rowsFromKept(*kept));
+    restoreSails();
+    // A plan file's sails replace those typed, as at start.
+    remembered_.whenReplaced(this, [this] { restoreSails(); });
     connect(model_, &SailTableModel::sailsChanged, this, [this] {
         remembered_.setRows(KeptSails, keptRows(model_->sailRows(), model_->unit()));
         showResults();
@@ -95,6 +96,12 @@ SailPlanWindow::SailPlanWindow(std::unique_ptr<StrengthSource> source, platform:
 }
 
 SailPlanWindow::~SailPlanWindow() = default;
+
+void SailPlanWindow::restoreSails()
+{
+    const std::optional<QList<QStringList>> kept = remembered_.rows(KeptSails, MaxSails, InputColumns + 1);
+    model_->setSailRows(kept ? rowsFromKept(*kept) : SailRows{});
+}
 
 QTableView* SailPlanWindow::buildTable()
 {

@@ -48,6 +48,8 @@ protected:
 private:
     void buildControls();
     QTableView* buildTable();
+    // The sails kept between runs (or set by a plan file), none when none are.
+    void restoreSails();
     void showResults();
     void addSail();
     void removeSail();
