@@ -225,10 +225,17 @@ void CuttingListGroup::restoreFrom(const platform::InputSettings& settings)
 
 void CuttingListGroup::keepIn(const platform::InputSettings& settings) const
 {
+    // A length left at its default is not kept: it takes the default of the
+    // unit shown in the next run too.
     for (std::size_t i = 0; i < typed_.size(); ++i) {
         const Typed& typed = typed_[i];
-        settings.setNumber(lengthKey(i), typed.set ? typed.value : lengths()[i]->value());
-        settings.setTruth(unitKey(i), typed.set ? typed.metric : metric_);
+        if (typed.set) {
+            settings.setNumber(lengthKey(i), typed.value);
+            settings.setTruth(unitKey(i), typed.metric);
+        } else {
+            settings.remove(lengthKey(i));
+            settings.remove(unitKey(i));
+        }
     }
     settings.setText(QStringLiteral("spares"), QString::number(spares_->value()));
     settings.setText(QStringLiteral("scarfRatio"), QString::number(scarfRatio_->value()));

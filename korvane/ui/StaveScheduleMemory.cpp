@@ -4,19 +4,29 @@
 
 #include "CuttingListGroup.h"
 #include "TaperModel.h"
-#include "korvane/schedule/TaperCsv.h"
 #include "platform/ui/RememberedInputs.h"
 
 #include <QComboBox>
 
 namespace korvane {
 
-void StaveScheduleWindow::rememberInputs()
+// The taper as typed, each cell in the unit it was typed in; a kept taper
+// longer than the table takes is not used.
+void StaveScheduleWindow::restoreTaper()
 {
-    if (const std::optional<QList<QStringList>> rows = remembered_.rows(QStringLiteral("taper"), schedule::MaxTaperRows, 3)) {
+    if (const std::optional<QList<QStringList>> rows = remembered_.rows(QStringLiteral("taper"), TaperModel::MaxRows, 4)) {
         taper_->setTypedRows(*rows);
         taperUnsaved_ = remembered_.truth(QStringLiteral("taperUnsaved")).value_or(true);
     }
+}
+
+void StaveScheduleWindow::rememberInputs()
+{
+    restoreTaper();
+    remembered_.whenReplaced(this, [this] {
+        restoreTaper();
+        refresh();
+    });
     platform::rememberChoice(thickness_, remembered_, QStringLiteral("thickness"));
     platform::rememberChoice(wood_, remembered_, QStringLiteral("wood"));
     cuttingGroup_->remember(remembered_);
@@ -25,7 +35,12 @@ void StaveScheduleWindow::rememberInputs()
     connect(taper_, &TaperModel::modelReset, this, keep);
     connect(taper_, &TaperModel::rowsInserted, this, keep);
     connect(taper_, &TaperModel::rowsRemoved, this, keep);
-    connect(taper_, &TaperModel::dataChanged, this, keep);
+    // A cell's mark changing is no change of what was typed.
+    connect(taper_, &TaperModel::dataChanged, this,
+            [keep](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole))
+                    keep();
+            });
     refresh();
 }
 

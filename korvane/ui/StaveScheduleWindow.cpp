@@ -142,7 +142,19 @@ QWidget* StaveScheduleWindow::buildTaper()
     // The table is one stop of the tab order; the arrow keys move in it.
     taperView_->setTabKeyNavigation(false);
     auto* stationButtons = new QHBoxLayout;
-    stationButtons->addWidget(commandButton("btnAddStation", QStringLiteral("&Add Station"), [this] { addStation(); }));
+    addStation_ = commandButton("btnAddStation", QStringLiteral("&Add Station"), [this] { addStation(); });
+    stationButtons->addWidget(addStation_);
+    // A full taper takes no more stations, and the button says why.
+    auto fullness = [this] {
+        const bool full = taper_->isFull();
+        addStation_->setEnabled(!full);
+        addStation_->setToolTip(full ? QStringLiteral("The taper holds at most %1 stations, as a taper file does.")
+                                           .arg(TaperModel::MaxRows)
+                                     : QString());
+    };
+    connect(taper_, &TaperModel::rowsInserted, addStation_, fullness);
+    connect(taper_, &TaperModel::rowsRemoved, addStation_, fullness);
+    connect(taper_, &TaperModel::modelReset, addStation_, fullness);
     stationButtons->addWidget(commandButton("btnRemoveStation", QStringLiteral("&Remove Station"), [this] { removeStation(); }));
     auto* fileButtons = new QHBoxLayout;
     fileButtons->addWidget(commandButton("btnOpenTaper", QStringLiteral("&Open Taper..."), [this] { openTaper(); }));
@@ -263,8 +275,9 @@ void StaveScheduleWindow::refresh()
 void StaveScheduleWindow::addStation()
 {
     const std::optional<Station> top = taper_->topStation();
-    taper_->appendStation(top ? Station{top->height + AddedStationStep, top->diameter}
-                              : Station{FirstStationHeight, 2.0 * double(sections_.calculation().MastRadius)});
+    if (!taper_->appendStation(top ? Station{top->height + AddedStationStep, top->diameter}
+                                   : Station{FirstStationHeight, 2.0 * double(sections_.calculation().MastRadius)}))
+        return;
     taperView_->setCurrentIndex(taper_->index(taper_->rowCount() - 1, 0));
     taperChanged();
 }

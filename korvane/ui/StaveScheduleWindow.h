@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 
 namespace platform {
@@ -76,6 +77,7 @@ private:
 
     // Sets the inputs as the user last left them and keeps every change.
     void rememberInputs();
+    void restoreTaper();
     void taperChanged();
 
     void addStation();
@@ -95,6 +97,7 @@ private:
 
     TaperModel* taper_ = nullptr;
     QTableView* taperView_ = nullptr;
+    QPushButton* addStation_ = nullptr;
     QLabel* taperUnits_ = nullptr;
     QComboBox* thickness_ = nullptr;
     QLabel* sawAngle_ = nullptr;

@@ -40,11 +40,24 @@ void TaperModel::setStations(const std::vector<Station>& stations)
 {
     beginResetModel();
     cells_.clear();
-    for (const Station& station : stations)
+    for (const Station& station : stations) {
+        if (int(cells_.size()) >= MaxRows)
+            break;
         cells_.emplace_back(stationCellText(station.height, metric_), stationCellText(station.diameter, metric_));
+    }
     keepTyped();
     check_ = checkTaper(cells_, metric_);
     endResetModel();
+}
+
+// What a cell shows in the unit of `metric`: the text as typed in that unit,
+// a number typed in the other converted, any other text as typed.
+QString TaperModel::shownText(const Typed& typed, bool metric)
+{
+    double inches = 0;
+    if (typed.metric == metric || !readStationCell(typed.text, typed.metric, &inches))
+        return typed.text;
+    return stationCellText(inches, metric);
 }
 
 void TaperModel::setMetric(bool metric)
@@ -52,14 +65,8 @@ void TaperModel::setMetric(bool metric)
     if (metric == metric_)
         return;
     for (int row = 0; row < rowCount(); ++row) {
-        for (int column = 0; column < 2; ++column) {
-            const Typed& typed = typed_[std::size_t(row)][std::size_t(column)];
-            double inches = 0;
-            if (typed.metric == metric)
-                cell(row, column) = typed.text;
-            else if (readStationCell(typed.text, typed.metric, &inches))
-                cell(row, column) = stationCellText(inches, metric);
-        }
+        for (int column = 0; column < 2; ++column)
+            cell(row, column) = shownText(typed_[std::size_t(row)][std::size_t(column)], metric);
     }
     metric_ = metric;
     if (!cells_.empty())
@@ -74,35 +81,58 @@ void TaperModel::keepTyped()
         typed_.push_back({Typed{height, metric_}, Typed{diameter, metric_}});
 }
 
+namespace {
+
+QString unitText(bool metric) { return metric ? QStringLiteral("mm") : QStringLiteral("in"); }
+
+std::optional<bool> unitOf(const QString& text)
+{
+    if (text == QLatin1String("mm"))
+        return true;
+    if (text == QLatin1String("in"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
 QList<QStringList> TaperModel::typedRows() const
 {
     QList<QStringList> rows;
-    const QString unit = metric_ ? QStringLiteral("mm") : QStringLiteral("in");
-    for (const auto& [height, diameter] : cells_)
-        rows.append({height, diameter, unit});
+    rows.reserve(qsizetype(typed_.size()));
+    for (const auto& [height, diameter] : typed_) {
+        if (height.metric == diameter.metric)
+            rows.append({height.text, diameter.text, unitText(height.metric)});
+        else
+            rows.append({height.text, diameter.text, unitText(height.metric), unitText(diameter.metric)});
+    }
     return rows;
 }
 
 void TaperModel::setTypedRows(const QList<QStringList>& rows)
 {
-    const bool shown = metric_;
     beginResetModel();
     cells_.clear();
-    // Kept in one unit: read in it, then shown in this one as a switch would.
-    metric_ = !rows.isEmpty() && rows.constFirst().value(2) == QLatin1String("mm");
+    typed_.clear();
     for (const QStringList& row : rows) {
-        if (row.size() == 3 && (row[2] == QLatin1String("mm")) == metric_)
-            cells_.emplace_back(row[0], row[1]);
+        if (int(typed_.size()) >= MaxRows)
+            break;
+        const std::optional<bool> heightUnit = row.size() >= 3 ? unitOf(row[2]) : std::nullopt;
+        const std::optional<bool> diameterUnit = row.size() == 4 ? unitOf(row[3]) : heightUnit;
+        if ((row.size() != 3 && row.size() != 4) || !heightUnit || !diameterUnit)
+            continue;
+        typed_.push_back({Typed{row[0], *heightUnit}, Typed{row[1], *diameterUnit}});
+        cells_.emplace_back(shownText(typed_.back()[0], metric_), shownText(typed_.back()[1], metric_));
     }
-    keepTyped();
     check_ = checkTaper(cells_, metric_);
     endResetModel();
-    setMetric(shown);
 }
 
 namespace {
 
-QString valueText(double value) { return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest); }
+// The fewest digits that read back as the same number, as plain decimals:
+// a cell never holds an exponent, which would not read as a number.
+QString valueText(double value) { return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest); }
 
 } // namespace
 
@@ -110,8 +140,11 @@ void TaperModel::setValues(const std::vector<std::pair<double, double>>& rows)
 {
     beginResetModel();
     cells_.clear();
-    for (const auto& [height, diameter] : rows)
+    for (const auto& [height, diameter] : rows) {
+        if (int(cells_.size()) >= MaxRows)
+            break;
         cells_.emplace_back(valueText(height), valueText(diameter));
+    }
     keepTyped();
     check_ = checkTaper(cells_, metric_);
     endResetModel();
@@ -128,14 +161,17 @@ std::vector<std::pair<double, double>> TaperModel::values() const
     return rows;
 }
 
-void TaperModel::appendStation(const Station& station)
+bool TaperModel::appendStation(const Station& station)
 {
+    if (isFull())
+        return false;
     const int row = rowCount();
     beginInsertRows({}, row, row);
     cells_.emplace_back(stationCellText(station.height, metric_), stationCellText(station.diameter, metric_));
     typed_.push_back({Typed{cells_.back().first, metric_}, Typed{cells_.back().second, metric_}});
     endInsertRows();
     recheck();
+    return true;
 }
 
 std::optional<Station> TaperModel::topStation() const

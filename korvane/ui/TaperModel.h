@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korvane/schedule/TaperCsv.h"
 #include "korvane/schedule/TaperStations.h"
 
 #include <QAbstractTableModel>
@@ -20,9 +21,15 @@ namespace korvane {
 // setData checks the whole taper again (schedule::checkTaper), and a cell
 // that is not part of a usable station is marked (background and tool tip
 // with the reason) until it is.
+//
+// The taper holds at most MaxRows stations, as many as a taper file: rows
+// beyond it are left out of what is set, and a station is not added to a
+// full taper.
 class TaperModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    static constexpr int MaxRows = schedule::MaxTaperRows;
+
     explicit TaperModel(QObject* parent = nullptr);
 
     // Replaces the rows with `stations` (inches) written in the unit shown.
@@ -31,19 +38,23 @@ public:
     // given in it, the others keep what was typed.
     void setMetric(bool metric);
     bool metric() const { return metric_; }
-    // The cells as they stand, each row its height, its diameter and the
-    // unit they are in ("in" or "mm"), for keeping between runs.
+    // The cells as they were typed, for keeping between runs: each row its
+    // height, its diameter and the unit they were typed in ("in" or "mm"),
+    // or, when the two were typed in different units, the height's unit and
+    // the diameter's.
     QList<QStringList> typedRows() const;
-    // Replaces the rows with cells kept by typedRows(), shown in the unit
-    // shown now; rows that are not three texts are left out.
+    // Replaces the rows with cells kept by typedRows(), each as if typed again
+    // in its unit and shown in the unit shown now; a row that is not three or
+    // four such texts is left out.
     void setTypedRows(const QList<QStringList>& rows);
     // Replaces the rows with `rows` of numbers in the unit shown.
     void setValues(const std::vector<std::pair<double, double>>& rows);
     // The rows whose two cells read as plain decimal numbers, in the unit
     // shown, at their full value.
     std::vector<std::pair<double, double>> values() const;
-    // Adds `station` (inches) as the last row.
-    void appendStation(const schedule::Station& station);
+    // Adds `station` (inches) as the last row; false when the taper is full.
+    bool appendStation(const schedule::Station& station);
+    bool isFull() const { return rowCount() >= MaxRows; }
     // The highest row whose two cells read as numbers, whether or not it
     // is a usable station; none when no row does.
     std::optional<schedule::Station> topStation() const;
@@ -77,6 +88,7 @@ private:
         bool metric = false;
     };
     void keepTyped();
+    static QString shownText(const Typed& typed, bool metric);
 
     std::vector<std::pair<QString, QString>> cells_;
     std::vector<std::array<Typed, 2>> typed_;

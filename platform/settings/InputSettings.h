@@ -71,7 +71,7 @@ public:
     std::optional<QVariant> value(const QString& key) const;
 
     // A table of texts, such as a taper typed row by row: at most `maxRows`
-    // rows of `columns` texts each; a larger table reads as nothing.
+    // rows of at most `columns` texts each; a larger table reads as nothing.
     void setRows(const QString& key, const QList<QStringList>& rows) const;
     std::optional<QList<QStringList>> rows(const QString& key, int maxRows, int columns) const;
 

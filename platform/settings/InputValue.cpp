@@ -34,7 +34,7 @@ bool InputBound::accepts(const StoredValue& value) const
     if (kind == Kind::Rows) {
         const auto* rows = std::get_if<QList<QStringList>>(&value);
         return rows && rows->size() <= maxRows
-               && std::all_of(rows->begin(), rows->end(), [this](const QStringList& row) { return row.size() == columns; });
+               && std::all_of(rows->begin(), rows->end(), [this](const QStringList& row) { return row.size() <= columns; });
     }
     const auto* text = std::get_if<QString>(&value);
     if (!text || text->size() > kMaxTextLength)

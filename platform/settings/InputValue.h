@@ -34,7 +34,7 @@ struct InputBound {
         Whole,  // a whole number from `min` to `max`
         Number, // a finite decimal number from `min` to `max`
         Truth,  // "true" or "false"
-        Rows,   // at most `maxRows` rows of exactly `columns` texts
+        Rows,   // at most `maxRows` rows of at most `columns` texts each
     };
     Kind kind = Kind::Text;
     double min = 0;

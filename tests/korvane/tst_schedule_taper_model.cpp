@@ -17,7 +17,115 @@ private slots:
     void heightsOutOfOrderAreMarkedNotSorted();
     void unitSwitchRewritesOnlyNumbers();
     void rowsAddedAndRemoved();
+    void typedRowsComeBackExactly();
+    void theTaperHoldsAtMostATaperFile();
+    void valuesAreCellsOfPlainDecimals_data();
+    void valuesAreCellsOfPlainDecimals();
 };
+
+// What typedRows() keeps, set again in a later run, shows every cell exactly
+// as typed in its own unit after any number of switches, a row typed in two
+// units included.
+void TaperModelTest::typedRowsComeBackExactly()
+{
+    TaperModel model;
+    model.setStations({{0, 2.0}, {100, 1.5}});
+    QVERIFY(model.setData(model.index(0, 1), QStringLiteral("2.123456789")));
+    model.setMetric(true);
+    QVERIFY(model.setData(model.index(1, 1), QStringLiteral("38.1234567")));
+    QVERIFY(model.setData(model.index(1, 0), QStringLiteral("two")));
+    const auto cells = [](const TaperModel& m) {
+        QStringList texts;
+        for (int r = 0; r < m.rowCount(); ++r)
+            texts << m.index(r, 0).data(Qt::EditRole).toString() << m.index(r, 1).data(Qt::EditRole).toString();
+        return texts;
+    };
+    const QList<QStringList> kept = model.typedRows();
+    QCOMPARE(kept, (QList<QStringList>{{"0", "2.123456789", "in"}, {"two", "38.1234567", "mm"}}));
+    const QStringList inMillimetres = cells(model);
+    model.setMetric(false);
+    const QStringList inInches = cells(model);
+
+    TaperModel later;
+    later.setTypedRows(kept);
+    QCOMPARE(later.typedRows(), kept);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(cells(later), inInches);
+        later.setMetric(true);
+        QCOMPARE(cells(later), inMillimetres);
+        later.setMetric(false);
+    }
+    QCOMPARE(later.index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("2.123456789"));
+    later.setMetric(true);
+    QCOMPARE(later.index(1, 1).data(Qt::EditRole).toString(), QStringLiteral("38.1234567"));
+
+    // A row whose cells were typed in different units keeps both.
+    later.setMetric(false);
+    QVERIFY(later.setData(later.index(1, 0), QStringLiteral("120.5")));
+    QCOMPARE(later.typedRows().constLast(), (QStringList{"120.5", "38.1234567", "in", "mm"}));
+    TaperModel third;
+    third.setTypedRows(later.typedRows());
+    QCOMPARE(third.typedRows(), later.typedRows());
+    third.setTypedRows({{"1", "2", "ft"}, {"1", "2"}, {"1", "2", "in", "mm", "in"}, {"3", "4", "in"}});
+    QCOMPARE(third.typedRows(), (QList<QStringList>{{"3", "4", "in"}}));
+}
+
+// As many stations as a taper file holds and no more, however they come.
+void TaperModelTest::theTaperHoldsAtMostATaperFile()
+{
+    TaperModel model;
+    std::vector<korvane::schedule::Station> many;
+    for (int i = 0; i < 1500; ++i)
+        many.push_back({double(i), 2.0});
+    model.setStations(many);
+    QCOMPARE(model.rowCount(), 1000);
+    QVERIFY(model.isFull());
+    QVERIFY(!model.appendStation({2000, 1.0}));
+    QCOMPARE(model.rowCount(), 1000);
+    QList<QStringList> typed(1001, QStringList{"1", "2", "in"});
+    model.setTypedRows(typed);
+    QCOMPARE(model.rowCount(), 1000);
+    model.setValues(std::vector<std::pair<double, double>>(1001, {1.0, 2.0}));
+    QCOMPARE(model.rowCount(), 1000);
+    QVERIFY(model.removeRows(999, 1));
+    QVERIFY(!model.isFull());
+    QVERIFY(model.appendStation({2000, 1.0}));
+}
+
+// Values opened from a file become cells of plain decimals, never an
+// exponent: a tiny or a huge number reads as the number it is, shows at the
+// table's decimals and is marked as outside the bounds, not as "not a number".
+void TaperModelTest::valuesAreCellsOfPlainDecimals_data()
+{
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("shownDiameter");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("tiny diameter") << 0.0000001 << 240.0 << "0.000" << "the diameter is below 0.001 in";
+    QTest::newRow("huge diameter") << 1e21 << 240.0 << QString("1" + QString(21, '0') + ".000")
+                                   << "the diameter is above 36 in";
+    QTest::newRow("huge height") << 2.0 << 1e308 << "2.000" << "the height is above 10000 in";
+}
+void TaperModelTest::valuesAreCellsOfPlainDecimals()
+{
+    QFETCH(double, diameter);
+    QFETCH(double, height);
+    QFETCH(QString, shownDiameter);
+    QFETCH(QString, reason);
+    TaperModel model;
+    model.setValues({{0, 2.0}, {height, diameter}});
+    const QString heightCell = model.index(1, 0).data(Qt::EditRole).toString();
+    const QString diameterCell = model.index(1, 1).data(Qt::EditRole).toString();
+    QVERIFY2(!heightCell.contains(u'e') && !diameterCell.contains(u'e'), qPrintable(heightCell + " " + diameterCell));
+    QCOMPARE(korvane::schedule::plainDecimal(heightCell), std::optional<double>(height));
+    QCOMPARE(korvane::schedule::plainDecimal(diameterCell), std::optional<double>(diameter));
+    QCOMPARE(model.index(1, 1).data().toString(), shownDiameter);
+    QVERIFY(!model.index(1, 0).data().toString().contains(u'e'));
+    const int column = height > 1e6 ? 0 : 1;
+    QCOMPARE(model.index(1, column).data(Qt::ToolTipRole).toString(), reason);
+    // What Save Taper writes: every row whose cells read as numbers.
+    QCOMPARE(model.values().size(), std::size_t(2));
+}
 
 // A height typed below the one above it marks the lower row; the table keeps
 // its order and the schedule takes the stations that rise.

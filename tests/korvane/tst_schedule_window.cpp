@@ -7,7 +7,9 @@
 #include "tests/support/ReportLayout.h"
 #include "WindowFixture.h"
 #include "korvane/schedule/ScheduleTexts.h"
+#include "korvane/schedule/TaperCsv.h"
 #include "korvane/ui/StaveScheduleWindow.h"
+#include "tests/support/RealFiles.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
@@ -17,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
@@ -154,6 +158,10 @@ private slots:
     void fitsALaptopScreen();
     void tabReachesEveryControl();
     void unitsRoundTripKeepsWhatWasTyped();
+    void rememberedInputsComeBackAsTyped();
+    void addStationStopsAtATaperFile();
+    void openedValuesOutsideTheBoundsAreMarkedSo();
+    void settingsThatCannotBeUsedAreToldOnce();
     void columnHeadersSayWhatTheyAre();
     void taperShowsTheScheduleDecimals_data();
     void taperShowsTheScheduleDecimals();
@@ -667,6 +675,130 @@ void ScheduleWindowTest::unitsRoundTripKeepsWhatWasTyped()
         QTest::mouseClick(f.metrics(), Qt::LeftButton);
         QCOMPARE(shown(), millimetres);
     }
+}
+
+// The schedule's inputs as shown now: every input box and the typed cells
+// of the taper.
+static QStringList shownInputs(ScheduleFixture& f)
+{
+    QStringList texts;
+    for (const char* name : {"spnBoardLength", "spnKerf", "spnWidthAllowance", "spnThicknessAllowance",
+                             "spnEndAllowance", "spnSpares", "spnScarfRatio"})
+        texts << f.in<QAbstractSpinBox>(name)->text();
+    for (int r = 0; r < f.taper()->rowCount(); ++r)
+        texts << f.taper()->index(r, 0).data(Qt::EditRole).toString() << f.taper()->index(r, 1).data(Qt::EditRole).toString();
+    return texts << f.in<QComboBox>("cboThickness")->currentText() << f.in<QComboBox>("cboWood")->currentText();
+}
+
+// Inputs restored at start count as typed, in the unit they were typed in:
+// a kerf of 0.1 in comes back as 0.1000 in after a switch of units and back
+// (not as 0.0984 in through the millimetre box), and so does every input,
+// typed in either unit, after ten switches.
+void ScheduleWindowTest::rememberedInputsComeBackAsTyped()
+{
+    testsupport::SettingsSandbox sandbox;
+    QStringList inches, millimetres;
+    double strip = 0;
+    {
+        ScheduleFixture f;
+        testsupport::typeInto(f.in<QAbstractSpinBox>("spnKerf"), QStringLiteral("0.1"));
+        testsupport::typeInto(f.in<QAbstractSpinBox>("spnWidthAllowance"), QStringLiteral("0.07"));
+        f.typeCell(1, 0, QStringLiteral("180.123456789"));
+        f.chooseEntry("cboThickness", 1);
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        testsupport::typeInto(f.in<QAbstractSpinBox>("spnBoardLength"), QStringLiteral("2999.9"));
+        testsupport::typeInto(f.in<QAbstractSpinBox>("spnEndAllowance"), QStringLiteral("33.3"));
+        f.typeCell(1, 1, QStringLiteral("54.3"));
+        testsupport::typeInto(f.in<QAbstractSpinBox>("spnSpares"), QStringLiteral("4"));
+        millimetres = shownInputs(f);
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        inches = shownInputs(f);
+        strip = f.schedule->cuttingList().stripWidth;
+    }
+    QCOMPARE(inches[1], QStringLiteral("0.1000 in"));
+    sandbox.restart();
+    ScheduleFixture f;
+    QCOMPARE(shownInputs(f), inches);
+    QCOMPARE(f.schedule->cuttingList().stripWidth, strip);
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QCOMPARE(shownInputs(f), millimetres);
+        QTest::mouseClick(f.metrics(), Qt::LeftButton);
+        QCOMPARE(shownInputs(f), inches);
+    }
+    QCOMPARE(f.schedule->cuttingList().stripWidth, strip);
+}
+
+// The taper takes as many stations as a taper file holds: at 1,000 Add
+// Station is disabled and says why, and Save Taper writes the 1,000.
+void ScheduleWindowTest::addStationStopsAtATaperFile()
+{
+    ScheduleFixture f;
+    std::vector<schedule::Station> stations;
+    for (int i = 0; i < 999; ++i)
+        stations.push_back({double(i) / 5, 2.0 - i * 0.001});
+    f.schedule->setStations(stations);
+    auto* add = f.in<QPushButton>("btnAddStation");
+    QVERIFY(add->isEnabled());
+    QVERIFY(add->toolTip().isEmpty());
+    f.click("btnAddStation");
+    QCOMPARE(f.taper()->rowCount(), 1000);
+    QVERIFY(!add->isEnabled());
+    QCOMPARE(add->toolTip(), QStringLiteral("The taper holds at most 1000 stations, as a taper file does."));
+    f.click("btnAddStation");
+    QCOMPARE(f.taper()->rowCount(), 1000);
+
+    const QString saved = f.path(QStringLiteral("taper.csv"));
+    f.services.queueSave(saved);
+    f.click("btnSaveTaper");
+    QCOMPARE(WindowFixture::read(saved).count('\n'), 1001);
+    QVERIFY(schedule::readTaperFile(saved, false).read);
+
+    f.click("btnRemoveStation");
+    QVERIFY(add->isEnabled());
+    QVERIFY(add->toolTip().isEmpty());
+}
+
+// A taper file holding a diameter of 0.0000001 shows it at the table's
+// decimals, marks it as below the smallest diameter (not as "not a
+// number"), and Save Taper writes the row as it was read.
+void ScheduleWindowTest::openedValuesOutsideTheBoundsAreMarkedSo()
+{
+    ScheduleFixture f;
+    f.services.queueOpen(f.write(QStringLiteral("tiny.csv"), "Height (in),Diameter (in)\n0,2\n240,0.0000001\n120,1.5\n"));
+    f.click("btnOpenTaper");
+    QCOMPARE(f.text(f.taper(), 1, 1), QStringLiteral("0.000"));
+    QCOMPARE(f.taper()->index(1, 1).data(Qt::EditRole).toString(), QStringLiteral("0.0000001"));
+    QCOMPARE(f.taper()->index(1, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("the diameter is below 0.001 in"));
+    QCOMPARE(f.label("lblScheduleStatus"), QStringLiteral("Row 2: the diameter is below 0.001 in."));
+    const QString saved = f.path(QStringLiteral("again.csv"));
+    f.services.queueSave(saved);
+    f.click("btnSaveTaper");
+    QCOMPARE(WindowFixture::read(saved), QByteArray("Height (in),Diameter (in)\n0,2\n240,0.0000001\n120,1.5\n"));
+}
+
+// A named pipe as the settings file: the schedule opens at once, says once
+// that its inputs are not remembered, works, and the pipe is never written.
+void ScheduleWindowTest::settingsThatCannotBeUsedAreToldOnce()
+{
+    testsupport::SettingsSandbox sandbox;
+    QVERIFY(testsupport::makeFifo(sandbox.file()));
+    QElapsedTimer clock;
+    clock.start();
+    ScheduleFixture f;
+    f.schedule->open();
+    qInfo("opened in %.1f ms", clock.nsecsElapsed() / 1e6);
+    QVERIFY(clock.elapsed() < 1000);
+    auto* note = f.in<QLabel>("lblInputsNote");
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().startsWith(QStringLiteral("Inputs are not remembered between runs: \"") + sandbox.file()),
+             qPrintable(note->text()));
+    f.typeCell(1, 0, QStringLiteral("180"));
+    QCOMPARE(f.taper()->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("180"));
+    QVERIFY(!f.table()->index(1, 0).data().toString().isEmpty());
+    platform::InputStore::instance().flush();
+    QCOMPARE(f.schedule->findChildren<QLabel*>(QStringLiteral("lblInputsNote")).size(), 1);
+    QVERIFY(QFileInfo(sandbox.file()).isFile() == false);
 }
 
 // Every column header of the schedule carries a tool tip saying what the
