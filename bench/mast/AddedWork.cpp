@@ -12,12 +12,6 @@ namespace bench {
 
 namespace {
 
-double median(std::vector<double> samples)
-{
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
-}
-
 double timedStep(const std::function<void()>& step)
 {
     QCoreApplication::processEvents();
@@ -31,6 +25,7 @@ double timedStep(const std::function<void()>& step)
 
 void measureAddedWork(benchmark::State& state, const AddedWorkCase& steps, int rounds)
 {
+    rounds = repetitionsOf(rounds);
     std::vector<double> baseline, withWindow;
     baseline.reserve(static_cast<std::size_t>(rounds));
     withWindow.reserve(static_cast<std::size_t>(rounds));
@@ -50,14 +45,15 @@ void measureAddedWork(benchmark::State& state, const AddedWorkCase& steps, int r
             total += t;
         state.SetIterationTime(total / 1e6);
     }
-    const double baseMedian = median(baseline), baseP99 = P99(baseline);
-    const double withMedian = median(withWindow), withP99 = P99(withWindow);
-    state.counters["base_p50_us"] = baseMedian;
-    state.counters["base_p99_us"] = baseP99;
-    state.counters["with_p50_us"] = withMedian;
-    state.counters["with_p99_us"] = withP99;
-    state.counters["added_p50_us"] = withMedian - baseMedian;
-    state.counters["added_p99_us"] = withP99 - baseP99;
+    std::vector<double> added(baseline.size());
+    for (std::size_t i = 0; i < added.size(); ++i)
+        added[i] = withWindow[i] - baseline[i];
+    state.counters["base_p50_us"] = median(baseline);
+    state.counters["base_p99_us"] = P99(baseline);
+    state.counters["with_p50_us"] = median(withWindow);
+    state.counters["with_p99_us"] = P99(withWindow);
+    state.counters["added_p50_us"] = median(added);
+    state.counters["added_p99_us"] = P99(added);
 }
 
 void addedWorkBenchmark(benchmark::internal::Benchmark* b)

@@ -17,6 +17,21 @@ using korvane::Bar;
 
 constexpr int ChangeRepetitions = 2000;
 
+// The worked example's twelve stations from the foot up: every 21.6 in of a
+// 216 in mast and the start of the taper at 144 in, in order of height, the
+// diameter 2.3712 in up to 144 in and tapering to 1.42272 in at the head.
+std::vector<korvane::schedule::Station> workedTaper()
+{
+    std::vector<korvane::schedule::Station> stations;
+    for (int k = 0; k <= 10; ++k) {
+        const double height = 21.6 * k;
+        if (height > 144 && stations.back().height < 144)
+            stations.push_back({144, 2.3712});
+        stations.push_back({height, height <= 144 ? 2.3712 : 2.3712 - 0.94848 * (height - 144) / 72});
+    }
+    return stations;
+}
+
 // The sections window shown offscreen, with or without the schedule of the
 // worked example's twelve stations beside it.
 struct WindowsShown {
@@ -25,11 +40,7 @@ struct WindowsShown {
         window.show();
         if (withSchedule) {
             window.findChild<QAction*>(QStringLiteral("mnuStaveSchedule"))->trigger();
-            std::vector<korvane::schedule::Station> stations;
-            for (int k = 0; k <= 10; ++k)
-                stations.push_back({21.6 * k, k * 21.6 <= 144 ? 2.3712 : 2.3712 - 0.94848 * (21.6 * k - 144) / 72});
-            stations.push_back({144, 2.3712});
-            window.staveScheduleWindow()->setStations(stations);
+            window.staveScheduleWindow()->setStations(workedTaper());
         }
         QCoreApplication::processEvents();
         // The first changes fill the font and layout caches.
