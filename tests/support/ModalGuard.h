@@ -16,7 +16,7 @@ public:
 
 private:
     void check();
-    QTimer timer_;
+    QTimer timer_{this}; // the guard's child, so a test can tell its ticks from the program's
 };
 
 // While one lives, the guard leaves modal dialogs alone: the test answers
