@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QWidget>
 
+#include <utility>
+
 namespace brastow {
 namespace {
 
@@ -64,39 +66,59 @@ bool MastDocument::ReadFile()
                              platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
+    endPlanFile();
     mastFileRecord_ = read.record;
     fileIsOpen_ = 1;
     documentPath_ = choice_.fileName;
     return true;
 }
 
+// Strictly in file order: each setting runs its control's handler before
+// the next, so the length widens the masthead taper bar's range before the
+// taper start is set, and that widens the foot taper bar's. The first value
+// a control cannot take ends the loading there.
+int MastDocument::applyUntilRefused(const MastFileRecord& record)
+{
+    for (int line = 0; line < MastFileLineCount; ++line) {
+        const std::optional<std::int16_t> value =
+            line == LineYachtType ? std::optional(record.yachtType) : record.items[static_cast<std::size_t>(line)].toInt16();
+        if (!value || !applySetting(controls_, static_cast<MastFileLine>(line), *value))
+            return line;
+    }
+    return -1;
+}
+
+bool MastDocument::applyRecord(const MastFileRecord& record) { return applyUntilRefused(record) < 0; }
+
 void MastDocument::LoadInput()
 {
-    // Strictly in file order: each setting runs its control's handler before
-    // the next, so the length widens the masthead taper bar's range before
-    // the taper start is set, and that widens the foot taper bar's. The first
-    // value a control cannot take ends the loading there. Save now writes to
-    // this file either way, so the caption names it either way.
-    for (int line = 0; line < MastFileLineCount; ++line) {
-        if (line == LineYachtType) {
-            if (!applySetting(controls_, LineYachtType, mastFileRecord_.yachtType)) {
-                window_->setWindowTitle(choice_.fileTitle);
-                loadStopped(mastFileRecord_.yachtTypeItem.line, mastFileRecord_.yachtTypeItem.shownText(),
-                            refusalReason(controls_, LineYachtType));
-                return;
-            }
-            continue;
-        }
-        const platform::FileItem& item = mastFileRecord_.items[static_cast<std::size_t>(line)];
-        const std::optional<std::int16_t> value = item.toInt16();
-        if (!value || !applySetting(controls_, static_cast<MastFileLine>(line), *value)) {
-            window_->setWindowTitle(choice_.fileTitle);
-            loadStopped(item.line, item.shownText(),
-                        value ? refusalReason(controls_, static_cast<MastFileLine>(line)) : item.notInt16Reason());
-            return;
-        }
-    }
+    // Save now writes to this file whether or not every value applied, so
+    // the caption names it either way.
+    const int line = applyUntilRefused(mastFileRecord_);
     window_->setWindowTitle(choice_.fileTitle);
+    if (line == LineYachtType) {
+        loadStopped(mastFileRecord_.yachtTypeItem.line, mastFileRecord_.yachtTypeItem.shownText(),
+                    refusalReason(controls_, LineYachtType));
+    } else if (line >= 0) {
+        const platform::FileItem& item = mastFileRecord_.items[static_cast<std::size_t>(line)];
+        loadStopped(item.line, item.shownText(),
+                    item.toInt16() ? refusalReason(controls_, static_cast<MastFileLine>(line)) : item.notInt16Reason());
+    }
+}
+
+void MastDocument::holdPlanFile(std::function<bool()> save, std::function<void()> ended)
+{
+    savePlan_ = std::move(save);
+    planEnded_ = std::move(ended);
+}
+
+void MastDocument::endPlanFile()
+{
+    if (!savePlan_)
+        return;
+    savePlan_ = {};
+    if (const std::function<void()> ended = std::exchange(planEnded_, {}))
+        ended();
 }
 
 void MastDocument::loadStopped(int fileLine, const QString& text, const QString& why)
@@ -115,7 +137,7 @@ bool MastDocument::EndProgram()
     if (answer == platform::MessageResult::Yes) {
         // A save that failed has told the user why; the program stays open so
         // the design can still be saved elsewhere. A cancelled dialog ends it.
-        return fileIsOpen_ == 1 ? SaveFile() : SaveAsFile() != SaveAsResult::Failed;
+        return fileIsOpen_ == 1 || savePlan_ ? SaveFile() : SaveAsFile() != SaveAsResult::Failed;
     }
     if (answer != platform::MessageResult::No) {
         cancelExit_ = -1;

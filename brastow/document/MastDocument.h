@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -48,6 +49,15 @@ public:
     // design can still be saved elsewhere.
     bool EndProgram();
 
+    // A plan file open in the design file's place: Save, and the save Exit
+    // asks for, write it through `save`, until a design file is opened or
+    // saved as, which ends it and runs `ended`.
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended);
+    // Sets the controls from a design record that the headless import took
+    // whole, in file order, each through its handler; false at the first
+    // value a control refuses, with the controls before it set.
+    bool applyRecord(const MastFileRecord& record);
+
     // Tests hand in a file object whose writes fail part-way.
     void setSaveFileFactory(platform::SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
 
@@ -79,6 +89,12 @@ private:
     // The MastFileRecord last read; only LoadInput uses it.
     MastFileRecord mastFileRecord_;
     std::int16_t cancelExit_ = 0;
+    std::function<bool()> savePlan_;
+    std::function<void()> planEnded_;
+
+    void endPlanFile();
+    // The first line of the record its control refuses, or -1.
+    int applyUntilRefused(const MastFileRecord& record);
 };
 
 // Options of the open and save dialogs for mast files.

@@ -9,7 +9,7 @@ namespace brastow {
 
 void MastDocument::mnuSave_Click()
 {
-    if (fileIsOpen_ != 0) {
+    if (fileIsOpen_ != 0 || savePlan_) {
         SaveFile();
         return;
     }
@@ -21,6 +21,8 @@ bool MastDocument::SaveFile()
 {
     // The earlier file is replaced only once the new content is completely
     // written, so a failed save never leaves it emptied.
+    if (savePlan_)
+        return savePlan_();
     QString reason;
     if (platform::saveFileSafely(documentPath_, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_))
         return true;
@@ -33,6 +35,7 @@ MastDocument::SaveAsResult MastDocument::SaveAsFile()
     choice_ = services_.showSave(window_, mastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
     if (!choice_.accepted)
         return SaveAsResult::Cancelled;
+    endPlanFile();
     window_->setWindowTitle(choice_.fileTitle);
     documentPath_ = choice_.fileName;
     return SaveFile() ? SaveAsResult::Saved : SaveAsResult::Failed;

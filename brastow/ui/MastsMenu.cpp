@@ -69,6 +69,20 @@ void MastsWindow::buildMenu()
             sailPlan_ = new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
         sailPlan_->open();
     });
+    // The plan as a file of its own, below the plan windows.
+    plan->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
+    QAction* openPlan = plan->addAction(QStringLiteral("&Open Plan..."));
+    openPlan->setObjectName(QStringLiteral("mnuOpenPlan"));
+    connect(openPlan, &QAction::triggered, this, [this] {
+        if (!ended_)
+            planFile_->mnuOpenPlan_Click();
+    });
+    QAction* savePlan = plan->addAction(QStringLiteral("Save Plan &As..."));
+    savePlan->setObjectName(QStringLiteral("mnuSavePlan"));
+    connect(savePlan, &QAction::triggered, this, [this] {
+        if (!ended_)
+            planFile_->mnuSavePlan_Click();
+    });
     platform::openMenusFromKeyboard(menuBar());
 }
 

@@ -29,6 +29,8 @@ MastsWindow::MastsWindow(platform::Services& services, QWidget* parent) : QMainW
     wireHandlers();
 
     calculation_.Form_Load();
+    // What start-up sets is no change to the document.
+    planFile_ = new mastplan::PlanFileCommands(this, services_, *this);
 }
 
 MastsWindow::~MastsWindow()
@@ -50,8 +52,11 @@ void MastsWindow::run(void (MastCalculation::*handler)())
         return;
     ++handlerDepth_;
     (calculation_.*handler)();
-    if (--handlerDepth_ == 0 && !ended_)
+    if (--handlerDepth_ == 0 && !ended_) {
+        if (planFile_)
+            planFile_->markChanged();
         emit designChanged();
+    }
 }
 
 void MastsWindow::wireHandlers()

@@ -5,6 +5,7 @@
 #include "brastow/document/MastDocument.h"
 #include "MastsForm.h"
 
+#include "plan/ui/PlanFileCommands.h"
 #include "platform/files/SafeSave.h"
 
 #include <QMainWindow>
@@ -30,7 +31,7 @@ class StationWindow;
 // control's change notification runs its handler on the calculation, so a
 // value set by the program (Form_Load, the taper bars pulling each other
 // down, a file being applied) runs the same handler as the user's change.
-class MastsWindow : public QMainWindow, private MastControls {
+class MastsWindow : public QMainWindow, private MastControls, private mastplan::PlanContent {
     Q_OBJECT
 public:
     // `services` must outlive the window; its printer keeps what Print Setup
@@ -40,6 +41,11 @@ public:
 
     MastCalculation& calculation() { return calculation_; }
     MastDocument& document() { return *document_; }
+    // Plan, Open Plan and Save Plan As, and the plan file open.
+    mastplan::PlanFileCommands& planFile() { return *planFile_; }
+    // Opens a file handed over on the command line: a plan file as Open Plan
+    // does, any other as File, Open does.
+    void openPath(const QString& path);
     // The client area: what Print puts on paper.
     QWidget* clientArea() const { return centralWidget(); }
 
@@ -77,6 +83,16 @@ private:
     void setListIndex(List list, std::int16_t index) override;
 
     void wireHandlers();
+
+    // PlanContent: the design and the plan windows' inputs in a plan file.
+    mastplan::PlanLayout planLayout() const override;
+    QStringList planDesignItems() const override;
+    std::optional<QString> planDesignRefusal(const QStringList& items) const override;
+    QMap<QString, QVariantMap> planInputs() override;
+    void applyPlan(const mastplan::Plan& plan) override;
+    bool mayReplaceDocument() override;
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended) override;
+    void tellPlanSaveFailure(const QString& path, const QString& reason) override;
     // Runs `handler` on the calculation unless the program has ended.
     void run(void (MastCalculation::*handler)());
 
@@ -93,6 +109,7 @@ private:
     MastsForm form_;
     MastCalculation calculation_{*this};
     std::unique_ptr<MastDocument> document_;
+    mastplan::PlanFileCommands* planFile_ = nullptr;
     bool ended_ = false;
     int handlerDepth_ = 0;
     StationWindow* stations_ = nullptr; // a child window, kept once opened

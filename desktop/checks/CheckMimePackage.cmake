@@ -1,9 +1,10 @@
 # cmake -DUPDATE_MIME_DATABASE=<tool> -DMIME_PACKAGE=<xml> -DSCRATCH_DIR=<dir>
 #       -P CheckMimePackage.cmake
 # Builds a MIME database from the package alone, as the desktop does after
-# installation, and checks that both file types come out with their globs and
-# as text files. update-mime-database skips what it cannot use with at most a
-# warning, so any output of it fails the check as well.
+# installation, and checks that the three file types come out with their globs
+# and as text (the design files) or JSON (the plan files). update-mime-database
+# skips what it cannot use with at most a warning, so any output of it fails
+# the check as well.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,21 +25,23 @@ endif()
 file(STRINGS ${mime_dir}/globs2 globs REGEX "^[0-9]+:")
 file(STRINGS ${mime_dir}/subclasses subclasses)
 set(problems "")
-foreach(pair "application/x-korvane-section=*.msc" "application/x-brastow-mast=*.mst")
-  string(REPLACE "=" ";" pair "${pair}")
-  list(GET pair 0 type)
-  list(GET pair 1 pattern)
+foreach(triple "application/x-korvane-section=*.msc=text/plain" "application/x-brastow-mast=*.mst=text/plain"
+               "application/x-mastplan=*.mastplan=application/json")
+  string(REPLACE "=" ";" triple "${triple}")
+  list(GET triple 0 type)
+  list(GET triple 1 pattern)
+  list(GET triple 2 parent)
   if(NOT "50:${type}:${pattern}" IN_LIST globs)
     list(APPEND problems "no glob ${pattern} for ${type}")
   endif()
-  if(NOT "${type} text/plain" IN_LIST subclasses)
-    list(APPEND problems "${type} is not a subclass of text/plain")
+  if(NOT "${type} ${parent}" IN_LIST subclasses)
+    list(APPEND problems "${type} is not a subclass of ${parent}")
   endif()
 endforeach()
 
 list(LENGTH globs glob_count)
-if(NOT glob_count EQUAL 2)
-  list(APPEND problems "expected exactly 2 globs, got: ${globs}")
+if(NOT glob_count EQUAL 3)
+  list(APPEND problems "expected exactly 3 globs, got: ${globs}")
 endif()
 
 if(problems)

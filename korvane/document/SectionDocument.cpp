@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QWidget>
 
+#include <utility>
+
 namespace korvane {
 namespace {
 
@@ -77,6 +79,7 @@ bool SectionDocument::ReadFile(const QString& path)
                              platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
+    endPlanFile();
     sectionFileRecord_ = read.record;
     fileIsOpen_ = 1;
     documentPath_ = path;
@@ -101,7 +104,7 @@ void SectionDocument::WrongFileType()
 
 void SectionDocument::mnuSave_Click()
 {
-    if (fileIsOpen_ != 0)
+    if (fileIsOpen_ != 0 || savePlan_)
         SaveFile();
     else
         services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."), platform::MessageStyle::OkExclamation,
@@ -115,6 +118,8 @@ void SectionDocument::mnuSaveAs_Click() { SaveAsFile(); }
 // The user is told of the failure, since the design is not saved.
 bool SectionDocument::SaveFile()
 {
+    if (savePlan_)
+        return savePlan_();
     QString reason;
     if (platform::saveFileSafely(documentPath_, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_))
         return true;
@@ -127,6 +132,7 @@ SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
     const platform::FileChoice choice = services_.showSave(window_, saveDialogOptions());
     if (!choice.accepted)
         return SaveAsOutcome::Cancelled;
+    endPlanFile();
     window_->setWindowTitle(choice.fileTitle);
     documentPath_ = choice.fileName;
     return SaveFile() ? SaveAsOutcome::Saved : SaveAsOutcome::Failed;
@@ -148,9 +154,24 @@ bool SectionDocument::EndProgram()
                                         platform::MessageStyle::YesNoQuestion, QStringLiteral("Save File Prompt"));
     if (answer != platform::MessageResult::Yes)
         return true;
-    if (fileIsOpen_ == 1)
+    if (fileIsOpen_ == 1 || savePlan_)
         return SaveFile();
     return SaveAsFile() != SaveAsOutcome::Failed;
+}
+
+void SectionDocument::holdPlanFile(std::function<bool()> save, std::function<void()> ended)
+{
+    savePlan_ = std::move(save);
+    planEnded_ = std::move(ended);
+}
+
+void SectionDocument::endPlanFile()
+{
+    if (!savePlan_)
+        return;
+    savePlan_ = {};
+    if (const std::function<void()> ended = std::exchange(planEnded_, {}))
+        ended();
 }
 
 } // namespace korvane

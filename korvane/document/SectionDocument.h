@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 class QWidget;
@@ -47,6 +48,11 @@ public:
 
     void setSaveFileFactory(platform::SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
 
+    // A plan file open in the design file's place: Save, and the save Exit
+    // asks for, write it through `save`, until a design file is opened or
+    // saved as, which ends it and runs `ended`.
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended);
+
 private:
     enum class SaveAsOutcome { Saved, Cancelled, Failed };
 
@@ -67,6 +73,10 @@ private:
     std::int16_t fileIsOpen_ = 0;
     QString documentPath_;
     SectionFileRecord sectionFileRecord_;
+    std::function<bool()> savePlan_;
+    std::function<void()> planEnded_;
+
+    void endPlanFile();
 };
 
 } // namespace korvane

@@ -46,4 +46,8 @@ struct SectionApplyStop {
 // (nullopt) when every value applied.
 std::optional<SectionApplyStop> applySectionRecord(const SectionFileRecord& record, const SectionInputs& inputs);
 
+// Where applySectionRecord would stop, found without setting anything: the
+// controls' ranges do not depend on each other.
+std::optional<SectionApplyStop> sectionRecordRefusal(const SectionFileRecord& record, const SectionInputs& inputs);
+
 } // namespace korvane

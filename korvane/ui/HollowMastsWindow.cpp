@@ -26,16 +26,14 @@ HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* pare
 
     buildControls();
     setTabOrder();
-    document_ = std::make_unique<SectionDocument>(
-        this, client_, services,
-        SectionInputs{bar(Bar::hsbMastDiameter), bar(Bar::hsbWallThickness), bar(Bar::hsbSections), chkMetrics_,
-                      option(Option::optNoInsert), option(Option::optSymmetricalLayout),
-                      option(Option::OptAsymmetricalLayout), option(Option::OptMinInsert)});
+    document_ = std::make_unique<SectionDocument>(this, client_, services, sectionInputs());
     buildMenu();
     connectHandlers();
 
     // The first results and the diagram are there before the window is shown.
     calc_.Form_Load();
+    // What start-up sets is no change to the document.
+    planFile_ = new mastplan::PlanFileCommands(this, services_, *this);
     bar(Bar::hsbMastDiameter)->setFocus();
 }
 
@@ -45,6 +43,13 @@ HollowMastsWindow::~HollowMastsWindow()
 {
     ended_ = true;
     delete client_;
+}
+
+SectionInputs HollowMastsWindow::sectionInputs() const
+{
+    return {bar(Bar::hsbMastDiameter), bar(Bar::hsbWallThickness), bar(Bar::hsbSections), chkMetrics_,
+            option(Option::optNoInsert), option(Option::optSymmetricalLayout), option(Option::OptAsymmetricalLayout),
+            option(Option::OptMinInsert)};
 }
 
 void HollowMastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
@@ -78,8 +83,11 @@ void HollowMastsWindow::run(void (SectionCalculation::*handler)())
         return;
     ++handlerDepth_;
     (calc_.*handler)();
-    if (--handlerDepth_ == 0 && !ended_)
+    if (--handlerDepth_ == 0 && !ended_) {
+        if (planFile_)
+            planFile_->markChanged();
         emit designChanged();
+    }
 }
 
 void HollowMastsWindow::endProgramNow()

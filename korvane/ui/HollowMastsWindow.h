@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/ui/PlanFileCommands.h"
 #include "platform/files/SafeSave.h"
 #include "korvane/calc/SectionCalculation.h"
 #include "korvane/calc/SectionControls.h"
@@ -38,7 +39,7 @@ class StaveScheduleWindow;
 // sets runs the same handler as a user's change. The logic lives in
 // SectionCalculation and SectionDocument; the window only provides the
 // controls and the drawing they work on.
-class HollowMastsWindow : public QMainWindow, private SectionControls {
+class HollowMastsWindow : public QMainWindow, private SectionControls, private mastplan::PlanContent {
     Q_OBJECT
 public:
     explicit HollowMastsWindow(platform::Services& services, QWidget* parent = nullptr);
@@ -48,6 +49,11 @@ public:
     // The controls as the calculation reads them (option buttons, units).
     const SectionControls& controls() const { return *this; }
     SectionDocument& document() { return *document_; }
+    // Plan, Open Plan and Save Plan As, and the plan file open.
+    mastplan::PlanFileCommands& planFile() { return *planFile_; }
+    // Opens a file handed over on the command line: a plan file as Open Plan
+    // does, any other as File, Open does.
+    void openPath(const QString& path);
     // The client area: fixed size, every control and the drawing layer.
     QWidget* client() const { return client_; }
     platform::DrawingLayer* drawingLayer() const { return layer_; }
@@ -89,6 +95,18 @@ private:
     void setText(Box box, const QString& text) override;
     void ClearLines() override;
     void DrawDiagram() override;
+
+    // PlanContent: the design and the plan windows' inputs in a plan file.
+    mastplan::PlanLayout planLayout() const override;
+    QStringList planDesignItems() const override;
+    std::optional<QString> planDesignRefusal(const QStringList& items) const override;
+    QMap<QString, QVariantMap> planInputs() override;
+    void applyPlan(const mastplan::Plan& plan) override;
+    bool mayReplaceDocument() override;
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended) override;
+    void tellPlanSaveFailure(const QString& path, const QString& reason) override;
+    // The eight controls a section file holds.
+    SectionInputs sectionInputs() const;
 
     void buildControls();
     void setTabOrder();
@@ -137,6 +155,7 @@ private:
     platform::Services& services_;
     SectionCalculation calc_{*this};
     std::unique_ptr<SectionDocument> document_;
+    mastplan::PlanFileCommands* planFile_ = nullptr;
     bool ended_ = false;
     int handlerDepth_ = 0;
 

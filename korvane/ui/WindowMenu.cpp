@@ -53,6 +53,18 @@ void HollowMastsWindow::buildPlanMenu()
     item("mnuSectionTemplate", "Section &Template...", &HollowMastsWindow::openSectionTemplate);
     item("mnuStrengthCheck", "Strength &Check...", &HollowMastsWindow::openStrengthCheck);
     item("mnuSailPlan", "Sail &Plan...", &HollowMastsWindow::openSailPlan);
+    // The plan as a file of its own, below the plan windows.
+    planMenu_->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
+    auto planFileItem = [this](const char* name, const char* caption, void (mastplan::PlanFileCommands::*command)()) {
+        QAction* action = planMenu_->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (!ended_)
+                (planFile_->*command)();
+        });
+    };
+    planFileItem("mnuOpenPlan", "&Open Plan...", &mastplan::PlanFileCommands::mnuOpenPlan_Click);
+    planFileItem("mnuSavePlan", "Save Plan &As...", &mastplan::PlanFileCommands::mnuSavePlan_Click);
 }
 
 StaveScheduleWindow* HollowMastsWindow::madeStaveSchedule()

@@ -41,8 +41,9 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
 
 // Runs `program` with a main window of type Window, built on the real
 // services: shows it, gives the program its icon once the window is drawn,
-// opens a design named on the command line as if chosen in File, Open before
-// the window takes any input, and ends the program when the window says so.
+// opens a file named on the command line (the window's openPath(): a design
+// as if chosen in File, Open) before the window takes any input, and ends the
+// program when the window says so.
 template <class Window>
 int runProgram(int argc, char** argv, const Program& program)
 {
@@ -60,7 +61,7 @@ int runProgram(int argc, char** argv, const Program& program)
     window.show();
     setProgramIconOnceDrawn(window, QGuiApplication::desktopFileName());
     if (const QString file = designFileArgument(app, program); !file.isEmpty())
-        window.document().openPath(file);
+        window.openPath(file);
     return app.exec();
 }
 

@@ -1,0 +1,98 @@
+#include "PlanFileCommands.h"
+
+#include "platform/ui/Services.h"
+
+#include <QWidget>
+
+namespace mastplan {
+
+namespace {
+
+const QString OpenPlanTitle = QStringLiteral("Open Plan");
+
+} // namespace
+
+PlanFileCommands::PlanFileCommands(QWidget* window, platform::Services& services, PlanContent& content)
+    : QObject(window), window_(window), services_(services), content_(content)
+{
+}
+
+platform::FileDialogOptions PlanFileCommands::dialogOptions(bool save)
+{
+    const platform::FileDialogFlags flags = save ? platform::FileDialogFlags(platform::FileDialogFlag::LongFileNames
+                                                                             | platform::FileDialogFlag::ConfirmOverwrite)
+                                                 : platform::FileDialogFlags(platform::FileDialogFlag::ReportExtensionDiffers);
+    return {QStringLiteral("Plan Files (*.mastplan)|*.mastplan"), 1, QString::fromLatin1(PlanFileExtension), flags};
+}
+
+void PlanFileCommands::mnuOpenPlan_Click()
+{
+    if (changed_ && !content_.mayReplaceDocument())
+        return;
+    const platform::FileChoice choice = services_.showOpen(window_, dialogOptions(false));
+    if (choice.accepted)
+        openChosen(choice.fileName, choice.fileTitle);
+}
+
+void PlanFileCommands::openPath(const QString& path)
+{
+    if (changed_ && !content_.mayReplaceDocument())
+        return;
+    const platform::FileChoice choice = platform::completeFileChoice(path, dialogOptions(false), true);
+    openChosen(choice.fileName, choice.fileTitle);
+}
+
+// Everything is checked before anything is set: the file's keys and values
+// by the layout, then the design by the main window's own rules, so that a
+// refused plan leaves the design and every plan window as they were.
+void PlanFileCommands::openChosen(const QString& path, const QString& title)
+{
+    const PlanFileRead read = readPlanFile(path, content_.planLayout());
+    if (!read.isRead()) {
+        refuse(path, read);
+        return;
+    }
+    if (const std::optional<QString> why = content_.planDesignRefusal(read.plan.design)) {
+        PlanFileRead design;
+        design.key = QStringLiteral("design");
+        design.reason = QStringLiteral("cannot be set: ") + *why;
+        refuse(path, design);
+        return;
+    }
+    content_.applyPlan(read.plan);
+    becomeDocument(path, title);
+    changed_ = false;
+}
+
+void PlanFileCommands::refuse(const QString& path, const PlanFileRead& read)
+{
+    services_.msgBox(window_, planRefusalMessage(path, read), platform::MessageStyle::OkExclamation, OpenPlanTitle);
+}
+
+void PlanFileCommands::mnuSavePlan_Click()
+{
+    const platform::FileChoice choice = services_.showSave(window_, dialogOptions(true));
+    if (choice.accepted && saveTo(choice.fileName))
+        becomeDocument(choice.fileName, choice.fileTitle);
+}
+
+bool PlanFileCommands::saveTo(const QString& path)
+{
+    const Plan plan{content_.planLayout().program, content_.planDesignItems(), content_.planInputs()};
+    QString reason;
+    if (!platform::saveFileSafely(path, planFileBytes(plan), &reason, saveFileFactory_)) {
+        content_.tellPlanSaveFailure(path, reason);
+        return false;
+    }
+    changed_ = false;
+    return true;
+}
+
+void PlanFileCommands::becomeDocument(const QString& path, const QString& title)
+{
+    path_ = path;
+    window_->setWindowTitle(title);
+    content_.holdPlanFile([this] { return saveTo(path_); }, [this] { path_.clear(); });
+}
+
+} // namespace mastplan
