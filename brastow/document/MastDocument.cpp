@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QWidget>
 
-#include <utility>
-
 namespace brastow {
 namespace {
 
@@ -66,7 +64,7 @@ bool MastDocument::ReadFile()
                              platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
-    endPlanFile();
+    plan_.end();
     mastFileRecord_ = read.record;
     fileIsOpen_ = 1;
     documentPath_ = choice_.fileName;
@@ -106,20 +104,7 @@ void MastDocument::LoadInput()
     }
 }
 
-void MastDocument::holdPlanFile(std::function<bool()> save, std::function<void()> ended)
-{
-    savePlan_ = std::move(save);
-    planEnded_ = std::move(ended);
-}
 
-void MastDocument::endPlanFile()
-{
-    if (!savePlan_)
-        return;
-    savePlan_ = {};
-    if (const std::function<void()> ended = std::exchange(planEnded_, {}))
-        ended();
-}
 
 void MastDocument::loadStopped(int fileLine, const QString& text, const QString& why)
 {
@@ -137,7 +122,7 @@ bool MastDocument::EndProgram()
     if (answer == platform::MessageResult::Yes) {
         // A save that failed has told the user why; the program stays open so
         // the design can still be saved elsewhere. A cancelled dialog ends it.
-        return fileIsOpen_ == 1 || savePlan_ ? SaveFile() : SaveAsFile() != SaveAsResult::Failed;
+        return fileIsOpen_ == 1 || plan_.isHeld() ? SaveFile() : SaveAsFile() != SaveAsResult::Failed;
     }
     if (answer != platform::MessageResult::No) {
         cancelExit_ = -1;

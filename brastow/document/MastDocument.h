@@ -3,6 +3,7 @@
 #include "brastow/format/MastFile.h"
 #include "MastInputControls.h"
 
+#include "platform/files/HeldFile.h"
 #include "platform/files/SafeSave.h"
 #include "platform/ui/Services.h"
 
@@ -52,7 +53,7 @@ public:
     // A plan file open in the design file's place: Save, and the save Exit
     // asks for, write it through `save`, until a design file is opened or
     // saved as, which ends it and runs `ended`.
-    void holdPlanFile(std::function<bool()> save, std::function<void()> ended);
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended) { plan_.hold(std::move(save), std::move(ended)); }
     // Sets the controls from a design record that the headless import took
     // whole, in file order, each through its handler; false at the first
     // value a control refuses, with the controls before it set.
@@ -89,10 +90,8 @@ private:
     // The MastFileRecord last read; only LoadInput uses it.
     MastFileRecord mastFileRecord_;
     std::int16_t cancelExit_ = 0;
-    std::function<bool()> savePlan_;
-    std::function<void()> planEnded_;
+    platform::HeldFile plan_;
 
-    void endPlanFile();
     // The first line of the record its control refuses, or -1.
     int applyUntilRefused(const MastFileRecord& record);
 };

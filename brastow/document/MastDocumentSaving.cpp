@@ -9,7 +9,7 @@ namespace brastow {
 
 void MastDocument::mnuSave_Click()
 {
-    if (fileIsOpen_ != 0 || savePlan_) {
+    if (fileIsOpen_ != 0 || plan_.isHeld()) {
         SaveFile();
         return;
     }
@@ -21,8 +21,8 @@ bool MastDocument::SaveFile()
 {
     // The earlier file is replaced only once the new content is completely
     // written, so a failed save never leaves it emptied.
-    if (savePlan_)
-        return savePlan_();
+    if (plan_.isHeld())
+        return plan_.save();
     QString reason;
     if (platform::saveFileSafely(documentPath_, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_))
         return true;
@@ -35,7 +35,7 @@ MastDocument::SaveAsResult MastDocument::SaveAsFile()
     choice_ = services_.showSave(window_, mastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
     if (!choice_.accepted)
         return SaveAsResult::Cancelled;
-    endPlanFile();
+    plan_.end();
     window_->setWindowTitle(choice_.fileTitle);
     documentPath_ = choice_.fileName;
     return SaveFile() ? SaveAsResult::Saved : SaveAsResult::Failed;

@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QWidget>
 
-#include <utility>
-
 namespace korvane {
 namespace {
 
@@ -79,7 +77,7 @@ bool SectionDocument::ReadFile(const QString& path)
                              platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
-    endPlanFile();
+    plan_.end();
     sectionFileRecord_ = read.record;
     fileIsOpen_ = 1;
     documentPath_ = path;
@@ -104,7 +102,7 @@ void SectionDocument::WrongFileType()
 
 void SectionDocument::mnuSave_Click()
 {
-    if (fileIsOpen_ != 0 || savePlan_)
+    if (fileIsOpen_ != 0 || plan_.isHeld())
         SaveFile();
     else
         services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."), platform::MessageStyle::OkExclamation,
@@ -118,8 +116,8 @@ void SectionDocument::mnuSaveAs_Click() { SaveAsFile(); }
 // The user is told of the failure, since the design is not saved.
 bool SectionDocument::SaveFile()
 {
-    if (savePlan_)
-        return savePlan_();
+    if (plan_.isHeld())
+        return plan_.save();
     QString reason;
     if (platform::saveFileSafely(documentPath_, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_))
         return true;
@@ -132,7 +130,7 @@ SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
     const platform::FileChoice choice = services_.showSave(window_, saveDialogOptions());
     if (!choice.accepted)
         return SaveAsOutcome::Cancelled;
-    endPlanFile();
+    plan_.end();
     window_->setWindowTitle(choice.fileTitle);
     documentPath_ = choice.fileName;
     return SaveFile() ? SaveAsOutcome::Saved : SaveAsOutcome::Failed;
@@ -154,24 +152,11 @@ bool SectionDocument::EndProgram()
                                         platform::MessageStyle::YesNoQuestion, QStringLiteral("Save File Prompt"));
     if (answer != platform::MessageResult::Yes)
         return true;
-    if (fileIsOpen_ == 1 || savePlan_)
+    if (fileIsOpen_ == 1 || plan_.isHeld())
         return SaveFile();
     return SaveAsFile() != SaveAsOutcome::Failed;
 }
 
-void SectionDocument::holdPlanFile(std::function<bool()> save, std::function<void()> ended)
-{
-    savePlan_ = std::move(save);
-    planEnded_ = std::move(ended);
-}
 
-void SectionDocument::endPlanFile()
-{
-    if (!savePlan_)
-        return;
-    savePlan_ = {};
-    if (const std::function<void()> ended = std::exchange(planEnded_, {}))
-        ended();
-}
 
 } // namespace korvane

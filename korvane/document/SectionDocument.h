@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/HeldFile.h"
 #include "platform/files/SafeSave.h"
 #include "korvane/format/SectionFile.h"
 #include "SectionInputs.h"
@@ -51,7 +52,7 @@ public:
     // A plan file open in the design file's place: Save, and the save Exit
     // asks for, write it through `save`, until a design file is opened or
     // saved as, which ends it and runs `ended`.
-    void holdPlanFile(std::function<bool()> save, std::function<void()> ended);
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended) { plan_.hold(std::move(save), std::move(ended)); }
 
 private:
     enum class SaveAsOutcome { Saved, Cancelled, Failed };
@@ -73,10 +74,8 @@ private:
     std::int16_t fileIsOpen_ = 0;
     QString documentPath_;
     SectionFileRecord sectionFileRecord_;
-    std::function<bool()> savePlan_;
-    std::function<void()> planEnded_;
+    platform::HeldFile plan_;
 
-    void endPlanFile();
 };
 
 } // namespace korvane

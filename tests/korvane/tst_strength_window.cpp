@@ -95,7 +95,8 @@ void StrengthWindowTest::planMenuItemBelowTheTemplate()
 {
     WindowFixture f;
     const QList<QAction*> items = f.window.planMenu()->actions();
-    QCOMPARE(items.size(), 4);
+    // The plan windows, then below a separator the plan file's two items.
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[1]->objectName(), QStringLiteral("mnuSectionTemplate"));
     QCOMPARE(items[2]->objectName(), QStringLiteral("mnuStrengthCheck"));
     QCOMPARE(items[2]->text(), QStringLiteral("Strength &Check..."));
