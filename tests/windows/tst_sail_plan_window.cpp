@@ -187,7 +187,9 @@ void SailPlanWindowTest::planMenuOpensOneWindow()
     QFETCH(bool, korvane);
     Program p(korvane);
     auto* planMenu = testsupport::control<QMenu>(p.main.get(), "mnuPlan");
-    QAction* item = planMenu->actions().constLast();
+    // The last plan window, before the separator over the plan file's items.
+    const QList<QAction*> items = planMenu->actions();
+    QAction* item = items.at(items.size() - 4);
     QCOMPARE(item->objectName(), QStringLiteral("mnuSailPlan"));
     QCOMPARE(item->text(), QStringLiteral("Sail &Plan..."));
     SailPlan s(p);
