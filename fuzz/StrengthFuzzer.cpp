@@ -5,8 +5,9 @@
 // them.
 //
 // Input: byte 0 bit 0 korvane (else brastow), bit 1 metric, bit 2 stepped on
-// the keel, bit 3 korvane's constant wall fraction, bits 4-5 korvane's
-// wood; then text lines. The first line is the nine inputs as typed into the
+// the keel, bit 3 korvane's constant wall fraction (and the mean strength),
+// bits 4-5 korvane's wood (bit 4 also the uniform luff load, bit 5 the
+// stayed mast type); then text lines. The first line is the nine inputs as typed into the
 // spin boxes, in the window's order and units; each is taken as the spin box
 // takes it, within its range at its decimals. For brastow the second line is
 // the ten settings of a mast file; for korvane every further line is a taper
@@ -172,7 +173,8 @@ bool finite(const std::optional<double>& value) { return !value || std::isfinite
 void expectFinite(const mastplan::StrengthResult& r)
 {
     for (const auto* value : {&r.rm30, &r.rmMax, &r.partnersDiameter, &r.stress30, &r.stressMax, &r.sf30, &r.sfMax,
-                              &r.deflectionCE, &r.deflectionHead, &r.compression})
+                              &r.deflectionCE, &r.deflectionHead, &r.compression,
+                              &r.compressionWithStays})
         FUZZ_EXPECT(Target, finite(*value), QString::number(value->value_or(0)));
     for (const mastplan::BendingStation& s : r.bending)
         FUZZ_EXPECT(Target, fuzzing::allFinite({s.height, s.diameter, s.wall, s.secondMoment}) && finite(s.moment30)
@@ -249,9 +251,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(Target, std::isfinite(length) && length >= 0, QString::number(length));
     mastplan::StrengthInputs inputs = typedInputs(lines.value(0), units, length);
     inputs.stepping = bits & 4 ? mastplan::Stepping::OnKeel : mastplan::Stepping::OnDeck;
+    inputs.basis = bits & 8 ? mastplan::StrengthBasis::Mean : mastplan::StrengthBasis::FifthPercentile;
+    inputs.luff = bits & 16 ? mastplan::LuffShape::Uniform : mastplan::LuffShape::Triangular;
+    inputs.mastType = bits & 32 ? mastplan::MastType::Stayed : mastplan::MastType::Unstayed;
 
     const mastplan::StrengthResult result = mastplan::checkStrength(set, inputs);
     expectFinite(result);
-    expectTexts(mastplan::strengthTexts(set, result, units), mastplan::inputFields(inputs, units, length));
+    expectTexts(mastplan::strengthTexts(set, result, units), mastplan::inputFields(inputs, units, length, bits & 1));
     return 0;
 }

@@ -22,6 +22,8 @@ public:
     mastplan::MastSet masts() override;
     mastplan::TextUnits units() const override;
     platform::report::Report::Fields designFields() const override;
+    // The stave-built mast is built unstayed or stayed: the user says which.
+    bool mastTypeChosen() const override { return true; }
 
 private:
     void sectionsChanged();

@@ -2,6 +2,8 @@
 
 #include "BeamSolvers.h"
 
+#include "platform/numbers/NumberText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,13 +37,33 @@ std::optional<double> ratio(const std::optional<double>& a, const std::optional<
 // Values in the window's order, each once.
 class WarningList {
 public:
-    void add(const QString& text)
+    void add(const StrengthWarning& warning)
     {
-        if (!lines.contains(text))
-            lines << text;
+        if (std::none_of(lines.begin(), lines.end(), [&](const StrengthWarning& w) { return w.text == warning.text; }))
+            lines.push_back(warning);
     }
-    QStringList lines;
+    void add(const QString& text) { add(StrengthWarning{text}); }
+    std::vector<StrengthWarning> lines;
 };
+
+// A value as the window shows it, rounded to its decimals.
+double shownAs(double x, int decimals) { return platform::fixedText(x, decimals).toDouble(); }
+// The decimals of the safety factors and of the weight share.
+constexpr int FactorDecimals = 2;
+constexpr int ShareDecimals = 1;
+// A masthead deflection above this share of the length above the partners
+// is flagged.
+constexpr double DeflectionShare = 0.10;
+
+// A mast that may be either is checked as the mast type says.
+bool checkedUnstayed(const CheckedMast& mast, const StrengthInputs& inputs)
+{
+    return mast.unstayed && (!mast.stayed || inputs.mastType == MastType::Unstayed);
+}
+bool checkedStayed(const CheckedMast& mast, const StrengthInputs& inputs)
+{
+    return mast.stayed && (!mast.unstayed || inputs.mastType == MastType::Stayed);
+}
 
 struct Heights {
     double partners, tack, head, spreaders, hounds;
@@ -121,6 +143,10 @@ void checkUnstayed(const MastSet& set, const CheckedMast& mast, const StrengthIn
     const double L = profile.length();
     const Heights h = heightsFor(inputs, L);
     bool usable = true;
+    if (h.partners > L)
+        inputWarnings.add(QStringLiteral("The partners are above the masthead."));
+    if (h.tack > L)
+        inputWarnings.add(QStringLiteral("The tack is above the masthead."));
     if (h.head > L) {
         inputWarnings.add(QStringLiteral("The head is above the masthead."));
         usable = false;
@@ -200,6 +226,8 @@ std::vector<std::pair<double, double>> panelsOf(const StrengthInputs& inputs, do
     const Heights h = heightsFor(inputs, L);
     const bool onKeel = inputs.stepping == Stepping::OnKeel;
     const double bottom = onKeel ? h.partners : 0;
+    if (onKeel && h.partners > L)
+        inputWarnings.add(QStringLiteral("The partners are above the masthead."));
     if (h.hounds > L) {
         inputWarnings.add(QStringLiteral("The hounds are above the masthead."));
         return {};
@@ -209,11 +237,20 @@ std::vector<std::pair<double, double>> panelsOf(const StrengthInputs& inputs, do
                                  : QStringLiteral("The hounds must lie above the foot."));
         return {};
     }
-    if (h.spreaders > 0 && !(h.spreaders < h.hounds))
-        inputWarnings.add(QStringLiteral("The hounds must lie above the spreaders."));
-    if (h.spreaders > bottom && h.spreaders < h.hounds)
-        return {{bottom, h.spreaders}, {h.spreaders, h.hounds}};
-    return {{bottom, h.hounds}};
+    // Spreaders ("none" is 0) that do not split the mast between its foot
+    // (or partners) and the hounds cannot be used.
+    if (h.spreaders == 0)
+        return {{bottom, h.hounds}};
+    if (h.spreaders > L) {
+        inputWarnings.add(QStringLiteral("The spreaders are above the masthead."));
+        return {};
+    }
+    if (!(h.spreaders > bottom && h.spreaders < h.hounds)) {
+        inputWarnings.add(onKeel ? QStringLiteral("The spreaders must lie between the partners and the hounds.")
+                                 : QStringLiteral("The spreaders must lie between the foot and the hounds."));
+        return {};
+    }
+    return {{bottom, h.spreaders}, {h.spreaders, h.hounds}};
 }
 
 void checkStayed(const MastSet& set, std::size_t index, const StrengthInputs& inputs, bool loaded,
@@ -280,51 +317,82 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
     if (available && !set.wood)
         inputWarnings.add(QStringLiteral("Choose a wood for the mast."));
 
+    int unstayedIndex = -1;
     if (available) {
-        const auto unstayed = std::find_if(set.masts.begin(), set.masts.end(),
-                                           [](const CheckedMast& m) { return m.unstayed; });
-        if (unstayed != set.masts.end())
-            checkUnstayed(set, *unstayed, inputs, boat, result, inputWarnings);
+        for (std::size_t i = 0; i < set.masts.size() && unstayedIndex < 0; ++i)
+            if (checkedUnstayed(set.masts[i], inputs))
+                unstayedIndex = int(i);
+        if (unstayedIndex >= 0)
+            checkUnstayed(set, set.masts[std::size_t(unstayedIndex)], inputs, boat, result, inputWarnings);
 
-        const bool anyStayed =
-            std::any_of(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.stayed; });
-        if (anyStayed && boat.set && inputs.chainplate > 0 && std::isfinite(inputs.chainplate)) {
+        const bool anyStayed = std::any_of(set.masts.begin(), set.masts.end(),
+                                           [&](const CheckedMast& m) { return checkedStayed(m, inputs); });
+        const bool chainplateSet = inputs.chainplate > 0 && std::isfinite(inputs.chainplate);
+        if (anyStayed && boat.set && chainplateSet) {
             result.compression = finite(CompressionFactor * boat.rm30 / inputs.chainplate);
             if (result.compression)
                 result.compressionWithStays = finite(StaysFactor * *result.compression);
         }
         for (std::size_t i = 0; i < set.masts.size(); ++i) {
-            if (set.masts[i].stayed)
+            if (checkedStayed(set.masts[i], inputs))
                 checkStayed(set, i, inputs, result.compression.has_value(), result, inputWarnings);
             if (boat.set && set.masts[i].weight)
                 result.masts[i].weightShare = finite(100 * *set.masts[i].weight / inputs.displacement);
         }
+        if (anyStayed && boat.set && !chainplateSet)
+            inputWarnings.add(QStringLiteral("Enter the chainplate offset to check the stayed masts."));
     }
+    result.unstayedMast = unstayedIndex;
 
-    if (result.sf30 && *result.sf30 < TargetSF30)
-        warnings.add(QStringLiteral("Safety factor at 30° of heel is below 2.5."));
-    if (result.sfMax && *result.sfMax < TargetSFMax)
-        warnings.add(QStringLiteral("Safety factor at the largest righting moment is below 1.8."));
+    // Each figure is compared as the window shows it, so that a warning never
+    // contradicts the figure beside it.
+    const auto below = [](const std::optional<double>& factor, double target) {
+        return factor && shownAs(*factor, FactorDecimals) < target;
+    };
+    if (unstayedIndex >= 0) {
+        const CheckedMast& mast = set.masts[std::size_t(unstayedIndex)];
+        const QString name = mast.warningName;
+        // A solid round's strength grows as the cube of its diameter.
+        const auto reaching = [&](const std::optional<double>& factor, double target) -> std::optional<double> {
+            if (mast.profile.bore.kind != Bore::Kind::None || !result.partnersDiameter || !factor || !(*factor > 0))
+                return std::nullopt;
+            return finite(*result.partnersDiameter * std::cbrt(target / *factor));
+        };
+        if (below(result.sf30, TargetSF30))
+            warnings.add({QStringLiteral("The %1's safety factor at 30° of heel is below 2.5.").arg(name),
+                          reaching(result.sf30, TargetSF30), TargetSF30});
+        if (below(result.sfMax, TargetSFMax))
+            warnings.add({QStringLiteral("The %1's safety factor at the largest righting moment is below 1.8.").arg(name),
+                          reaching(result.sfMax, TargetSFMax), TargetSFMax});
+        const double above = mast.profile.length() - inputs.partners;
+        if (result.deflectionHead && above > 0 && *result.deflectionHead > DeflectionShare * above)
+            warnings.add({QStringLiteral("The %1's masthead deflection is more than 10 % of its length above the "
+                                         "partners.")
+                              .arg(name)});
+    }
     if (boat.set && estimated)
-        warnings.add(QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°."));
+        warnings.add({QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.")});
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const bool weak = std::any_of(result.panels.begin(), result.panels.end(), [&](const PanelCheck& p) {
-            return p.mast == int(i) && p.safetyFactor && *p.safetyFactor < TargetPanelSF;
+            return p.mast == int(i) && below(p.safetyFactor, TargetPanelSF);
         });
         if (weak)
-            warnings.add(QStringLiteral("The %1's weakest panel has a safety factor below 2.0.")
-                             .arg(set.masts[i].warningName));
+            warnings.add({QStringLiteral("The %1's weakest panel has a safety factor below 2.0.")
+                              .arg(set.masts[i].warningName)});
+        if (below(result.masts[i].crushingFactor, TargetCrushingSF))
+            warnings.add({QStringLiteral("The %1's safety factor in crushing at the foot is below 2.0.")
+                              .arg(set.masts[i].warningName)});
     }
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const std::optional<double>& share = result.masts[i].weightShare;
-        if (share && *share > GuidelineWeightSharePercent)
-            warnings.add(QStringLiteral("The %1 weighs more than 3 % of the displacement.")
-                             .arg(set.masts[i].warningName));
+        if (share && shownAs(*share, ShareDecimals) > GuidelineWeightSharePercent)
+            warnings.add({QStringLiteral("The %1 weighs more than 3 % of the displacement.")
+                              .arg(set.masts[i].warningName)});
     }
-    for (const QString& line : inputWarnings.lines)
+    for (const StrengthWarning& line : inputWarnings.lines)
         warnings.add(line);
     if (available && !boat.set)
-        warnings.add(QStringLiteral("Enter the boat's displacement and its righting arm at 30° of heel."));
+        warnings.add({QStringLiteral("Enter the boat's displacement and its righting arm at 30° of heel.")});
     result.warnings = warnings.lines;
     return result;
 }

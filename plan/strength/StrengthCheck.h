@@ -20,8 +20,10 @@ struct CheckedMast {
     MastProfile profile;
     // Where the masthead taper starts, a station of brastow's bending table.
     std::optional<double> mastheadTaperStart;
-    bool unstayed = false; // checked in bending as a cantilever from the partners
-    bool stayed = false;   // checked as a column between its staying points
+    // Checked in bending as a cantilever from the partners, as a column
+    // between its staying points, or (both) as the inputs' mast type says.
+    bool unstayed = false;
+    bool stayed = false;
     std::optional<double> weight; // pounds
     // The result labels of its crushing safety factor (stayed masts) and of
     // its weight share.
@@ -72,6 +74,14 @@ struct MastResult {
     std::optional<double> weightShare;    // percent of the displacement
 };
 
+// A line of the warnings; a bending warning of a solid mast also gives the
+// diameter at the partners (inches) that reaches its target.
+struct StrengthWarning {
+    QString text;
+    std::optional<double> reachingDiameter;
+    double target = 0;
+};
+
 // Everything the window shows, as numbers; nullopt is "–". Moments in
 // inch-pounds, forces in pounds-force, stresses in psi, lengths in inches.
 struct StrengthResult {
@@ -85,7 +95,8 @@ struct StrengthResult {
     std::vector<BendingStation> bending;
     std::vector<PanelCheck> panels; // per stayed mast in set order, from the bottom up
     std::vector<MastResult> masts;  // per mast of the set
-    QStringList warnings;
+    std::vector<StrengthWarning> warnings;
+    int unstayedMast = -1; // the mast checked in bending, -1 for none
     StrengthBasis basis = StrengthBasis::FifthPercentile; // of the wood's values used
 };
 
@@ -93,6 +104,7 @@ struct StrengthResult {
 inline constexpr double TargetSF30 = 2.5;
 inline constexpr double TargetSFMax = 1.8;
 inline constexpr double TargetPanelSF = 2.0;
+inline constexpr double TargetCrushingSF = 2.0;
 inline constexpr double GuidelineWeightSharePercent = 3.0;
 // The forestay and backstay add about 85 % to the shrouds' compression
 // (Brion Toss, The Complete Rigger's Apprentice, p. 167).

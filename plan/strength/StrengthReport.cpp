@@ -32,7 +32,7 @@ platform::report::Report strengthReport(const platform::report::Report::Fields& 
     report.addHeading(QStringLiteral("Design"));
     report.addFields(design);
     report.addHeading(QStringLiteral("Boat and rig"));
-    report.addFields(inputFields(inputs, units, mastLength));
+    report.addFields(inputFields(inputs, units, mastLength, texts.mastTypeChosen));
     report.addHeading(QStringLiteral("Wood"));
     report.addFields(texts.woodFields);
     report.addHeading(QStringLiteral("Results"));
@@ -50,7 +50,7 @@ platform::report::Report strengthReport(const platform::report::Report::Fields& 
     report.addHeading(QStringLiteral("Warnings"));
     platform::report::Report::Fields warnings;
     for (const QString& warning : texts.warnings)
-        warnings.append({QString(), warning});
+        warnings.append(noteLines(warning));
     if (warnings.isEmpty())
         warnings.append({QString(), QStringLiteral("None.")});
     report.addFields(warnings);

@@ -2,6 +2,7 @@
 
 #include "platform/numbers/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mastplan {
@@ -81,12 +82,13 @@ private:
 
 QString withUnit(const QString& caption, const QString& unit) { return QStringLiteral("%1 (%2)").arg(caption, unit); }
 
-QString lowerFirst(QString text)
+QString upperFirst(QString text)
 {
     if (!text.isEmpty())
-        text[0] = text[0].toLower();
+        text[0] = text[0].toUpper();
     return text;
 }
+QString upperFirst(const char* text) { return upperFirst(QString::fromUtf8(text)); }
 
 } // namespace
 
@@ -100,7 +102,8 @@ QString safetyFactorText(const std::optional<double>& factor)
     return text;
 }
 
-QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength)
+QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength,
+                                               bool mastType)
 {
     QList<std::pair<QString, QString>> fields;
     for (StrengthInput input : AllStrengthInputs) {
@@ -110,8 +113,15 @@ QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, Tex
             ? spec.specialValueText
             : platform::fixedText(shown, spec.decimals);
         fields.append({spec.caption, text});
-        if (input == StrengthInput::Head)
-            fields.append({QStringLiteral("Stepping"), steppingItems().value(inputs.stepping == Stepping::OnKeel ? 1 : 0)});
+        if (input != StrengthInput::Head)
+            continue;
+        for (StrengthChoice choice : AllStrengthChoices) {
+            if (choice == StrengthChoice::MastType && !mastType)
+                continue;
+            const ChoiceSpec spec = choiceSpec(choice);
+            const QString caption = choice == StrengthChoice::Stepping ? QStringLiteral("Stepping") : spec.caption;
+            fields.append({caption, spec.items.value(choiceIndex(inputs, choice))});
+        }
     }
     return fields;
 }
@@ -155,47 +165,47 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
 {
     const Units u(textUnits);
     StrengthTexts texts;
+    texts.mastTypeChosen = std::any_of(set.masts.begin(), set.masts.end(),
+                                       [](const CheckedMast& m) { return m.unstayed && m.stayed; });
     const auto add = [&texts](const char* name, const QString& caption, const QString& text) {
         texts.results.append({QString::fromLatin1(name), caption, text});
     };
     add("lblRM30", withUnit(QStringLiteral("Righting moment at 30°"), u.momentUnit()), u.moment(r.rm30));
     add("lblRMMax", withUnit(QStringLiteral("Largest righting moment"), u.momentUnit()), u.moment(r.rmMax));
-    add("lblPartnersDiameter", withUnit(QStringLiteral("Diameter at the partners"), u.smallUnit()),
+    // The bending results are the unstayed mast's, and say so.
+    const auto unstayed = std::find_if(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.unstayed; });
+    const QString bent = unstayed == set.masts.end() ? QString() : upperFirst(unstayed->warningName) + QStringLiteral(": ");
+    const auto bending = [&](const char* caption) { return bent + (bent.isEmpty() ? upperFirst(caption) : QString::fromUtf8(caption)); };
+    add("lblPartnersDiameter", withUnit(bending("diameter at the partners"), u.smallUnit()),
         u.diameter(r.partnersDiameter));
-    add("lblStress30", withUnit(QStringLiteral("Stress at 30°"), u.stressUnit()), u.stress(r.stress30));
-    add("lblStressMax", withUnit(QStringLiteral("Stress at the largest moment"), u.stressUnit()),
-        u.stress(r.stressMax));
-    add("lblSF30", QStringLiteral("Safety factor at 30°"), safetyFactorText(r.sf30));
-    add("lblSFMax", QStringLiteral("Safety factor at the largest moment"), safetyFactorText(r.sfMax));
-    add("lblDeflectionCE", withUnit(QStringLiteral("Deflection at the centre of effort"), u.smallUnit()),
+    add("lblStress30", withUnit(bending("stress at 30°"), u.stressUnit()), u.stress(r.stress30));
+    add("lblStressMax", withUnit(bending("stress at the largest moment"), u.stressUnit()), u.stress(r.stressMax));
+    add("lblSF30", bending("safety factor at 30°"), safetyFactorText(r.sf30));
+    add("lblSFMax", bending("safety factor at the largest moment"), safetyFactorText(r.sfMax));
+    add("lblDeflectionCE", withUnit(bending("deflection at the centre of effort"), u.smallUnit()),
         u.deflection(r.deflectionCE));
-    add("lblDeflectionHead", withUnit(QStringLiteral("Deflection at the masthead"), u.smallUnit()),
+    add("lblDeflectionHead", withUnit(bending("deflection at the masthead"), u.smallUnit()),
         u.deflection(r.deflectionHead));
     add("lblCompression", withUnit(QStringLiteral("Shroud compression (1.5 × RM30 / chainplate offset)"), u.forceUnit()),
         u.force(r.compression));
     add("lblCompressionWithStays", withUnit(QStringLiteral("Mast compression with the stays (× 1.85)"), u.forceUnit()),
         u.force(r.compressionWithStays));
 
-    int stayedCount = 0;
-    for (const CheckedMast& mast : set.masts)
-        stayedCount += mast.stayed ? 1 : 0;
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const CheckedMast& mast = set.masts[i];
         if (!mast.stayed || mast.crushingObject.isEmpty())
             continue;
-        const QString caption = stayedCount > 1
-            ? QStringLiteral("Crushing at the foot, %1: safety factor").arg(lowerFirst(mast.name))
-            : QStringLiteral("Crushing at the foot: safety factor");
-        texts.results.append({mast.crushingObject, caption, safetyFactorText(r.masts[i].crushingFactor)});
+        texts.results.append({mast.crushingObject,
+                              QStringLiteral("%1: crushing at the foot, safety factor").arg(upperFirst(mast.warningName)),
+                              safetyFactorText(r.masts[i].crushingFactor)});
     }
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const CheckedMast& mast = set.masts[i];
         if (mast.weightShareObject.isEmpty())
             continue;
-        const QString caption = set.masts.size() > 1
-            ? QStringLiteral("Weight of the %1 (% of the displacement)").arg(mast.warningName)
-            : QStringLiteral("Weight (% of the displacement)");
-        texts.results.append({mast.weightShareObject, caption, number(r.masts[i].weightShare, u"0.0")});
+        texts.results.append({mast.weightShareObject,
+                              QStringLiteral("Weight of the %1 (% of the displacement)").arg(mast.warningName),
+                              number(r.masts[i].weightShare, u"0.0")});
     }
 
     texts.woodValues = woodValuesText(set.wood, r.basis, textUnits.metric);
@@ -224,7 +234,14 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
         texts.bucklingRows.append(
             {name, u.height(p.from), u.height(p.to), u.force(p.criticalLoad), safetyFactorText(p.safetyFactor)});
     }
-    texts.warnings = r.warnings;
+    for (const StrengthWarning& warning : r.warnings) {
+        QString line = warning.text;
+        if (warning.reachingDiameter)
+            line += QStringLiteral(" A diameter of %1 %2 at the partners reaches %3.")
+                        .arg(u.diameter(warning.reachingDiameter), u.smallUnit(),
+                             platform::formatNumber(warning.target, u"0.0"));
+        texts.warnings << line;
+    }
     return texts;
 }
 

@@ -29,6 +29,7 @@ struct StrengthTexts {
     QStringList bucklingHeader; // tblBuckling
     QList<QStringList> bucklingRows;
     QStringList warnings; // lstStrengthWarnings
+    bool mastTypeChosen = false; // the mast may be either, and cboMastType says which
 };
 
 // With `bendingRows` false the bending table's rows are left out, for a
@@ -38,7 +39,9 @@ QStringList bendingRowTexts(const BendingStation& station, TextUnits units);
 
 // The boat's and the rig's inputs as label and value pairs, as the spin
 // boxes show them (their special texts at 0), and the stepping.
-QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength);
+// The lists follow the head, the mast type only with `mastType`.
+QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength,
+                                               bool mastType);
 
 // The text of one result in the window's rules: "–" for a missing value.
 inline constexpr auto NoValueText = u"\u2013";

@@ -158,6 +158,9 @@ void StrengthWindowTest::startsWithDefaultsAndNothingSet()
     QCOMPARE(view.label("lblFixedLine"),
              QStringLiteral("A check against published rules of thumb for clear, straight-grained wood. "
                             "Have a mast for a real boat reviewed by a designer."));
+    QCOMPARE(view.label("lblForeAndAft"),
+             QStringLiteral("Fore-and-aft support is not checked: a stayed mast needs double lowers, a babystay, an "
+                            "inner forestay or running backstays to hold it fore and aft."));
 
     // The GZ alone is not enough.
     view.type("spnDisplacement", QStringLiteral("1543"));
@@ -181,8 +184,14 @@ void StrengthWindowTest::workedExamples_data()
     QTest::addColumn<QList<QStringList>>("buckling");
     QTest::addColumn<QStringList>("warnings");
 
-    const QString below25 = QStringLiteral("Safety factor at 30° of heel is below 2.5.");
-    const QString below18 = QStringLiteral("Safety factor at the largest righting moment is below 1.8.");
+    // The bending warnings name the mast and the diameter that reaches the target.
+    const QString below25 = QStringLiteral("The solid unstayed mast's safety factor at 30° of heel is below 2.5. "
+                                           "A diameter of 3.616 in at the partners reaches 2.5.");
+    const auto below18 = [](const char* diameter) {
+        return QStringLiteral("The solid unstayed mast's safety factor at the largest righting moment is below 1.8. "
+                              "A diameter of %1 at the partners reaches 1.8.")
+            .arg(QString::fromUtf8(diameter));
+    };
     const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
                                  "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
     const QString estimated = QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
@@ -194,17 +203,35 @@ void StrengthWindowTest::workedExamples_data()
         << Example1 << Example1Inputs << Typed{}
         << QStringList{"1157", "2057", "3.500", "3298", "5864", "2.27", "1.28", "3.27", "11.42",
                        "868",  "1606", "11.13", "7.71", "2.1", "1.0", "0.7"}
-        << example1Panels << QStringList{below25, below18} + weakPanels;
+        << example1Panels << QStringList{below25, below18("3.926 in")} + weakPanels;
     QTest::newRow("first example, mean strength")
         << Example1 << Example1Inputs << Typed{{"cboStrengthBasis", "1"}}
         << QStringList{"1157", "2057", "3.500", "3298", "5864", "3.08", "1.73", "3.27", "11.42",
                        "868",  "1606", "15.81", "10.95", "2.1", "1.0", "0.7"}
-        << example1Panels << QStringList{below18} + weakPanels;
+        << example1Panels << QStringList{below18("3.546 in")} + weakPanels;
     QTest::newRow("first example, uniform luff load")
         << Example1 << Example1Inputs << Typed{{"cboLuffLoad", "1"}}
         << QStringList{"1157", "2057", "3.500", "3298", "5864", "2.27", "1.28", "5.83", "13.94",
                        "868",  "1606", "11.13", "7.71", "2.1", "1.0", "0.7"}
-        << example1Panels << QStringList{below25, below18} + weakPanels;
+        << example1Panels << QStringList{below25, below18("3.926 in")} + weakPanels;
+
+    // A warning agrees with the figure shown: 2.50 is not below 2.5, a share
+    // shown as 3.0 is not above 3 %.
+    Typed atTarget = Example1Inputs;
+    atTarget[0].second = QStringLiteral("1901");
+    QTest::newRow("first example at 1901 lb, mean strength")
+        << Example1 << atTarget << Typed{{"cboStrengthBasis", "1"}}
+        << QStringList{"1426", "2535", "", "", "", "2.50", "1.41"} << QList<QStringList>{}
+        << QStringList{below18("3.801 in")} + weakPanels;
+    Typed lightShare = Example1Inputs;
+    lightShare[0].second = QStringLiteral("1095");
+    lightShare[1].second = QStringLiteral("4.0");
+    lightShare[2].second = QStringLiteral("5.0");
+    lightShare[6].second = QStringLiteral("40.0");
+    QTest::newRow("a weight share shown as 3.0")
+        << Example1 << lightShare << Typed{}
+        << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "", "3.0"} << QList<QStringList>{}
+        << QStringList{};
 
     MastSettings metric = Example1;
     metric[LineUnits] = 1;
@@ -219,7 +246,7 @@ void StrengthWindowTest::workedExamples_data()
                               {"Solid stayed", "305.0", "609.6", "5127", "1.52"},
                               {"Hollow stayed", "0.0", "305.0", "7909", "2.34"},
                               {"Hollow stayed", "305.0", "609.6", "5221", "1.54"}}
-        << QStringList{below18} + weakPanels;
+        << QStringList{below18("89.6 mm")} + weakPanels;
 
     const QString unstayedHeavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
     QTest::newRow("third example on deck")
@@ -324,9 +351,11 @@ void StrengthWindowTest::inputsThatCannotBeUsed_data()
     QTest::newRow("head at the tack") << Typed{{"spnHead", "54.0"}} << QStringLiteral("The head must lie above the tack.")
                                       << BendingLabels.mid(3);
     QTest::newRow("hounds at the spreaders") << Typed{{"spnHounds", "120.0"}}
-                                             << QStringLiteral("The hounds must lie above the spreaders.")
+                                             << QStringLiteral("The spreaders must lie between the foot and the hounds.")
                                              << QStringList{};
-    QTest::newRow("chainplate not set") << Typed{{"spnChainplate", "0"}} << QString() << StayedLabels;
+    QTest::newRow("chainplate not set") << Typed{{"spnChainplate", "0"}}
+                                        << QStringLiteral("Enter the chainplate offset to check the stayed masts.")
+                                        << StayedLabels;
     QTest::newRow("hounds at the foot") << Typed{{"spnSpreaders", "0"}, {"spnHounds", "0"}}
                                         << QStringLiteral("The hounds must lie above the foot.") << QStringList{};
 }
@@ -345,6 +374,9 @@ void StrengthWindowTest::inputsThatCannotBeUsed()
     typeAll(view, typed);
     if (!warning.isEmpty())
         QVERIFY2(view.warnings().contains(warning), qPrintable(view.warnings().join(QLatin1Char('|'))));
+    // Spreaders that cannot be used give no panel.
+    if (warning.contains(QLatin1String("spreaders")))
+        QVERIFY(view.rows("tblBuckling").isEmpty());
     for (const QString& name : unset)
         QCOMPARE(view.labels({name}), labelLine({name}, {QStringLiteral("–")}));
     QStringList everything;
@@ -489,9 +521,9 @@ QString plainText(const QByteArray& pdf)
 // wood and its source, the results, both tables, the warnings, the fixed line.
 const QStringList Example1Report{
     "Strength Check", "Mast length 240 in", "Wood Sitka Spruce", "Displacement (lb) 1543", "Stepping Stepped on deck",
-    "Spreaders (in) 120.0", "FPL-GTR-190", "Righting moment at 30° (ft·lbf) 1157", "Safety factor at 30° 2.27",
+    "Spreaders (in) 120.0", "FPL-GTR-190", "Righting moment at 30° (ft·lbf) 1157", "Solid unstayed mast: safety factor at 30° 2.27",
     "24.0 3.500 1157 3298 2.27 1.28", "240.0 2.100 0 0 – –", "Solid stayed 120.0 240.0 1152 1.33",
-    "Hollow stayed 0.0 120.0 1780 2.05", "Safety factor at the largest righting moment is below 1.8.",
+    "Hollow stayed 0.0 120.0 1780 2.05", "The solid unstayed mast's safety factor at the largest righting moment",
     "Have a mast for a real boat reviewed by a designer."};
 
 } // namespace

@@ -118,11 +118,28 @@ void StrengthWindowTest::workedExample()
 {
     StrengthFixture f;
     f.typeAll(ExampleInputs);
+    auto* type = f.view->control<QComboBox>("cboMastType");
+    QCOMPARE(type->currentIndex(), 0);
+    QCOMPARE(type->itemText(0), QStringLiteral("Unstayed"));
+    QCOMPARE(type->itemText(1), QStringLiteral("Stayed"));
+    // Unstayed: the bending results, and nothing of the stayed mast.
     QCOMPARE(f.labels(ResultLabels), line(ResultLabels, {"250", "450", "2.371", "2562", "4611", "2.92", "1.62", "2.52",
-                                                         "10.13", "225", "416", "28.33", "1.5"}));
-    QCOMPARE(f.view->warnings(), QStringList{"Safety factor at the largest righting moment is below 1.8."});
+                                                         "10.13", "–", "–", "–", "1.5"}));
+    QCOMPARE(f.view->warnings(),
+             QStringList{"The stave-built mast's safety factor at the largest righting moment is below 1.8."});
+    QVERIFY(f.view->rows("tblBuckling").isEmpty());
+
+    // Stayed: both compressions, crushing and the panel; no bending.
+    f.view->choose("cboMastType", 1);
+    QCOMPARE(f.labels(ResultLabels), line(ResultLabels, {"250", "450", "–", "–", "–", "–", "–", "–", "–", "225", "416",
+                                                         "28.33", "1.5"}));
+    QCOMPARE(f.view->rows("tblBuckling"), (QList<QStringList>{{"Stave-built", "0.0", "180.0", "655", "2.91"}}));
+    QVERIFY(f.view->rows("tblBending").isEmpty());
+    QCOMPARE(f.view->warnings(), QStringList());
+    f.view->choose("cboMastType", 0);
+
     f.view->choose("cboStrengthBasis", 1);
-    QCOMPARE(f.labels({"lblSF30", "lblSFMax", "lblCrushing"}), line({"lblSF30", "lblSFMax", "lblCrushing"}, {"3.96", "2.20", "40.25"}));
+    QCOMPARE(f.labels({"lblSF30", "lblSFMax"}), line({"lblSF30", "lblSFMax"}, {"3.96", "2.20"}));
     QCOMPARE(f.view->header("tblBending"),
              (QStringList{"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)", "Moment at 30° (ft·lbf)",
                           "Stress at 30° (psi)", "SF at 30°", "SF at maximum"}));
@@ -131,7 +148,6 @@ void StrengthWindowTest::workedExample()
     QVERIFY(rows.contains(QStringList{"151.2", "2.276", "0.478", "1.197", "8", "92", "> 100", "61.27"}));
     QVERIFY(rows.contains(QStringList{"194.4", "1.707", "0.502", "0.407", "0", "4", "> 100", "> 100"}));
     QCOMPARE(rows.last(), (QStringList{"216.0", "1.423", "0.513", "0.200", "0", "0", "–", "–"}));
-    QCOMPARE(f.view->rows("tblBuckling"), (QList<QStringList>{{"Stave-built", "0.0", "180.0", "655", "2.91"}}));
     QCOMPARE(f.view->warnings(), QStringList());
 
     // Metric: heights in millimetres with no decimals.
@@ -202,6 +218,7 @@ void StrengthWindowTest::variantsOfTheExample()
         bending << row.mid(0, 4);
     for (const QStringList& row : rows)
         QVERIFY2(bending.contains(row), qPrintable(row.join(QLatin1Char(' '))));
+    f.view->choose("cboMastType", 1);
     QList<QStringList> shown = f.view->rows("tblBuckling");
     QCOMPARE(shown.size(), panels.size());
     for (qsizetype i = 0; i < panels.size(); ++i) {
@@ -260,8 +277,8 @@ void StrengthWindowTest::reportIsAPdfWithTheFigures()
     const QString text = testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     for (const char* expected :
          {"Strength Check", "Number of sections 8", "Wood Sitka Spruce", "Displacement (lb) 600", "Spreaders (in) none",
-          "FPL-GTR-190", "Safety factor at 30° 2.92", "24.0 2.371 0.474 1.388 250 2562 2.92 1.62",
-          "216.0 1.423 0.513 0.200 0 0 – –", "Stave-built 0.0 180.0 655 2.91",
+          "FPL-GTR-190", "Stave-built mast: safety factor at 30° 2.92", "24.0 2.371 0.474 1.388 250 2562 2.92 1.62",
+          "216.0 1.423 0.513 0.200 0 0 – –", "Mast Unstayed",
           "Have a mast for a real boat reviewed by a designer."})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
 }

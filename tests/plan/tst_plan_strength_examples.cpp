@@ -101,8 +101,13 @@ void PlanStrengthExamplesTest::brastowResults_data()
 
     const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
                                  "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
-    const QString below25 = QStringLiteral("Safety factor at 30° of heel is below 2.5.");
-    const QString below18 = QStringLiteral("Safety factor at the largest righting moment is below 1.8.");
+    const QString below25 = QStringLiteral("The solid unstayed mast's safety factor at 30° of heel is below 2.5. "
+                                           "A diameter of 3.616 in at the partners reaches 2.5.");
+    const auto below18 = [](const char* diameter) {
+        return QStringLiteral("The solid unstayed mast's safety factor at the largest righting moment is below 1.8. "
+                              "A diameter of %1 at the partners reaches 1.8.")
+            .arg(QString::fromUtf8(diameter));
+    };
     const QString heavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
     const StrengthInputs example1 = shownInputs(Example1, Imperial);
     QTest::newRow("small mast, 5 % exclusion strength")
@@ -111,28 +116,28 @@ void PlanStrengthExamplesTest::brastowResults_data()
            "lblSFMax=1.28 lblDeflectionCE=3.27 lblDeflectionHead=11.42 lblCompression=868 "
            "lblCompressionWithStays=1606 lblCrushingSolid=11.13 lblCrushingHollow=7.71 lblWeightShareUnstayed=2.1 "
            "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
-        << QStringList{below25, below18} + weakPanels;
+        << QStringList{below25, below18("3.926 in")} + weakPanels;
     QTest::newRow("small mast, mean strength")
         << small << atMeans(example1) << Imperial
         << "lblRM30=1157 lblRMMax=2057 lblPartnersDiameter=3.500 lblStress30=3298 lblStressMax=5864 lblSF30=3.08 "
            "lblSFMax=1.73 lblDeflectionCE=3.27 lblDeflectionHead=11.42 lblCompression=868 "
            "lblCompressionWithStays=1606 lblCrushingSolid=15.81 lblCrushingHollow=10.95 lblWeightShareUnstayed=2.1 "
            "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
-        << QStringList{below18} + weakPanels;
+        << QStringList{below18("3.546 in")} + weakPanels;
     QTest::newRow("small mast, uniform luff load")
         << small << with(example1, StrengthChoice::LuffLoad, 1) << Imperial
         << "lblRM30=1157 lblRMMax=2057 lblPartnersDiameter=3.500 lblStress30=3298 lblStressMax=5864 lblSF30=2.27 "
            "lblSFMax=1.28 lblDeflectionCE=5.83 lblDeflectionHead=13.94 lblCompression=868 "
            "lblCompressionWithStays=1606 lblCrushingSolid=11.13 lblCrushingHollow=7.71 lblWeightShareUnstayed=2.1 "
            "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
-        << QStringList{below25, below18} + weakPanels;
+        << QStringList{below25, below18("3.926 in")} + weakPanels;
     QTest::newRow("small mast, metric, mean strength")
         << smallMetric << atMeans(shownInputs(Example2, Metric)) << Metric
         << "lblRM30=1579 lblRMMax=2746 lblPartnersDiameter=88.9 lblStress30=22.88 lblStressMax=39.80 lblSF30=3.06 "
            "lblSFMax=1.76 lblDeflectionCE=83.5 lblDeflectionHead=291.7 lblCompression=3383 "
            "lblCompressionWithStays=6259 lblCrushingSolid=18.05 lblCrushingHollow=12.49 lblWeightShareUnstayed=2.1 "
            "lblWeightShareStayed=1.0 lblWeightShareHollow=0.7"
-        << QStringList{below18} + weakPanels;
+        << QStringList{below18("89.6 mm")} + weakPanels;
     QTest::newRow("large mast, 5 % exclusion strength")
         << large << shownInputs(Example3, Imperial) << Imperial
         << "lblRM30=5500 lblRMMax=8250 lblPartnersDiameter=6.462 lblStress30=2492 lblStressMax=3738 lblSF30=3.00 "
@@ -272,24 +277,39 @@ void PlanStrengthExamplesTest::staveResults_data()
     QTest::addColumn<QStringList>("warnings");
     const TextUnits units{Program::Korvane, false};
     const StrengthInputs example = shownInputs(StaveExample, units);
-    const QString sitka = "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 lblStressMax=4611 "
-                          "lblSF30=3.96 lblSFMax=2.20 lblDeflectionCE=2.52 lblDeflectionHead=10.13 lblCompression=225 "
-                          "lblCompressionWithStays=416 lblCrushing=40.25 lblWeightShare=1.5";
-    QTest::newRow("5 % exclusion strength")
+    const QString unstayedMean = "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 "
+                                 "lblStressMax=4611 lblSF30=3.96 lblSFMax=2.20 lblDeflectionCE=2.52 "
+                                 "lblDeflectionHead=10.13 lblCompression=– lblCompressionWithStays=– lblCrushing=– "
+                                 "lblWeightShare=1.5";
+    QTest::newRow("unstayed, 5 % exclusion strength")
         << ThicknessRule::ConstantThickness << 3 << example
         << "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 lblStressMax=4611 lblSF30=2.92 "
-           "lblSFMax=1.62 lblDeflectionCE=2.52 lblDeflectionHead=10.13 lblCompression=225 "
-           "lblCompressionWithStays=416 lblCrushing=28.33 lblWeightShare=1.5"
-        << QStringList{"Safety factor at the largest righting moment is below 1.8."};
-    QTest::newRow("constant stave thickness, mean strength")
-        << ThicknessRule::ConstantThickness << 3 << atMeans(example) << sitka << QStringList();
-    QTest::newRow("constant wall fraction, mean strength")
-        << ThicknessRule::ConstantWallFraction << 3 << atMeans(example) << sitka << QStringList();
-    QTest::newRow("Douglas Fir, mean strength")
+           "lblSFMax=1.62 lblDeflectionCE=2.52 lblDeflectionHead=10.13 lblCompression=– "
+           "lblCompressionWithStays=– lblCrushing=– lblWeightShare=1.5"
+        << QStringList{"The stave-built mast's safety factor at the largest righting moment is below 1.8."};
+    QTest::newRow("unstayed, mean strength")
+        << ThicknessRule::ConstantThickness << 3 << atMeans(example) << unstayedMean << QStringList();
+    QTest::newRow("unstayed, constant wall fraction, mean strength")
+        << ThicknessRule::ConstantWallFraction << 3 << atMeans(example) << unstayedMean << QStringList();
+    QTest::newRow("unstayed, Douglas Fir, mean strength")
         << ThicknessRule::ConstantThickness << 0 << atMeans(example)
         << "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 lblStressMax=4611 lblSF30=4.81 "
-           "lblSFMax=2.67 lblDeflectionCE=2.03 lblDeflectionHead=8.17 lblCompression=225 "
-           "lblCompressionWithStays=416 lblCrushing=51.90 lblWeightShare=1.9"
+           "lblSFMax=2.67 lblDeflectionCE=2.03 lblDeflectionHead=8.17 lblCompression=– "
+           "lblCompressionWithStays=– lblCrushing=– lblWeightShare=1.9"
+        << QStringList();
+    // Stayed: the panels, both compressions and crushing, and no bending.
+    const StrengthInputs stayed = with(example, StrengthChoice::MastType, 1);
+    QTest::newRow("stayed, 5 % exclusion strength")
+        << ThicknessRule::ConstantThickness << 3 << stayed
+        << "lblRM30=250 lblRMMax=450 lblPartnersDiameter=– lblStress30=– lblStressMax=– lblSF30=– lblSFMax=– "
+           "lblDeflectionCE=– lblDeflectionHead=– lblCompression=225 lblCompressionWithStays=416 lblCrushing=28.33 "
+           "lblWeightShare=1.5"
+        << QStringList();
+    QTest::newRow("stayed, Douglas Fir, mean strength")
+        << ThicknessRule::ConstantThickness << 0 << atMeans(stayed)
+        << "lblRM30=250 lblRMMax=450 lblPartnersDiameter=– lblStress30=– lblStressMax=– lblSF30=– lblSFMax=– "
+           "lblDeflectionCE=– lblDeflectionHead=– lblCompression=225 lblCompressionWithStays=416 lblCrushing=51.90 "
+           "lblWeightShare=1.9"
         << QStringList();
 }
 
@@ -304,6 +324,9 @@ void PlanStrengthExamplesTest::staveResults()
     const StrengthTexts texts = evaluate(staveMast(rule, wood), inputs, units);
     QCOMPARE(labelTexts(texts, KorvaneLabels), expected);
     QCOMPARE(texts.warnings, warnings);
+    // Each mast type shows only its own table.
+    QCOMPARE(texts.bendingRows.isEmpty(), inputs.mastType == MastType::Stayed);
+    QCOMPARE(texts.bucklingRows.isEmpty(), inputs.mastType == MastType::Unstayed);
 }
 
 void PlanStrengthExamplesTest::staveBendingRows_data()
@@ -367,7 +390,7 @@ void PlanStrengthExamplesTest::staveBuckling()
     QFETCH(StrengthInputs, inputs);
     QFETCH(QString, rows);
     const TextUnits units{Program::Korvane, false};
-    const StrengthTexts texts = evaluate(staveMast(rule, wood), inputs, units);
+    const StrengthTexts texts = evaluate(staveMast(rule, wood), with(inputs, StrengthChoice::MastType, 1), units);
     QCOMPARE(joined(texts.bucklingRows), rows);
 }
 
@@ -385,11 +408,15 @@ void PlanStrengthExamplesTest::staveMetricTexts()
                                                "SF at maximum"}));
     QCOMPARE(texts.bendingRows.first(), QStringList({"610", "60.2", "12.0", "57.8", "339", "17.67", "3.96", "2.20"}));
     QCOMPARE(texts.bendingRows.last(), QStringList({"5486", "36.1", "13.0", "8.3", "0", "0.00", "–", "–"}));
-    QCOMPARE(texts.bucklingHeader,
+    QCOMPARE(labelTexts(texts, {"lblPartnersDiameter", "lblDeflectionCE", "lblWeightShare"}),
+             QStringLiteral("lblPartnersDiameter=60.2 lblDeflectionCE=63.9 lblWeightShare=1.5"));
+    const StrengthTexts stayed = evaluate(staveMast(ThicknessRule::ConstantThickness, 3),
+                                          with(atMeans(shownInputs(shown, units)), StrengthChoice::MastType, 1), units);
+    QCOMPARE(stayed.bucklingHeader,
              QStringList({"Mast", "From (mm)", "To (mm)", "Critical load (N)", "Safety factor"}));
-    QCOMPARE(texts.bucklingRows, QList<QStringList>({{"Stave-built", "0", "4572", "2913", "2.91"}}));
-    QCOMPARE(labelTexts(texts, {"lblPartnersDiameter", "lblDeflectionCE", "lblCompression", "lblWeightShare"}),
-             QStringLiteral("lblPartnersDiameter=60.2 lblDeflectionCE=63.9 lblCompression=1001 lblWeightShare=1.5"));
+    QCOMPARE(stayed.bucklingRows, QList<QStringList>({{"Stave-built", "0", "4572", "2913", "2.91"}}));
+    QCOMPARE(labelTexts(stayed, {"lblCompression", "lblCompressionWithStays"}),
+             QStringLiteral("lblCompression=1001 lblCompressionWithStays=1852"));
 }
 
 MAST_TEST_MAIN(PlanStrengthExamplesTest)

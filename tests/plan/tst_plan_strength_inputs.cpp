@@ -79,8 +79,10 @@ void PlanStrengthInputsTest::badInputs_data()
     QTest::addColumn<QStringList>("dashes");
     QTest::addColumn<int>("panels"); // rows of the buckling table, with values unless "–" is named
 
-    const QStringList lowMax{"Safety factor at 30° of heel is below 2.5.",
-                             "Safety factor at the largest righting moment is below 1.8."};
+    const QStringList lowMax{"The solid unstayed mast's safety factor at 30° of heel is below 2.5. A diameter of "
+                             "3.616 in at the partners reaches 2.5.",
+                             "The solid unstayed mast's safety factor at the largest righting moment is below 1.8. "
+                             "A diameter of 3.926 in at the partners reaches 1.8."};
     const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
                                  "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
     QTest::newRow("displacement not set")
@@ -108,23 +110,69 @@ void PlanStrengthInputsTest::badInputs_data()
                in.hounds = in.partners;
            })
         << lowMax + QStringList{"The hounds must lie above the partners."} << QStringList{} << 0;
-    QTest::newRow("spreaders at the hounds: one panel")
+    // Spreaders that do not split the mast give no panel at all.
+    QTest::newRow("spreaders at the hounds")
         << Change([](StrengthInputs& in) { in.spreaders = in.hounds; })
-        << lowMax + weakPanels + QStringList{"The hounds must lie above the spreaders."} << QStringList{} << 2;
-    QTest::newRow("spreaders below the partners on the keel: one panel")
+        << lowMax + QStringList{"The spreaders must lie between the foot and the hounds."} << QStringList{} << 0;
+    QTest::newRow("spreaders above the masthead")
+        << Change([](StrengthInputs& in) {
+               in.spreaders = 250;
+               in.hounds = 200;
+           })
+        << lowMax + QStringList{"The spreaders are above the masthead."} << QStringList{} << 0;
+    QTest::newRow("spreaders at the partners on the keel")
+        << Change([](StrengthInputs& in) {
+               in.stepping = Stepping::OnKeel;
+               in.spreaders = in.partners;
+           })
+        << lowMax + QStringList{"The spreaders must lie between the partners and the hounds."} << QStringList{} << 0;
+    QTest::newRow("spreaders below the partners on the keel")
         << Change([](StrengthInputs& in) {
                in.stepping = Stepping::OnKeel;
                in.spreaders = 12;
            })
-        << lowMax + weakPanels << QStringList{} << 2;
+        << lowMax + QStringList{"The spreaders must lie between the partners and the hounds."} << QStringList{} << 0;
+    QTest::newRow("no spreaders: one panel") << Change([](StrengthInputs& in) { in.spreaders = 0; })
+                                             << lowMax + weakPanels << QStringList{} << 2;
+    QTest::newRow("partners and tack above the masthead")
+        << Change([](StrengthInputs& in) {
+               in.partners = 245;
+               in.tack = 246;
+           })
+        << weakPanels + QStringList{"The partners are above the masthead.", "The tack is above the masthead.",
+                                    "The head must lie above the tack."}
+        << QStringList{"lblPartnersDiameter"} + Unstayed << 4;
     QTest::newRow("chainplate not set")
-        << Change([](StrengthInputs& in) { in.chainplate = 0; }) << lowMax << Stayed << 4;
+        << Change([](StrengthInputs& in) { in.chainplate = 0; })
+        << lowMax + QStringList{"Enter the chainplate offset to check the stayed masts."} << Stayed << 4;
+    // A warning compares the figure as the window shows it: a safety factor
+    // that shows as 2.50 is not below 2.5, a share that shows as 3.0 is not
+    // above 3 %.
+    QTest::newRow("safety factor shown as the target")
+        << Change([](StrengthInputs& in) {
+               in.basis = StrengthBasis::Mean;
+               in.displacement = 1901;
+           })
+        << QStringList{"The solid unstayed mast's safety factor at the largest righting moment is below 1.8. A "
+                       "diameter of 3.801 in at the partners reaches 1.8.",
+                       "The solid stayed mast's weakest panel has a safety factor below 2.0.",
+                       "The hollow stayed mast's weakest panel has a safety factor below 2.0."}
+        << QStringList{} << 4;
+    QTest::newRow("weight share shown as 3.0")
+        << Change([](StrengthInputs& in) {
+               in.displacement = 1095;
+               in.chainplate = 40;
+               in.gz30 = 4;
+               in.gzMax = 5;
+           })
+        << QStringList{} << QStringList{} << 4;
     QTest::newRow("values that are not numbers")
         << Change([](StrengthInputs& in) {
                in.displacement = std::numeric_limits<double>::quiet_NaN();
                in.tack = std::numeric_limits<double>::infinity();
            })
-        << QStringList{"The head must lie above the tack.", EnterBoat} << AllResults << 4;
+        << QStringList{"The tack is above the masthead.", "The head must lie above the tack.", EnterBoat} << AllResults
+        << 4;
     QTest::newRow("heights that are not numbers")
         << Change([](StrengthInputs& in) {
                in.partners = std::numeric_limits<double>::quiet_NaN();
@@ -132,7 +180,7 @@ void PlanStrengthInputsTest::badInputs_data()
                in.chainplate = std::numeric_limits<double>::infinity();
            })
         << QStringList{"The tack must lie above the partners.", "The partners must lie above the foot.",
-                       "The hounds must lie above the foot."}
+                       "The hounds must lie above the foot.", "Enter the chainplate offset to check the stayed masts."}
         << QStringList{"lblPartnersDiameter"} + Unstayed + Stayed << 0;
 }
 
@@ -156,19 +204,24 @@ void PlanStrengthInputsTest::badInputs()
 
 void PlanStrengthInputsTest::warningOrder()
 {
-    // A light boat with a long righting arm: every warning at once.
-    StrengthInputs inputs = shownInputs({100, 200, 0, 24, 54, 232, 24, 240, 240}, Imperial);
+    // A light boat with a long righting arm and close chainplates: every
+    // warning at once.
+    StrengthInputs inputs = shownInputs({150, 200, 0, 24, 54, 232, 3, 240, 240}, Imperial);
     const StrengthTexts texts = strengthTexts(small_, checkStrength(small_, inputs), Imperial);
     QCOMPARE(texts.warnings,
-             QStringList({"Safety factor at 30° of heel is below 2.5.",
-                          "Safety factor at the largest righting moment is below 1.8.",
+             QStringList({"The solid unstayed mast's safety factor at 30° of heel is below 2.5. A diameter of "
+                          "4.674 in at the partners reaches 2.5.",
+                          "The solid unstayed mast's safety factor at the largest righting moment is below 1.8. A "
+                          "diameter of 4.796 in at the partners reaches 1.8.",
+                          "The solid unstayed mast's masthead deflection is more than 10 % of its length above the "
+                          "partners.",
                           "The largest righting moment is estimated as 1.5 times the moment at 30°.",
-                          "The solid stayed mast's weakest panel has a safety factor below 2.0.",
-                          "The hollow stayed mast's weakest panel has a safety factor below 2.0.",
+                          "The solid stayed mast's safety factor in crushing at the foot is below 2.0.",
+                          "The hollow stayed mast's safety factor in crushing at the foot is below 2.0.",
                           "The solid unstayed mast weighs more than 3 % of the displacement.",
                           "The solid stayed mast weighs more than 3 % of the displacement.",
                           "The hollow stayed mast weighs more than 3 % of the displacement.",
-                          "The hounds must lie above the spreaders."}));
+                          "The spreaders must lie between the foot and the hounds."}));
 }
 
 void PlanStrengthInputsTest::unusableMasts_data()

@@ -53,8 +53,8 @@ void PlanStrengthReportTest::workedExample()
           QStringLiteral("Stepping Stepped on deck"), QStringLiteral("Modulus of rupture 7480 psi"),
           QStringLiteral("Basis 5 % exclusion strength, mean stiffness"), QStringLiteral("Table 5-6"),
           QStringLiteral("FPL-GTR-190"), QStringLiteral("Table 5-3a: clear wood at 12 % moisture"),
-          QStringLiteral("Righting moment at 30° (ft·lbf) 1157"), QStringLiteral("Stress at 30° (psi) 3298"),
-          QStringLiteral("Deflection at the masthead (in) 11.42"), QStringLiteral("24.0 3.500 1157 3298 2.27 1.28"),
+          QStringLiteral("Righting moment at 30° (ft·lbf) 1157"), QStringLiteral("Solid unstayed mast: stress at 30° (psi) 3298"),
+          QStringLiteral("Solid unstayed mast: deflection at the masthead (in) 11.42"), QStringLiteral("24.0 3.500 1157 3298 2.27 1.28"),
           QStringLiteral("Mast compression with the stays (× 1.85) (lbf) 1606"),
           QStringLiteral("Fore-and-aft support is not checked"), QStringLiteral("The panels' target of 2.0 is against the shroud compression: 1.08"),
           QStringLiteral("240.0 2.100 0 0 – –"), QStringLiteral("Critical load (lbf)"),
@@ -70,7 +70,8 @@ void PlanStrengthReportTest::workedExample()
          {"Design", "Boat and rig", "Wood", "Results", "Bending along the unstayed mast", "Buckling of the stayed panels",
           "Warnings"},
          {"Sail area (sq ft)", "Displacement (lb)", "Largest GZ (in)", "Stepping", "Modulus of rupture",
-          "Righting moment at 30° (ft·lbf)", "Stress at 30° (psi)", "Deflection at the masthead (in)"}});
+          "Righting moment at 30° (ft·lbf)", "Solid unstayed mast: stress at 30° (psi)",
+          "Solid unstayed mast: deflection at the masthead (in)"}});
     QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
 }
 
