@@ -7,6 +7,7 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/StrengthView.h"
+#include "tests/support/StrengthWarnings.h"
 #include "tests/support/TestMain.h"
 
 #include <QComboBox>
@@ -185,15 +186,9 @@ void StrengthWindowTest::workedExamples_data()
     QTest::addColumn<QStringList>("warnings");
 
     // The bending warnings name the mast and the diameter that reaches the target.
-    const QString below25 = QStringLiteral("The solid unstayed mast's safety factor at 30° of heel is below 2.5. "
-                                           "A diameter of 3.616 in at the partners reaches 2.5.");
-    const auto below18 = [](const char* diameter) {
-        return QStringLiteral("The solid unstayed mast's safety factor at the largest righting moment is below 1.8. "
-                              "A diameter of %1 at the partners reaches 1.8.")
-            .arg(QString::fromUtf8(diameter));
-    };
-    const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
-                                 "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
+    const QString below25 = testsupport::brastowBelow25();
+    const auto below18 = testsupport::brastowBelow18;
+    const QStringList& weakPanels = testsupport::BrastowWeakPanels;
     const QString estimated = QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
     const QList<QStringList> example1Panels{{"Solid stayed", "0.0", "120.0", "1748", "2.01"},
                                             {"Solid stayed", "120.0", "240.0", "1152", "1.33"},

@@ -3,6 +3,7 @@
 // keel, and korvane's stave-built mast under both thickness rules.
 #include "StrengthFixture.h"
 
+#include "tests/support/StrengthWarnings.h"
 #include "tests/support/TestMain.h"
 
 #include <QTest>
@@ -99,15 +100,10 @@ void PlanStrengthExamplesTest::brastowResults_data()
     BrastowDesign smallMetric = small;
     smallMetric.metric = true;
 
-    const QStringList weakPanels{"The solid stayed mast's weakest panel has a safety factor below 2.0.",
-                                 "The hollow stayed mast's weakest panel has a safety factor below 2.0."};
-    const QString below25 = QStringLiteral("The solid unstayed mast's safety factor at 30° of heel is below 2.5. "
-                                           "A diameter of 3.616 in at the partners reaches 2.5.");
-    const auto below18 = [](const char* diameter) {
-        return QStringLiteral("The solid unstayed mast's safety factor at the largest righting moment is below 1.8. "
-                              "A diameter of %1 at the partners reaches 1.8.")
-            .arg(QString::fromUtf8(diameter));
-    };
+    // The bending warnings name the mast and the diameter that reaches the target.
+    const QString below25 = testsupport::brastowBelow25();
+    const auto below18 = testsupport::brastowBelow18;
+    const QStringList& weakPanels = testsupport::BrastowWeakPanels;
     const QString heavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
     const StrengthInputs example1 = shownInputs(Example1, Imperial);
     QTest::newRow("small mast, 5 % exclusion strength")
