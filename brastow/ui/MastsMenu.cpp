@@ -24,7 +24,7 @@ void MastsWindow::buildMenu()
         QAction* action = file->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, [this, handler] {
-            if (!ended_)
+            if (!hasEnded())
                 handler();
         });
     };
@@ -39,51 +39,33 @@ void MastsWindow::buildMenu()
     separator("mnuSep2");
     item("mnuExit", "Exit", [this] { mnuExit_Click(); });
 
-    QMenu* plan = menuBar()->addMenu(QStringLiteral("Plan"));
-    plan->setObjectName(QStringLiteral("mnuPlan"));
-    QAction* stations = plan->addAction(QStringLiteral("Station Table..."));
-    stations->setObjectName(QStringLiteral("mnuStationTable"));
-    connect(stations, &QAction::triggered, this, [this] {
-        if (ended_)
-            return;
-        // One station window, made on first use and kept.
-        if (!stations_)
-            stations_ = new StationWindow(*this, services_);
-        stations_->open();
+    buildPlanMenu();
+    platform::openMenusFromKeyboard(menuBar());
+}
+
+// One line a plan window: its menu item, made on first use and kept.
+void MastsWindow::buildPlanMenu()
+{
+    addPlanWindow<StationWindow>("mnuStationTable", QStringLiteral("Station Table..."),
+                                 [this] { return new StationWindow(*this, services_); });
+    addPlanWindow<mastplan::StrengthWindow>("mnuStrengthCheck", QStringLiteral("Strength &Check..."), [this] {
+        return new mastplan::StrengthWindow(std::make_unique<MastsStrengthSource>(*this), services_);
     });
-    QAction* strength = plan->addAction(QStringLiteral("Strength &Check..."));
-    strength->setObjectName(QStringLiteral("mnuStrengthCheck"));
-    connect(strength, &QAction::triggered, this, [this] {
-        if (ended_)
-            return;
-        if (!strength_)
-            strength_ = new mastplan::StrengthWindow(std::make_unique<MastsStrengthSource>(*this), services_);
-        strength_->open();
-    });
-    QAction* sailPlan = plan->addAction(QStringLiteral("Sail &Plan..."));
-    sailPlan->setObjectName(QStringLiteral("mnuSailPlan"));
-    connect(sailPlan, &QAction::triggered, this, [this] {
-        if (ended_)
-            return;
-        if (!sailPlan_)
-            sailPlan_ = new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
-        sailPlan_->open();
+    addPlanWindow<mastplan::SailPlanWindow>("mnuSailPlan", QStringLiteral("Sail &Plan..."), [this] {
+        return new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
     });
     // The plan as a file of its own, below the plan windows.
-    plan->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
-    QAction* openPlan = plan->addAction(QStringLiteral("&Open Plan..."));
-    openPlan->setObjectName(QStringLiteral("mnuOpenPlan"));
-    connect(openPlan, &QAction::triggered, this, [this] {
-        if (!ended_)
-            planFile_->mnuOpenPlan_Click();
-    });
-    QAction* savePlan = plan->addAction(QStringLiteral("Save Plan &As..."));
-    savePlan->setObjectName(QStringLiteral("mnuSavePlan"));
-    connect(savePlan, &QAction::triggered, this, [this] {
-        if (!ended_)
-            planFile_->mnuSavePlan_Click();
-    });
-    platform::openMenusFromKeyboard(menuBar());
+    planMenu()->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
+    auto planFileItem = [this](const char* name, const char* caption, void (mastplan::PlanFileCommands::*command)()) {
+        QAction* action = planMenu()->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (!hasEnded())
+                (planFile_->*command)();
+        });
+    };
+    planFileItem("mnuOpenPlan", "&Open Plan...", &mastplan::PlanFileCommands::mnuOpenPlan_Click);
+    planFileItem("mnuSavePlan", "Save Plan &As...", &mastplan::PlanFileCommands::mnuSavePlan_Click);
 }
 
 void MastsWindow::mnuPrintSetup_Click()

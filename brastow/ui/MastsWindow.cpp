@@ -10,7 +10,8 @@
 
 namespace brastow {
 
-MastsWindow::MastsWindow(platform::Services& services, QWidget* parent) : QMainWindow(parent), services_(services)
+MastsWindow::MastsWindow(platform::Services& services, QWidget* parent)
+    : platform::MainWindowShell(parent), services_(services)
 {
     setObjectName(QStringLiteral("frmMasts"));
     setWindowTitle(QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
@@ -37,7 +38,7 @@ MastsWindow::~MastsWindow()
 {
     // The controls go while the calculation they notify still exists, and
     // nothing they might emit on the way runs a handler.
-    ended_ = true;
+    stopHandlers();
     delete takeCentralWidget();
 }
 
@@ -48,15 +49,13 @@ void MastsWindow::setSaveFileFactory(platform::SaveFileFactory factory)
 
 void MastsWindow::run(void (MastCalculation::*handler)())
 {
-    if (ended_)
-        return;
-    ++handlerDepth_;
-    (calculation_.*handler)();
-    if (--handlerDepth_ == 0 && !ended_) {
-        if (planFile_)
-            planFile_->markChanged();
-        emit designChanged();
-    }
+    runHandler([this, handler] { (calculation_.*handler)(); });
+}
+
+void MastsWindow::inputHandled()
+{
+    if (planFile_)
+        planFile_->markChanged();
 }
 
 void MastsWindow::wireHandlers()
@@ -75,7 +74,7 @@ void MastsWindow::wireHandlers()
     // Only the user's own click says what rig is meant; a file sets the box
     // without one.
     connect(form_.check(Check::chkRig), &QAbstractButton::clicked, this, [this] {
-        if (!ended_)
+        if (!hasEnded())
             emit rigClicked(form_.check(Check::chkRig)->value() == 1);
     });
 
@@ -89,7 +88,7 @@ void MastsWindow::wireHandlers()
 void MastsWindow::closeEvent(QCloseEvent* event)
 {
     std::int16_t cancel = 0;
-    if (!ended_)
+    if (!hasEnded())
         Form_Unload(cancel);
     if (cancel != 0)
         event->ignore();
@@ -113,15 +112,6 @@ void MastsWindow::mnuExit_Click()
 {
     if (document_->EndProgram())
         endProgramNow();
-}
-
-void MastsWindow::endProgramNow()
-{
-    ended_ = true;
-    // From inside closeEvent this returns at once and the event closes the
-    // window; from Exit it closes the window without asking again.
-    close();
-    emit programEnded();
 }
 
 } // namespace brastow

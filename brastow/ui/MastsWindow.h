@@ -7,15 +7,9 @@
 
 #include "plan/ui/PlanFileCommands.h"
 #include "platform/files/SafeSave.h"
-
-#include <QMainWindow>
+#include "platform/ui/MainWindowShell.h"
 
 #include <memory>
-
-namespace mastplan {
-class SailPlanWindow;
-class StrengthWindow;
-}
 
 namespace platform {
 class Services;
@@ -23,15 +17,13 @@ class Services;
 
 namespace brastow {
 
-class StationWindow;
-
 // The mast window frmMasts, brastow's main window: its controls, the
-// calculation they drive, the File menu, the Plan menu with the station
-// table it keeps, and the end of the program. Every
+// calculation they drive, the File menu, the Plan menu's windows, and the
+// end of the program. Every
 // control's change notification runs its handler on the calculation, so a
 // value set by the program (Form_Load, the taper bars pulling each other
 // down, a file being applied) runs the same handler as the user's change.
-class MastsWindow : public QMainWindow, private MastControls, private mastplan::PlanContent {
+class MastsWindow : public platform::MainWindowShell, private MastControls, private mastplan::PlanContent {
     Q_OBJECT
 public:
     // `services` must outlive the window; its printer keeps what Print Setup
@@ -51,23 +43,17 @@ public:
 
     void setSaveFileFactory(platform::SaveFileFactory factory);
 
-    // True once the program has ended; the window is closed and no further
-    // event runs a handler.
-    bool hasEnded() const { return ended_; }
-
     // The controls as the calculation reads them (bar values, selections).
     const MastControls& controls() const { return *this; }
 
 signals:
-    void programEnded();
-    // Emitted after a change of an input (by the user, a file or the
-    // program) has been handled, once for the outermost handler.
-    void designChanged();
     // The user has clicked chkRig (not a file or the program setting it):
     // `gaff` when it is now ticked.
     void rigClicked(bool gaff);
 
 protected:
+    // A change of the design is a change of the plan file too.
+    void inputHandled() override;
     // Closing the window by its frame runs Form_Unload.
     void closeEvent(QCloseEvent* event) override;
 
@@ -97,24 +83,19 @@ private:
     void run(void (MastCalculation::*handler)());
 
     void buildMenu();
+    void buildPlanMenu();
     void mnuPrintSetup_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
     // The save prompt of Exit; `cancel` comes back non-zero when the window
     // must stay open (the prompt was cancelled, or the save failed).
     void Form_Unload(std::int16_t& cancel);
-    void endProgramNow();
 
     platform::Services& services_;
     MastsForm form_;
     MastCalculation calculation_{*this};
     std::unique_ptr<MastDocument> document_;
     mastplan::PlanFileCommands* planFile_ = nullptr;
-    bool ended_ = false;
-    int handlerDepth_ = 0;
-    StationWindow* stations_ = nullptr; // a child window, kept once opened
-    mastplan::StrengthWindow* strength_ = nullptr; // likewise
-    mastplan::SailPlanWindow* sailPlan_ = nullptr;  // likewise
 };
 
 } // namespace brastow

@@ -40,7 +40,6 @@ StationWindow::StationWindow(MastsWindow& masts, platform::Services& services)
     showInterval();
     platform::rememberChoice(mode_, remembered_, QStringLiteral("mode"));
     platform::rememberValue(divisions_, remembered_, QStringLiteral("divisions"));
-    follow(masts_);
     refresh();
 }
 

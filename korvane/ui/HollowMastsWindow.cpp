@@ -12,7 +12,7 @@
 namespace korvane {
 
 HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services)
+    : platform::MainWindowShell(parent), services_(services)
 {
     setObjectName(QStringLiteral("frmHollowMasts"));
     setWindowTitle(QStringLiteral("Hollow Mast Sections"));
@@ -41,7 +41,7 @@ HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* pare
 // still exist; nothing they might send on the way runs a handler.
 HollowMastsWindow::~HollowMastsWindow()
 {
-    ended_ = true;
+    stopHandlers();
     delete client_;
 }
 
@@ -79,31 +79,20 @@ void HollowMastsWindow::connectHandlers()
 
 void HollowMastsWindow::run(void (SectionCalculation::*handler)())
 {
-    if (ended_)
-        return;
-    ++handlerDepth_;
-    (calc_.*handler)();
-    if (--handlerDepth_ == 0 && !ended_) {
-        if (planFile_)
-            planFile_->markChanged();
-        emit designChanged();
-    }
+    runHandler([this, handler] { (calc_.*handler)(); });
 }
 
-void HollowMastsWindow::endProgramNow()
+void HollowMastsWindow::inputHandled()
 {
-    if (ended_)
-        return;
-    ended_ = true;
-    close();
-    emit programEnded();
+    if (planFile_)
+        planFile_->markChanged();
 }
 
 // Closing by the frame asks Exit's question, with its outcomes: the window
 // stays open when a save was asked for and failed.
 void HollowMastsWindow::closeEvent(QCloseEvent* event)
 {
-    if (!ended_ && !document_->EndProgram()) {
+    if (!hasEnded() && !document_->EndProgram()) {
         event->ignore();
         return;
     }

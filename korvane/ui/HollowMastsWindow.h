@@ -5,19 +5,12 @@
 #include "korvane/calc/SectionCalculation.h"
 #include "korvane/calc/SectionControls.h"
 #include "korvane/document/SectionDocument.h"
-
-#include <QMainWindow>
+#include "platform/ui/MainWindowShell.h"
 
 #include <array>
 #include <memory>
 
 class QLineEdit;
-class QMenu;
-
-namespace mastplan {
-class SailPlanWindow;
-class StrengthWindow;
-}
 
 namespace platform {
 class CheckBox;
@@ -39,7 +32,7 @@ class StaveScheduleWindow;
 // sets runs the same handler as a user's change. The logic lives in
 // SectionCalculation and SectionDocument; the window only provides the
 // controls and the drawing they work on.
-class HollowMastsWindow : public QMainWindow, private SectionControls, private mastplan::PlanContent {
+class HollowMastsWindow : public platform::MainWindowShell, private SectionControls, private mastplan::PlanContent {
     Q_OBJECT
 public:
     explicit HollowMastsWindow(platform::Services& services, QWidget* parent = nullptr);
@@ -63,22 +56,12 @@ public:
     // The section template window, made hidden on the first call and kept
     // with this window; Plan, Section Template shows it.
     TemplateWindow* sectionTemplateWindow();
-    // The Plan menu after File: the planning windows that follow this design.
-    QMenu* planMenu() const { return planMenu_; }
     // The stave schedule window once Plan, Stave Schedule has opened it.
-    StaveScheduleWindow* staveScheduleWindow() const { return staveSchedule_; }
-
-    // True once the program has ended, by File, Exit or by closing the window.
-    bool hasEnded() const { return ended_; }
-
-signals:
-    // Emitted once, when the program ends; no handler runs afterwards.
-    void programEnded();
-    // Emitted after a change of an input (by the user, a file or the
-    // program) has been handled, once for the outermost handler.
-    void designChanged();
+    StaveScheduleWindow* staveScheduleWindow() const;
 
 protected:
+    // A change of the design is a change of the plan file too.
+    void inputHandled() override;
     // Closing the window by its frame asks whether to save, as File, Exit does.
     void closeEvent(QCloseEvent* event) override;
 
@@ -112,7 +95,6 @@ private:
     void setTabOrder();
     void buildMenu();
     void connectHandlers();
-    void endProgramNow();
     // Runs a handler of the calculation unless the program has ended.
     void run(void (SectionCalculation::*handler)());
 
@@ -121,13 +103,7 @@ private:
     void mnuSaveAs_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
-    void openSectionTemplate();
     void buildPlanMenu();
-    void openStaveSchedule();
-    void openStrengthCheck();
-    void openSailPlan();
-    // The stave schedule window, made hidden on the first call and kept.
-    StaveScheduleWindow* madeStaveSchedule();
     // Hands the stave schedule's stations to the section template as its
     // further sources, when both windows exist.
     void passStationsToTemplate();
@@ -156,14 +132,6 @@ private:
     SectionCalculation calc_{*this};
     std::unique_ptr<SectionDocument> document_;
     mastplan::PlanFileCommands* planFile_ = nullptr;
-    bool ended_ = false;
-    int handlerDepth_ = 0;
-
-    QMenu* planMenu_ = nullptr;
-    StaveScheduleWindow* staveSchedule_ = nullptr; // a child window, kept once opened
-    TemplateWindow* sectionTemplate_ = nullptr;    // likewise
-    mastplan::StrengthWindow* strength_ = nullptr; // likewise
-    mastplan::SailPlanWindow* sailPlan_ = nullptr;  // likewise
 };
 
 } // namespace korvane

@@ -40,27 +40,31 @@ tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const sch
 // after both windows' own, so the schedule knows of the change by then.
 void HollowMastsWindow::linkPlanWindows()
 {
-    if (!sectionTemplate_ || !staveSchedule_)
+    TemplateWindow* const sectionTemplate = planWindow<TemplateWindow>();
+    StaveScheduleWindow* const staveSchedule = staveScheduleWindow();
+    if (!sectionTemplate || !staveSchedule)
         return;
-    connect(this, &HollowMastsWindow::designChanged, staveSchedule_, [this] {
-        if (sectionTemplate_->isVisible())
-            staveSchedule_->catchUp();
+    connect(this, &HollowMastsWindow::designChanged, staveSchedule, [sectionTemplate, staveSchedule] {
+        if (sectionTemplate->isVisible())
+            staveSchedule->catchUp();
     });
     passStationsToTemplate();
 }
 
 void HollowMastsWindow::passStationsToTemplate()
 {
-    if (!sectionTemplate_ || !staveSchedule_)
+    TemplateWindow* const sectionTemplate = planWindow<TemplateWindow>();
+    StaveScheduleWindow* const staveSchedule = staveScheduleWindow();
+    if (!sectionTemplate || !staveSchedule)
         return;
     const schedule::DesignInputs inputs = schedule::inputsOf(calc_, *this);
-    const QList<tmpl::TemplateSection>& earlier = sectionTemplate_->stations();
+    const QList<tmpl::TemplateSection>& earlier = sectionTemplate->stations();
     QList<tmpl::TemplateSection> stations;
-    for (const schedule::StaveRow& row : staveSchedule_->rows()) {
+    for (const schedule::StaveRow& row : staveSchedule->rows()) {
         const qsizetype i = stations.size();
         stations.append(templateSectionOf(row, inputs, i < earlier.size() ? &earlier[i] : nullptr));
     }
-    sectionTemplate_->setStations(stations);
+    sectionTemplate->setStations(stations);
 }
 
 } // namespace korvane

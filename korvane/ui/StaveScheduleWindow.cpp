@@ -57,7 +57,6 @@ StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::
     setStations({{FirstStationHeight, diameter}, {SecondStationHeight, diameter}});
     rememberInputs();
 
-    follow(sections_);
     connect(taper_, &TaperModel::edited, this, &StaveScheduleWindow::taperChanged);
     connect(cuttingGroup_, &CuttingListGroup::changed, this, &StaveScheduleWindow::refresh);
     connect(thickness_, &QComboBox::currentIndexChanged, this, &StaveScheduleWindow::refresh);

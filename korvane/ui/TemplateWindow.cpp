@@ -62,7 +62,6 @@ TemplateWindow::TemplateWindow(platform::Services& services, HollowMastsWindow& 
       main_(mainWindow)
 {
     buildControls();
-    follow(main_);
     refresh();
 }
 

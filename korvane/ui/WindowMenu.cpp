@@ -39,27 +39,44 @@ void HollowMastsWindow::buildMenu()
 }
 
 // Each planning window is one item of the Plan menu; it opens the window the
-// first time and raises it after that.
+// first time and raises it after that. The schedule hands its stations to
+// the template; the strength check reads the schedule's mast, so the
+// schedule is made (hidden) with it.
 void HollowMastsWindow::buildPlanMenu()
 {
-    planMenu_ = menuBar()->addMenu(QStringLiteral("Plan"));
-    planMenu_->setObjectName(QStringLiteral("mnuPlan"));
-    auto item = [this](const char* name, const char* caption, void (HollowMastsWindow::*handler)()) {
-        QAction* action = planMenu_->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
-    };
-    item("mnuStaveSchedule", "&Stave Schedule...", &HollowMastsWindow::openStaveSchedule);
-    item("mnuSectionTemplate", "Section &Template...", &HollowMastsWindow::openSectionTemplate);
-    item("mnuStrengthCheck", "Strength &Check...", &HollowMastsWindow::openStrengthCheck);
-    item("mnuSailPlan", "Sail &Plan...", &HollowMastsWindow::openSailPlan);
+    addPlanWindow<StaveScheduleWindow>(
+        "mnuStaveSchedule", QStringLiteral("&Stave Schedule..."),
+        [this] { return new StaveScheduleWindow(*this, services_); },
+        {.made = [this] {
+            connect(staveScheduleWindow(), &StaveScheduleWindow::rowsChanged, this,
+                    &HollowMastsWindow::passStationsToTemplate);
+            linkPlanWindows();
+        }});
+    // The template's stations come from the schedule, which may have been
+    // hidden through changes of this window.
+    addPlanWindow<TemplateWindow>("mnuSectionTemplate", QStringLiteral("Section &Template..."),
+                                  [this] { return new TemplateWindow(services_, *this); },
+                                  {.made = [this] { linkPlanWindows(); }, .beforeOpen = [this] {
+                                       if (StaveScheduleWindow* schedule = staveScheduleWindow())
+                                           schedule->catchUp();
+                                   }});
+    addPlanWindow<mastplan::StrengthWindow>("mnuStrengthCheck", QStringLiteral("Strength &Check..."), [this] {
+        return new mastplan::StrengthWindow(
+            std::make_unique<ScheduleStrengthSource>(*this, *madePlanWindow<StaveScheduleWindow>()), services_);
+    });
+    // The sail plan reads the stave schedule's mast for its drawing, so the
+    // schedule is made (hidden) with it.
+    addPlanWindow<mastplan::SailPlanWindow>("mnuSailPlan", QStringLiteral("Sail &Plan..."), [this] {
+        return new mastplan::SailPlanWindow(
+            std::make_unique<ScheduleStrengthSource>(*this, *madePlanWindow<StaveScheduleWindow>()), services_);
+    });
     // The plan as a file of its own, below the plan windows.
-    planMenu_->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
+    planMenu()->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
     auto planFileItem = [this](const char* name, const char* caption, void (mastplan::PlanFileCommands::*command)()) {
-        QAction* action = planMenu_->addAction(QString::fromLatin1(caption));
+        QAction* action = planMenu()->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, [this, command] {
-            if (!ended_)
+            if (!hasEnded())
                 (planFile_->*command)();
         });
     };
@@ -67,94 +84,38 @@ void HollowMastsWindow::buildPlanMenu()
     planFileItem("mnuSavePlan", "Save Plan &As...", &mastplan::PlanFileCommands::mnuSavePlan_Click);
 }
 
-StaveScheduleWindow* HollowMastsWindow::madeStaveSchedule()
-{
-    if (!staveSchedule_) {
-        staveSchedule_ = new StaveScheduleWindow(*this, services_);
-        connect(staveSchedule_, &StaveScheduleWindow::rowsChanged, this, &HollowMastsWindow::passStationsToTemplate);
-        linkPlanWindows();
-    }
-    return staveSchedule_;
-}
+StaveScheduleWindow* HollowMastsWindow::staveScheduleWindow() const { return planWindow<StaveScheduleWindow>(); }
 
-void HollowMastsWindow::openStaveSchedule()
-{
-    if (!ended_)
-        madeStaveSchedule()->open();
-}
-
-// The strength check reads the stave schedule's mast, so the schedule is
-// made (hidden) with it.
-void HollowMastsWindow::openStrengthCheck()
-{
-    if (ended_)
-        return;
-    if (!strength_)
-        strength_ = new mastplan::StrengthWindow(std::make_unique<ScheduleStrengthSource>(*this, *madeStaveSchedule()),
-                                                 services_);
-    strength_->open();
-}
-
-// The sail plan reads the stave schedule's mast for its drawing, so the
-// schedule is made (hidden) with it.
-void HollowMastsWindow::openSailPlan()
-{
-    if (ended_)
-        return;
-    if (!sailPlan_)
-        sailPlan_ = new mastplan::SailPlanWindow(std::make_unique<ScheduleStrengthSource>(*this, *madeStaveSchedule()),
-                                                 services_);
-    sailPlan_->open();
-}
+TemplateWindow* HollowMastsWindow::sectionTemplateWindow() { return madePlanWindow<TemplateWindow>(); }
 
 void HollowMastsWindow::mnuOpen_Click()
 {
-    if (!ended_)
+    if (!hasEnded())
         document_->mnuOpen_Click();
 }
 
 void HollowMastsWindow::mnuSave_Click()
 {
-    if (!ended_)
+    if (!hasEnded())
         document_->mnuSave_Click();
 }
 
 void HollowMastsWindow::mnuSaveAs_Click()
 {
-    if (!ended_)
+    if (!hasEnded())
         document_->mnuSaveAs_Click();
 }
 
 void HollowMastsWindow::mnuPrint_Click()
 {
-    if (!ended_)
+    if (!hasEnded())
         document_->mnuPrint_Click();
-}
-
-TemplateWindow* HollowMastsWindow::sectionTemplateWindow()
-{
-    if (!sectionTemplate_) {
-        sectionTemplate_ = new TemplateWindow(services_, *this);
-        linkPlanWindows();
-    }
-    return sectionTemplate_;
-}
-
-void HollowMastsWindow::openSectionTemplate()
-{
-    if (ended_)
-        return;
-    // The template's stations come from the schedule, which may have been
-    // hidden through changes of this window.
-    if (staveSchedule_)
-        staveSchedule_->catchUp();
-    sectionTemplateWindow()->open();
 }
 
 // A save that was asked for and failed keeps the program open.
 void HollowMastsWindow::mnuExit_Click()
 {
-    if (!ended_ && document_->EndProgram())
+    if (!hasEnded() && document_->EndProgram())
         endProgramNow();
 }
 

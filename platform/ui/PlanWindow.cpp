@@ -1,6 +1,7 @@
 #include "PlanWindow.h"
 
 #include "FileExport.h"
+#include "MainWindowShell.h"
 #include "platform/files/SafeSave.h"
 #include "platform/settings/InputStore.h"
 #include "TextCellDelegate.h"
@@ -57,6 +58,12 @@ void PlanWindow::tellInputsNote()
     }
     line->setText(note);
     line->show();
+}
+
+void PlanWindow::followMainWindow(MainWindowShell& main)
+{
+    if (!following_)
+        follow(main);
 }
 
 QPushButton* PlanWindow::commandButton(const char* name, const QString& caption, const std::function<void()>& command)

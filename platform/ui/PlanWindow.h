@@ -17,13 +17,17 @@ class QTableView;
 
 namespace platform {
 
+class MainWindowShell;
+
 // The frame every plan window of both programs is built on: a window of its
 // own beside the main window that owns it, which follows that window's
 // design, exports to files and prints, and goes when the program ends.
 //
-// A subclass builds its controls, calls follow(mainWindow) and then its own
-// refresh() once; the main window keeps the pointer it made and runs open()
-// from its Plan menu. Export and print failures are told with the same
+// A subclass builds its controls and then calls its own refresh() once; the
+// main window registers it with one line (MainWindowShell::addPlanWindow),
+// which adds its Plan menu item, keeps it once made, and has it follow the
+// main window. A window that follows a source of its own instead calls
+// follow(source) while it is built. Export and print failures are told with the same
 // wording and title in every plan window:
 //   "Cannot save the file "<path>".\n<reason>"   (title FailureTitle; an
 //                                                export, or a print to a file)
@@ -50,6 +54,9 @@ public:
     // raises it and gives it the focus when it is already shown.
     void open();
 
+    // Follows `main`, unless the window already follows a source of its own.
+    void followMainWindow(MainWindowShell& main);
+
     // Brings a hidden window up to date with the main window at once, as
     // showing it would; nothing when it is up to date.
     void catchUp();
@@ -71,6 +78,7 @@ protected:
     template <class MainWindow>
     void follow(MainWindow& main)
     {
+        following_ = true;
         connect(&main, &MainWindow::designChanged, this, &PlanWindow::mainWindowChanged);
         connect(&main, &MainWindow::programEnded, this, &QWidget::close);
     }
@@ -112,6 +120,7 @@ private:
     QString document_;
     SaveFileFactory saveFileFactory_ = defaultSaveFileFactory();
     bool stale_ = false;
+    bool following_ = false;
     bool placed_ = false;
     QString toldNote_;
 };
