@@ -15,7 +15,7 @@
 
 #include "brastow/format/MastFile.h"
 #include "korvane/schedule/TaperStations.h"
-#include "plan/outline/MastImport.h"
+#include "brastow/import/MastDesignImport.h"
 #include "platform/files/ItemFile.h"
 #include "platform/numbers/MastBounds.h"
 
@@ -51,7 +51,7 @@ void expectDiameters(const mastplan::TaperedDiameters& mast, const char* which)
                 QStringLiteral("%1: %2 %3 %4").arg(QLatin1String(which)).arg(mast.masthead).arg(mast.body).arg(mast.foot));
 }
 
-void expectRefused(const mastplan::ImportedMast& mast)
+void expectRefused(const brastow::ImportedDesign& mast)
 {
     FUZZ_EXPECT(Target, !mast.reason.isEmpty(), QStringLiteral("refused without a reason"));
     FUZZ_EXPECT(Target, mast.stations.empty() && mast.woodIndex == -1 && mast.hollowWeight == 0 && mast.hollowCentre == 0,
@@ -61,7 +61,7 @@ void expectRefused(const mastplan::ImportedMast& mast)
                 mast.reason);
 }
 
-void expectApplied(const mastplan::ImportedMast& mast)
+void expectApplied(const brastow::ImportedDesign& mast)
 {
     const mastplan::MastShape& shape = mast.outlines.shape;
     const QString shapeText = QStringLiteral("%1 %2 %3").arg(shape.length).arg(shape.taperStart).arg(shape.footTaperStart);
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<brastow::MastFileRecord> record = readRecord(data, size);
     if (!record)
         return 0;
-    const mastplan::ImportedMast mast = mastplan::importMastRecord(*record);
+    const brastow::ImportedDesign mast = brastow::importMastRecord(*record);
     if (mast.ok)
         expectApplied(mast);
     else

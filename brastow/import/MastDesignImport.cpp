@@ -110,13 +110,15 @@ ImportedDesign importMastRecord(const MastFileRecord& record)
     }
 
     MastCalculation& calc = mast.calculation;
-    result.length = mast.value(Bar::vsbMastLength);
-    result.taperStart = mast.value(Bar::vsbTaper);
-    result.footTaperStart = mast.value(Bar::vsbFootTaper);
-    result.solidUnstayed = {calc.MinDia, calc.MaxDia, calc.FootDia};
-    result.solidStayed = {calc.SMinDia, calc.SMaxDia, calc.SFootDia};
-    result.hollowStayed = {calc.HMinDia, calc.HMaxDia, calc.HFootDia};
-    result.wallFactor = calc.WallFactor;
+    mastplan::MastOutlines& outlines = result.outlines;
+    outlines.shape = {double(mast.value(Bar::vsbMastLength)), double(mast.value(Bar::vsbTaper)),
+                      double(mast.value(Bar::vsbFootTaper))};
+    outlines.solidUnstayed = {calc.MinDia, calc.MaxDia, calc.FootDia};
+    outlines.solidStayed = {calc.SMinDia, calc.SMaxDia, calc.SFootDia};
+    outlines.hollowStayed = {calc.HMinDia, calc.HMaxDia, calc.HFootDia};
+    outlines.wallFactor = calc.WallFactor;
+    result.stations = mastplan::stationsOf(outlines.shape, outlines.hollowStayed,
+                                           mastplan::StationRule{mastplan::StationMode::EqualDivisions, 10, 12});
     result.woodIndex = mast.ListIndex(List::cboWoodType);
 
     // The hollow mast as the mast window weighs it: its outer shape less its

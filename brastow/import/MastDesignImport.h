@@ -2,37 +2,28 @@
 
 #include "brastow/format/MastFile.h"
 
+#include "plan/outline/MastOutline.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace brastow {
 
-// One mast of a design: its diameters at the masthead, before the tapers
-// and at the foot, inches, as the mast window computes them.
-struct DesignDiameters {
-    double masthead = 0;
-    double body = 0;
-    double foot = 0;
-};
-
-// What a mast design gives another program: the shape of the three masts
-// (length and taper starts, inches), their diameters, the hollow mast's bore
-// rule, its weight and centre of gravity as the mast window shows them, and
-// the wood; or why the design cannot be used.
+// What a mast design gives another program's plan: the three masts'
+// outlines (shape, diameters as the mast window computes them, the hollow
+// mast's bore rule), the hollow stayed mast's stations (ten equal divisions
+// of its length plus its taper starts) and outer diameters, its weight and
+// centre of gravity as the mast window shows them, and the wood; or why the
+// design cannot be used.
 struct ImportedDesign {
     bool ok = false;
     QString reason; // the end of a sentence: "line 2, 300, is outside ..."
-    double length = 0;
-    double taperStart = 0;
-    double footTaperStart = 0;
-    DesignDiameters solidUnstayed;
-    DesignDiameters solidStayed;
-    DesignDiameters hollowStayed;
-    double wallFactor = 0;   // the hollow mast's bore over its outer diameter
+    mastplan::MastOutlines outlines;
+    std::vector<mastplan::Station> stations;
+    int woodIndex = -1;      // position in the mast window's wood list, -1 for none
     double hollowWeight = 0; // pounds
     double hollowCentre = 0; // inches above the foot
-    int woodIndex = -1;      // position in the mast window's wood list, -1 for none
 };
 
 // A wood of the mast window's list: its name as listed there and its density

@@ -4,7 +4,7 @@
 
 #include "CuttingListGroup.h"
 #include "HollowMastsWindow.h"
-#include "plan/outline/MastImport.h"
+#include "brastow/import/MastDesignImport.h"
 #include "platform/report/Report.h"
 #include "korvane/schedule/ScheduleTexts.h"
 #include "korvane/schedule/TaperCsv.h"
@@ -40,7 +40,7 @@ void StaveScheduleWindow::importMast()
         refuse(QStringLiteral("it is not a mast file (.mst)"));
         return;
     }
-    const mastplan::ImportedMast design = mastplan::importMastDesign(choice.fileName);
+    const brastow::ImportedDesign design = brastow::importMastDesign(choice.fileName);
     if (!design.ok) {
         refuse(design.reason);
         return;

@@ -11,7 +11,7 @@
 #include "korvane/schedule/WeightAsBuilt.h"
 
 #include "platform/numbers/NumberText.h"
-#include "plan/outline/MastImport.h"
+#include "brastow/import/MastDesignImport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ namespace {
 const QList<QByteArray> ExampleDesign{"216", "144", "0", "100", "0", "0", "0", "1", "3", "2"};
 
 // Imports a mast file of these lines, as the schedule's import does.
-mastplan::ImportedMast importLines(const QList<QByteArray>& lines)
+brastow::ImportedDesign importLines(const QList<QByteArray>& lines)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("design.mst"));
@@ -41,7 +41,7 @@ mastplan::ImportedMast importLines(const QList<QByteArray>& lines)
     if (!file.open(QIODevice::WriteOnly) || file.write(lines.join("\r\n") + "\r\n") < 0)
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    return mastplan::importMastDesign(path);
+    return brastow::importMastDesign(path);
 }
 
 DesignInputs inputsWith(Option option, int sections = 8, int percent = 20, bool metric = false)
@@ -123,7 +123,7 @@ private slots:
 
 void ScheduleStavesTest::importedStations()
 {
-    const mastplan::ImportedMast design = importLines(ExampleDesign);
+    const brastow::ImportedDesign design = importLines(ExampleDesign);
     QVERIFY(design.ok);
     QStringList heights, diameters;
     for (const Station& s : design.stations) {
@@ -575,7 +575,7 @@ void ScheduleStavesTest::refusedDesigns()
         lines.removeAt(line);
     else
         lines[line] = text;
-    const mastplan::ImportedMast design = importLines(lines);
+    const brastow::ImportedDesign design = importLines(lines);
     QVERIFY(!design.ok);
     QCOMPARE(design.reason, reason);
     QVERIFY(design.stations.empty());

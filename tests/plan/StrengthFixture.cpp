@@ -4,7 +4,7 @@
 
 #include "brastow/plan/MastStrength.h"
 #include "korvane/schedule/StaveMastStrength.h"
-#include "plan/outline/MastImport.h"
+#include "brastow/import/MastDesignImport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,7 +39,7 @@ mastplan::MastSet staveMast(korvane::schedule::ThicknessRule rule, int woodIndex
     if (!file.open(QIODevice::WriteOnly) || file.write("216\r\n144\r\n0\r\n100\r\n0\r\n0\r\n0\r\n1\r\n3\r\n2\r\n") < 0)
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    const mastplan::ImportedMast design = mastplan::importMastDesign(path);
+    const brastow::ImportedDesign design = brastow::importMastDesign(path);
     if (!design.ok)
         qFatal("the worked design does not import: %s", qPrintable(design.reason));
     const DesignInputs inputs;
