@@ -4,6 +4,7 @@
 #include "brastow/calc/MastCalculation.h"
 #include "brastow/calc/MastDesign.h"
 #include "brastow/format/MastFileRefusal.h"
+#include "brastow/plan/StationTable.h"
 
 #include "platform/numbers/Rounding.h"
 
@@ -110,13 +111,7 @@ ImportedDesign importMastRecord(const MastFileRecord& record)
     }
 
     MastCalculation& calc = mast.calculation;
-    mastplan::MastOutlines& outlines = result.outlines;
-    outlines.shape = {double(mast.value(Bar::vsbMastLength)), double(mast.value(Bar::vsbTaper)),
-                      double(mast.value(Bar::vsbFootTaper))};
-    outlines.solidUnstayed = {calc.MinDia, calc.MaxDia, calc.FootDia};
-    outlines.solidStayed = {calc.SMinDia, calc.SMaxDia, calc.SFootDia};
-    outlines.hollowStayed = {calc.HMinDia, calc.HMaxDia, calc.HFootDia};
-    outlines.wallFactor = calc.WallFactor;
+    const mastplan::MastOutlines& outlines = result.outlines = plan::outlinesOf(calc, mast);
     result.stations = mastplan::stationsOf(outlines.shape, outlines.hollowStayed,
                                            mastplan::StationRule{mastplan::StationMode::EqualDivisions, 10, 12});
     result.woodIndex = mast.ListIndex(List::cboWoodType);
