@@ -10,8 +10,6 @@
 
 namespace bench {
 
-namespace {
-
 double timedStep(const std::function<void()>& step)
 {
     QCoreApplication::processEvents();
@@ -21,7 +19,18 @@ double timedStep(const std::function<void()>& step)
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-} // namespace
+void reportAddedWork(benchmark::State& state, const std::vector<double>& baseline, const std::vector<double>& withWindow)
+{
+    std::vector<double> added(baseline.size());
+    for (std::size_t i = 0; i < added.size(); ++i)
+        added[i] = withWindow[i] - baseline[i];
+    state.counters["base_p50_us"] = median(baseline);
+    state.counters["base_p99_us"] = P99(baseline);
+    state.counters["with_p50_us"] = median(withWindow);
+    state.counters["with_p99_us"] = P99(withWindow);
+    state.counters["added_p50_us"] = median(added);
+    state.counters["added_p99_us"] = P99(added);
+}
 
 void measureAddedWork(benchmark::State& state, const AddedWorkCase& steps, int rounds)
 {
@@ -45,15 +54,7 @@ void measureAddedWork(benchmark::State& state, const AddedWorkCase& steps, int r
             total += t;
         state.SetIterationTime(total / 1e6);
     }
-    std::vector<double> added(baseline.size());
-    for (std::size_t i = 0; i < added.size(); ++i)
-        added[i] = withWindow[i] - baseline[i];
-    state.counters["base_p50_us"] = median(baseline);
-    state.counters["base_p99_us"] = P99(baseline);
-    state.counters["with_p50_us"] = median(withWindow);
-    state.counters["with_p99_us"] = P99(withWindow);
-    state.counters["added_p50_us"] = median(added);
-    state.counters["added_p99_us"] = P99(added);
+    reportAddedWork(state, baseline, withWindow);
 }
 
 void addedWorkBenchmark(benchmark::internal::Benchmark* b)

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -18,6 +19,13 @@ struct AddedWorkCase {
 };
 
 void measureAddedWork(benchmark::State& state, const AddedWorkCase& steps, int rounds);
+
+// The counters of measureAddedWork from samples taken otherwise, paired by
+// position.
+void reportAddedWork(benchmark::State& state, const std::vector<double>& baseline, const std::vector<double>& withWindow);
+
+// One step and the event loop's work after it, in microseconds.
+double timedStep(const std::function<void()>& step);
 
 // Registers a case measured once over `rounds` rounds.
 void addedWorkBenchmark(benchmark::internal::Benchmark* b);

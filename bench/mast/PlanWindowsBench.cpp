@@ -2,12 +2,15 @@
 // the sizes a user reaches: korvane's section template alone at an 18 in
 // section, both korvane plan windows at 100 and 1,000 stations, brastow's
 // station table at 100 divisions and at a 1 cm interval; the strength check
-// in either program, with the boat and the rig entered.
+// in either program, with the boat and the rig entered; what remembering the
+// inputs adds to a strength step at 1,000 stations.
 #include "AddedWork.h"
+#include "Distribution.h"
 
 #include "brastow/ui/MastsWindow.h"
 #include "korvane/ui/HollowMastsWindow.h"
 #include "korvane/ui/StaveScheduleWindow.h"
+#include "platform/settings/InputStore.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ScriptedServices.h"
 #include "platform/ui/ScrollBar.h"
@@ -17,7 +20,9 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -171,11 +176,58 @@ void BM_Added_Korvane_StrengthCheck(benchmark::State& state)
     });
 }
 
+// What remembering the inputs adds to one step of a strength spin box in
+// korvane with a 1,000-station taper: the same windows stepped in blocks with
+// remembering off and on by turns, the event loop's work after each step and
+// the gathered writes of the settings file included.
+void BM_Added_Korvane_Remembering1000(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    platform::InputStore& store = platform::InputStore::instance();
+    store.setFolder(folder.path());
+    store.setRemembering(true);
+    std::vector<double> off, on;
+    {
+        KorvaneShown k;
+        k.openSchedule(1000);
+        trigger(k.window, "mnuStrengthCheck");
+        enterBoat(k.window);
+        QCoreApplication::processEvents();
+        auto* displacement = child<QDoubleSpinBox>(k.window, "spnDisplacement");
+        bool up = true;
+        const std::function<void()> step = [displacement, &up] {
+            displacement->stepBy(up ? 1 : -1);
+            up = !up;
+        };
+        constexpr int Blocks = 20;
+        const int blockSteps = std::max(1, bench::repetitionsOf(Rounds) / 10);
+        for (auto _ : state) {
+            double total = 0;
+            for (int block = 0; block < Blocks; ++block) {
+                const bool remember = block % 2 == 1;
+                store.setRemembering(remember);
+                // The file is read once a run, before the first change.
+                store.group(QStringLiteral("frmStrength"));
+                for (int i = 0; i < blockSteps; ++i) {
+                    const double t = bench::timedStep(step);
+                    (remember ? on : off).push_back(t);
+                    total += remember ? t : 0;
+                }
+            }
+            state.SetIterationTime(total / 1e6);
+        }
+        store.setRemembering(false);
+    }
+    store.setFolder({});
+    bench::reportAddedWork(state, off, on);
+}
+
 BENCHMARK(BM_Added_Korvane_Template18in)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Korvane_BothPlanWindows)->Arg(12)->Arg(100)->Arg(1000)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_StationTable100Divisions)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_StationTable1cm)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_StrengthCheck)->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Korvane_Remembering1000)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Korvane_StrengthCheck)->Args({12, 0})->Args({12, 1})->Args({100, 0})->Apply(bench::addedWorkBenchmark);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -20,6 +21,15 @@ InputStore& InputStore::instance()
     static InputStore* store = new InputStore; // outlives every window; written at quit
     return *store;
 }
+
+InputStore::InputStore() : writer_(new QThreadPool(this))
+{
+    // One thread: the saves reach the file in the order they were made.
+    writer_->setMaxThreadCount(1);
+    writer_->setExpiryTimeout(-1);
+}
+
+InputStore::~InputStore() { writer_->waitForDone(); }
 
 void InputStore::setRemembering(bool remember)
 {
@@ -99,7 +109,7 @@ void InputStore::setValue(const QString& group, const QString& key, const Stored
         return;
     values.insert(key, value);
     changedKeys_[group].insert(key);
-    changed();
+    changed(group);
 }
 
 void InputStore::remove(const QString& group, const QString& key)
@@ -109,7 +119,7 @@ void InputStore::remove(const QString& group, const QString& key)
     load();
     const auto g = groups_.find(group);
     if (g != groups_.end() && g->remove(key) > 0)
-        changed();
+        changed(group);
 }
 
 QStringList InputStore::replaceGroup(const QString& group, const StoredGroup& values)
@@ -131,7 +141,7 @@ QStringList InputStore::replaceGroup(const QString& group, const StoredGroup& va
         groups_.insert(group, taken);
         for (auto v = taken.cbegin(); v != taken.cend(); ++v)
             changedKeys_[group].insert(v.key());
-        changed();
+        changed(group);
     }
     emit groupReplaced(group);
     return refused;
@@ -139,8 +149,13 @@ QStringList InputStore::replaceGroup(const QString& group, const StoredGroup& va
 
 void InputStore::noteBound(const QString& group, const QString& key, const InputBound& bound)
 {
-    if (remembering_)
-        bounds_[group].insert(key, bound);
+    if (!remembering_)
+        return;
+    QMap<QString, InputBound>& bounds = bounds_[group];
+    // A group's first bound changes what of it is written.
+    if (bounds.isEmpty())
+        groupTexts_.remove(group);
+    bounds.insert(key, bound);
 }
 
 std::optional<InputBound> InputStore::boundOf(const QString& group, const QString& key) const
@@ -151,16 +166,17 @@ std::optional<InputBound> InputStore::boundOf(const QString& group, const QStrin
     return g->value(key);
 }
 
-void InputStore::changed()
+void InputStore::changed(const QString& group)
 {
     dirty_ = true;
+    groupTexts_.remove(group);
     if (!writable_)
         return;
     if (!timer_) {
         timer_ = new QTimer(this);
         timer_->setSingleShot(true);
         timer_->setInterval(kWriteDelayMs);
-        connect(timer_, &QTimer::timeout, this, &InputStore::flush);
+        connect(timer_, &QTimer::timeout, this, &InputStore::writeInBackground);
         if (QCoreApplication* app = QCoreApplication::instance())
             connect(app, &QCoreApplication::aboutToQuit, this, &InputStore::flush);
     }
@@ -170,27 +186,27 @@ void InputStore::changed()
 
 // A group whose window was built in this run keeps the keys that window
 // reads or changed; the others stay as read.
-QByteArray InputStore::ownText() const
+QByteArray InputStore::ownText()
 {
-    StoredGroups own;
+    QByteArray text;
     for (auto g = groups_.cbegin(); g != groups_.cend(); ++g) {
-        const auto bounds = bounds_.constFind(g.key());
-        if (bounds == bounds_.cend()) {
-            own.insert(g.key(), *g);
-            continue;
+        auto made = groupTexts_.find(g.key());
+        if (made == groupTexts_.end()) {
+            StoredGroup kept = *g;
+            if (const auto bounds = bounds_.constFind(g.key()); bounds != bounds_.cend()) {
+                const QSet<QString> changed = changedKeys_.value(g.key());
+                kept.removeIf([&](const auto& v) { return !bounds->contains(v.key()) && !changed.contains(v.key()); });
+            }
+            made = groupTexts_.insert(g.key(), inputsIniText({{g.key(), kept}}));
         }
-        const QSet<QString> changed = changedKeys_.value(g.key());
-        StoredGroup kept;
-        for (auto v = g->cbegin(); v != g->cend(); ++v) {
-            if (bounds->contains(v.key()) || changed.contains(v.key()))
-                kept.insert(v.key(), *v);
-        }
-        own.insert(g.key(), kept);
+        if (!text.isEmpty() && !made->isEmpty())
+            text += '\n';
+        text += *made;
     }
-    return inputsIniText(own);
+    return text;
 }
 
-void InputStore::flush()
+void InputStore::writeInBackground()
 {
     if (timer_)
         timer_->stop();
@@ -198,10 +214,22 @@ void InputStore::flush()
         return;
     dirty_ = false;
     const QString path = filePath();
-    QDir().mkpath(QFileInfo(path).path());
-    QString reason;
-    if (!saveFileSafely(path, ownText(), &reason))
-        setNote(QStringLiteral("Inputs could not be remembered: \"%1\" cannot be saved. %2").arg(path, reason));
+    writer_->start([this, path, bytes = ownText()] {
+        QDir().mkpath(QFileInfo(path).path());
+        QString reason;
+        if (!saveFileSafely(path, bytes, &reason))
+            QMetaObject::invokeMethod(this, [this, path, reason] {
+                setNote(QStringLiteral("Inputs could not be remembered: \"%1\" cannot be saved. %2").arg(path, reason));
+            }, Qt::QueuedConnection);
+    });
+}
+
+void InputStore::flush()
+{
+    writeInBackground();
+    writer_->waitForDone();
+    // A failure told from the thread is noted before flush() returns.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void InputStore::restart()
@@ -213,6 +241,7 @@ void InputStore::restart()
     groups_.clear();
     bounds_.clear();
     changedKeys_.clear();
+    groupTexts_.clear();
     setNote({});
 }
 

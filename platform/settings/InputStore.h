@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+class QThreadPool;
 class QTimer;
 
 namespace platform {
@@ -21,8 +22,10 @@ namespace platform {
 // regular (a pipe, a device, a folder, a link to one or to nothing) or cannot
 // be read is never written: the inputs are then remembered for this run
 // only, and note() says why. Writes are gathered: a change starts a short
-// timer, and the file is written once when it ends (and when the program
-// quits), through a safe save, with only the windows' own keys: the keys a
+// timer, and when it ends the text is made (only the groups that changed
+// are written out again) and saved by a thread of the store's own, so that
+// the disk never holds up an input; at quit the last write is waited for.
+// Saves go through a safe save, with only the windows' own keys: the keys a
 // window of this run read or changed, and every key of the windows not built
 // in this run as read. A failed write is told by note() too.
 class InputStore : public QObject {
@@ -62,7 +65,8 @@ public:
     void noteBound(const QString& group, const QString& key, const InputBound& bound);
     std::optional<InputBound> boundOf(const QString& group, const QString& key) const;
 
-    // Writes the kept inputs now when they changed since the last write.
+    // Writes the kept inputs now when they changed since the last write, and
+    // waits until every write has reached the file.
     void flush();
     // Writes, then forgets everything held, as a program that ends: the next
     // request reads the file again.
@@ -77,11 +81,14 @@ signals:
     void groupReplaced(const QString& group);
 
 private:
-    InputStore() = default;
+    InputStore();
+    ~InputStore() override;
     void load();
-    void changed();
+    void changed(const QString& group);
     void setNote(const QString& note);
-    QByteArray ownText() const;
+    QByteArray ownText();
+    // Starts a save of the kept inputs on the store's thread.
+    void writeInBackground();
 
     bool remembering_ = false;
     QString folder_;
@@ -95,7 +102,10 @@ private:
     QMap<QString, QMap<QString, InputBound>> bounds_;
     // Keys changed in this run, by group.
     QMap<QString, QSet<QString>> changedKeys_;
+    // Each group's text as last made, until the group changes.
+    QMap<QString, QByteArray> groupTexts_;
     QTimer* timer_ = nullptr;
+    QThreadPool* writer_ = nullptr;
     QString note_;
 };
 

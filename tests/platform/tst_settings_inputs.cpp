@@ -292,6 +292,31 @@ private slots:
             QCOMPARE(taper->constLast(), QStringList({"12000", "2", "in"}));
     }
 
+    // A full disk: the write fails, the earlier file stays, one note says
+    // so, and the inputs are still kept for this run.
+    void aFailedWriteIsToldOnce()
+    {
+        SettingsSandbox sandbox;
+        testsupport::FullTmpfs disk(sandbox.dir.path());
+        if (!disk.isMounted())
+            QSKIP("no tmpfs can be mounted here");
+        write(SettingsSandbox::file(), "[Window]\nmode=1\n");
+        QVERIFY(disk.fill());
+        QSignalSpy noted(&InputStore::instance(), &InputStore::noteChanged);
+        InputSettings window("Window");
+        window.setText("mode", QString(1000, u'x'));
+        InputStore::instance().flush();
+        QCOMPARE(noted.count(), 1);
+        QVERIFY2(InputStore::instance().note().startsWith("Inputs could not be remembered: \"" + SettingsSandbox::file()),
+                 qPrintable(InputStore::instance().note()));
+        QCOMPARE(contents(SettingsSandbox::file()), QByteArray("[Window]\nmode=1\n"));
+        QCOMPARE(window.text("mode"), std::optional<QString>(QString(1000, u'x')));
+        window.setText("mode", QString(1000, u'y'));
+        InputStore::instance().flush();
+        QCOMPARE(noted.count(), 1);
+        sandbox.restart();
+    }
+
     // A window's inputs as one set: read whole, replaced whole with each
     // value checked against the bound its window reads it with, and the
     // window told so it sets its controls again.
