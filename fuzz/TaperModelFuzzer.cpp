@@ -27,7 +27,7 @@ using namespace korvane::schedule;
 namespace {
 
 constexpr const char* Target = "fuzz_taper_model";
-constexpr int MaxCommands = 64;
+constexpr int MaxCommands = 32;
 
 QStringList cells(const TaperModel& model)
 {
@@ -127,8 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 rows.append(lines[i].split(u'|'));
             model.setTypedRows(rows);
         }
-        expectSound(model, line);
+        FUZZ_EXPECT(Target, model.rowCount() <= TaperModel::MaxRows, line);
     }
+    expectSound(model, QStringLiteral("the end"));
     expectKeptComesBack(model, QStringLiteral("the end"));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "IniText.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 namespace platform {
 namespace {
@@ -14,6 +15,14 @@ bool isNameChar(char c)
 bool isName(QByteArrayView text)
 {
     return !text.isEmpty() && text.size() <= 64 && std::all_of(text.begin(), text.end(), isNameChar);
+}
+
+// UTF-8 text as it stands: a byte order mark inside a value is a character
+// of it, not a mark to drop.
+QString utf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }
 
 int hexDigit(char c)
@@ -105,21 +114,22 @@ ParsedValue parseValue(QByteArrayView raw)
             qsizetype j = i + 1;
             while (j < raw.size() && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
                 ++j;
-            current += QString::fromUtf8(raw.sliced(i, j - i));
+            current += utf8(raw.sliced(i, j - i));
             if (inQuotes)
                 keep = current.size();
             i = j;
         }
     }
     finish();
-    if (!parsed.isList && parsed.texts.constFirst().startsWith(QLatin1String("@"))) {
-        QString& only = parsed.texts.first();
-        if (only == QLatin1String("@Invalid()")) {
-            parsed.texts.clear();
-            parsed.isList = true;
-        } else if (only.startsWith(QLatin1String("@@"))) {
-            only.remove(0, 1);
-        }
+    // "@Invalid()" is an empty list; a text of its own starting with "@" is
+    // written with a second one.
+    if (!parsed.isList && parsed.texts.constFirst() == QLatin1String("@Invalid()")) {
+        parsed.texts.clear();
+        parsed.isList = true;
+    }
+    for (QString& text : parsed.texts) {
+        if (text.startsWith(QLatin1String("@@")))
+            text.remove(0, 1);
     }
     return parsed;
 }
@@ -149,7 +159,9 @@ void appendEscaped(const QString& text, QByteArray& out)
             out += "\\r";
         } else if (c == u'\t') {
             out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (c < 0x20 || c == 0x7F || ch.isSurrogate()) {
+            // A surrogate is written as its code, so that one left alone by a
+            // hand-written escape reads back as itself.
             out += "\\x" + QByteArray::number(int(c), 16);
             hexBefore = true;
         } else {

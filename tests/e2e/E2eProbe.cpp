@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
@@ -120,6 +121,11 @@ private:
         for (QLineEdit* box : boxes)
             if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_")))
                 dump += box->objectName().toUtf8() + '=' + box->text().toUtf8() + '\n';
+        // A plan window's note that its inputs are not remembered, and how long
+        // the program took from start to the window shown.
+        if (auto* note = window->findChild<QLabel*>(QStringLiteral("lblInputsNote")))
+            dump += "lblInputsNote=" + note->text().toUtf8() + '\n';
+        dump += "elapsedMs=" + QByteArray::number(clock_.elapsed()) + '\n';
         write(dump);
         if (!image_.isEmpty() && !window->grab().save(image_, "PNG"))
             QCoreApplication::exit(4);
