@@ -1,11 +1,13 @@
 # cmake -DPROGRAM=<installed binary> -DPLUGIN_DIR=<dir holding generic/> -DWORK=<scratch folder>
-#       -DKIND=<fresh|fifo|device|huge|count> -DSTEPS=<menu items, comma-separated> -DTARGET=<window> -P HostileSettings.cmake
+#       -DKIND=<fresh|fifo|device|huge|count> -DSTEPS=<menu items and inputs, comma-separated>
+#       -DTARGET=<window> -DWRITTEN=<line> -P HostileSettings.cmake
 # Starts an installed program with a settings file of the given kind in a
 # home of its own (none; a named pipe; a link to /dev/null; 10 MB; a table
-# count of 2^31), opens every plan window through its menu item, and checks
-# that the window named TARGET is shown within a second of start, that the
-# settings folder holds only the settings file afterwards (a pipe or a link
-# still what it was), and that nothing else in the home was touched.
+# count of 2^31), opens every plan window through its menu item and changes
+# an input, and checks that the window named TARGET is shown within a second
+# of start, that the settings folder holds only the settings file afterwards
+# (a pipe or a link still what it was; else a small file holding the line
+# WRITTEN), and that nothing else in the home was touched.
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(program_name ${PROGRAM} NAME)
@@ -65,7 +67,7 @@ if(elapsed STREQUAL "" OR elapsed GREATER 5000)
 endif()
 
 file(GLOB left LIST_DIRECTORIES true ${config}/*)
-if(NOT left STREQUAL "${settings}" AND NOT (KIND STREQUAL "fresh" AND left STREQUAL ""))
+if(NOT left STREQUAL "${settings}")
   string(APPEND problems "  the settings folder holds: ${left}\n")
 endif()
 if(KIND STREQUAL "fifo")
@@ -80,8 +82,9 @@ elseif(KIND STREQUAL "device")
   endif()
 else()
   file(SIZE ${settings} size)
-  if(size GREATER 300000)
-    string(APPEND problems "  the settings file was left at ${size} bytes\n")
+  file(STRINGS ${settings} lines)
+  if(size GREATER 300000 OR NOT WRITTEN IN_LIST lines)
+    string(APPEND problems "  the settings file holds ${size} bytes, without ${WRITTEN}\n")
   endif()
 endif()
 file(GLOB_RECURSE after LIST_DIRECTORIES true ${WORK}/home/*)
