@@ -138,8 +138,8 @@ QWidget* StaveScheduleWindow::buildTaper()
     taperView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     taperView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     taperView_->verticalHeader()->setDefaultSectionSize(rowHeightOf(taperView_));
-    // The table is one stop of the tab order; the arrow keys move in it.
-    taperView_->setTabKeyNavigation(false);
+    // Tab walks the cells, Height then Diameter, and leaves from the last one.
+    taperView_->setTabKeyNavigation(true);
     auto* stationButtons = new QHBoxLayout;
     addStation_ = commandButton("btnAddStation", QStringLiteral("&Add Station"), [this] { addStation(); });
     stationButtons->addWidget(addStation_);

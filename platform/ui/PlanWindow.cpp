@@ -2,17 +2,26 @@
 
 #include "FileExport.h"
 #include "MainWindowShell.h"
+#include "PlanKeys.h"
+#include "TableCopy.h"
+#include "WheelGuard.h"
 #include "platform/files/SafeSave.h"
 #include "platform/settings/InputStore.h"
 #include "TextCellDelegate.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QPointer>
 #include <QTableView>
 
 #include <algorithm>
@@ -37,6 +46,16 @@ PlanWindow::PlanWindow(QWidget& mainWindow, Services& services, const Names& nam
         if (isVisible())
             tellInputsNote();
     });
+    auto* closing = new QAction(this);
+    closing->setObjectName(QStringLiteral("actClosePlanWindow"));
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!keys.contains(key))
+            keys << key;
+    closing->setShortcuts(keys);
+    closing->setShortcutContext(Qt::WindowShortcut);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 }
 
 // Said once per window and note; the window goes on with its inputs kept
@@ -139,9 +158,45 @@ void PlanWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
+        settleControls();
         catchUp();
         tellInputsNote();
     }
+}
+
+// Run at each showing, so controls a window adds as it goes are included.
+void PlanWindow::settleControls()
+{
+    WheelGuard::guard(*this);
+    PlanKeys::install(*this);
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+        // A list's popup is a window of its own.
+        if (view->window() == this)
+            makeCopyable(*view);
+    }
+}
+
+void PlanWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PlanWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QAbstractItemView> table = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+    if (table && table->window() != this)
+        table = nullptr;
+    addCopyItems(
+        *menu,
+        [this, table] { return table ? selectionText(*table) : windowText(*this); },
+        [this] { return windowText(*this); });
+    menu->popup(event->globalPos());
 }
 
 QRect PlanWindow::placeBeside(const QRect& main, const QSize& size, const QSize& minimum, const QRect& screen)

@@ -23,6 +23,13 @@ class MainWindowShell;
 // own beside the main window that owns it, which follows that window's
 // design, exports to files and prints, and goes when the program ends.
 //
+// Every plan window behaves alike as a desktop window: the wheel changes a
+// spin box or list only when it has the focus (it scrolls otherwise); each
+// table copies its selection with Ctrl+C, and each window's context menu
+// copies the focused table or everything shown, tab-separated with headers
+// for a spreadsheet; Enter presses the focused button; Esc and Ctrl+W close
+// the window.
+//
 // A subclass builds its controls and then calls its own refresh() once; the
 // main window registers it with one line (MainWindowShell::addPlanWindow),
 // which adds its Plan menu item, keeps it once made, and has it follow the
@@ -108,8 +115,15 @@ protected:
     void printDocument(const DocumentPainter& paint);
 
     void showEvent(QShowEvent* event) override;
+    // Esc closes the window, as Ctrl+W does.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Copy (the focused table's selection) and Copy All (everything shown).
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Gives every control of the window the desktop's habits: the wheel
+    // only for a focused input, Copy in every table, Enter on buttons.
+    void settleControls();
     void mainWindowChanged();
     void tellFileFailure(const QString& path, const QString& reason);
     void placeBesideMainWindow();

@@ -1,6 +1,10 @@
 #include "TextCellDelegate.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
 
 namespace platform {
 
@@ -36,6 +40,14 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // The view has painted the row's band already; a selected cell is marked.
     if (selected)
         painter->fillRect(option.rect, palette.brush(group, QPalette::Highlight));
+    // The current cell of a focused table is framed, so the keyboard's place shows.
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        const QWidget* widget = option.widget;
+        (widget ? widget->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())

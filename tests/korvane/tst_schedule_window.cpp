@@ -618,8 +618,8 @@ void ScheduleWindowTest::fitsALaptopScreen()
     QVERIFY(f.in<QSplitter>("splSchedule"));
 }
 
-// Tab reaches every enabled control of the window once, tables included as
-// one stop each, buttons too.
+// Tab reaches every enabled control of the window once, each table as one
+// stop (the taper table after its cells), buttons too.
 void ScheduleWindowTest::tabReachesEveryControl()
 {
     ScheduleFixture f;

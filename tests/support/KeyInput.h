@@ -29,17 +29,24 @@ inline void chooseByKeys(QComboBox* list, int index)
 }
 
 // The controls Tab visits, by objectName, from `first` until the focus comes
-// back to it, pressing the real key on whichever control has the focus.
+// back to it, pressing the real key on whichever control has the focus. A
+// table whose cells Tab walks is named once, however many cells it has.
 inline QStringList tabOrder(QWidget* window, QWidget* first)
 {
     window->activateWindow();
     first->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 200; ++i) {
+    QWidget* previous = nullptr;
+    for (int i = 0; i < 400; ++i) {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || (i > 0 && focus == first))
+        if (!focus)
             break;
-        visited << focus->objectName();
+        if (focus != previous) {
+            if (!visited.isEmpty() && focus == first)
+                break;
+            visited << focus->objectName();
+            previous = focus;
+        }
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     return visited;
