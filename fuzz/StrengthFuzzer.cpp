@@ -132,14 +132,14 @@ mastplan::MastSet staveMast(std::uint8_t bits, const QStringList& lines)
 // The nine inputs as the spin boxes take what was typed: within the range,
 // at the decimals shown; what is not a number leaves the spin box at its
 // minimum.
-mastplan::StrengthInputs typedInputs(const QString& line, mastplan::TextUnits units, double mastLength)
+mastplan::StrengthInputs typedInputs(const QString& line, mastplan::TextUnits units)
 {
     const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
     const QLocale c = QLocale::c();
     mastplan::StrengthInputs inputs;
     for (std::size_t i = 0; i < mastplan::AllStrengthInputs.size(); ++i) {
         const mastplan::StrengthInput input = mastplan::AllStrengthInputs[i];
-        const mastplan::SpinBoxSpec spec = mastplan::spinBoxSpec(input, units, mastLength);
+        const mastplan::SpinBoxSpec spec = mastplan::spinBoxSpec(input, units);
         bool ok = false;
         double shown = i < std::size_t(words.size()) ? c.toDouble(words[qsizetype(i)], &ok) : 0;
         if (!ok || !std::isfinite(shown))
@@ -249,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const double length = mastplan::lengthOf(set);
     FUZZ_EXPECT(Target, std::isfinite(length) && length >= 0, QString::number(length));
-    mastplan::StrengthInputs inputs = typedInputs(lines.value(0), units, length);
+    mastplan::StrengthInputs inputs = typedInputs(lines.value(0), units);
     inputs.stepping = bits & 4 ? mastplan::Stepping::OnKeel : mastplan::Stepping::OnDeck;
     inputs.basis = bits & 8 ? mastplan::StrengthBasis::Mean : mastplan::StrengthBasis::FifthPercentile;
     inputs.luff = bits & 16 ? mastplan::LuffShape::Uniform : mastplan::LuffShape::Triangular;
@@ -257,6 +257,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const mastplan::StrengthResult result = mastplan::checkStrength(set, inputs);
     expectFinite(result);
-    expectTexts(mastplan::strengthTexts(set, result, units), mastplan::inputFields(inputs, units, length, bits & 1));
+    expectTexts(mastplan::strengthTexts(set, result, units), mastplan::inputFields(inputs, units, bits & 1));
     return 0;
 }

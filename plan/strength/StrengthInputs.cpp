@@ -1,5 +1,7 @@
 #include "StrengthInputs.h"
 
+#include "platform/numbers/MastBounds.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,19 +51,13 @@ double floorTo(double x, int decimals)
     return std::floor(x * scale + 1e-9) / scale;
 }
 
-double roundTo(double x, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::round(x * scale) / scale;
-}
-
 } // namespace
 
-SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units, double mastLength)
+SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units)
 {
     const QString unit = QStringLiteral(" (%1)").arg(lengthUnit(units));
     const int decimals = lengthDecimals(units);
-    const double length = floorTo(std::max(0.0, mastLength) * unitsPerInch(units), decimals);
+    const double length = floorTo(platform::MaxMastLengthInches * unitsPerInch(units), decimals);
     const QString notSet = QString::fromUtf16(NotSetText);
     // The arms' largest values: 200 in, 500 cm or 5000 mm; the chainplate 400 in,
     // 1000 cm or 10000 mm.
@@ -183,23 +179,16 @@ void setInputValue(StrengthInputs& inputs, StrengthInput input, double internal)
     }
 }
 
-std::array<double, 9> defaultShownValues(double mastLength, TextUnits units)
+std::optional<double> followedShare(StrengthInput input)
 {
-    std::array<double, 9> values{};
-    const double length = spinBoxSpec(StrengthInput::Hounds, units, mastLength).maximum;
-    const double shownLength = std::max(0.0, mastLength) * unitsPerInch(units);
-    const auto share = [&](double fraction) { return std::min(length, roundTo(fraction * shownLength, 0)); };
-    for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
-        switch (AllStrengthInputs[i]) {
-        case StrengthInput::Partners: values[i] = share(0.10); break;
-        case StrengthInput::Tack: values[i] = share(0.20); break;
-        case StrengthInput::Head: values[i] = share(0.95); break;
-        case StrengthInput::Spreaders: values[i] = share(0.50); break;
-        case StrengthInput::Hounds: values[i] = share(1.00); break;
-        default: values[i] = 0; break;
-        }
+    switch (input) {
+    case StrengthInput::Partners: return 0.10;
+    case StrengthInput::Tack: return 0.20;
+    case StrengthInput::Head: return 0.95;
+    case StrengthInput::Spreaders: return 0.50;
+    case StrengthInput::Hounds: return 1.00;
+    default: return std::nullopt;
     }
-    return values;
 }
 
 } // namespace mastplan

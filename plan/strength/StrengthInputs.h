@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace mastplan {
 
@@ -68,8 +69,10 @@ struct SpinBoxSpec {
     int decimals = 0;
     QString specialValueText;
 };
-// The heights' maximum is the mast length; `mastLength` in inches.
-SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units, double mastLength);
+// The heights reach the largest mast a program takes, not only the one
+// shown, so that a height kept from a longer mast stays as typed (and is
+// named above the masthead).
+SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units);
 
 // The lists of the strength window, in the order of the window; the mast
 // type only where the mast may be either.
@@ -98,10 +101,8 @@ double internalValue(StrengthInput input, double shown, TextUnits units);
 double inputValue(const StrengthInputs& inputs, StrengthInput input);
 void setInputValue(StrengthInputs& inputs, StrengthInput input, double internal);
 
-// The inputs' values when the window first opens for a mast of `mastLength`
-// inches, in the units shown: the heights' shares of the length rounded to
-// whole inches, centimetres or millimetres (as the spin box shows them) and
-// kept inside the length; the boat's figures not set.
-std::array<double, 9> defaultShownValues(double mastLength, TextUnits units);
+// The share of the mast's length that a height input follows until it is
+// edited (10, 20, 95, 50 and 100 %); nothing for the other inputs.
+std::optional<double> followedShare(StrengthInput input);
 
 } // namespace mastplan

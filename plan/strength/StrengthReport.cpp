@@ -26,13 +26,13 @@ platform::report::Report::Fields noteLines(const QString& note)
 } // namespace
 
 platform::report::Report strengthReport(const platform::report::Report::Fields& design, const StrengthInputs& inputs,
-                                        double mastLength, TextUnits units, const StrengthTexts& texts)
+                                        TextUnits units, const StrengthTexts& texts)
 {
     platform::report::Report report(windowTitle());
     report.addHeading(QStringLiteral("Design"));
     report.addFields(design);
     report.addHeading(QStringLiteral("Boat and rig"));
-    report.addFields(inputFields(inputs, units, mastLength, texts.mastTypeChosen));
+    report.addFields(inputFields(inputs, units, texts.mastTypeChosen));
     report.addHeading(QStringLiteral("Wood"));
     report.addFields(texts.woodFields);
     report.addHeading(QStringLiteral("Results"));

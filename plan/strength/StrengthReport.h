@@ -8,10 +8,10 @@ namespace mastplan {
 
 // The strength check on paper: the title "Strength Check", the design's
 // inputs as the caller gives them, the boat's inputs (in the spin boxes'
-// units for a mast of `mastLength` inches), the wood's values and their
+// units), the wood's values and their
 // source, every result, the bending and buckling tables (their headers
 // repeated on every page), the warnings and the fixed line.
 platform::report::Report strengthReport(const platform::report::Report::Fields& design, const StrengthInputs& inputs,
-                                        double mastLength, TextUnits units, const StrengthTexts& texts);
+                                        TextUnits units, const StrengthTexts& texts);
 
 } // namespace mastplan

@@ -102,12 +102,11 @@ QString safetyFactorText(const std::optional<double>& factor)
     return text;
 }
 
-QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength,
-                                               bool mastType)
+QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, bool mastType)
 {
     QList<std::pair<QString, QString>> fields;
     for (StrengthInput input : AllStrengthInputs) {
-        const SpinBoxSpec spec = spinBoxSpec(input, units, mastLength);
+        const SpinBoxSpec spec = spinBoxSpec(input, units);
         const double shown = shownValue(input, inputValue(inputs, input), units);
         const QString text = !spec.specialValueText.isEmpty() && !(shown > spec.minimum)
             ? spec.specialValueText

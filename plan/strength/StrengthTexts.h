@@ -40,8 +40,7 @@ QStringList bendingRowTexts(const BendingStation& station, TextUnits units);
 // The boat's and the rig's inputs as label and value pairs, as the spin
 // boxes show them (their special texts at 0), and the stepping.
 // The lists follow the head, the mast type only with `mastType`.
-QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, double mastLength,
-                                               bool mastType);
+QList<std::pair<QString, QString>> inputFields(const StrengthInputs& inputs, TextUnits units, bool mastType);
 
 // The text of one result in the window's rules: "–" for a missing value.
 inline constexpr auto NoValueText = u"\u2013";

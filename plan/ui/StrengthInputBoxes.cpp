@@ -1,10 +1,13 @@
 #include "StrengthInputBoxes.h"
 
+#include "SpecialValueSpinBox.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 
 namespace mastplan {
 
@@ -15,8 +18,9 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool 
         form.addRow(caption, control);
     };
     const auto addBox = [&](std::size_t i) {
-        auto* box = new QDoubleSpinBox(parent);
-        box->setObjectName(QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], units_, 0).objectName));
+        auto* box = new SpecialValueSpinBox(parent);
+        box->setObjectName(QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], units_).objectName));
+        following_[i] = followedShare(AllStrengthInputs[i]).has_value();
         // The same full stop as every other number of the programs.
         box->setLocale(QLocale::c());
         box->setAlignment(Qt::AlignRight);
@@ -49,6 +53,12 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool 
             if (mastType || AllStrengthChoices[c] != StrengthChoice::MastType)
                 addList(c);
     }
+    auto* reset = new QPushButton(QStringLiteral("Heights from the mast"), parent);
+    reset->setObjectName(QStringLiteral("btnResetHeights"));
+    reset->setToolTip(QStringLiteral("Partners, tack, head, spreaders and hounds at 10, 20, 95, 50 and 100 % of the "
+                                     "mast's length, following it"));
+    form.addRow(reset);
+    connect(reset, &QPushButton::clicked, this, &StrengthInputBoxes::followTheMast);
 }
 
 void StrengthInputBoxes::restore(const KeptInputs& kept)
@@ -56,7 +66,7 @@ void StrengthInputBoxes::restore(const KeptInputs& kept)
     for (std::size_t i = 0; i < values_.size(); ++i) {
         if (kept.values[i]) {
             values_[i] = *kept.values[i];
-            haveValue_[i] = true;
+            following_[i] = false;
         }
     }
     showing_ = true;
@@ -75,10 +85,12 @@ void StrengthInputBoxes::choose(StrengthChoice choice, int index)
 
 double StrengthInputBoxes::shownOf(std::size_t i) const
 {
+    const StrengthInput input = AllStrengthInputs[i];
+    if (following_[i])
+        return shownValue(input, *followedShare(input) * mastLength_, units_);
     const KeptInput& kept = values_[i];
     if (kept.metric == units_.metric)
         return kept.value;
-    const StrengthInput input = AllStrengthInputs[i];
     return shownValue(input, internalValue(input, kept.value, {units_.program, kept.metric}), units_);
 }
 
@@ -87,17 +99,9 @@ void StrengthInputBoxes::show(TextUnits units, double mastLength)
     units_ = units;
     if (mastLength > 0)
         mastLength_ = mastLength;
-    if (mastLength > 0) {
-        const std::array<double, AllStrengthInputs.size()> defaults = defaultShownValues(mastLength, units);
-        for (std::size_t i = 0; i < defaults.size(); ++i) {
-            if (!haveValue_[i])
-                values_[i] = {defaults[i], units.metric};
-            haveValue_[i] = true;
-        }
-    }
     showing_ = true;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const SpinBoxSpec spec = spinBoxSpec(AllStrengthInputs[i], units_, mastLength_);
+        const SpinBoxSpec spec = spinBoxSpec(AllStrengthInputs[i], units_);
         QDoubleSpinBox* box = boxes_[i];
         captions_[i]->setText(spec.caption);
         box->setDecimals(spec.decimals);
@@ -114,9 +118,8 @@ StrengthInputs StrengthInputBoxes::inputs() const
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const StrengthInput input = AllStrengthInputs[i];
         const KeptInput& kept = values_[i];
-        const double maximum = boxes_[i]->maximum();
-        const double internal = shownOf(i) > maximum ? internalValue(input, maximum, units_)
-                                                     : internalValue(input, kept.value, {units_.program, kept.metric});
+        const double internal = following_[i] ? *followedShare(input) * mastLength_
+                                              : internalValue(input, kept.value, {units_.program, kept.metric});
         setInputValue(inputs, input, internal);
     }
     return inputs;
@@ -127,8 +130,20 @@ void StrengthInputBoxes::typed(std::size_t i, double value)
     if (showing_)
         return;
     values_[i] = {value, units_.metric};
-    haveValue_[i] = true;
+    following_[i] = false;
     saveStrengthInput(i, values_[i]);
+    emit edited();
+}
+
+void StrengthInputBoxes::followTheMast()
+{
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (!followedShare(AllStrengthInputs[i]) || following_[i])
+            continue;
+        following_[i] = true;
+        forgetStrengthInput(i);
+    }
+    show(units_, mastLength_);
     emit edited();
 }
 

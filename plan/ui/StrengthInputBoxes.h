@@ -19,9 +19,11 @@ namespace mastplan {
 // as the library's specs say for the units shown. Each value is kept in
 // the unit it was typed in, so a switch of units shows it converted and
 // switching back shows exactly what was typed; the check takes the kept
-// value itself, so a switch of units changes no result. The heights' ranges
-// follow the mast length; a height the range cuts off is checked as shown
-// and comes back when the mast grows again.
+// value itself, so a switch of units changes no result. A height that has
+// not been edited is its share of the mast's length exactly and moves with
+// the mast (a design opened, a length changed, an import, a restart);
+// once edited it keeps the typed value until btnResetHeights puts all five
+// back to following.
 class StrengthInputBoxes : public QObject {
     Q_OBJECT
 public:
@@ -29,12 +31,13 @@ public:
     // the mast type list only with `mastType`.
     StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool mastType);
 
-    // Values kept from an earlier run; those missing take their defaults
-    // from the first mast shown. Each change is kept again as it is made.
+    // Values kept from an earlier run; the heights missing follow the mast,
+    // the other inputs not kept are not set. Each change is kept again as it
+    // is made.
     void restore(const KeptInputs& kept);
 
     // Shows the inputs in `units` for a mast of `mastLength` inches; a mast
-    // of no length keeps the ranges of the last one.
+    // of no length keeps the heights of the last one.
     void show(TextUnits units, double mastLength);
 
     // The inputs in inches and pounds.
@@ -50,14 +53,14 @@ signals:
 private:
     double shownOf(std::size_t input) const;
     void typed(std::size_t input, double value);
+    void followTheMast();
 
     std::array<QDoubleSpinBox*, AllStrengthInputs.size()> boxes_{};
     std::array<QLabel*, AllStrengthInputs.size()> captions_{};
     std::array<QComboBox*, AllStrengthChoices.size()> lists_{};
     std::array<KeptInput, AllStrengthInputs.size()> values_{};
-    // Those of values_ that hold a value typed or kept, the rest waiting for
-    // their defaults.
-    std::array<bool, AllStrengthInputs.size()> haveValue_{};
+    // The heights that follow the mast, not edited since they last did.
+    std::array<bool, AllStrengthInputs.size()> following_{};
     StrengthInputs choices_; // the lists' values
     TextUnits units_;
     double mastLength_ = 0;

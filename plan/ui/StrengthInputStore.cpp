@@ -14,7 +14,7 @@ const platform::InputSettings& settings()
 
 QString choiceKey(StrengthChoice choice) { return QString::fromLatin1(choiceSpec(choice).objectName); }
 
-QString valueKey(std::size_t i) { return QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], {}, 0).objectName); }
+QString valueKey(std::size_t i) { return QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], {}).objectName); }
 QString metricKey(std::size_t i) { return valueKey(i) + QStringLiteral("Metric"); }
 
 // Larger than any spin box of the window takes.
@@ -42,6 +42,12 @@ void saveStrengthInput(std::size_t input, const KeptInput& kept)
 {
     settings().setNumber(valueKey(input), kept.value);
     settings().setTruth(metricKey(input), kept.metric);
+}
+
+void forgetStrengthInput(std::size_t input)
+{
+    settings().remove(valueKey(input));
+    settings().remove(metricKey(input));
 }
 
 void saveChoice(StrengthChoice choice, int index) { settings().setValue(choiceKey(choice), index); }

@@ -27,6 +27,8 @@ struct KeptInputs {
 // is made.
 KeptInputs loadStrengthInputs();
 void saveStrengthInput(std::size_t input, const KeptInput& kept);
+// The input is not kept: a height follows the mast again.
+void forgetStrengthInput(std::size_t input);
 void saveChoice(StrengthChoice choice, int index);
 
 } // namespace mastplan

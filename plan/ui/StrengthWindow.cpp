@@ -197,7 +197,7 @@ platform::report::Report StrengthWindow::report() const
 {
     StrengthTexts texts = texts_;
     texts.bendingRows = bendingModel_->rows();
-    return strengthReport(source_.designFields(), inputs_->inputs(), mastLength_, units_, texts);
+    return strengthReport(source_.designFields(), inputs_->inputs(), units_, texts);
 }
 
 void StrengthWindow::print()

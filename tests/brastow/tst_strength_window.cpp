@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 using namespace brastow;
@@ -76,6 +77,10 @@ private slots:
     void inputsThatCannotBeUsed_data();
     void inputsThatCannotBeUsed();
     void gaffClickChoosesTheLuffLoad();
+    void heightsFollowTheMast();
+    void anotherDesignGivesItsOwnFigures_data();
+    void anotherDesignGivesItsOwnFigures();
+    void typingReplacesNotSet();
     void unitsThereAndBackTenTimes();
     void followsAnOpenThatStops();
     void inputsAreKeptBetweenRuns();
@@ -132,11 +137,13 @@ void StrengthWindowTest::startsWithDefaultsAndNothingSet()
         int decimals;
         const char* special;
     };
+    // The heights reach the largest mast, 10000 in, so a height kept from a
+    // longer mast is never cut off.
     for (const Box& b : {Box{"spnDisplacement", 0, 1000000, 0, "not set"}, Box{"spnGZ30", 0, 200, 1, "not set"},
-                         Box{"spnGZMax", 0, 200, 1, "estimate"}, Box{"spnPartners", 24, 240, 1, ""},
-                         Box{"spnTack", 48, 240, 1, ""}, Box{"spnHead", 228, 240, 1, ""},
-                         Box{"spnChainplate", 0, 400, 1, "not set"}, Box{"spnSpreaders", 120, 240, 1, "none"},
-                         Box{"spnHounds", 240, 240, 1, ""}}) {
+                         Box{"spnGZMax", 0, 200, 1, "estimate"}, Box{"spnPartners", 24, 10000, 1, ""},
+                         Box{"spnTack", 48, 10000, 1, ""}, Box{"spnHead", 228, 10000, 1, ""},
+                         Box{"spnChainplate", 0, 400, 1, "not set"}, Box{"spnSpreaders", 120, 10000, 1, "none"},
+                         Box{"spnHounds", 240, 10000, 1, ""}}) {
         auto* box = view.control<QDoubleSpinBox>(b.name);
         QCOMPARE(box->value(), b.value);
         QCOMPARE(box->minimum(), 0.0);
@@ -422,6 +429,135 @@ void StrengthWindowTest::gaffClickChoosesTheLuffLoad()
     QCOMPARE(view.control<QComboBox>("cboLuffLoad")->currentIndex(), 1);
 }
 
+namespace {
+
+QStringList heights(const StrengthView& view)
+{
+    QStringList texts;
+    for (const char* name : {"spnPartners", "spnTack", "spnHead", "spnSpreaders", "spnHounds"})
+        texts << view.control<QDoubleSpinBox>(name)->text();
+    return texts;
+}
+
+// Everything the window shows of the check.
+QStringList shownFigures(const StrengthView& view)
+{
+    QStringList all{view.labels(AllLabels)};
+    for (const QStringList& row : view.rows("tblBending") + view.rows("tblBuckling"))
+        all << row.join(QLatin1Char('|'));
+    return all + view.warnings();
+}
+
+// brastow's start-up mast (48 in) and a 456 in design.
+const QByteArray LongDesign = mastLines({"456", "300", "0", "250", "0", "0", "0", "1", "3", "2"});
+const Typed Boat{{"spnDisplacement", "5500"}, {"spnGZ30", "12.0"}, {"spnGZMax", "20.0"}, {"spnChainplate", "40.0"}};
+
+} // namespace
+
+// An unedited height is its share of the mast's length, whatever mast the
+// window met first; an edited one keeps its value until the button puts all
+// five back to following.
+void StrengthWindowTest::heightsFollowTheMast()
+{
+    {
+        WindowFixture f;
+        StrengthView view(f.win());
+        QCOMPARE(heights(view), (QStringList{"4.8", "9.6", "45.6", "24.0", "48.0"}));
+        f.open(f.write(QStringLiteral("long.mst"), LongDesign));
+        QCOMPARE(heights(view), (QStringList{"45.6", "91.2", "433.2", "228.0", "456.0"}));
+        // Shares of a length that is no whole number of units: at the box's
+        // decimals, not rounded to whole inches.
+        f.setThroughControls({241, 180, 0, 100, 0, 0, 0, 1, 3, 2});
+        QCOMPARE(heights(view), (QStringList{"24.1", "48.2", "228.9", "120.5", "241.0"}));
+
+        view.type("spnHead", QStringLiteral("232.0"));
+        f.setThroughControls(Example1);
+        QCOMPARE(heights(view), (QStringList{"24.0", "48.0", "232.0", "120.0", "240.0"}));
+        typeAll(view, Boat);
+        // Shorter than the typed head: the head names itself.
+        f.setThroughControls({200, 180, 0, 100, 0, 0, 0, 1, 3, 2});
+        QCOMPARE(heights(view), (QStringList{"20.0", "40.0", "232.0", "100.0", "200.0"}));
+        QVERIFY2(view.warnings().contains(QStringLiteral("The head is above the masthead.")),
+                 qPrintable(view.warnings().join(QLatin1Char('|'))));
+        QCOMPARE(view.label("lblSF30"), QStringLiteral("–"));
+        f.setThroughControls(Example1);
+    }
+    // A restart: the edited head is kept, the others follow the mast they meet.
+    WindowFixture f;
+    StrengthView view(f.win());
+    QCOMPARE(heights(view), (QStringList{"4.8", "9.6", "232.0", "24.0", "48.0"}));
+    f.open(f.write(QStringLiteral("long.mst"), LongDesign));
+    QCOMPARE(heights(view), (QStringList{"45.6", "91.2", "232.0", "228.0", "456.0"}));
+    auto* reset = view.control<QPushButton>("btnResetHeights");
+    QCOMPARE(reset->text(), QStringLiteral("Heights from the mast"));
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(heights(view), (QStringList{"45.6", "91.2", "433.2", "228.0", "456.0"}));
+    f.setThroughControls(Example1);
+    QCOMPARE(heights(view), (QStringList{"24.0", "48.0", "228.0", "120.0", "240.0"}));
+}
+
+void StrengthWindowTest::anotherDesignGivesItsOwnFigures_data()
+{
+    QTest::addColumn<QByteArray>("design");
+    QTest::newRow("a 456 in design") << LongDesign;
+    QTest::newRow("the first worked design") << mastLines({"240", "180", "0", "100", "0", "0", "0", "1", "3", "2"});
+}
+
+// The window opened on the start-up mast and then a design opened shows what
+// a window opened on that design shows.
+void StrengthWindowTest::anotherDesignGivesItsOwnFigures()
+{
+    QFETCH(QByteArray, design);
+    WindowFixture first;
+    StrengthView before(first.win());
+    typeAll(before, Boat);
+    first.open(first.write(QStringLiteral("design.mst"), design));
+
+    settings_ = std::make_unique<testsupport::SettingsSandbox>();
+    WindowFixture second;
+    second.open(second.write(QStringLiteral("design.mst"), design));
+    StrengthView after(second.win());
+    typeAll(after, Boat);
+    QCOMPARE(heights(before), heights(after));
+    QCOMPARE(shownFigures(before), shownFigures(after));
+    QVERIFY(before.label("lblSF30") != QStringLiteral("–"));
+}
+
+// The first key typed into "not set" or "estimate" starts the number, by
+// the keyboard's focus or a click; the window opens with its first box's
+// text selected.
+void StrengthWindowTest::typingReplacesNotSet()
+{
+    WindowFixture f;
+    f.setThroughControls(Example1);
+    StrengthView view(f.win());
+    QApplication::setActiveWindow(view.window);
+    QVERIFY(QTest::qWaitForWindowActive(view.window));
+    auto* displacement = view.control<QDoubleSpinBox>("spnDisplacement");
+    QCOMPARE(QApplication::focusWidget(), displacement);
+    QCOMPARE(displacement->findChild<QLineEdit*>()->selectedText(), QStringLiteral("not set"));
+    QTest::keyClicks(displacement, QStringLiteral("1543"));
+    QTest::keyClick(displacement, Qt::Key_Tab);
+    QCOMPARE(displacement->value(), 1543.0);
+
+    // Tab into GZ30, a click into the words of the chainplate and of the
+    // largest GZ: each takes the first key.
+    auto* gz30 = view.control<QDoubleSpinBox>("spnGZ30");
+    QCOMPARE(QApplication::focusWidget(), gz30);
+    QTest::keyClicks(gz30, QStringLiteral("9"));
+    QTest::keyClick(gz30, Qt::Key_Return);
+    QCOMPARE(gz30->value(), 9.0);
+    for (const auto& [name, text] : {std::pair{"spnChainplate", "24"}, std::pair{"spnGZMax", "16"}}) {
+        auto* box = view.control<QDoubleSpinBox>(name);
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QString::fromLatin1(text) + QStringLiteral(".0"));
+    }
+    QCOMPARE(view.label("lblCompression"), QStringLiteral("868"));
+}
+
 // Every input comes back exactly as typed however often the units switch.
 void StrengthWindowTest::unitsThereAndBackTenTimes()
 {
@@ -593,7 +729,7 @@ void StrengthWindowTest::tabReachesEveryControl()
     }
     QCOMPARE(reached,
              (QStringList{"spnDisplacement", "spnGZ30", "spnGZMax", "spnPartners", "spnTack", "spnHead", "cboLuffLoad",
-                          "cboStepping", "cboStrengthBasis", "spnChainplate", "spnSpreaders", "spnHounds", "tblBending", "tblBuckling",
+                          "cboStepping", "cboStrengthBasis", "spnChainplate", "spnSpreaders", "spnHounds", "btnResetHeights", "tblBending", "tblBuckling",
                           "lstStrengthWarnings", "btnExportPdf", "btnPrint"}));
 }
 

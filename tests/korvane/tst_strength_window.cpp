@@ -83,6 +83,7 @@ private slots:
     void variantsOfTheExample_data();
     void variantsOfTheExample();
     void followsTheSectionsWindowWithTheScheduleClosed();
+    void importMovesTheHeights();
     void tooFewStations();
     void reportIsAPdfWithTheFigures();
     void failedExportIsTold();
@@ -243,6 +244,40 @@ void StrengthWindowTest::followsTheSectionsWindowWithTheScheduleClosed()
     QCOMPARE(f.labels(ResultLabels), before);
     f.bar(Bar::hsbWallThickness)->setValue(f.bar(Bar::hsbWallThickness)->value() + 2);
     QVERIFY(f.labels(ResultLabels) != before);
+}
+
+// The window opened on the start-up taper and then an import shows what a
+// window opened after the import shows: the unedited heights follow.
+void StrengthWindowTest::importMovesTheHeights()
+{
+    const Typed boat{{"spnDisplacement", "600"}, {"spnGZ30", "5.0"}, {"spnGZMax", "9.0"}, {"spnChainplate", "20.0"}};
+    const auto heights = [](const StrengthView& view) {
+        QStringList texts;
+        for (const char* name : {"spnPartners", "spnTack", "spnHead", "spnSpreaders", "spnHounds"})
+            texts << view.control<QDoubleSpinBox>(name)->text();
+        return texts;
+    };
+    WindowFixture early;
+    early.window.show();
+    StrengthView before(early.window);
+    for (const auto& [box, text] : boat)
+        before.type(qPrintable(box), text);
+    early.choose("mnuStaveSchedule");
+    early.services.queueOpen(early.write(QStringLiteral("design.mst"), brastow::mastFileBytes(ExampleDesign)));
+    QTest::mouseClick(testsupport::control<QPushButton>(early.window.staveScheduleWindow(), "btnImportMast"),
+                      Qt::LeftButton);
+    QCOMPARE(heights(before), (QStringList{"21.6", "43.2", "205.2", "108.0", "216.0"}));
+
+    settings_ = std::make_unique<testsupport::SettingsSandbox>();
+    StrengthFixture late;
+    late.typeAll(boat);
+    QCOMPARE(heights(*late.view), heights(before));
+    for (const char* list : {"cboMastType", "cboStrengthBasis"})
+        QCOMPARE(before.control<QComboBox>(list)->currentIndex(), late.view->control<QComboBox>(list)->currentIndex());
+    QCOMPARE(before.labels(ResultLabels), late.labels(ResultLabels));
+    QCOMPARE(before.rows("tblBending"), late.view->rows("tblBending"));
+    QCOMPARE(before.warnings(), late.view->warnings());
+    QVERIFY(before.label("lblSF30") != QStringLiteral("–"));
 }
 
 void StrengthWindowTest::tooFewStations()

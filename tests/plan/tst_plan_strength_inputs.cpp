@@ -278,31 +278,29 @@ void PlanStrengthInputsTest::spinBoxes()
             .arg(s.decimals)
             .arg(s.specialValueText);
     };
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, Imperial, 240)),
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, Imperial)),
              QStringLiteral("spnDisplacement Displacement (lb) 0..1e+06/0 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, brastowMetric, 240)),
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, brastowMetric)),
              QStringLiteral("spnDisplacement Displacement (kg) 0..500000/1 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZ30, brastowMetric, 240)),
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZ30, brastowMetric)),
              QStringLiteral("spnGZ30 GZ at 30° of heel (cm) 0..500/1 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZMax, korvaneMetric, 240)),
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZMax, korvaneMetric)),
              QStringLiteral("spnGZMax Largest GZ (mm) 0..5000/0 estimate"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Chainplate, Imperial, 240)),
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Chainplate, Imperial)),
              QStringLiteral("spnChainplate Chainplate offset (in) 0..400/1 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Spreaders, brastowMetric, 240)),
-             QStringLiteral("spnSpreaders Spreaders (cm) 0..609.6/1 none"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Hounds, korvaneMetric, 216)),
-             QStringLiteral("spnHounds Hounds (mm) 0..5486/0 "));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Spreaders, brastowMetric)),
+             QStringLiteral("spnSpreaders Spreaders (cm) 0..25400/1 none"));
+    QCOMPARE(describe(spinBoxSpec(StrengthInput::Hounds, korvaneMetric)),
+             QStringLiteral("spnHounds Hounds (mm) 0..254000/0 "));
     QCOMPARE(steppingItems(), QStringList({"Stepped on deck", "Stepped on the keel"}));
 }
 
 void PlanStrengthInputsTest::defaults()
 {
-    using Values = std::array<double, 9>;
-    QCOMPARE(defaultShownValues(240, Imperial), (Values{0, 0, 0, 24, 48, 228, 0, 120, 240}));
-    // 609.6 cm: the hounds stay at the masthead instead of rounding above it.
-    QCOMPARE(defaultShownValues(240, {Program::Brastow, true}), (Values{0, 0, 0, 61, 122, 579, 0, 305, 609.6}));
-    QCOMPARE(defaultShownValues(216, {Program::Korvane, true}), (Values{0, 0, 0, 549, 1097, 5212, 0, 2743, 5486}));
-    QCOMPARE(defaultShownValues(0, Imperial), (Values{}));
+    QStringList shares;
+    for (StrengthInput input : AllStrengthInputs)
+        shares << (followedShare(input) ? QString::number(*followedShare(input)) : QStringLiteral("-"));
+    QCOMPARE(shares.join(QLatin1Char(' ')), QStringLiteral("- - - 0.1 0.2 0.95 - 0.5 1"));
 }
 
 void PlanStrengthInputsTest::unitRoundTrip()

@@ -44,7 +44,7 @@ void PlanStrengthReportTest::workedExample()
     const StrengthInputs inputs = shownInputs({1543, 9.0, 16.0, 24.0, 54.0, 232.0, 24.0, 120.0, 240.0}, Imperial);
     const StrengthTexts texts = strengthTexts(set, checkStrength(set, inputs), Imperial);
     const platform::report::Report report =
-        strengthReport({{QStringLiteral("Sail area (sq ft)"), QStringLiteral("100")}}, inputs, 240, Imperial, texts);
+        strengthReport({{QStringLiteral("Sail area (sq ft)"), QStringLiteral("100")}}, inputs, Imperial, texts);
     const QString text = reportText(report);
     QVERIFY(!text.isEmpty());
     for (const QString& expected :
@@ -80,7 +80,7 @@ void PlanStrengthReportTest::notSetInputs()
     const MastSet set = brastowMasts({});
     const StrengthInputs inputs = shownInputs({0, 0, 0, 24.0, 54.0, 232.0, 0, 0, 240.0}, Imperial);
     const StrengthTexts texts = strengthTexts(set, checkStrength(set, inputs), Imperial);
-    const QString text = reportText(strengthReport({}, inputs, 240, Imperial, texts));
+    const QString text = reportText(strengthReport({}, inputs, Imperial, texts));
     for (const QString& expected :
          {QStringLiteral("Displacement (lb) not set"), QStringLiteral("Largest GZ (in) estimate"),
           QStringLiteral("Spreaders (in) none"), QStringLiteral("Chainplate offset (in) not set"),

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace testsupport {
@@ -14,6 +15,16 @@ inline void typeInto(QAbstractSpinBox* box, const QString& text)
 {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// As a user types a number into a box that shows words ("not set"): a
+// click into the words, the keys, Enter; nothing selects the words first.
+inline void typeIntoWords(QAbstractSpinBox* box, const QString& text)
+{
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
 }

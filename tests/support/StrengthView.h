@@ -71,9 +71,15 @@ struct StrengthView {
         return lines;
     }
 
+    // A box that shows "not set" or "estimate" is clicked and typed into as
+    // it stands; any other has its text selected first.
     void type(const char* spinBox, const QString& text) const
     {
-        typeInto(control<QAbstractSpinBox>(spinBox), text);
+        auto* box = control<QAbstractSpinBox>(spinBox);
+        if (!box->specialValueText().isEmpty() && box->text() == box->specialValueText())
+            typeIntoWords(box, text);
+        else
+            typeInto(box, text);
     }
     void chooseStepping(int index) const { choose("cboStepping", index); }
     void choose(const char* list, int index) const { chooseByKeys(control<QComboBox>(list), index); }
