@@ -313,6 +313,11 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
         boat.rmMax = estimated ? EstimatedMaxFactor * boat.rm30 : inputs.displacement * inputs.gzMax;
         result.rm30 = boat.rm30;
         result.rmMax = boat.rmMax;
+        if (std::isfinite(inputs.chainplate) && std::isfinite(inputs.wireSafety)) {
+            result.shroudDesignLoad = shroudDesignLoad(boat.rm30, inputs.chainplate);
+            if (result.shroudDesignLoad)
+                result.rigLoads = shroudLoads(*result.shroudDesignLoad, inputs.shrouds, inputs.wireSafety);
+        }
     }
     if (available && !set.wood)
         inputWarnings.add(QStringLiteral("Choose a wood for the mast."));

@@ -92,6 +92,10 @@ struct StrengthResult {
     std::optional<double> deflectionCE, deflectionHead;
     std::optional<double> compression;          // the shrouds' share
     std::optional<double> compressionWithStays; // the whole load on the mast
+    // The windward shrouds' design load and each wire's share of it, while
+    // the chainplate offset is set.
+    std::optional<double> shroudDesignLoad;
+    std::vector<ShroudLoad> rigLoads;
     std::vector<BendingStation> bending;
     std::vector<PanelCheck> panels; // per stayed mast in set order, from the bottom up
     std::vector<MastResult> masts;  // per mast of the set

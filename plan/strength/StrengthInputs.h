@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RigLoads.h"
 #include "WoodStrength.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ struct StrengthInputs {
     StrengthBasis basis = StrengthBasis::FifthPercentile;
     LuffShape luff = LuffShape::Triangular;
     MastType mastType = MastType::Unstayed;
+    // The rig loads: the shrouds' layout and the wires' safety factor.
+    ShroudLayout shrouds = ShroudLayout::CapAndSingleLowers;
+    double wireSafety = DefaultWireSafety;
 };
 
 // Which program's texts, in which units. Brastow: inches and pounds, or

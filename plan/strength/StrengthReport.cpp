@@ -47,6 +47,14 @@ platform::report::Report strengthReport(const platform::report::Report::Fields& 
     report.addHeading(QStringLiteral("Buckling of the stayed panels"));
     report.addTable(texts.bucklingHeader, texts.bucklingRows);
     report.addFields(noteLines(staysNote()));
+    if (!texts.rigLoadsRows.isEmpty()) {
+        report.addHeading(QStringLiteral("Rig loads"));
+        report.addFields({{QStringLiteral("Shrouds"), shroudLayoutItems().value(int(inputs.shrouds))},
+                          {QStringLiteral("Wire safety factor"), QString::number(inputs.wireSafety, 'f', 1)},
+                          {texts.shroudDesignLoadCaption, texts.shroudDesignLoad}});
+        report.addTable(texts.rigLoadsHeader, texts.rigLoadsRows);
+        report.addFields(noteLines(rigLoadsNote()));
+    }
     report.addHeading(QStringLiteral("Warnings"));
     platform::report::Report::Fields warnings;
     for (const QString& warning : texts.warnings)

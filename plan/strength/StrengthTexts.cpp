@@ -41,6 +41,12 @@ public:
         return number(pounds, u"0", u_.metric ? NewtonsPerPoundForce : 1);
     }
     QString forceUnit() const { return u_.metric ? QStringLiteral("N") : QStringLiteral("lbf"); }
+    // A wire's breaking strength, as riggers' tables give it.
+    QString breaking(const std::optional<double>& pounds) const
+    {
+        return u_.metric ? number(pounds, u"0.00", NewtonsPerPoundForce / 1000) : number(pounds, u"0");
+    }
+    QString breakingUnit() const { return u_.metric ? QStringLiteral("kN") : QStringLiteral("lbf"); }
 
     QString stress(const std::optional<double>& psi) const
     {
@@ -150,6 +156,12 @@ QString heldNote() { return QStringLiteral("Below the partners the mast is held 
 
 QString windowTitle() { return QStringLiteral("Strength Check"); }
 
+QString rigLoadsNote()
+{
+    return QStringLiteral("The shrouds' loads across the boat only: the fore-and-aft loads of gaff rigs (the "
+                          "running backstays, the peak and throat halyards) are outside this method.");
+}
+
 QStringList bendingRowTexts(const BendingStation& s, TextUnits units)
 {
     const Units u(units);
@@ -233,6 +245,13 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
         texts.bucklingRows.append(
             {name, u.height(p.from), u.height(p.to), u.force(p.criticalLoad), safetyFactorText(p.safetyFactor)});
     }
+    texts.shroudDesignLoadCaption =
+        withUnit(QStringLiteral("Design load T (1.5 × RM30 / chainplate offset)"), u.forceUnit());
+    texts.shroudDesignLoad = u.force(r.shroudDesignLoad);
+    texts.rigLoadsHeader = {QStringLiteral("Shroud"), withUnit(QStringLiteral("Load"), u.forceUnit()),
+                            withUnit(QStringLiteral("Required breaking strength"), u.breakingUnit())};
+    for (const ShroudLoad& load : r.rigLoads)
+        texts.rigLoadsRows.append({load.shroud, u.force(load.load), u.breaking(load.required)});
     for (const StrengthWarning& warning : r.warnings) {
         QString line = warning.text;
         if (warning.reachingDiameter)

@@ -30,6 +30,13 @@ struct StrengthTexts {
     QList<QStringList> bucklingRows;
     QStringList warnings; // lstStrengthWarnings
     bool mastTypeChosen = false; // the mast may be either, and cboMastType says which
+    // The rig loads: the design load (lblShroudDesignLoad, its caption with
+    // the unit) and tblRigLoads; "–" and no rows while the chainplate offset
+    // or the boat is not set.
+    QString shroudDesignLoadCaption;
+    QString shroudDesignLoad;
+    QStringList rigLoadsHeader;
+    QList<QStringList> rigLoadsRows;
 };
 
 // With `bendingRows` false the bending table's rows are left out, for a
@@ -50,6 +57,7 @@ inline constexpr auto AboveHundredText = u"> 100";
 QString fixedLine();   // below the results, in the window and the report
 QStringList fixedLines(); // the same, a sentence a line, for a printed page
 QString heldNote();    // below the partners the mast is held and not checked
+QString rigLoadsNote(); // what the rig loads leave out
 QString staysNote();
 QString foreAndAftNote(); // below the results, in the window and the report   // what the panels' target means against the whole compression
 QString windowTitle(); // "Strength Check"

@@ -1,5 +1,6 @@
 #include "StrengthWindow.h"
 
+#include "RigLoadsGroup.h"
 #include "StrengthInputBoxes.h"
 
 #include "plan/strength/StrengthReport.h"
@@ -65,6 +66,10 @@ void StrengthWindow::buildControls()
     auto* foreAndAft = wrappedLine(foreAndAftNote(), this);
     foreAndAft->setObjectName(QStringLiteral("lblForeAndAft"));
     resultsColumn->addWidget(foreAndAft);
+    auto* rigModel = new platform::TextTableModel(this);
+    rigLoads_ = new RigLoadsGroup(readOnlyTable("tblRigLoads", rigModel), rigModel, this);
+    connect(rigLoads_, &RigLoadsGroup::edited, this, &StrengthWindow::refresh);
+    resultsColumn->addWidget(rigLoads_);
     resultsColumn->addStretch(1);
 
     woodValues_ = wrappedLine(QString(), this);
@@ -142,8 +147,15 @@ void StrengthWindow::refresh()
         mastLength_ = length;
         inputs_->show(units_, mastLength_);
     }
-    StrengthResult result = checkStrength(set, inputs_->inputs());
+    StrengthResult result = checkStrength(set, inputs());
     showTexts(strengthTexts(set, result, units_, false), std::move(result.bending));
+}
+
+StrengthInputs StrengthWindow::inputs() const
+{
+    StrengthInputs inputs = inputs_->inputs();
+    rigLoads_->apply(inputs);
+    return inputs;
 }
 
 QLabel* StrengthWindow::resultLabel(const ResultText& result)
@@ -186,6 +198,7 @@ void StrengthWindow::showTexts(const StrengthTexts& texts, std::vector<BendingSt
         bending_->resizeColumnsToContents();
     if (bucklingHeader)
         buckling_->resizeColumnsToContents();
+    rigLoads_->showTexts(texts);
     if (texts.warnings != texts_.warnings || warnings_->count() != texts.warnings.size()) {
         warnings_->clear();
         warnings_->addItems(texts.warnings);
@@ -197,7 +210,7 @@ platform::report::Report StrengthWindow::report() const
 {
     StrengthTexts texts = texts_;
     texts.bendingRows = bendingModel_->rows();
-    return strengthReport(source_.designFields(), inputs_->inputs(), units_, texts);
+    return strengthReport(source_.designFields(), inputs(), units_, texts);
 }
 
 void StrengthWindow::print()

@@ -22,6 +22,7 @@ class TextTableModel;
 
 namespace mastplan {
 
+class RigLoadsGroup;
 class StrengthInputBoxes;
 
 // frmStrength: the strength check of the masts a source gives, against the
@@ -45,6 +46,8 @@ protected:
 
 private:
     void buildControls();
+    // The inputs of the boxes and of the rig loads, one snapshot.
+    StrengthInputs inputs() const;
     void showTexts(const StrengthTexts& texts, std::vector<BendingStation> bending);
     QLabel* resultLabel(const ResultText& result);
     void print();
@@ -60,6 +63,7 @@ private:
     platform::TextTableModel* bendingModel_ = nullptr;
     platform::TextTableModel* bucklingModel_ = nullptr;
     QListWidget* warnings_ = nullptr;
+    RigLoadsGroup* rigLoads_ = nullptr;
 
     TextUnits units_;
     double mastLength_ = 0;

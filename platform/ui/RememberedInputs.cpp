@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 
 namespace platform {
@@ -46,6 +47,16 @@ void rememberValue(QSpinBox* box, const InputSettings& settings, const QString& 
     });
     QObject::connect(box, &QSpinBox::valueChanged, box,
                      [settings, key](int value) { settings.setText(key, QString::number(value)); });
+}
+
+void rememberValue(QDoubleSpinBox* box, const InputSettings& settings, const QString& key)
+{
+    restoreNowAndOnReplace(box, settings, [box, settings, key] {
+        if (const std::optional<double> value = settings.number(key, box->minimum(), box->maximum()))
+            box->setValue(*value);
+    });
+    QObject::connect(box, &QDoubleSpinBox::valueChanged, box,
+                     [settings, key](double value) { settings.setNumber(key, value); });
 }
 
 void rememberChecked(QAbstractButton* button, const InputSettings& settings, const QString& key)

@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QDoubleSpinBox;
 class QSpinBox;
 
 namespace platform {
@@ -19,6 +20,8 @@ namespace platform {
 void rememberChoice(QComboBox* box, const InputSettings& settings, const QString& key);
 // A whole-number box, within its range.
 void rememberValue(QSpinBox* box, const InputSettings& settings, const QString& key);
+// A decimal box without a unit, within its range.
+void rememberValue(QDoubleSpinBox* box, const InputSettings& settings, const QString& key);
 // A check box or an option button.
 void rememberChecked(QAbstractButton* button, const InputSettings& settings, const QString& key);
 

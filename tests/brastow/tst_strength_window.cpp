@@ -729,8 +729,9 @@ void StrengthWindowTest::tabReachesEveryControl()
     }
     QCOMPARE(reached,
              (QStringList{"spnDisplacement", "spnGZ30", "spnGZMax", "spnPartners", "spnTack", "spnHead", "cboLuffLoad",
-                          "cboStepping", "cboStrengthBasis", "spnChainplate", "spnSpreaders", "spnHounds", "btnResetHeights", "tblBending", "tblBuckling",
-                          "lstStrengthWarnings", "btnExportPdf", "btnPrint"}));
+                          "cboStepping", "cboStrengthBasis", "spnChainplate", "spnSpreaders", "spnHounds", "btnResetHeights",
+                          "cboShrouds", "spnWireSafety", "tblRigLoads", "tblBending", "tblBuckling", "lstStrengthWarnings",
+                          "btnExportPdf", "btnPrint"}));
 }
 
 MAST_TEST_MAIN(StrengthWindowTest)
