@@ -6,9 +6,10 @@
 namespace {
 
 // The damage event as the probe keeps it in an XEvent: the common header,
-// then the rectangle drawn.
+// then the rectangle drawn and the server's time.
 struct DamageEvent {
     XAnyEvent any;
+    Time serverTime;
     short x;
     short y;
     unsigned short width;
@@ -31,6 +32,7 @@ Bool toDamageEvent(Display* display, XEvent* event, xEvent* wire)
     damage->y = notify->area.y;
     damage->width = notify->area.width;
     damage->height = notify->area.height;
+    damage->serverTime = notify->timestamp;
     return True;
 }
 
@@ -84,5 +86,5 @@ void FirstFrameWatch::watch(Window window)
 FirstFrameWatch::Drawing FirstFrameWatch::drawingOf(const XEvent& event)
 {
     const auto& damage = reinterpret_cast<const DamageEvent&>(event);
-    return {damage.any.window, damage.x, damage.y, damage.width, damage.height};
+    return {damage.any.window, damage.serverTime, damage.x, damage.y, damage.width, damage.height};
 }

@@ -8,9 +8,11 @@
 // library.
 class FirstFrameWatch {
 public:
-    // One drawing into a watched window: the window and the rectangle drawn.
+    // One drawing into a watched window: the window, the rectangle drawn, and
+    // the X server's time (milliseconds) when it was drawn.
     struct Drawing {
         Window window = None;
+        Time serverTime = 0;
         int x = 0;
         int y = 0;
         int width = 0;

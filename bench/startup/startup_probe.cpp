@@ -8,9 +8,14 @@
 //   startup_probe [--timeout SECONDS] [--name NAME] PROGRAM [ARGUMENTS...]
 //   startup_probe --hold
 //
-// prints  program=NAME startup_ms=T rss_kb=R map_ms=M
+// prints  program=NAME startup_ms=T rss_kb=R map_ms=M server_ms=S
 //   startup_ms  launch until the first image of at least 200 x 200 pixels
-//               drawn into the program's window (its first frame)
+//               drawn into the program's window (its first frame), by the
+//               probe's clock as the drawing is reported to it
+//   server_ms   the same by the X server's own clock (whole milliseconds):
+//               from the server's time just before the launch to the time
+//               it gives the drawing, so that the probe's own scheduling on
+//               a busy machine does not count
 //   map_ms      launch until that window was mapped (before anything is drawn)
 //   rss_kb      VmRSS of the window's process 300 ms after the first frame
 //
@@ -28,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -56,6 +62,7 @@ struct Options {
 
 struct Measurement {
     double startupMs = 0;
+    long serverMs = 0;
     double mapMs = 0;
     long residentKb = -1;
 };
@@ -161,11 +168,20 @@ public:
         if (!drawings_.available())
             throw ProbeError("the X server has no DAMAGE extension");
         XSelectInput(display_, root_, SubstructureNotifyMask);
+        // A window of the probe's own, never shown, whose property changes
+        // tell the server's time.
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.event_mask = PropertyChangeMask;
+        clock_ = XCreateWindow(display_, root_, -10, -10, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent,
+                               CWOverrideRedirect | CWEventMask, &attributes);
+        clockAtom_ = XInternAtom(display_, "_STARTUP_PROBE_CLOCK", False);
         XSync(display_, False);
     }
 
     Measurement measure(const Options& options)
     {
+        const Time serverStart = serverTime();
         const Clock::time_point start = Clock::now();
         LaunchedProgram program(options.command, {"QT_QPA_PLATFORM=xcb"});
         const Clock::time_point deadline = start + options.timeout;
@@ -199,12 +215,29 @@ public:
         if (result.residentKb < 0)
             throw ProbeError("cannot read the resident memory of the program");
         result.startupMs = millisecondsBetween(start, *drawn_);
+        // Server times are 32-bit milliseconds that wrap around.
+        result.serverMs = static_cast<long>(static_cast<std::uint32_t>(drawnServerTime_ - serverStart));
         result.mapMs = millisecondsBetween(start, *mapped_);
         program.stop();
         return result;
     }
 
 private:
+    // The server's time now: a property change of the probe's own window,
+    // answered by the event that carries the time the server made it.
+    Time serverTime()
+    {
+        const unsigned char none = 0;
+        XChangeProperty(display_, clock_, clockAtom_, XA_INTEGER, 8, PropModeReplace, &none, 1);
+        XFlush(display_);
+        for (;;) {
+            XEvent event;
+            XWindowEvent(display_, clock_, PropertyChangeMask, &event);
+            if (event.xproperty.atom == clockAtom_)
+                return event.xproperty.time;
+        }
+    }
+
     void waitForX(Clock::time_point until)
     {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
@@ -231,8 +264,10 @@ private:
         } else if (event.type == drawings_.eventType()) {
             const FirstFrameWatch::Drawing drawing = FirstFrameWatch::drawingOf(event);
             if (mapped_ && drawing.window == window_ && drawing.width >= kFrameSide
-                && drawing.height >= kFrameSide)
+                && drawing.height >= kFrameSide) {
                 drawn_ = now;
+                drawnServerTime_ = drawing.serverTime;
+            }
         }
     }
 
@@ -273,6 +308,9 @@ private:
     std::set<Window> frames_;
     std::optional<Clock::time_point> mapped_;
     std::optional<Clock::time_point> drawn_;
+    Time drawnServerTime_ = 0;
+    Window clock_ = None;
+    Atom clockAtom_ = None;
     Window window_ = None;
     pid_t owner_ = 0;
 };
@@ -314,8 +352,8 @@ int main(int argc, char* argv[])
     try {
         Probe probe(display);
         const Measurement result = probe.measure(options);
-        std::printf("program=%s startup_ms=%.2f rss_kb=%ld map_ms=%.2f\n", options.name.c_str(),
-                    result.startupMs, result.residentKb, result.mapMs);
+        std::printf("program=%s startup_ms=%.2f rss_kb=%ld map_ms=%.2f server_ms=%ld\n", options.name.c_str(),
+                    result.startupMs, result.residentKb, result.mapMs, result.serverMs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_probe: error: %s: %s\n", options.name.c_str(), error.what());
         XCloseDisplay(display);
