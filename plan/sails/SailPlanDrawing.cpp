@@ -1,5 +1,7 @@
 #include "SailPlanDrawing.h"
 
+#include "platform/report/Report.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
@@ -167,6 +169,8 @@ QByteArray sailPlanSvg(const SailDrawing& d, LengthUnit unit)
     QPainter painter;
     if (!painter.begin(&generator))
         return {};
+    // Its words are in the reports' face, not in the windows' bold captions.
+    painter.setFont(platform::report::reportFont(9));
     paintSailPlan(painter, QRectF(QPointF(0, 0), mm), d, {MmPerInch / ratio, 1}, printedColors());
     painter.end();
     return bytes;

@@ -53,6 +53,10 @@ const QList<ReportPath>& reportPaths()
            "Board length", "Scarf ratio", "Saw kerf", "Staves to cut", "Pieces per stave"}}},
         {"korvane strength check", true, "mnuStrengthCheck", "frmStrength",
          {QStringLiteral("Strength Check"), {"Design", "Wood", "Results", "Warnings"}, {"Displacement (lb)", "Stepping", "Modulus of rupture", "Compression parallel to grain"}}},
+        {"brastow sail plan", false, "mnuSailPlan", "frmSailPlan",
+         {QStringLiteral("Sail Plan"), {"Drawing", "Sails"}, {"Scale", "Total area"}}},
+        {"korvane sail plan", true, "mnuSailPlan", "frmSailPlan",
+         {QStringLiteral("Sail Plan"), {"Drawing", "Sails"}, {"Scale", "Total area"}}},
         {"section template", true, "mnuSectionTemplate", "frmTemplate",
          {QStringLiteral("Section Template"), {"Section Template"}, {"Diameter:", "Wall:", "Sections:"}}},
     };
