@@ -12,7 +12,11 @@ namespace bench {
 // (the baseline) and one with it, in interleaved rounds so that both see the
 // same machine. Each round times one step of each, in turns of order, and
 // the event loop's painting after it. Reported as counters in microseconds:
-// the median and p99 of each set, and what the plan window adds to them.
+// the median and p99 of each set, and of the work added: each round's time
+// with the window less the same round's time without it, so that the added
+// p99 is a percentile of added work and never below the added median; and
+// the same paired differences of the main thread's processor time
+// (added_cpu_*), which leave out the time a busy machine's other work takes.
 struct AddedWorkCase {
     std::function<void()> baselineStep;
     std::function<void()> withWindowStep;
@@ -21,7 +25,7 @@ struct AddedWorkCase {
 void measureAddedWork(benchmark::State& state, const AddedWorkCase& steps, int rounds);
 
 // The counters of measureAddedWork from samples taken otherwise, paired by
-// position.
+// position (clock time only).
 void reportAddedWork(benchmark::State& state, const std::vector<double>& baseline, const std::vector<double>& withWindow);
 
 // One step and the event loop's work after it, in microseconds.
