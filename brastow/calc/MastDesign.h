@@ -2,6 +2,8 @@
 
 #include "MastControls.h"
 
+#include "plan/wood/Woods.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -46,13 +48,14 @@ inline constexpr std::array<ListItem, 7> YachtTypeItems{{
     {"Heavy Ocean Racer", 130},
 }};
 
-// ItemData: pounds per cubic foot.
-inline constexpr std::array<ListItem, 4> WoodTypeItems{{
-    {"Douglas Fir", 34},
-    {"Eastern White Spruce", 26},
-    {"Eastern Black Spruce ", 30},
-    {"Sitka Spruce ", 27},
-}};
+// ItemData: pounds per cubic foot; the shared wood table's names and
+// densities, in its order.
+inline constexpr std::array<ListItem, mastplan::Woods.size()> WoodTypeItems = [] {
+    std::array<ListItem, mastplan::Woods.size()> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = {mastplan::Woods[i].name, mastplan::Woods[i].poundsPerCubicFoot};
+    return items;
+}();
 
 // ItemData: wall thickness in percent of the outer diameter.
 inline constexpr std::array<ListItem, 3> WallThicknessItems{{

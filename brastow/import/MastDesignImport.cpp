@@ -65,14 +65,6 @@ QString applyItem(HeadlessMast& mast, MastFileLine line, const platform::FileIte
 
 } // namespace
 
-std::vector<DesignWood> designWoods()
-{
-    std::vector<DesignWood> list;
-    for (const ListItem& item : WoodTypeItems)
-        list.push_back({QString::fromLatin1(item.text), double(platform::single(item.itemData / 1728.0))});
-    return list;
-}
-
 ImportedDesign importMastDesign(const QString& path)
 {
     const MastFileRead read = readMastFile(path);

@@ -26,13 +26,6 @@ struct ImportedDesign {
     double hollowCentre = 0; // inches above the foot
 };
 
-// A wood of the mast window's list: its name as listed there and its density
-// as the calculation stores it.
-struct DesignWood {
-    QString name;
-    double density = 0; // pounds per cubic inch
-};
-std::vector<DesignWood> designWoods();
 
 // Reads the mast file at `path` and applies it as importMastRecord does.
 ImportedDesign importMastDesign(const QString& path);

@@ -2,7 +2,7 @@
 
 #include "ScheduleTexts.h"
 
-#include "brastow/import/MastDesignImport.h"
+#include "plan/wood/Woods.h"
 
 #include "platform/numbers/NumberText.h"
 #include "platform/numbers/Rounding.h"
@@ -17,9 +17,11 @@ using platform::formatNumber;
 
 std::vector<Wood> woods()
 {
+    // Pounds per cubic inch in single precision, as the mast program stores
+    // its density.
     std::vector<Wood> list;
-    for (const brastow::DesignWood& wood : brastow::designWoods())
-        list.push_back({wood.name, wood.density});
+    for (const mastplan::Wood& wood : mastplan::Woods)
+        list.push_back({QString::fromLatin1(wood.name), double(platform::single(wood.poundsPerCubicFoot / 1728.0))});
     return list;
 }
 

@@ -42,7 +42,7 @@ public:
         if (std::none_of(lines.begin(), lines.end(), [&](const StrengthWarning& w) { return w.text == warning.text; }))
             lines.push_back(warning);
     }
-    void add(const QString& text) { add(StrengthWarning{text}); }
+    void add(const QString& text) { add(StrengthWarning{text, std::nullopt, 0}); }
     std::vector<StrengthWarning> lines;
 };
 

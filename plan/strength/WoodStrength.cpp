@@ -8,15 +8,6 @@ namespace mastplan {
 
 namespace {
 
-// Wood Handbook, clear wood at 12 % moisture content: Douglas-fir (coast),
-// white spruce, black spruce and Sitka spruce, the mast program's four woods.
-constexpr std::array<WoodStrength, 4> Woods{{
-    {"Douglas Fir", 85.0, 13400, 49.9},
-    {"Eastern White Spruce", 65.0, 9600, 35.7},
-    {"Eastern Black Spruce", 74.0, 11100, 41.1},
-    {"Sitka Spruce", 70.0, 10800, 38.7},
-}};
-
 QString stressText(double megapascals, bool metric, const char16_t* metricPattern)
 {
     if (metric)
@@ -47,6 +38,8 @@ std::optional<WoodStrength> woodStrengthAt(int listIndex)
     return Woods[std::size_t(listIndex)];
 }
 
+QString woodName(const WoodStrength& wood) { return QString::fromLatin1(wood.name).trimmed(); }
+
 double psiOf(double megapascals) { return megapascals / MegapascalsPerPsi; }
 
 QString woodSourceText() { return woodSourceLines().join(QLatin1Char(' ')); }
@@ -74,7 +67,7 @@ QString woodValuesText(const std::optional<WoodStrength>& wood, StrengthBasis ba
     const WoodStrength values = valuesAt(*wood, basis);
     return QStringLiteral("%1: modulus of rupture %2, modulus of elasticity %3, compression parallel to grain %4. "
                           "%5. %6.")
-        .arg(QString::fromLatin1(values.name), stressText(values.modulusOfRupture, metric, u"0.00"),
+        .arg(woodName(values), stressText(values.modulusOfRupture, metric, u"0.00"),
              stressText(values.modulusOfElasticity, metric, u"0"),
              stressText(values.compressionParallel, metric, u"0.00"), basisText(basis), woodSourceText());
 }
@@ -86,7 +79,7 @@ QList<std::pair<QString, QString>> woodValueFields(const std::optional<WoodStren
         return {{QStringLiteral("Wood"), QString::fromUtf16(u"\u2013")}};
     const WoodStrength values = valuesAt(*wood, basis);
     QList<std::pair<QString, QString>> fields{
-        {QStringLiteral("Wood"), QString::fromLatin1(values.name)},
+        {QStringLiteral("Wood"), woodName(values)},
         {QStringLiteral("Modulus of rupture"), stressText(values.modulusOfRupture, metric, u"0.00")},
         {QStringLiteral("Modulus of elasticity"), stressText(values.modulusOfElasticity, metric, u"0")},
         {QStringLiteral("Compression parallel to grain"), stressText(values.compressionParallel, metric, u"0.00")},

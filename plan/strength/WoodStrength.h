@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/wood/Woods.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,20 +12,9 @@
 
 namespace mastplan {
 
-// Clear wood at 12 % moisture content, megapascals: the means of small clear
-// specimens.
-struct WoodStrength {
-    const char* name;            // as the mast program lists the wood
-    double modulusOfRupture = 0;
-    double modulusOfElasticity = 0;
-    double compressionParallel = 0; // maximum crushing strength parallel to the grain
-};
-
-// The spread of clear wood's properties between specimens: the average
-// coefficients of variation of the Wood Handbook's Table 5-6.
-inline constexpr double RuptureVariation = 0.16;
-inline constexpr double ElasticityVariation = 0.22;
-inline constexpr double CompressionVariation = 0.18;
+// A wood of the shared table: its name, density and strengths at 12 %
+// moisture content, megapascals.
+using WoodStrength = Wood;
 // The standard normal value below which 5 % of specimens fall.
 inline constexpr double FifthPercentileZ = 1.645;
 
@@ -43,8 +34,10 @@ WoodStrength valuesAt(const WoodStrength& wood, StrengthBasis basis);
 // pound-force and the inch.
 inline constexpr double MegapascalsPerPsi = 0.0068947573;
 
-// The four woods in the order of the mast program's wood list.
+// The woods in the order of the programs' wood lists.
 std::span<const WoodStrength> woodStrengths();
+// The wood's name without the blank some lists end it with.
+QString woodName(const WoodStrength& wood);
 // The wood at a position of that list; nullopt outside it (a list with no
 // item selected).
 std::optional<WoodStrength> woodStrengthAt(int listIndex);

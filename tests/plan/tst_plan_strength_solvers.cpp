@@ -8,6 +8,7 @@
 #include "plan/strength/BeamSolvers.h"
 #include "plan/strength/Sections.h"
 
+#include "brastow/calc/MastDesign.h"
 #include "korvane/schedule/WeightAsBuilt.h"
 
 #include "platform/numbers/NumberText.h"
@@ -52,6 +53,7 @@ private slots:
     void luffMoments();
     void taperedCantileverAgainstFineSum();
     void woodValues();
+    void oneWoodTable();
 };
 
 void PlanStrengthSolversTest::startUpSection()
@@ -272,7 +274,7 @@ void PlanStrengthSolversTest::woodValues()
     QCOMPARE(platform::fixedText(psiOf(1.0) * MegapascalsPerPsi, 12), QStringLiteral("1.000000000000"));
     QVERIFY(!woodStrengthAt(-1));
     QVERIFY(!woodStrengthAt(4));
-    QCOMPARE(QString::fromLatin1(woodStrengthAt(3)->name), QStringLiteral("Sitka Spruce"));
+    QCOMPARE(woodName(*woodStrengthAt(3)), QStringLiteral("Sitka Spruce"));
     // The 5 % exclusion values of Sitka Spruce: MOR x 0.7368, compression
     // x 0.7039, E the mean.
     QCOMPARE(platform::fixedText(exclusionFactor(RuptureVariation), 4), QStringLiteral("0.7368"));
@@ -293,6 +295,31 @@ void PlanStrengthSolversTest::woodValues()
     QVERIFY(woodSourceText().contains(QStringLiteral("Table 5-3a")));
     QVERIFY(woodSourceText().contains(QStringLiteral("Table 5-6")));
     QCOMPARE(woodValuesText(std::nullopt, StrengthBasis::Mean, false), QStringLiteral("–"));
+}
+
+// Both programs' wood lists and the strength check read one table: every
+// wood has its density and its three strengths, and the lists show the
+// names and densities they always have, in the same order.
+void PlanStrengthSolversTest::oneWoodTable()
+{
+    for (const Wood& wood : Woods) {
+        const QString name = QString::fromLatin1(wood.name);
+        QVERIFY2(wood.poundsPerCubicFoot > 0, qPrintable(name));
+        QVERIFY2(wood.modulusOfRupture > 0 && wood.modulusOfElasticity > 0 && wood.compressionParallel > 0,
+                 qPrintable(name + QStringLiteral(" has no strength values")));
+    }
+    QStringList brastowList;
+    for (const brastow::ListItem& item : brastow::WoodTypeItems)
+        brastowList << QStringLiteral("%1=%2").arg(QString::fromLatin1(item.text)).arg(item.itemData);
+    QCOMPARE(brastowList, QStringList({"Douglas Fir=34", "Eastern White Spruce=26", "Eastern Black Spruce =30",
+                                       "Sitka Spruce =27"}));
+    const std::vector<korvane::schedule::Wood> korvaneList = korvane::schedule::woods();
+    QCOMPARE(korvaneList.size(), Woods.size());
+    for (std::size_t i = 0; i < Woods.size(); ++i) {
+        QCOMPARE(korvaneList[i].name, QString::fromLatin1(brastow::WoodTypeItems[i].text));
+        QCOMPARE(korvaneList[i].density, double(float(brastow::WoodTypeItems[i].itemData / 1728.0)));
+        QCOMPARE(woodName(*woodStrengthAt(int(i))), korvaneList[i].name.trimmed());
+    }
 }
 
 MAST_TEST_MAIN(PlanStrengthSolversTest)
