@@ -21,6 +21,7 @@ void MastCalculation::cboYachtType_Click()
 
 void MastCalculation::cboWoodType_Click()
 {
+    woodIndex_ = controls_.ListIndex(List::cboWoodType);
     std::int32_t itemData = 0;
     if (selectedItemData(List::cboWoodType, &itemData))
         WoodDensity = single(itemData / 1728.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MastControls.h"
+#include "MastFigures.h"
 
 #include <cstdint>
 
@@ -12,8 +13,11 @@ namespace brastow {
 // each is rounded to 32 bits when stored, and that rounding is part of the
 // results; arithmetic between stores is done in double precision.
 //
-// The inputs S, L, T, F and the selections are read from the controls at
-// every call and never copied into the state.
+// The procedures are the window's contract; each is a thin adapter over the
+// pure functions of MastFigures.h. UpdateDia and UpdateWeightCOG read the
+// bars S, L, T, F once each into a snapshot, compute from it and store and
+// show the results; the snapshot and its figures are what the plan windows
+// read, so they never reach a control.
 class MastCalculation {
 public:
     explicit MastCalculation(MastControls& controls) : controls_(controls) {}
@@ -31,6 +35,10 @@ public:
     // Weight and centre of gravity of the shape COGMinDia, COGMaxDia,
     // COGFootDia over the current L, T, F; sets MastWeight and VertCOG.
     void CalculateCOG();
+
+    // The inputs and figures of the last recalculation.
+    const MastInputs& inputs() const { return inputs_; }
+    const MastFigures& figures() const { return figures_; }
 
     // Input handlers: each sets its factor or its input text and ends with
     // UpdateDia, UpdateWeightCOG. A list handler that runs while its list has
@@ -78,8 +86,13 @@ private:
     bool selectedItemData(List list, std::int32_t* itemData) const;
     // Writes the box beside `bar` in the form the bar handlers use.
     void showBarInput(Box box, Bar bar);
+    // The bars as they stand and the factors as stored now.
+    MastInputs inputsNow() const;
 
     MastControls& controls_;
+    MastInputs inputs_;
+    MastFigures figures_;
+    std::int16_t woodIndex_ = -1;
 };
 
 // The handler that a change of each input control runs: the window wires

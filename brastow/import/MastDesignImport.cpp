@@ -102,24 +102,16 @@ ImportedDesign importMastRecord(const MastFileRecord& record)
             return result;
     }
 
-    MastCalculation& calc = mast.calculation;
-    const mastplan::MastOutlines& outlines = result.outlines = plan::outlinesOf(calc, mast);
+    const MastCalculation& calc = mast.calculation;
+    const mastplan::MastOutlines& outlines = result.outlines = plan::outlinesOf(calc);
     result.stations = mastplan::stationsOf(outlines.shape, outlines.hollowStayed,
                                            mastplan::StationRule{mastplan::StationMode::EqualDivisions, 10, 12});
     result.woodIndex = mast.ListIndex(List::cboWoodType);
 
     // The hollow mast as the mast window weighs it: its outer shape less its
     // bore, the centre of gravity being that of the bore's similar shape.
-    // Every handler ends with UpdateWeightCOG, which leaves the bore's weight
-    // and centre of gravity in the exchange values; only the outer shape is
-    // still to weigh.
-    const float boreWeight = calc.MastWeight;
-    result.hollowCentre = calc.VertCOG;
-    calc.COGMinDia = calc.HMinDia;
-    calc.COGMaxDia = calc.HMaxDia;
-    calc.COGFootDia = calc.HFootDia;
-    calc.CalculateCOG();
-    result.hollowWeight = platform::single(double(calc.MastWeight) - double(boreWeight));
+    result.hollowCentre = calc.figures().boreWeight.centre;
+    result.hollowWeight = platform::single(calc.figures().hollowWeight());
     result.ok = true;
     return result;
 }

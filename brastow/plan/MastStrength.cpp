@@ -5,7 +5,6 @@
 #include "brastow/calc/MastCalculation.h"
 #include "brastow/calc/MastControls.h"
 
-#include "platform/numbers/Rounding.h"
 
 namespace brastow::plan {
 
@@ -27,64 +26,35 @@ mastplan::MastProfile profileOf(const MastShape& shape, const TaperedDiameters& 
     return profile;
 }
 
-// The three weights the main window shows, by the calculation's own
-// CalculateCOG; the exchange values are put back as they were.
-struct Weights {
-    float solidUnstayed = 0, solidStayed = 0;
-    double hollowStayed = 0;
-};
-
-Weights weightsOf(MastCalculation& c)
-{
-    const float minDia = c.COGMinDia, maxDia = c.COGMaxDia, footDia = c.COGFootDia;
-    const float weight = c.MastWeight, centre = c.VertCOG;
-    const auto weigh = [&c](float min, float max, float foot) {
-        c.COGMinDia = min;
-        c.COGMaxDia = max;
-        c.COGFootDia = foot;
-        c.CalculateCOG();
-        return c.MastWeight;
-    };
-    Weights w;
-    w.solidUnstayed = weigh(c.MinDia, c.MaxDia, c.FootDia);
-    w.solidStayed = weigh(c.SMinDia, c.SMaxDia, c.SFootDia);
-    const float outer = weigh(c.HMinDia, c.HMaxDia, c.HFootDia);
-    const double wall = c.WallFactor;
-    const auto bore = [wall](float d) { return platform::single(d - d * wall); };
-    const float boreWeight = weigh(bore(c.HMinDia), bore(c.HMaxDia), bore(c.HFootDia));
-    w.hollowStayed = double(outer) - double(boreWeight);
-    c.COGMinDia = minDia;
-    c.COGMaxDia = maxDia;
-    c.COGFootDia = footDia;
-    c.MastWeight = weight;
-    c.VertCOG = centre;
-    return w;
-}
-
 } // namespace
 
-mastplan::MastSet strengthMastsOf(MastCalculation& calculation, const MastControls& controls)
+mastplan::MastSet strengthMastsOf(const MastCalculation& calculation, const MastControls&)
 {
-    const MastOutlines outlines = outlinesOf(calculation, controls);
-    const Weights weights = weightsOf(calculation);
+    return strengthMastsOf(calculation);
+}
+
+mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
+{
+    const MastOutlines outlines = outlinesOf(calculation);
+    const MastFigures& figures = calculation.figures();
     const std::optional<double> taperStart = outlines.shape.taperStart < outlines.shape.length
         ? std::optional<double>(outlines.shape.taperStart)
         : std::nullopt;
 
     mastplan::MastSet set;
     set.program = mastplan::Program::Brastow;
-    set.wood = mastplan::woodStrengthAt(controls.ListIndex(List::cboWoodType));
+    set.wood = mastplan::woodStrengthAt(calculation.inputs().woodIndex);
 
     mastplan::CheckedMast unstayed{QStringLiteral("Solid unstayed"), QStringLiteral("solid unstayed mast"),
                                    profileOf(outlines.shape, outlines.solidUnstayed), taperStart, true, false,
-                                   double(weights.solidUnstayed), {}, QStringLiteral("lblWeightShareUnstayed")};
+                                   double(figures.unstayedWeight.weight), {}, QStringLiteral("lblWeightShareUnstayed")};
     mastplan::CheckedMast solid{QStringLiteral("Solid stayed"), QStringLiteral("solid stayed mast"),
                                 profileOf(outlines.shape, outlines.solidStayed), taperStart, false, true,
-                                double(weights.solidStayed), QStringLiteral("lblCrushingSolid"),
+                                double(figures.stayedWeight.weight), QStringLiteral("lblCrushingSolid"),
                                 QStringLiteral("lblWeightShareStayed")};
     mastplan::CheckedMast hollow{QStringLiteral("Hollow stayed"), QStringLiteral("hollow stayed mast"),
                                  profileOf(outlines.shape, outlines.hollowStayed), taperStart, false, true,
-                                 weights.hollowStayed, QStringLiteral("lblCrushingHollow"),
+                                 figures.hollowWeight(), QStringLiteral("lblCrushingHollow"),
                                  QStringLiteral("lblWeightShareHollow")};
     hollow.profile.bore = mastplan::Bore::round(1 - outlines.wallFactor);
     set.masts = {unstayed, solid, hollow};

@@ -13,10 +13,11 @@ namespace brastow::plan {
 // unstayed mast checked in bending, the solid and hollow stayed masts as
 // columns, their outlines as the station table has them (the hollow mast's
 // bore its diameter times 1 - wall factor), each with the weight the main
-// window shows and the wood of cboWoodType. Weighing runs the calculation's
-// CalculateCOG, so the calculation is taken by reference; its state is left
-// exactly as it was found.
-mastplan::MastSet strengthMastsOf(MastCalculation& calculation, const MastControls& controls);
+// window shows and the wood of cboWoodType, all from the calculation's last
+// recalculation: nothing is weighed again and no control is read.
+mastplan::MastSet strengthMastsOf(const MastCalculation& calculation);
+// The same, for callers that hold the controls too; they are not read.
+mastplan::MastSet strengthMastsOf(const MastCalculation& calculation, const MastControls& controls);
 
 // The units of the strength window's texts: those of chkUnits.
 mastplan::TextUnits strengthUnitsOf(const MastCalculation& calculation);

@@ -8,17 +8,21 @@
 
 namespace brastow::plan {
 
-MastOutlines outlinesOf(const MastCalculation& c, const MastControls& controls)
+MastOutlines outlinesOf(const MastInputs& inputs, const MastFigures& figures)
 {
+    const auto tapered = [](const MastDiameters& d) { return TaperedDiameters{d.masthead, d.body, d.foot}; };
     MastOutlines outlines;
-    outlines.shape = {double(controls.value(Bar::vsbMastLength)), double(controls.value(Bar::vsbTaper)),
-                      double(controls.value(Bar::vsbFootTaper))};
-    outlines.solidUnstayed = {c.MinDia, c.MaxDia, c.FootDia};
-    outlines.solidStayed = {c.SMinDia, c.SMaxDia, c.SFootDia};
-    outlines.hollowStayed = {c.HMinDia, c.HMaxDia, c.HFootDia};
-    outlines.wallFactor = c.WallFactor;
+    outlines.shape = {inputs.length, inputs.taperStart, inputs.footTaperStart};
+    outlines.solidUnstayed = tapered(figures.solidUnstayed);
+    outlines.solidStayed = tapered(figures.solidStayed);
+    outlines.hollowStayed = tapered(figures.hollowStayed);
+    outlines.wallFactor = inputs.wallFactor;
     return outlines;
 }
+
+MastOutlines outlinesOf(const MastCalculation& c) { return outlinesOf(c.inputs(), c.figures()); }
+
+MastOutlines outlinesOf(const MastCalculation& c, const MastControls&) { return outlinesOf(c); }
 
 std::vector<StationRow> stationRows(const MastOutlines& outlines, const StationRule& rule)
 {

@@ -10,6 +10,8 @@
 namespace brastow {
 class MastCalculation;
 class MastControls;
+struct MastFigures;
+struct MastInputs;
 }
 
 namespace brastow::plan {
@@ -23,8 +25,12 @@ using mastplan::TaperedDiameters;
 using mastplan::diameterAt;
 using mastplan::stationHeights;
 
-// The outlines of the design the calculation holds now: its nine stored
-// diameters and its wall factor, over the bars' current L, T and F.
+// The outlines of one snapshot of the mast window: its nine diameters and
+// its wall factor over its L, T and F. No control is read.
+MastOutlines outlinesOf(const MastInputs& inputs, const MastFigures& figures);
+// The outlines of the calculation's last recalculation.
+MastOutlines outlinesOf(const MastCalculation& calculation);
+// The same, for callers that hold the controls too; they are not read.
 MastOutlines outlinesOf(const MastCalculation& calculation, const MastControls& controls);
 
 // One line of the station table, inches.

@@ -18,7 +18,7 @@ MastsStrengthSource::MastsStrengthSource(MastsWindow& masts) : masts_(masts)
 
 QWidget& MastsStrengthSource::mainWindow() const { return masts_; }
 
-mastplan::MastSet MastsStrengthSource::masts() { return plan::strengthMastsOf(masts_.calculation(), masts_.controls()); }
+mastplan::MastSet MastsStrengthSource::masts() { return plan::strengthMastsOf(masts_.calculation()); }
 
 mastplan::TextUnits MastsStrengthSource::units() const { return plan::strengthUnitsOf(masts_.calculation()); }
 

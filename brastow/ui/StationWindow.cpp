@@ -159,7 +159,7 @@ void StationWindow::refresh()
         metric_ = metric;
         showInterval();
     }
-    outlines_ = plan::outlinesOf(masts_.calculation(), masts_.controls());
+    outlines_ = plan::outlinesOf(masts_.calculation());
     const std::vector<plan::StationRow> before = std::exchange(rows_, plan::stationRows(outlines_, rule()));
     stations_.clear();
     for (const plan::StationRow& row : rows_)

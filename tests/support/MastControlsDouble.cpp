@@ -13,6 +13,31 @@ using brastow::objectNameOf;
 
 MastControlsDouble::MastControlsDouble() : wallText_(QString::fromLatin1(brastow::WallThicknessDesignText)) {}
 
+std::int16_t MastControlsDouble::value(Bar bar) const
+{
+    ++reads;
+    ++barReads[static_cast<std::size_t>(bar)];
+    return HeadlessMastControls::value(bar);
+}
+
+std::int16_t MastControlsDouble::value(brastow::Check check) const
+{
+    ++reads;
+    return HeadlessMastControls::value(check);
+}
+
+std::int16_t MastControlsDouble::ListIndex(List list) const
+{
+    ++reads;
+    return HeadlessMastControls::ListIndex(list);
+}
+
+std::int32_t MastControlsDouble::ItemData(List list) const
+{
+    ++reads;
+    return HeadlessMastControls::ItemData(list);
+}
+
 void MastControlsDouble::textWritten(Box box, const QString& text)
 {
     if (!recordLog)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 namespace testsupport {
@@ -42,6 +43,20 @@ public:
     void typeWallThicknessText(const QString& text);
 
     QString wallThicknessText() const { return wallText_; }
+
+    // Every read of a control through the controls interface is counted:
+    // all of them, and each bar's.
+    std::int16_t value(brastow::Bar bar) const override;
+    std::int16_t value(brastow::Check check) const override;
+    std::int16_t ListIndex(brastow::List list) const override;
+    std::int32_t ItemData(brastow::List list) const override;
+    mutable int reads = 0;
+    mutable std::array<int, 4> barReads{}; // in the order of brastow::AllBars
+    void resetReads() const
+    {
+        reads = 0;
+        barReads = {};
+    }
 
     // Off for long runs, where only the state matters.
     bool recordLog = true;

@@ -1,0 +1,78 @@
+// One step of the mast-length bar, counted on the controls double: the
+// controls are read only inside the mast window's own procedures, once a
+// bar each, and the plan windows' sources (station outlines, strength masts)
+// take the step's snapshot without reading a control or weighing again.
+#include "CalcFixture.h"
+#include "brastow/plan/MastStrength.h"
+#include "brastow/plan/StationTable.h"
+
+#include "tests/support/TestMain.h"
+
+#include <QTest>
+
+using namespace brastow;
+using namespace brastow::test;
+
+class PlanSnapshotTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lengthStepReadsTheControlsOnlyInTheWindowsProcedures_data();
+    void lengthStepReadsTheControlsOnlyInTheWindowsProcedures();
+    void figuresAreAPureFunctionOfTheSnapshot();
+};
+
+void PlanSnapshotTest::lengthStepReadsTheControlsOnlyInTheWindowsProcedures_data()
+{
+    QTest::addColumn<MastSetup>("setup");
+    QTest::newRow("start-up") << MastSetup{};
+    QTest::newRow("tapered, gaff, hollow 30 %") << MastSetup{360, 300, 60, 400, 0, 1, 1, 0, 3, 1};
+}
+
+void PlanSnapshotTest::lengthStepReadsTheControlsOnlyInTheWindowsProcedures()
+{
+    QFETCH(MastSetup, setup);
+    FakeWindow window;
+    window.apply(setup);
+    const std::int16_t length = window.controls.value(Bar::vsbMastLength);
+
+    window.controls.resetReads();
+    QVERIFY(window.controls.trySetValue(Bar::vsbMastLength, std::int16_t(length + 1)));
+    // The handler reads the length three times (its text, the taper's
+    // pull-down and the taper bar's top end) and the taper twice; UpdateDia
+    // and UpdateWeightCOG read each bar once into their snapshot. Weighing a
+    // mast again through CalculateCOG would read L, T and F once more.
+    QCOMPARE(window.controls.barReads, (std::array<int, 4>{2, 5, 4, 2}));
+    const int stepReads = window.controls.reads;
+
+    // What the station table, the strength check and the sail plan take.
+    const plan::MastOutlines outlines = plan::outlinesOf(window.calculation);
+    const std::vector<plan::StationRow> rows = plan::stationRows(outlines, {});
+    const mastplan::MastSet masts = plan::strengthMastsOf(window.calculation);
+    QCOMPARE(window.controls.reads, stepReads);
+
+    // The snapshot is the step's: the new length, the weights as shown.
+    QCOMPARE(outlines.shape.length, double(length + 1));
+    QCOMPARE(rows.back().height, double(length + 1));
+    const MastFigures& figures = window.calculation.figures();
+    QCOMPARE(masts.masts.size(), std::size_t(3));
+    QCOMPARE(masts.masts[0].weight, double(figures.unstayedWeight.weight));
+    QCOMPARE(masts.masts[1].weight, double(figures.stayedWeight.weight));
+    QCOMPARE(masts.masts[2].weight, figures.hollowWeight());
+    QCOMPARE(window.calculation.MastWeight, figures.boreWeight.weight);
+}
+
+// The figures the window shows are figuresOf its snapshot, computed again
+// from nothing but those values.
+void PlanSnapshotTest::figuresAreAPureFunctionOfTheSnapshot()
+{
+    FakeWindow window;
+    window.apply(MastSetup{360, 300, 60, 400, 1, 0, 1, 2, 5, 0});
+    const MastCalculation& c = window.calculation;
+    QVERIFY(figuresOf(c.inputs()) == c.figures());
+    QCOMPARE(c.figures().solidUnstayed.body, c.MaxDia);
+    QCOMPARE(c.figures().hollowStayed.foot, c.HFootDia);
+    QCOMPARE(c.figures().bore.masthead, c.COGMinDia);
+}
+
+MAST_TEST_MAIN(PlanSnapshotTest)
+#include "tst_plan_snapshot.moc"
