@@ -15,14 +15,34 @@
 #include <QListWidget>
 #include <QPagedPaintDevice>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace mastplan {
 
 namespace {
+
+// Columns as wide as their headers and cells, and the table at least as wide
+// as its columns with room for a vertical scroll bar, so the layout never
+// cuts a column off.
+void fitColumns(QTableView* table)
+{
+    // The stretched last column keeps as its least the width it had when
+    // stretching began: fit it unstretched first.
+    QHeaderView* header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    table->resizeColumnsToContents();
+    header->setStretchLastSection(true);
+    const QAbstractItemView* view = table;
+    int width = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    for (int c = 0; c < header->count(); ++c)
+        width += std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+    table->setMinimumWidth(width);
+}
 
 QLabel* wrappedLine(const QString& text, QWidget* parent)
 {
@@ -184,7 +204,8 @@ void StrengthWindow::showTexts(const StrengthTexts& texts, std::vector<BendingSt
     if (woodValues_->text() != texts.woodValues)
         woodValues_->setText(texts.woodValues);
     const bool bendingHeader = texts.bendingHeader != bendingModel_->header();
-    const bool bucklingHeader = texts.bucklingHeader != bucklingModel_->header();
+    const bool bucklingHeader =
+        texts.bucklingHeader != bucklingModel_->header() || texts.bucklingRows.size() != bucklingModel_->rowCount();
     // A hundred stations are a hundred rows: only those shown are written.
     const bool unitChanged = units_.metric != bendingUnits_.metric || units_.program != bendingUnits_.program;
     const std::vector<BendingStation> before = std::exchange(bendingStations_, std::move(bending));
@@ -195,9 +216,9 @@ void StrengthWindow::showTexts(const StrengthTexts& texts, std::vector<BendingSt
         [&](int r) { return unitChanged || before[static_cast<std::size_t>(r)] != bendingStations_[static_cast<std::size_t>(r)]; });
     bucklingModel_->setTexts(texts.bucklingHeader, texts.bucklingRows);
     if (bendingHeader)
-        bending_->resizeColumnsToContents();
+        fitColumns(bending_);
     if (bucklingHeader)
-        buckling_->resizeColumnsToContents();
+        fitColumns(buckling_);
     rigLoads_->showTexts(texts);
     if (texts.warnings != texts_.warnings || warnings_->count() != texts.warnings.size()) {
         warnings_->clear();

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,6 +62,29 @@ struct StrengthView {
     }
     QList<QStringList> rows(const char* table) const { return rowsOf(*control<QTableView>(table)->model()); }
     QStringList header(const char* table) const { return headerOf(*control<QTableView>(table)->model()); }
+
+    // The columns of a table that do not show their header and every cell
+    // whole at the table's size: narrower than their texts, or running past
+    // the view's right edge. Empty when every column reads.
+    QStringList cutColumns(const char* name) const
+    {
+        auto* table = control<QTableView>(name);
+        const QAbstractItemView* view = table;
+        QHeaderView* header = table->horizontalHeader();
+        QStringList cut;
+        for (int c = 0; c < header->count(); ++c) {
+            const int needed = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+            const int right = header->sectionViewportPosition(c) + header->sectionSize(c);
+            if (header->sectionSize(c) < needed || right > table->viewport()->width())
+                cut << QStringLiteral("%1 (%2 of %3 px, ends at %4 of %5)")
+                           .arg(table->model()->headerData(c, Qt::Horizontal).toString())
+                           .arg(header->sectionSize(c))
+                           .arg(needed)
+                           .arg(right)
+                           .arg(table->viewport()->width());
+        }
+        return cut;
+    }
 
     QStringList warnings() const
     {
