@@ -5,14 +5,11 @@
 // application's font; no caption touches its value and no text runs past its
 // column. (The main windows print a picture of the window, which holds no
 // text of its own.)
-#include "brastow/app/BrastowProgram.h"
-#include "brastow/ui/MastsWindow.h"
-#include "korvane/app/KorvaneProgram.h"
-#include "korvane/ui/HollowMastsWindow.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/ReportLayout.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/StartedProgram.h"
 #include "tests/support/TestMain.h"
 
 #include <QAction>
@@ -63,19 +60,6 @@ const QList<ReportPath>& reportPaths()
     return paths;
 }
 
-// The main window of either program, built after the program's own set-up.
-std::unique_ptr<QWidget> startProgram(bool korvane, platform::Services& services)
-{
-    platform::setUpApplication(korvane ? korvane::program() : brastow::program());
-    std::unique_ptr<QWidget> window;
-    if (korvane)
-        window = std::make_unique<korvane::HollowMastsWindow>(services);
-    else
-        window = std::make_unique<brastow::MastsWindow>(services);
-    window->show();
-    return window;
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -108,7 +92,7 @@ void ReportFontsTest::planReportsAreRegularWithBoldHeadings()
     QFETCH(int, path);
     const ReportPath& row = reportPaths()[path];
     testsupport::StrictScriptedServices services;
-    const std::unique_ptr<QWidget> main = startProgram(row.korvane, services);
+    const std::unique_ptr<QWidget> main = testsupport::startProgram(row.korvane, services);
     // What main() set up is what the reports meet.
     QCOMPARE(QApplication::font().bold(), true);
     testsupport::control<QAction>(main.get(), row.planMenu)->trigger();

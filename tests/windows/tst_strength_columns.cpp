@@ -3,33 +3,17 @@
 // style), the window opened from the Plan menu at its opening size, and
 // every column of both tables showing its header and its cells whole, in
 // both units and, in korvane, both mast types.
-#include "brastow/app/BrastowProgram.h"
-#include "brastow/ui/MastsWindow.h"
-#include "korvane/app/KorvaneProgram.h"
-#include "korvane/ui/HollowMastsWindow.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/StartedProgram.h"
 #include "tests/support/StrengthView.h"
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
 
-#include <memory>
 
 namespace {
-
-std::unique_ptr<QWidget> startProgram(bool korvane, platform::Services& services)
-{
-    platform::setUpApplication(korvane ? korvane::program() : brastow::program());
-    std::unique_ptr<QWidget> window;
-    if (korvane)
-        window = std::make_unique<korvane::HollowMastsWindow>(services);
-    else
-        window = std::make_unique<brastow::MastsWindow>(services);
-    window->show();
-    return window;
-}
 
 void clickBox(QWidget* main, const char* name)
 {
@@ -60,7 +44,7 @@ void StrengthColumnsTest::everyColumnReads()
 {
     QFETCH(bool, korvane);
     testsupport::StrictScriptedServices services;
-    const std::unique_ptr<QWidget> main = startProgram(korvane, services);
+    const std::unique_ptr<QWidget> main = testsupport::startProgram(korvane, services);
     QCOMPARE(QApplication::font().bold(), true);
     testsupport::StrengthView view(*main);
     QVERIFY(QTest::qWaitForWindowExposed(view.window));

@@ -2,11 +2,8 @@
 // sets them up, have drawn their windows (the main window alone, and with
 // every plan window open), no timer fires and nothing is painted again but
 // the text cursor blinking in the box that has the keyboard focus.
-#include "brastow/app/BrastowProgram.h"
-#include "brastow/ui/MastsWindow.h"
-#include "korvane/app/KorvaneProgram.h"
-#include "korvane/ui/HollowMastsWindow.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/StartedProgram.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
@@ -109,14 +106,8 @@ void UiIdleTest::nothingRunsAtIdle()
 {
     QFETCH(bool, korvane);
     QFETCH(QStringList, planMenus);
-    platform::setUpApplication(korvane ? korvane::program() : brastow::program());
     testsupport::StrictScriptedServices services;
-    std::unique_ptr<QWidget> window;
-    if (korvane)
-        window = std::make_unique<korvane::HollowMastsWindow>(services);
-    else
-        window = std::make_unique<brastow::MastsWindow>(services);
-    window->show();
+    const std::unique_ptr<QWidget> window = testsupport::startProgram(korvane, services);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     for (const QString& menu : planMenus)
         testsupport::control<QAction>(window.get(), qPrintable(menu))->trigger();
