@@ -56,16 +56,18 @@ void MastsWindow::buildPlanMenu()
     });
     // The plan as a file of its own, below the plan windows.
     planMenu()->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
-    auto planFileItem = [this](const char* name, const char* caption, void (mastplan::PlanFileCommands::*command)()) {
-        QAction* action = planMenu()->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (!hasEnded())
-                (planFile_->*command)();
-        });
-    };
-    planFileItem("mnuOpenPlan", "&Open Plan...", &mastplan::PlanFileCommands::mnuOpenPlan_Click);
-    planFileItem("mnuSavePlan", "Save Plan &As...", &mastplan::PlanFileCommands::mnuSavePlan_Click);
+    QAction* openPlan = planMenu()->addAction(QStringLiteral("&Open Plan..."));
+    openPlan->setObjectName(QStringLiteral("mnuOpenPlan"));
+    connect(openPlan, &QAction::triggered, this, [this] {
+        if (!hasEnded())
+            planFile_->mnuOpenPlan_Click();
+    });
+    QAction* savePlan = planMenu()->addAction(QStringLiteral("Save Plan &As..."));
+    savePlan->setObjectName(QStringLiteral("mnuSavePlan"));
+    connect(savePlan, &QAction::triggered, this, [this] {
+        if (!hasEnded())
+            planFile_->mnuSavePlan_Click();
+    });
 }
 
 void MastsWindow::mnuPrintSetup_Click()
