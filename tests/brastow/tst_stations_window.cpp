@@ -423,6 +423,7 @@ void StationsWindowTest::stationRuleIsRememberedBetweenRuns()
         QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
         view.type("spnInterval", QStringLiteral("12.34"));
     }
+    sandbox.restart();
     WindowFixture f;
     StationView view(f);
     QCOMPARE(view.control<QComboBox>("cboStationMode")->currentIndex(), 1);
@@ -435,6 +436,13 @@ void StationsWindowTest::stationRuleIsRememberedBetweenRuns()
     auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(interval->value(), 12.34);
+    // Ten switches of units and back show it exactly each time.
+    for (int i = 0; i < 10; ++i) {
+        QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
+        QCOMPARE(interval->value(), 4.86);
+        QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
+        QCOMPARE(interval->value(), 12.34);
+    }
 }
 
 // Tab walks the whole window with the real key, the table one stop, and

@@ -530,6 +530,7 @@ void ScheduleWindowTest::inputsAreRememberedBetweenRuns()
         for (int r = 0; r < f.table()->rowCount(); ++r)
             schedule << f.row(r);
     }
+    sandbox.restart();
     ScheduleFixture f;
     QCOMPARE(f.taper()->rowCount(), 3);
     QCOMPARE(f.taper()->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("180.25"));

@@ -328,6 +328,7 @@ void TemplateWindowTest::choicesAreRememberedBetweenRuns()
         QTest::keyClick(f.in<QComboBox>(w, "cboPageSize"), Qt::Key_End);
         QTest::keyClick(f.in<QComboBox>(w, "cboOrientation"), Qt::Key_Down);
     }
+    sandbox.restart();
     TemplateFixture f;
     TemplateWindow* w = f.open();
     QCOMPARE(f.in<QComboBox>(w, "cboPageSize")->currentText(), QStringLiteral("Tabloid"));
