@@ -1,14 +1,9 @@
 // Every remembered input of every plan window of both programs, typed as a
 // user types it, comes back exactly after ten switches of units and back,
 // before and after the program starts again.
-#include "brastow/ui/MastsWindow.h"
-#include "korvane/ui/HollowMastsWindow.h"
-#include "korvane/calc/SectionControls.h"
-#include "platform/ui/CheckBox.h"
+#include "ProgramWindow.h"
 #include "platform/ui/PlanWindow.h"
-#include "tests/support/Controls.h"
 #include "tests/support/KeyInput.h"
-#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
@@ -18,53 +13,39 @@
 #include <QMenu>
 #include <QSpinBox>
 
-#include <cmath>
-#include <memory>
+#include <algorithm>
 
 namespace {
 
-struct Program {
-    explicit Program(bool korvane) : korvane(korvane)
-    {
-        if (korvane)
-            main = std::make_unique<korvane::HollowMastsWindow>(services);
-        else
-            main = std::make_unique<brastow::MastsWindow>(services);
-        main->show();
-        // Every plan window, from its menu item.
-        for (QAction* item : testsupport::control<QMenu>(main.get(), "mnuPlan")->actions())
-            if (!item->objectName().isEmpty())
-                item->trigger();
+using testwindows::Program;
+
+// Opens every plan window from its menu item: the items above the plan
+// file's.
+QList<platform::PlanWindow*> openPlanWindows(Program& p)
+{
+    for (QAction* item : testsupport::control<QMenu>(p.main.get(), "mnuPlan")->actions()) {
+        if (item->isSeparator())
+            break;
+        item->trigger();
     }
+    return p.main->findChildren<platform::PlanWindow*>();
+}
 
-    void switchUnits()
-    {
-        auto* box = testsupport::control<platform::CheckBox>(main.get(), korvane ? korvane::MetricsCheckName : "chkUnits");
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+// Each input's name and what it shows.
+QStringList shown(const Program& p)
+{
+    QStringList texts;
+    for (platform::PlanWindow* window : p.main->findChildren<platform::PlanWindow*>()) {
+        for (QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>())
+            if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_")))
+                texts << window->objectName() + u'.' + box->objectName() + u'=' + box->text();
+        for (QComboBox* list : window->findChildren<QComboBox*>())
+            if (!list->objectName().isEmpty())
+                texts << window->objectName() + u'.' + list->objectName() + u'=' + list->currentText();
     }
-
-    QList<platform::PlanWindow*> planWindows() const { return main->findChildren<platform::PlanWindow*>(); }
-
-    // Each input's name and what it shows.
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (platform::PlanWindow* window : planWindows()) {
-            for (QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>())
-                if (!box->objectName().isEmpty() && !box->objectName().startsWith(QLatin1String("qt_")))
-                    texts << window->objectName() + u'.' + box->objectName() + u'=' + box->text();
-            for (QComboBox* list : window->findChildren<QComboBox*>())
-                if (!list->objectName().isEmpty())
-                    texts << window->objectName() + u'.' + list->objectName() + u'=' + list->currentText();
-        }
-        texts.sort();
-        return texts;
-    }
-
-    platform::ScriptedServices services;
-    std::unique_ptr<QWidget> main;
-    bool korvane;
-};
+    texts.sort();
+    return texts;
+}
 
 // A value a third of the way up the box's range, at its decimals, typed.
 void typeIn(QDoubleSpinBox* box)
@@ -98,7 +79,7 @@ private slots:
             if (metric)
                 p.switchUnits();
             // The lists first: a choice may enable a box.
-            for (platform::PlanWindow* window : p.planWindows()) {
+            for (platform::PlanWindow* window : openPlanWindows(p)) {
                 for (QComboBox* list : window->findChildren<QComboBox*>())
                     if (list->isEnabled() && list->count() > 1)
                         testsupport::chooseByKeys(list, list->count() - 1);
@@ -106,25 +87,26 @@ private slots:
                     if (box->isEnabled() && !box->objectName().isEmpty())
                         typeIn(box);
             }
-            typedUnit = p.shown();
+            typedUnit = shown(p);
             p.switchUnits();
-            otherUnit = p.shown();
-            qInfo("%lld inputs in %lld plan windows: %s", qlonglong(typedUnit.size()), qlonglong(p.planWindows().size()),
+            otherUnit = shown(p);
+            qInfo("%lld inputs in %lld plan windows: %s", qlonglong(typedUnit.size()), qlonglong(p.main->findChildren<platform::PlanWindow*>().size()),
                   qPrintable(typedUnit.join(QStringLiteral(", "))));
             QVERIFY(otherUnit != typedUnit);
             p.switchUnits();
-            QCOMPARE(p.shown(), typedUnit);
+            QCOMPARE(shown(p), typedUnit);
         }
         sandbox.restart();
         Program p(korvane);
+        openPlanWindows(p);
         if (metric)
             p.switchUnits();
-        QCOMPARE(p.shown(), typedUnit);
+        QCOMPARE(shown(p), typedUnit);
         for (int i = 0; i < 10; ++i) {
             p.switchUnits();
-            QCOMPARE(p.shown(), otherUnit);
+            QCOMPARE(shown(p), otherUnit);
             p.switchUnits();
-            QCOMPARE(p.shown(), typedUnit);
+            QCOMPARE(shown(p), typedUnit);
         }
     }
 };

@@ -12,6 +12,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
+#include "ProgramWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -27,38 +28,11 @@
 #include <cmath>
 #include <memory>
 
+using testwindows::Program;
+
 namespace {
 
 enum Column { Sail, Shape, Luff, Foot, Leech, Head, Angle, Tack, Area, CeHeight, CeAft };
-
-// Either program's main window on strict scripted dialogs, shown offscreen.
-struct Program {
-    explicit Program(bool korvane) : korvane(korvane)
-    {
-        if (korvane)
-            main = std::make_unique<korvane::HollowMastsWindow>(services);
-        else
-            main = std::make_unique<brastow::MastsWindow>(services);
-        main->show();
-    }
-    ~Program()
-    {
-        if (!QTest::currentTestFailed() && !services.allAnswersUsed())
-            QTest::qFail("scripted answers left unused", __FILE__, __LINE__);
-    }
-
-    // The metric check box, clicked where its box is drawn.
-    void switchUnits()
-    {
-        auto* box = testsupport::control<platform::CheckBox>(main.get(), korvane ? korvane::MetricsCheckName : "chkUnits");
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-    }
-
-    testsupport::StrictScriptedServices services;
-    std::unique_ptr<QWidget> main;
-    QTemporaryDir dir;
-    bool korvane;
-};
 
 // The sail plan window opened from the Plan menu, driven as a user drives it.
 struct SailPlan {
