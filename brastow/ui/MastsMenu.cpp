@@ -48,9 +48,14 @@ void MastsWindow::buildPlanMenu()
 {
     addPlanWindow<StationWindow>("mnuStationTable", QStringLiteral("Station Table..."),
                                  [this] { return new StationWindow(*this, services_); });
-    addPlanWindow<mastplan::StrengthWindow>("mnuStrengthCheck", QStringLiteral("Strength &Check..."), [this] {
-        return new mastplan::StrengthWindow(std::make_unique<MastsStrengthSource>(*this), services_);
-    });
+    // The strength check may load the luff as the sail plan's mainsail, so
+    // the sail plan is made (hidden) with it.
+    addPlanWindow<mastplan::StrengthWindow>(
+        "mnuStrengthCheck", QStringLiteral("Strength &Check..."),
+        [this] { return new mastplan::StrengthWindow(std::make_unique<MastsStrengthSource>(*this), services_); },
+        {.made = [this] {
+            planWindow<mastplan::StrengthWindow>()->followSailPlan(*madePlanWindow<mastplan::SailPlanWindow>());
+        }});
     addPlanWindow<mastplan::SailPlanWindow>("mnuSailPlan", QStringLiteral("Sail &Plan..."), [this] {
         return new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
     });

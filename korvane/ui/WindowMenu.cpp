@@ -60,10 +60,17 @@ void HollowMastsWindow::buildPlanMenu()
                                        if (StaveScheduleWindow* schedule = staveScheduleWindow())
                                            schedule->catchUp();
                                    }});
-    addPlanWindow<mastplan::StrengthWindow>("mnuStrengthCheck", QStringLiteral("Strength &Check..."), [this] {
-        return new mastplan::StrengthWindow(
-            std::make_unique<ScheduleStrengthSource>(*this, *madePlanWindow<StaveScheduleWindow>()), services_);
-    });
+    // The strength check may load the luff as the sail plan's mainsail, so
+    // the sail plan is made (hidden) with it.
+    addPlanWindow<mastplan::StrengthWindow>(
+        "mnuStrengthCheck", QStringLiteral("Strength &Check..."),
+        [this] {
+            return new mastplan::StrengthWindow(
+                std::make_unique<ScheduleStrengthSource>(*this, *madePlanWindow<StaveScheduleWindow>()), services_);
+        },
+        {.made = [this] {
+            planWindow<mastplan::StrengthWindow>()->followSailPlan(*madePlanWindow<mastplan::SailPlanWindow>());
+        }});
     // The sail plan reads the stave schedule's mast for its drawing, so the
     // schedule is made (hidden) with it.
     addPlanWindow<mastplan::SailPlanWindow>("mnuSailPlan", QStringLiteral("Sail &Plan..."), [this] {

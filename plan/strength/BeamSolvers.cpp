@@ -51,7 +51,8 @@ double intensityOn(const LoadPoint& p0, const LoadPoint& p1, double s)
 
 } // namespace
 
-LuffLoad::LuffLoad(std::vector<LoadPoint> points, double force) : points_(std::move(points)), force_(force)
+LuffLoad::LuffLoad(std::vector<LoadPoint> points, double force, EndLoads ends)
+    : points_(std::move(points)), ends_(ends), force_(force)
 {
     double first = 0;
     for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
@@ -63,6 +64,14 @@ LuffLoad::LuffLoad(std::vector<LoadPoint> points, double force) : points_(std::m
     }
     if (!(total_ > 0))
         total_ = 0;
+    if (ends_.atTack > 0) {
+        total_ += ends_.atTack;
+        first += ends_.atTack * tack();
+    }
+    if (ends_.atHead > 0) {
+        total_ += ends_.atHead;
+        first += ends_.atHead * head();
+    }
     centre_ = total_ > 0 ? first / total_ : tack();
 }
 
@@ -88,6 +97,8 @@ double LuffLoad::momentAt(double z) const
         const double from = std::max(p0.height, z);
         moment += simpson(from, p1.height, [&](double s) { return intensityOn(p0, p1, s) * (s - z); });
     }
+    if (ends_.atHead > 0)
+        moment += ends_.atHead * (head() - z);
     return force_ * moment / total_;
 }
 

@@ -17,6 +17,14 @@ struct LoadPoint {
     double intensity = 0;
 };
 
+// Loads concentrated at the luff's ends, in the units of the intensity's
+// integral: a gaff sail's area above the throat, which the gaff carries to
+// the throat, and cloth below the tack, which the boom carries to it.
+struct EndLoads {
+    double atTack = 0;
+    double atHead = 0;
+};
+
 // A distributed luff load whose resultant `force` acts at the centre of
 // effort. Points of equal height only (tack and head together) are a point
 // load there.
@@ -24,7 +32,7 @@ class LuffLoad {
 public:
     LuffLoad() = default;
     // `points` in ascending height, intensities not below 0.
-    LuffLoad(std::vector<LoadPoint> points, double force);
+    LuffLoad(std::vector<LoadPoint> points, double force, EndLoads ends = {});
     // Falling from the tack to nothing at the head: the centre of effort a
     // third of the luff above the tack.
     static LuffLoad triangular(double tack, double head, double force);
@@ -36,6 +44,7 @@ public:
     double force() const { return force_; }
     void setForce(double force) { force_ = force; }
     const std::vector<LoadPoint>& points() const { return points_; }
+    const EndLoads& ends() const { return ends_; }
 
     double centreOfEffort() const { return centre_; }
     // The bending moment at height z from the load above it.
@@ -43,6 +52,7 @@ public:
 
 private:
     std::vector<LoadPoint> points_;
+    EndLoads ends_;
     double force_ = 0;
     double total_ = 0; // the integral of the intensity, 0 for a point load
     double centre_ = 0;

@@ -176,7 +176,7 @@ void checkUnstayed(const MastSet& set, const CheckedMast& mast, const StrengthIn
     if (boat.set && partnersOnMast)
         result.partnersDiameter = finite(profile.diameterAt(h.partners));
 
-    LuffLoad load = luffLoadOf(inputs.luff, h.tack, h.head);
+    LuffLoad load = luffLoadOf(inputs, h.tack, h.head);
     const bool loaded = boat.set && usable;
     if (loaded) {
         load.setForce(boat.rm30 / (load.centreOfEffort() - h.partners));
@@ -287,6 +287,13 @@ LuffLoad luffLoadOf(LuffShape shape, double tack, double head)
     return shape == LuffShape::Uniform ? LuffLoad::uniform(tack, head, 0) : LuffLoad::triangular(tack, head, 0);
 }
 
+LuffLoad luffLoadOf(const StrengthInputs& inputs, double tack, double head)
+{
+    if (inputs.luff == LuffShape::FromSailPlan && inputs.sailPlanLoad)
+        return *inputs.sailPlanLoad;
+    return luffLoadOf(inputs.luff, tack, head);
+}
+
 double lengthOf(const MastSet& set) { return set.masts.empty() ? 0 : set.masts.front().profile.length(); }
 
 StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
@@ -321,6 +328,10 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
     }
     if (available && !set.wood)
         inputWarnings.add(QStringLiteral("Choose a wood for the mast."));
+    if (inputs.luff == LuffShape::FromSailPlan && !inputs.sailPlanLoad)
+        inputWarnings.add(
+            (inputs.noSailPlanLoad.isEmpty() ? QStringLiteral("The sail plan has no mainsail.") : inputs.noSailPlanLoad)
+            + QStringLiteral(" The luff is loaded as a jib-headed sail's, triangular from the tack to the head."));
 
     int unstayedIndex = -1;
     if (available) {

@@ -117,6 +117,10 @@ inline constexpr double StaysFactor = 1.85;
 // The sail's load of the shape chosen from the tack to the head, with no
 // force yet.
 LuffLoad luffLoadOf(LuffShape shape, double tack, double head);
+// The load the inputs choose: the sail plan's while it has one, else the
+// shape's (triangular for a sail plan without a load) between `tack` and
+// `head`.
+LuffLoad luffLoadOf(const StrengthInputs& inputs, double tack, double head);
 
 StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs);
 

@@ -99,7 +99,8 @@ ChoiceSpec choiceSpec(StrengthChoice choice)
     switch (choice) {
     case StrengthChoice::LuffLoad:
         return {"cboLuffLoad", QStringLiteral("Luff load"),
-                {QStringLiteral("Triangular (jib-headed sail)"), QStringLiteral("Uniform (gaff, lug or gunter sail)")}};
+                {QStringLiteral("Triangular (jib-headed sail)"), QStringLiteral("Uniform (gaff, lug or gunter sail)"),
+                 QStringLiteral("From the sail plan")}};
     case StrengthChoice::MastType:
         return {"cboMastType", QStringLiteral("Mast"), {QStringLiteral("Unstayed"), QStringLiteral("Stayed")}};
     case StrengthChoice::Stepping:

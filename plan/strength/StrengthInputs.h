@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeamSolvers.h"
 #include "RigLoads.h"
 #include "WoodStrength.h"
 
@@ -14,7 +15,9 @@ namespace mastplan {
 enum class Stepping { OnDeck, OnKeel };
 // How the sail loads the luff: falling from the tack to nothing at the head
 // (a jib-headed sail), or evenly (a gaff, lug or gunter sail).
-enum class LuffShape { Triangular, Uniform };
+// The sail plan's mainsail gives its own load (FromSailPlan, offered while
+// the plan has a mainsail).
+enum class LuffShape { Triangular, Uniform, FromSailPlan };
 // A mast that may be either (korvane's stave-built mast): checked in bending
 // as an unstayed mast, or as a stayed column.
 enum class MastType { Unstayed, Stayed };
@@ -39,6 +42,11 @@ struct StrengthInputs {
     // The rig loads: the shrouds' layout and the wires' safety factor.
     ShroudLayout shrouds = ShroudLayout::CapAndSingleLowers;
     double wireSafety = DefaultWireSafety;
+    // With FromSailPlan: the mainsail's load from its tack to its throat (the
+    // tack and head above are then its heights), or why there is none, for
+    // the warning of a check that falls back to the triangular load.
+    std::optional<LuffLoad> sailPlanLoad;
+    QString noSailPlanLoad;
 };
 
 // Which program's texts, in which units. Brastow: inches and pounds, or

@@ -83,6 +83,35 @@ void StrengthInputBoxes::choose(StrengthChoice choice, int index)
             lists_[c]->setCurrentIndex(index);
 }
 
+void StrengthInputBoxes::offerSailPlan(bool offered)
+{
+    QComboBox* list = nullptr;
+    for (std::size_t c = 0; c < lists_.size(); ++c)
+        if (AllStrengthChoices[c] == StrengthChoice::LuffLoad)
+            list = lists_[c];
+    const int item = int(LuffShape::FromSailPlan);
+    const LuffShape chosen = choices_.luff;
+    showing_ = true;
+    if (offered && list->count() == item) {
+        list->addItem(choiceSpec(StrengthChoice::LuffLoad).items.value(item));
+        if (chosen == LuffShape::FromSailPlan)
+            list->setCurrentIndex(item);
+    } else if (!offered && list->count() > item) {
+        if (chosen == LuffShape::FromSailPlan)
+            list->setCurrentIndex(int(LuffShape::Triangular));
+        list->removeItem(item);
+    }
+    showing_ = false;
+    choices_.luff = chosen;
+    const bool fromPlan = offered && chosen == LuffShape::FromSailPlan;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (AllStrengthInputs[i] == StrengthInput::Tack || AllStrengthInputs[i] == StrengthInput::Head) {
+            boxes_[i]->setEnabled(!fromPlan);
+            boxes_[i]->setToolTip(fromPlan ? QStringLiteral("From the sail plan's mainsail") : QString());
+        }
+    }
+}
+
 double StrengthInputBoxes::shownOf(std::size_t i) const
 {
     const StrengthInput input = AllStrengthInputs[i];

@@ -46,6 +46,13 @@ public:
     // Chooses a list's item as the user would: kept, and the check runs.
     void choose(StrengthChoice choice, int index);
 
+    // Offers the luff load "From the sail plan" (the list's last item) or
+    // takes it away. A choice of it that is not offered stays the choice,
+    // shown as the triangular load the check falls back to, and comes back
+    // when it is offered again; the heights' boxes, whose heights then come
+    // from the sail plan, are disabled while it is in use.
+    void offerSailPlan(bool offered);
+
 signals:
     // The user has changed an input.
     void edited();

@@ -1,8 +1,10 @@
 #include "StrengthWindow.h"
 
 #include "RigLoadsGroup.h"
+#include "SailPlanWindow.h"
 #include "StrengthInputBoxes.h"
 
+#include "plan/sails/SailLuffLoad.h"
 #include "plan/strength/StrengthReport.h"
 #include "platform/ui/TextTableModel.h"
 #include "platform/ui/ValueLabel.h"
@@ -167,6 +169,7 @@ void StrengthWindow::refresh()
         mastLength_ = length;
         inputs_->show(units_, mastLength_);
     }
+    inputs_->offerSailPlan(sailPlan_ && sails::mainsailOf(sailPlan_->sailRows()));
     StrengthResult result = checkStrength(set, inputs());
     showTexts(strengthTexts(set, result, units_, false), std::move(result.bending));
 }
@@ -175,7 +178,24 @@ StrengthInputs StrengthWindow::inputs() const
 {
     StrengthInputs inputs = inputs_->inputs();
     rigLoads_->apply(inputs);
+    if (inputs.luff != LuffShape::FromSailPlan)
+        return inputs;
+    const sails::MainsailLoad mainsail =
+        sailPlan_ ? sails::mainsailLuffLoad(sailPlan_->sailRows()) : sails::MainsailLoad{std::nullopt, {}};
+    inputs.sailPlanLoad = mainsail.load;
+    inputs.noSailPlanLoad = mainsail.missing;
+    if (mainsail.load) {
+        inputs.tack = mainsail.load->tack();
+        inputs.head = mainsail.load->head();
+    }
     return inputs;
+}
+
+void StrengthWindow::followSailPlan(SailPlanWindow& plan)
+{
+    sailPlan_ = &plan;
+    connect(&plan, &SailPlanWindow::sailsChanged, this, &StrengthWindow::refresh);
+    refresh();
 }
 
 QLabel* StrengthWindow::resultLabel(const ResultText& result)

@@ -7,6 +7,7 @@
 #include "platform/ui/PlanWindow.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@ class TextTableModel;
 namespace mastplan {
 
 class RigLoadsGroup;
+class SailPlanWindow;
 class StrengthInputBoxes;
 
 // frmStrength: the strength check of the masts a source gives, against the
@@ -36,6 +38,9 @@ public:
     // the window keeps its source. `services` must outlive the window.
     StrengthWindow(std::unique_ptr<StrengthSource> source, platform::Services& services);
     ~StrengthWindow() override;
+
+    // Offers the luff load of `plan`'s mainsail and follows its changes.
+    void followSailPlan(SailPlanWindow& plan);
 
     // The report that Export PDF writes and Print prints.
     platform::report::Report report() const;
@@ -64,6 +69,7 @@ private:
     platform::TextTableModel* bucklingModel_ = nullptr;
     QListWidget* warnings_ = nullptr;
     RigLoadsGroup* rigLoads_ = nullptr;
+    QPointer<SailPlanWindow> sailPlan_;
 
     TextUnits units_;
     double mastLength_ = 0;

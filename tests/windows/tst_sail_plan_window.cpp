@@ -11,11 +11,13 @@
 #include "tests/support/PdfText.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/StrengthView.h"
 #include "tests/support/TestMain.h"
 #include "ProgramWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -141,6 +143,7 @@ private slots:
     void failedExportsAndPrint();
     void drawingIsToScaleOnPaper_data();
     void drawingIsToScaleOnPaper();
+    void luffLoadFromTheSailPlan();
 
     void init() { settings_ = std::make_unique<testsupport::SettingsSandbox>(); }
     void cleanup() { settings_.reset(); }
@@ -474,6 +477,58 @@ void SailPlanWindowTest::drawingIsToScaleOnPaper()
     const double foot = (outline.width() - 1) / double(Dpi) * ratio;
     QVERIFY2(std::abs(luff - 100) < 0.5, qPrintable(QStringLiteral("%1 at 1:%2").arg(luff).arg(ratio)));
     QVERIFY2(std::abs(foot - 40) < 0.5, qPrintable(QStringLiteral("%1 at 1:%2").arg(foot).arg(ratio)));
+}
+
+// korvane's stave schedule starts as a 240 in mast: a mainsail square at the
+// foot from 48 to 228 in loads it exactly as the triangular load between the
+// strength check's own tack and head there.
+void SailPlanWindowTest::luffLoadFromTheSailPlan()
+{
+    const QStringList results{"lblRM30", "lblStress30", "lblSF30", "lblSFMax", "lblDeflectionCE", "lblDeflectionHead"};
+    const QString fallback = QStringLiteral("The sail plan has no mainsail. The luff is loaded as a jib-headed sail's, "
+                                            "triangular from the tack to the head.");
+    {
+        Program p(true);
+        testsupport::StrengthView strength(*p.main);
+        auto* luff = strength.control<QComboBox>("cboLuffLoad");
+        QCOMPARE(luff->count(), 2);
+        strength.type("spnDisplacement", QStringLiteral("600"));
+        strength.type("spnGZ30", QStringLiteral("5.0"));
+        QCOMPARE(strength.control<QDoubleSpinBox>("spnTack")->value(), 48.0);
+        QCOMPARE(strength.control<QDoubleSpinBox>("spnHead")->value(), 228.0);
+        const QString triangular = strength.labels(results);
+        QVERIFY(!triangular.contains(QStringLiteral("–")));
+
+        SailPlan s(p);
+        s.addSail({"Mainsail", "Triangular", "180", "75", "195", "", "", "48"});
+        QCOMPARE(luff->count(), 3);
+        QCOMPARE(luff->itemText(2), QStringLiteral("From the sail plan"));
+        testsupport::chooseByKeys(luff, 2);
+        QCOMPARE(strength.labels(results), triangular);
+        QVERIFY(!strength.control<QDoubleSpinBox>("spnTack")->isEnabled());
+        // A higher tack moves the load up the mast.
+        s.type(0, Tack, QStringLiteral("60"));
+        QVERIFY(strength.labels(results) != triangular);
+        s.type(0, Tack, QStringLiteral("48"));
+        QCOMPARE(strength.labels(results), triangular);
+
+        // Without its mainsail the plan offers nothing: the check falls back
+        // and says why; the choice comes back with a mainsail.
+        s.click("btnRemoveSail");
+        QCOMPARE(luff->count(), 2);
+        QCOMPARE(luff->currentIndex(), 0);
+        QVERIFY(strength.warnings().contains(fallback));
+        QCOMPARE(strength.labels(results), triangular);
+        s.addSail({"Mainsail", "Triangular", "180", "75", "195", "", "", "48"});
+        QCOMPARE(luff->currentIndex(), 2);
+        QVERIFY(!strength.warnings().contains(fallback));
+        s.click("btnRemoveSail");
+    }
+    // Kept "From the sail plan" with no mainsail: the next run falls back.
+    Program p(true);
+    testsupport::StrengthView strength(*p.main);
+    QVERIFY(strength.warnings().contains(fallback));
+    QCOMPARE(strength.control<QComboBox>("cboLuffLoad")->count(), 2);
 }
 
 MAST_TEST_MAIN(SailPlanWindowTest)
