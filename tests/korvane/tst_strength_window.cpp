@@ -79,6 +79,7 @@ private slots:
     void cleanup() { settings_.reset(); }
 
     void planMenuItemBelowTheTemplate();
+    void listsAreKeptBetweenRuns();
     void workedExample();
     void variantsOfTheExample_data();
     void variantsOfTheExample();
@@ -113,6 +114,21 @@ void StrengthWindowTest::planMenuItemBelowTheTemplate()
     f.choose("mnuStrengthCheck");
     QVERIFY(view.window->isVisible());
     QCOMPARE(f.window.findChildren<QWidget*>(QStringLiteral("frmStrength")).size(), 1);
+}
+
+// The lists are kept between runs like the boxes.
+void StrengthWindowTest::listsAreKeptBetweenRuns()
+{
+    {
+        StrengthFixture f;
+        f.view->choose("cboMastType", 1);
+        f.view->choose("cboStrengthBasis", 1);
+        f.view->choose("cboLuffLoad", 1);
+    }
+    StrengthFixture f;
+    for (const char* list : {"cboMastType", "cboStrengthBasis", "cboLuffLoad"})
+        QCOMPARE(f.view->control<QComboBox>(list)->currentIndex(), 1);
+    QCOMPARE(f.view->control<QComboBox>("cboStepping")->currentIndex(), 0);
 }
 
 void StrengthWindowTest::workedExample()
