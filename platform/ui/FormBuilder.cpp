@@ -11,14 +11,20 @@
 
 namespace platform {
 
-FormBuilder::FormBuilder(QWidget* client, const QFont& defaultFont) : client_(client), font_(defaultFont) {}
+FormBuilder::FormBuilder(QWidget* client, const QFont& defaultFont) : client_(client), font_(defaultFont)
+{
+    // Set once on the client, the default font reaches every element by
+    // inheritance; resolving and announcing it again on each one costs start-up.
+    client_->setFont(font_);
+}
 
 void FormBuilder::setUp(QWidget* widget, const char* name, const TwipsRect& r, const QFont* font)
 {
     widget->setParent(client_);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAccessibleName(QString::fromLatin1(name));
-    widget->setFont(font ? *font : font_);
+    if (font && *font != font_)
+        widget->setFont(*font);
     widget->setGeometry(twipsToPixels(r));
 }
 

@@ -24,7 +24,7 @@ enum class TextBoxMode {
 
 // Creates a window's elements from its table of twips: each gets its
 // objectName and accessible name, its place and size, and a font (the
-// builder's default unless one is given).
+// builder's default, set once on the client and inherited, unless one is given).
 class FormBuilder {
 public:
     FormBuilder(QWidget* client, const QFont& defaultFont);
