@@ -62,7 +62,8 @@ void checkOpen(const char* target, Session& s, const std::uint8_t* data, std::si
     bool toldOf = false;
     if (!read.isRead()) {
         FUZZ_EXPECT(target, after == before, QStringLiteral("failed read changed the window\n  before: ") + context);
-        toldOf = read.status != platform::ItemFileRead::Status::Malformed;
+        // Every file that holds no design is told of, with what is wrong.
+        toldOf = true;
     } else {
         toldOf = !applyExpected(read.record, s.reference);
         FUZZ_EXPECT(target, after.fileIsOpen == 1 && after.documentPath == path,

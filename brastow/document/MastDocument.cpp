@@ -1,5 +1,7 @@
 #include "MastDocument.h"
 
+#include "brastow/import/MastDesignImport.h"
+
 #include <QDir>
 #include <QWidget>
 
@@ -55,13 +57,16 @@ bool MastDocument::ReadFile()
 {
     const MastFileRead read = readMastFile(choice_.fileName);
     if (!read.isRead()) {
-        // A file that reads but holds no design ends silently, as it always
-        // has; one that cannot be read at all is named with the reason.
-        if (read.status != platform::ItemFileRead::Status::Malformed)
-            services_.msgBox(window_,
-                             QStringLiteral("Cannot open the file \"%1\".\n%2")
-                                 .arg(QDir::toNativeSeparators(choice_.fileName), read.reason),
-                             platform::MessageStyle::OkExclamation, OpenErrorTitle);
+        // Said as the stave schedule's import says it: a file that holds no
+        // design (a picture named .mst) is named with what is wrong in it.
+        QString reason = read.reason;
+        if (read.status == platform::ItemFileRead::Status::Malformed) {
+            reason = mastFileFault(read) + QLatin1Char('.');
+            reason[0] = reason[0].toUpper();
+        }
+        services_.msgBox(window_,
+                         QStringLiteral("Cannot open the file \"%1\".\n%2").arg(QDir::toNativeSeparators(choice_.fileName), reason),
+                         platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
     plan_.end();

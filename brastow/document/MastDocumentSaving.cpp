@@ -32,13 +32,21 @@ bool MastDocument::SaveFile()
 
 MastDocument::SaveAsResult MastDocument::SaveAsFile()
 {
-    choice_ = services_.showSave(window_, mastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
-    if (!choice_.accepted)
+    const platform::FileChoice choice = services_.showSave(window_, mastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
+    if (!choice.accepted)
         return SaveAsResult::Cancelled;
+    // The design moves to the new file only once it is written there: after
+    // a failure the caption and Save still name the file it is really in.
+    QString reason;
+    if (!platform::saveFileSafely(choice.fileName, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_)) {
+        showSaveFailure(services_, window_, choice.fileName, reason);
+        return SaveAsResult::Failed;
+    }
+    choice_ = choice;
     plan_.end();
     window_->setWindowTitle(choice_.fileTitle);
     documentPath_ = choice_.fileName;
-    return SaveFile() ? SaveAsResult::Saved : SaveAsResult::Failed;
+    return SaveAsResult::Saved;
 }
 
 } // namespace brastow

@@ -71,17 +71,22 @@ ImportedDesign importMastDesign(const QString& path)
     if (read.isRead())
         return importMastRecord(read.record);
     ImportedDesign refused;
+    refused.reason = mastFileFault(read);
+    return refused;
+}
+
+QString mastFileFault(const MastFileRead& read)
+{
     if (read.status != platform::ItemFileRead::Status::Malformed) {
-        refused.reason = read.reason.endsWith(QLatin1Char('.')) ? read.reason.chopped(1) : read.reason;
-    } else if (read.refusedYachtType.line > 0) {
+        return read.reason.endsWith(QLatin1Char('.')) ? read.reason.chopped(1) : read.reason;
+    }
+    if (read.refusedYachtType.line > 0) {
         // The file holds its ten lines, but the last is not a whole number:
         // name it as any other setting that cannot be used.
         HeadlessMast mast;
-        refused.reason = applyItem(mast, LineYachtType, read.refusedYachtType);
-    } else {
-        refused.reason = QStringLiteral("it ends before its tenth line");
+        return applyItem(mast, LineYachtType, read.refusedYachtType);
     }
-    return refused;
+    return QStringLiteral("it ends before its tenth line");
 }
 
 ImportedDesign importMastRecord(const MastFileRecord& record)

@@ -30,6 +30,11 @@ struct ImportedDesign {
 // Reads the mast file at `path` and applies it as importMastRecord does.
 ImportedDesign importMastDesign(const QString& path);
 
+// Why a mast file that was not read holds no design, as the end of a
+// sentence: "it ends before its tenth line", "line 10 is not a number", or
+// the reason the file could not be read at all.
+QString mastFileFault(const MastFileRead& read);
+
 // Applies a mast file's settings as the mast window applies a file it opens:
 // each through its control's range and handler, in file order, computed by
 // the mast window's own calculation. The first setting that its control

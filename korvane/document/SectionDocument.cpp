@@ -70,11 +70,16 @@ bool SectionDocument::ReadFile(const QString& path)
 {
     const SectionFileRead read = readSectionFile(path);
     if (!read.isRead()) {
-        // A file that reads but holds no design ends silently, as it always
-        // has; one that cannot be read at all is named with the reason.
-        if (read.status != platform::ItemFileRead::Status::Malformed)
-            services_.msgBox(window_, QStringLiteral("Cannot open file \"%1\".\n%2").arg(shownPath(path), read.reason),
-                             platform::MessageStyle::OkExclamation, OpenErrorTitle);
+        // A file that holds no design (a picture named .msc) is named with
+        // what is wrong in it, as one that cannot be read at all is.
+        QString reason = read.reason;
+        if (read.status == platform::ItemFileRead::Status::Malformed) {
+            const platform::FileItem& last = read.refusedLast;
+            reason = last.line > 0 ? QStringLiteral("Line %1, \"%2\", %3.").arg(QString::number(last.line), last.shownText(), last.notInt16Reason())
+                                   : QStringLiteral("It ends before its eighth line.");
+        }
+        services_.msgBox(window_, QStringLiteral("Cannot open file \"%1\".\n%2").arg(shownPath(path), reason),
+                         platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
     plan_.end();
@@ -130,10 +135,17 @@ SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
     const platform::FileChoice choice = services_.showSave(window_, saveDialogOptions());
     if (!choice.accepted)
         return SaveAsOutcome::Cancelled;
+    // The design moves to the new file only once it is written there: after
+    // a failure the caption and Save still name the file it is really in.
+    QString reason;
+    if (!platform::saveFileSafely(choice.fileName, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_)) {
+        showSaveFailure(services_, window_, choice.fileName, reason);
+        return SaveAsOutcome::Failed;
+    }
     plan_.end();
     window_->setWindowTitle(choice.fileTitle);
     documentPath_ = choice.fileName;
-    return SaveFile() ? SaveAsOutcome::Saved : SaveAsOutcome::Failed;
+    return SaveAsOutcome::Saved;
 }
 
 // The default printer is looked up at each Print; without one, the print

@@ -37,6 +37,7 @@ SectionFileRead sectionFileOf(const platform::ItemFileRead& read)
     SectionFileRead result;
     result.status = read.status;
     result.reason = read.reason;
+    result.refusedLast = read.refusedLast;
     if (!read.isRead())
         return result;
     for (int i = 0; i < SectionFileItems - 1; ++i)

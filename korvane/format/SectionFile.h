@@ -46,6 +46,8 @@ struct SectionFileRead {
     platform::ItemFileRead::Status status = platform::ItemFileRead::Status::Malformed;
     QString reason;
     SectionFileRecord record;
+    // Malformed: the eighth item when the file reached it (`line` 0 when not).
+    platform::FileItem refusedLast;
     bool isRead() const { return status == platform::ItemFileRead::Status::Read; }
 };
 

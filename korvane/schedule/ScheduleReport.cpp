@@ -44,6 +44,41 @@ platform::report::Report::Fields designFields(const DesignInputs& design, const 
     };
 }
 
+std::vector<LeftOutRow> leftOutRows(const TaperCheck& check, const std::function<QString(int row, int column)>& shown)
+{
+    std::vector<LeftOutRow> rows;
+    for (const CellFault& fault : check.faults) {
+        if (rows.empty() || rows.back().row != fault.row + 1) {
+            rows.push_back({fault.row + 1, shown(fault.row, 0), shown(fault.row, 1), fault.reason});
+            continue;
+        }
+        rows.back().reason += QStringLiteral("; ") + fault.reason;
+    }
+    return rows;
+}
+
+namespace {
+
+QString leftOutNote(const LeftOutRow& row) { return QStringLiteral("left out, row %1: %2").arg(row.row).arg(row.reason); }
+
+} // namespace
+
+QByteArray scheduleCsv(const std::vector<StaveRow>& rows, const std::vector<LeftOutRow>& leftOut, bool metric)
+{
+    const QStringList header = scheduleCsvHeaderTexts(metric);
+    QList<QStringList> lines;
+    for (const StaveRow& row : rows)
+        lines << scheduleRowTexts(row, metric);
+    for (const LeftOutRow& row : leftOut) {
+        QStringList line(header.size(), QString());
+        line[0] = row.height;
+        line[1] = row.diameter;
+        line.back() = leftOutNote(row);
+        lines << line;
+    }
+    return platform::report::csvBytes(header, lines);
+}
+
 platform::report::Report scheduleReport(const ScheduleReportInputs& in)
 {
     const bool metric = in.design.metric;
@@ -59,6 +94,15 @@ platform::report::Report scheduleReport(const ScheduleReportInputs& in)
     for (const StaveRow& row : in.rows)
         taper << QStringList{heightText(row.height, metric), lengthText(row.diameter, metric)};
     report.addTable({QStringLiteral("Height"), QStringLiteral("Diameter")}, taper);
+    if (!in.leftOut.empty()) {
+        // Never dropped silently: each row the schedule has no station for.
+        report.addHeading(QStringLiteral("Taper rows left out"));
+        QList<QStringList> left;
+        for (const LeftOutRow& row : in.leftOut)
+            left << QStringList{QString::number(row.row), row.height, row.diameter, row.reason};
+        report.addTable({QStringLiteral("Row"), QStringLiteral("Height"), QStringLiteral("Diameter"), QStringLiteral("Reason")},
+                        left);
+    }
 
     report.addHeading(QStringLiteral("Schedule"));
     QList<QStringList> rows;

@@ -2,10 +2,12 @@
 
 #include "CuttingList.h"
 #include "StaveSchedule.h"
+#include "TaperStations.h"
 #include "WeightAsBuilt.h"
 
 #include "platform/report/Report.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,23 @@ struct DesignWeight {
 QString designWeightText(const DesignWeight& design, bool metric);
 
 // Everything the stave schedule's report shows, as the window has it.
+// A row of the taper table that no schedule row stands for, as the table
+// shows it, and why it is left out (every reason of its cells).
+struct LeftOutRow {
+    int row = 0; // 1-based, as the status line counts
+    QString height;
+    QString diameter;
+    QString reason;
+};
+
+// The rows `check` leaves out; `shown` gives a cell's text as the table shows
+// it, by 0-based row and column.
+std::vector<LeftOutRow> leftOutRows(const TaperCheck& check, const std::function<QString(int row, int column)>& shown);
+
+// The schedule as comma-separated text, the rows the taper leaves out after
+// it, each with its height and diameter as typed and why in its note.
+QByteArray scheduleCsv(const std::vector<StaveRow>& rows, const std::vector<LeftOutRow>& leftOut, bool metric);
+
 struct ScheduleReportInputs {
     DesignInputs design;
     QString staves; // the thickness rule as chosen, "Constant stave thickness"
@@ -32,6 +51,7 @@ struct ScheduleReportInputs {
     QString wood;
     MastWeight weight;
     std::optional<DesignWeight> designWeight;
+    std::vector<LeftOutRow> leftOut;
 };
 
 // The design's lines of the report: the sections window's choices, the

@@ -54,13 +54,26 @@ QChar separatorOf(const QString& line)
     return u',';
 }
 
+// A field of a ;-separated file, as a European spreadsheet writes it: its
+// one comma is the decimal point ("609,6"); a field with a point as well is
+// left as it is, and is no plain decimal.
+QString withDecimalPoint(QString field)
+{
+    if (field.count(u',') == 1 && !field.contains(u'.'))
+        field.replace(u',', u'.');
+    return field;
+}
+
 // The fields of a line, without empty fields at its end (a spreadsheet often
 // writes them).
 QStringList fieldsOf(const QString& line, QChar separator)
 {
     QStringList fields = line.split(separator);
-    for (QString& field : fields)
+    for (QString& field : fields) {
         field = unquoted(field);
+        if (separator == u';')
+            field = withDecimalPoint(field);
+    }
     while (fields.size() > 1 && fields.back().isEmpty())
         fields.removeLast();
     return fields;
@@ -112,12 +125,18 @@ TaperFileRead parseTaperCsv(QByteArrayView bytes, bool metric)
     const double windowInches = metric ? 1.0 / unitFactor(true) : 1.0;
     double factor[2] = {1.0, 1.0}; // from the file's units to the window's
     bool firstLine = true;
+    // A file whose header (or first line) holds a semicolon is ;-separated
+    // throughout, its commas being decimal commas; in any other each line
+    // has its own separator.
+    bool semicolons = false;
     TaperFileRead read;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = int(i) + 1;
         if (lines[i].trimmed().isEmpty())
             continue;
-        const QStringList fields = fieldsOf(lines[i], separatorOf(lines[i]));
+        if (firstLine)
+            semicolons = lines[i].contains(u';');
+        const QStringList fields = fieldsOf(lines[i], semicolons ? QChar(u';') : separatorOf(lines[i]));
         if (fields.size() != 2)
             return refused(lineNumber, (fields.size() == 1 ? QStringLiteral("it has one value")
                                                            : QStringLiteral("it has %1 values").arg(fields.size()))

@@ -104,17 +104,17 @@ platform::report::Report::Fields StaveScheduleWindow::designFields() const
 platform::report::Report StaveScheduleWindow::report() const
 {
     return scheduleReport({inputs_, thickness_->currentText(), rows_, cuttingGroup_->inputFields(), cutting_,
-                           wood_->currentText(), weight_, designWeight_});
+                           wood_->currentText(), weight_, designWeight_, leftOut()});
+}
+
+std::vector<LeftOutRow> StaveScheduleWindow::leftOut() const
+{
+    return leftOutRows(taper_->check(), [this](int row, int column) { return taper_->index(row, column).data().toString(); });
 }
 
 void StaveScheduleWindow::exportCsv()
 {
-    exportFile(QStringLiteral("csv"), QStringLiteral("staves.csv"), [this] {
-        QList<QStringList> rows;
-        for (const StaveRow& row : rows_)
-            rows << scheduleRowTexts(row, metric_);
-        return platform::report::csvBytes(scheduleCsvHeaderTexts(metric_), rows);
-    });
+    exportFile(QStringLiteral("csv"), QStringLiteral("staves.csv"), [this] { return scheduleCsv(rows_, leftOut(), metric_); });
 }
 
 void StaveScheduleWindow::print()

@@ -86,6 +86,8 @@ private:
     void openTaper();
     void saveTaper();
     void exportCsv();
+    // The taper rows the schedule leaves out, as the table shows them.
+    std::vector<schedule::LeftOutRow> leftOut() const;
     void print();
 
     HollowMastsWindow& sections_;

@@ -1,5 +1,7 @@
 #include "QtServices.h"
 
+#include "platform/settings/InputSettings.h"
+
 #include "PrintToFile.h"
 #include "WindowImage.h"
 
@@ -7,6 +9,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -45,9 +48,43 @@ QStringList qtNameFilters(const QString& filter)
     return filters;
 }
 
+namespace {
+
+// The folder the file dialogs last left, kept between runs beside the plan
+// windows' inputs; each dialog starts there.
+const QString DialogsGroup = QStringLiteral("fileDialogs");
+const QString FolderKey = QStringLiteral("folder");
+
+QString& folderThisRun()
+{
+    static QString folder;
+    return folder;
+}
+
+QString startFolder()
+{
+    if (!folderThisRun().isEmpty())
+        return folderThisRun();
+    const std::optional<QString> kept = InputSettings(DialogsGroup).text(FolderKey);
+    return kept && QFileInfo(*kept).isDir() ? *kept : QString();
+}
+
+void rememberFolderOf(const QString& chosen)
+{
+    const QString folder = QFileInfo(chosen).absolutePath();
+    folderThisRun() = folder;
+    InputSettings(DialogsGroup).setText(FolderKey, folder);
+}
+
+} // namespace
+
 static FileChoice showFileDialog(QWidget* parent, const FileDialogOptions& options, bool forOpen)
 {
     QFileDialog dialog(parent);
+    // A suggested name with its own folder (the design's) goes there; any
+    // other dialog starts in the folder the last one left.
+    if (const QString folder = startFolder(); !folder.isEmpty() && !QFileInfo(options.fileName).isAbsolute())
+        dialog.setDirectory(folder);
     dialog.setAcceptMode(forOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // The open dialog does not insist that the file exists, and the save
     // dialog replaces an existing file without asking unless told to ask.
@@ -66,6 +103,7 @@ static FileChoice showFileDialog(QWidget* parent, const FileDialogOptions& optio
         dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    rememberFolderOf(dialog.selectedFiles().constFirst());
     return completeFileChoice(dialog.selectedFiles().constFirst(), options, forOpen);
 }
 

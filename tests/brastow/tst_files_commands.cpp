@@ -26,6 +26,7 @@ class FilesCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void saveWithNoFileOpenShowsTheMessage();
+    void failedSaveAsKeepsTheOpenFile();
     void saveAfterSaveAsShowsTheNoFileMessage();
     void closingWithCancelThenNo();
     void exitWithCancelKeepsRunning();
@@ -226,8 +227,11 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(message.text, QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("earlier.mst"));
-    QCOMPARE(f.document().DocumentPath(), file);
+    // The caption and Save name the file the design is really in: the one
+    // opened, or none after a Save As that failed.
+    const QString startTitle = WindowFixture().win().windowTitle();
+    QCOMPARE(f.win().windowTitle(), fileOpen ? QStringLiteral("earlier.mst") : startTitle);
+    QCOMPARE(f.document().DocumentPath(), fileOpen ? file : QString());
     expectWorking(f);
 
     // The user can still save the design, elsewhere, and leave.
@@ -238,6 +242,24 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     f.services.queueAnswer(platform::MessageResult::No);
     f.trigger("mnuExit");
     QVERIFY(f.win().hasEnded());
+}
+
+// After a Save As that failed the design is still in the file it was opened
+// from: the caption names it and Save writes it.
+void FilesCommandsTest::failedSaveAsKeepsTheOpenFile()
+{
+    WindowFixture f;
+    const QString file = f.write(QStringLiteral("earlier.mst"), Earlier);
+    f.open(file);
+    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
+    f.write(QStringLiteral("plain"), "not a folder");
+    f.saveAs(f.path(QStringLiteral("plain/new.mst")));
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("earlier.mst"));
+    QCOMPARE(f.document().DocumentPath(), file);
+    f.trigger("mnuSave");
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(readBytes(file), mastFileBytes(f.settings()));
 }
 
 void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
@@ -254,8 +276,9 @@ void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("Cannot save the file \"%1\".").arg(QDir::toNativeSeparators(target)));
     QVERIFY2(!lines[1].trimmed().isEmpty(), "the system's reason");
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("new.mst"));
-    QCOMPARE(f.document().DocumentPath(), target);
+    // The design is in no file yet: the caption does not name one.
+    QCOMPARE(f.win().windowTitle(), WindowFixture().win().windowTitle());
+    QCOMPARE(f.document().DocumentPath(), QString());
     QCOMPARE(readBytes(f.path(QStringLiteral("plain"))), QByteArray("not a folder"));
     expectWorking(f);
 }

@@ -9,7 +9,9 @@
 #include "platform/ui/ScrollBar.h"
 #include "tests/support/TestMain.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -54,6 +56,8 @@ private slots:
     void threeInLine8StopsAfterSevenSettings();
     void minusOneInLine8ClearsTheWallList();
     void nineLinesChangeNothing();
+    void fileThatIsNoDesignSaysWhy_data();
+    void fileThatIsNoDesignSaysWhy();
     void refusedExtensionKeepsDocumentPath();
     void yachtTypeBeyondTheListIsNamedByItsLine();
     void missingFileIsNamedWithTheReason();
@@ -191,6 +195,44 @@ void FilesOpenTest::nineLinesChangeNothing()
     f.open(f.write(QStringLiteral("nine.mst"), mastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.allTexts(), before);
+    QCOMPARE(f.document().DocumentPath(), first);
+    QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
+}
+
+// As the stave schedule's import says it: what is wrong in the file.
+void FilesOpenTest::fileThatIsNoDesignSaysWhy_data()
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a PNG named .mst") << png << "It ends before its tenth line.";
+    QTest::newRow("nine lines") << mastLines({"300", "200", "100", "400", "0", "0", "0", "0", "0"})
+                                << "It ends before its tenth line.";
+    QTest::newRow("words in line 10") << mastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "Ocean Racer"})
+                                      << "Line 10 is not a number.";
+}
+
+void FilesOpenTest::fileThatIsNoDesignSaysWhy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    WindowFixture f;
+    const QString first = f.write(QStringLiteral("first.mst"), mastLines(BaseLines));
+    f.open(first);
+    const QString picture = f.write(QStringLiteral("picture.mst"), content);
+    f.open(picture);
+    QCOMPARE(f.services.messages().size(), 1);
+    const auto& message = f.services.messages().constFirst();
+    QCOMPARE(message.text, QStringLiteral("Cannot open the file \"%1\".\n%2").arg(QDir::toNativeSeparators(picture), reason));
+    QCOMPARE(message.title, QStringLiteral("Open File Error."));
+    QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
+    // Nothing else changes: the design is still the one in the first file.
+    QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.document().DocumentPath(), first);
     QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
 }
@@ -365,11 +407,14 @@ void FilesOpenTest::hostileFiles()
     const int filesBefore = openFileCount();
     f.open(file);
     QCOMPARE(openFileCount(), filesBefore);
-    // A stop is told of, and so is a file too large to be a design (the only
-    // unread files here beyond the limit); one that reads but holds no
-    // design is not.
-    const bool told = read ? applied < 10 : content.size() > platform::kMaxDesignFileSize;
+    // A stop is told of, and so is every file that holds no design, with
+    // what is wrong in it.
+    const bool told = read ? applied < 10 : true;
     QCOMPARE(f.services.messages().size(), told ? 1 : 0);
+    if (!read)
+        QVERIFY2(f.services.messages().constFirst().text.startsWith(
+                     QStringLiteral("Cannot open the file \"%1\".\n").arg(QDir::toNativeSeparators(file))),
+                 qPrintable(f.services.messages().constFirst().text));
 
     MastSettings shown = StartSettings;
     for (int i = 0; i < applied; ++i)

@@ -157,7 +157,10 @@ void FilesCommandsTest::sevenLineFileChangesNothing()
     QCOMPARE(f.window.document().FileIsOpen(), 0);
     QCOMPARE(f.window.document().DocumentPath(), QString());
     QCOMPARE(f.window.windowTitle(), StartCaption);
-    QVERIFY(f.services.messages().isEmpty());
+    // Said as a file that cannot be read is.
+    QCOMPARE(f.services.messages().size(), 1);
+    QCOMPARE(f.services.messages().constFirst().text,
+             QStringLiteral("Cannot open file \"%1\".\nIt ends before its eighth line.").arg(QDir::toNativeSeparators(f.path("seven.msc"))));
 }
 
 void FilesCommandsTest::cancelledOpenChangesNothing()
@@ -439,9 +442,10 @@ void FilesCommandsTest::saveIntoAFileInsteadOfAFolderIsReported()
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
     QVERIFY(message.text.size() > QStringLiteral("Cannot save file \"\".\n").size() + target.size());
     QCOMPARE(WindowFixture::read(f.path("plain")), QByteArray("not a folder"));
-    // What Save As had set before the write stays.
-    QCOMPARE(f.window.windowTitle(), QStringLiteral("design.msc"));
-    QCOMPARE(f.window.document().DocumentPath(), target);
+    // The design is in no file yet: the caption does not name one, and
+    // neither does Save.
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Hollow Mast Sections"));
+    QCOMPARE(f.window.document().DocumentPath(), QString());
     QVERIFY(!f.window.hasEnded());
 }
 

@@ -136,7 +136,7 @@ void FilesHostileTest::everyFileEndsInAnOutcome()
     QCOMPARE(document.DocumentPath(), read ? path : QString());
     // The caption names the file Save now writes to.
     QCOMPARE(f.window.windowTitle(), read ? QStringLiteral("hostile.msc") : QStringLiteral("Hollow Mast Sections"));
-    if (outcome == Outcome::Applied || outcome == Outcome::Failed) {
+    if (outcome == Outcome::Applied) {
         QVERIFY(f.services.messages().isEmpty());
     } else {
         QCOMPARE(f.services.messages().size(), 1);

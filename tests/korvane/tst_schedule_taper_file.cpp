@@ -69,6 +69,11 @@ void TaperFileTest::readsSpreadsheetFiles_data()
     QTest::newRow("semicolons, quotes, byte order mark, blank lines, trailing empty cells")
         << false << QByteArray("\xEF\xBB\xBF\"Height (in)\";\"Diameter (in)\"\n\n\"0\";\"3\";;\n  60 ; 2.5 \n\n")
         << TaperRows{{0, 3}, {60, 2.5}};
+    QTest::newRow("semicolons and decimal commas") << false << QByteArray("0;127\n609,6;152,4\n")
+                                                   << TaperRows{{0, 127}, {609.6, 152.4}};
+    QTest::newRow("a European spreadsheet's header, units and decimal commas")
+        << true << QByteArray("H\u00f6he (mm);Durchmesser (mm)\r\n0;127\r\n609,6;152,4\r\n1219,2;\"139,7\"\r\n")
+        << TaperRows{{0, 127}, {609.6, 152.4}, {1219.2, 139.7}};
     QTest::newRow("tabs, a lone CR, signs and a bare point") << false << QByteArray("+0\t.5\r12.\t-1\r")
                                                              << TaperRows{{0, 0.5}, {12, -1}};
 }
@@ -99,6 +104,8 @@ void TaperFileTest::refusesWhatIsNoTaper_data()
     QTest::newRow("infinity") << QByteArray("0,inf\n") << 1 << "the diameter \"inf\" is not a plain decimal number";
     QTest::newRow("thousands separator") << QByteArray("\"1,200\",3\n") << 1
                                          << "it has 3 values; a station has two, its height and its diameter";
+    QTest::newRow("semicolons and a decimal point beside a comma") << QByteArray("0;127\n1,609.6;152\n") << 2
+                                                                   << "the height \"1,609.6\" is not a plain decimal number";
     QTest::newRow("three columns") << QByteArray("0,3,4\n") << 1 << "it has 3 values; a station has two, its height and its diameter";
     QTest::newRow("one column") << QByteArray("0\n") << 1 << "it has one value; a station has two, its height and its diameter";
     QTest::newRow("unknown unit") << QByteArray("Height (furlong),Diameter (in)\n0,3\n") << 1

@@ -149,6 +149,7 @@ private slots:
     void refusedImports();
     void stationsAddedAndRemoved();
     void csvBytes();
+    void exportsListTheRowsLeftOut();
     void pdfAndPrint();
     void longReportPages_data();
     void longReportPages();
@@ -424,6 +425,34 @@ void ScheduleWindowTest::csvBytes()
     QVERIFY(f.services.messages()[0].text.startsWith(
         QStringLiteral("Cannot save the file \"%1\".\n").arg(QDir::toNativeSeparators(missing))));
     QCOMPARE(f.services.messages()[0].title, QStringLiteral("Export Error"));
+}
+
+// A taper row that is not a station is left out of the schedule, and the
+// exports say so with the reason, as the line under the schedule does.
+void ScheduleWindowTest::exportsListTheRowsLeftOut()
+{
+    ScheduleFixture f;
+    f.schedule->setStations({{0, 2.0}, {120, 1.5}});
+    f.click("btnAddStation");
+    f.typeCell(2, 0, QStringLiteral("sixty"));
+    f.typeCell(2, 1, QStringLiteral("-1"));
+    QCOMPARE(f.table()->rowCount(), 2);
+    const QString csv = f.path(QStringLiteral("staves.csv"));
+    f.services.queueSave(csv);
+    f.click("btnExportCsv");
+    const QList<QByteArray> lines = WindowFixture::read(csv).split('\n');
+    QCOMPARE(lines.size(), 5); // the header, two stations, the row left out, the end
+    QCOMPARE(lines[3], QByteArray("sixty,-1.000,,,,,,,,\"left out, row 3: the height is not a number; the diameter must be above 0\""));
+
+    const QString pdf = f.path(QStringLiteral("staves.pdf"));
+    f.services.queueSave(pdf);
+    f.click("btnExportPdf");
+    const QString text = testsupport::pdfText(WindowFixture::read(pdf));
+    QVERIFY2(text.contains(QStringLiteral("Taper rows left out")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(
+                 QStringLiteral("3 +sixty +-1\\.000 +the height is not a number; the diameter must be above 0"))),
+             qPrintable(text));
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void ScheduleWindowTest::pdfAndPrint()

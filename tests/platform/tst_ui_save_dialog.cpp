@@ -8,6 +8,7 @@
 #include "tests/support/TestMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -94,6 +95,7 @@ class SaveDialogTest : public QObject {
 private slots:
     void exportAsksBeforeReplacingAFile();
     void designSaveReplacesWithoutAsking();
+    void dialogsStartInTheFolderLastUsed();
     void scriptedExportReplacesOnlyOnYes_data();
     void scriptedExportReplacesOnlyOnYes();
 };
@@ -137,6 +139,43 @@ void SaveDialogTest::designSaveReplacesWithoutAsking()
     QVERIFY(steps.done());
     QVERIFY(choice.accepted);
     QCOMPARE(choice.fileName, existing);
+}
+
+// A design saved in one folder: the next dialog, an open or an export,
+// starts there; one that suggests a path of its own goes there instead.
+void SaveDialogTest::dialogsStartInTheFolderLastUsed()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("designs")));
+    const QString designs = QDir(dir.filePath(QStringLiteral("designs"))).canonicalPath();
+    QtServices services;
+    QStringList folders;
+    DialogScript* script = nullptr;
+    auto typeAndEnter = [&](QWidget* modal) {
+        script->forget(); // the next dialog may stand where this one did
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->setText(designs + QStringLiteral("/mast.msc"));
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+    auto noteFolderAndCancel = [&](QWidget* modal) {
+        script->forget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        folders << QDir(dialog->directory()).canonicalPath();
+        dialog->reject();
+    };
+    DialogScript steps({typeAndEnter, noteFolderAndCancel, noteFolderAndCancel});
+    script = &steps;
+    const FileDialogOptions design{QStringLiteral("Section Files (*.msc)|*.msc"), 1, QStringLiteral("msc"), FileDialogFlag::LongFileNames};
+    QVERIFY(services.showSave(nullptr, design).accepted);
+    QVERIFY(!services.showOpen(nullptr, design).accepted);
+    FileDialogOptions report{QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), FileDialogFlag::ConfirmOverwrite};
+    report.fileName = QStringLiteral("staves.pdf");
+    QVERIFY(!services.showSave(nullptr, report).accepted);
+    QVERIFY(steps.done());
+    QCOMPARE(folders, QStringList({designs, designs}));
 }
 
 void SaveDialogTest::scriptedExportReplacesOnlyOnYes_data()
