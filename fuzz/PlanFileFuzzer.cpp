@@ -44,7 +44,7 @@ void expectWithinRule(const QVariant& value, const PlanInputRule& rule, const QS
         const auto rows = value.value<QList<QStringList>>();
         FUZZ_EXPECT(Target, rows.size() <= rule.maxRows, key);
         for (const QStringList& row : rows) {
-            FUZZ_EXPECT(Target, row.size() == rule.columns, key);
+            FUZZ_EXPECT(Target, row.size() <= rule.columns, key);
             for (const QString& cell : row)
                 FUZZ_EXPECT(Target, cell.size() <= mastplan::MaxPlanTextLength, key);
         }

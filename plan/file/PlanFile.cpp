@@ -133,8 +133,8 @@ std::optional<Refusal> takeValue(const QString& key, const QJsonValue& value, co
             if (!rows[r].isArray())
                 return notA(rowKey, rows[r], "a row of texts");
             const QJsonArray cells = rows[r].toArray();
-            if (cells.size() != rule.columns)
-                return Refusal{rowKey, QStringLiteral("has %1 cells, not %2").arg(cells.size()).arg(rule.columns)};
+            if (cells.size() > rule.columns)
+                return Refusal{rowKey, QStringLiteral("has %1 cells, more than %2").arg(cells.size()).arg(rule.columns)};
             QStringList row;
             for (qsizetype c = 0; c < cells.size(); ++c) {
                 const QString cellKey = QStringLiteral("%1[%2]").arg(rowKey).arg(c);

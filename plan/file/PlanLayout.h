@@ -15,7 +15,7 @@ struct PlanInputRule {
         Truth,  // true or false
         Choice, // one of `choices`, by its text
         Text,   // a text of at most MaxPlanTextLength characters
-        Rows,   // a table of texts: at most `maxRows` rows of `columns` cells
+        Rows,   // a table of texts: at most `maxRows` rows of at most `columns` cells
     };
     QString key;
     Kind kind = Kind::Number;

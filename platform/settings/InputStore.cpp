@@ -110,6 +110,7 @@ void InputStore::setValue(const QString& group, const QString& key, const Stored
     values.insert(key, value);
     changedKeys_[group].insert(key);
     changed(group);
+    emit inputChanged(group);
 }
 
 void InputStore::remove(const QString& group, const QString& key)
@@ -118,8 +119,10 @@ void InputStore::remove(const QString& group, const QString& key)
         return;
     load();
     const auto g = groups_.find(group);
-    if (g != groups_.end() && g->remove(key) > 0)
+    if (g != groups_.end() && g->remove(key) > 0) {
         changed(group);
+        emit inputChanged(group);
+    }
 }
 
 QStringList InputStore::replaceGroup(const QString& group, const StoredGroup& values)

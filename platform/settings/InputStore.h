@@ -64,6 +64,8 @@ public:
     // check values before the window takes them.
     void noteBound(const QString& group, const QString& key, const InputBound& bound);
     std::optional<InputBound> boundOf(const QString& group, const QString& key) const;
+    // Every bound a window of this run has read its group's keys with.
+    QMap<QString, InputBound> boundsOf(const QString& group) const { return bounds_.value(group); }
 
     // Writes the kept inputs now when they changed since the last write, and
     // waits until every write has reached the file.
@@ -79,6 +81,8 @@ public:
 signals:
     void noteChanged();
     void groupReplaced(const QString& group);
+    // A window kept a changed input (not a whole set replaced).
+    void inputChanged(const QString& group);
 
 private:
     InputStore();

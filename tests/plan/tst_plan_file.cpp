@@ -91,7 +91,8 @@ private slots:
                                      << "inputs.StationTable.extra" << "is not an input of this window";
         QTest::newRow("missing window") << replaced("\"StationTable\"", "\"Stations\"") << "inputs.Stations"
                                         << "is not a plan window of brastow";
-        QTest::newRow("row too short") << replaced("\"1,5\",", "") << "inputs.Taper.taper[1]" << "has 1 cells, not 2";
+        QTest::newRow("row too long") << replaced("\"1,5\",", "\"1,5\", \"1\", ") << "inputs.Taper.taper[1]"
+                                      << "has 3 cells, more than 2";
         QTest::newRow("cell not text") << replaced("\"1,5\"", "1.5") << "inputs.Taper.taper[1][0]" << "is a number, not a text";
         QTest::newRow("control character") << replaced("Station 151", "Station\\u0007151") << "inputs.Taper.source"
                                            << "holds a control character";
