@@ -5,6 +5,8 @@
 #include "brastow/document/SaveFailure.h"
 #include "brastow/import/MastDesignImport.h"
 
+#include "plan/file/PlanInputSets.h"
+
 #include <QFileInfo>
 
 namespace brastow {
@@ -35,9 +37,10 @@ void MastsWindow::openPath(const QString& path)
         document_->openPath(path);
 }
 
-mastplan::PlanLayout MastsWindow::planLayout() const
+mastplan::PlanLayout MastsWindow::planLayout()
 {
-    return {QStringLiteral("brastow"), MastFileLineCount, {}};
+    makeEveryPlanWindow();
+    return {QStringLiteral("brastow"), MastFileLineCount, mastplan::rememberedGroups()};
 }
 
 QStringList MastsWindow::planDesignItems() const
@@ -60,12 +63,10 @@ std::optional<QString> MastsWindow::planDesignRefusal(const QStringList& items) 
     return std::nullopt;
 }
 
-QMap<QString, QVariantMap> MastsWindow::planInputs() { return {}; }
-
-void MastsWindow::applyPlan(const mastplan::Plan& plan)
+void MastsWindow::applyPlanDesign(const QStringList& items)
 {
     QString why;
-    if (const std::optional<MastFileRecord> record = recordOf(plan.design, &why))
+    if (const std::optional<MastFileRecord> record = recordOf(items, &why))
         document_->applyRecord(*record);
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 constexpr double CentimetresPerInch = 2.54;
 constexpr double LongestIntervalInches = 1000;
+constexpr double DefaultIntervalInches = 12;
 
 } // namespace
 
@@ -34,16 +35,25 @@ StationWindow::StationWindow(MastsWindow& masts, platform::Services& services)
 {
     buildControls();
     metric_ = masts_.calculation().UnitsFlag == 1;
-    if (const std::optional<double> inches = remembered_.number(QStringLiteral("intervalInches"));
-        inches && *inches >= 1 / CentimetresPerInch && *inches <= LongestIntervalInches)
-        intervalInches_ = *inches;
-    showInterval();
+    restoreInterval();
+    remembered_.whenReplaced(this, [this] {
+        restoreInterval();
+        refresh();
+    });
     platform::rememberChoice(mode_, remembered_, QStringLiteral("mode"));
     platform::rememberValue(divisions_, remembered_, QStringLiteral("divisions"));
     refresh();
 }
 
 StationWindow::~StationWindow() = default;
+
+// The interval as kept, in inches, or the window's own when none is.
+void StationWindow::restoreInterval()
+{
+    intervalInches_ = remembered_.number(QStringLiteral("intervalInches"), 1 / CentimetresPerInch, LongestIntervalInches)
+                          .value_or(DefaultIntervalInches);
+    showInterval();
+}
 
 void StationWindow::buildControls()
 {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void buildControls();
+    void restoreInterval();
     void showInterval();
     void intervalEdited(double value);
     void modeChanged();

@@ -80,11 +80,10 @@ private:
     void DrawDiagram() override;
 
     // PlanContent: the design and the plan windows' inputs in a plan file.
-    mastplan::PlanLayout planLayout() const override;
+    mastplan::PlanLayout planLayout() override;
     QStringList planDesignItems() const override;
     std::optional<QString> planDesignRefusal(const QStringList& items) const override;
-    QMap<QString, QVariantMap> planInputs() override;
-    void applyPlan(const mastplan::Plan& plan) override;
+    void applyPlanDesign(const QStringList& items) override;
     bool mayReplaceDocument() override;
     void holdPlanFile(std::function<bool()> save, std::function<void()> ended) override;
     void tellPlanSaveFailure(const QString& path, const QString& reason) override;

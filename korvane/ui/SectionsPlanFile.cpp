@@ -4,6 +4,8 @@
 
 #include "korvane/document/SaveFailure.h"
 
+#include "plan/file/PlanInputSets.h"
+
 #include <QFileInfo>
 
 namespace korvane {
@@ -31,9 +33,10 @@ void HollowMastsWindow::openPath(const QString& path)
         document_->openPath(path);
 }
 
-mastplan::PlanLayout HollowMastsWindow::planLayout() const
+mastplan::PlanLayout HollowMastsWindow::planLayout()
 {
-    return {QStringLiteral("korvane"), SectionFileItems, {}};
+    makeEveryPlanWindow();
+    return {QStringLiteral("korvane"), SectionFileItems, mastplan::rememberedGroups()};
 }
 
 QStringList HollowMastsWindow::planDesignItems() const
@@ -56,12 +59,10 @@ std::optional<QString> HollowMastsWindow::planDesignRefusal(const QStringList& i
     return std::nullopt;
 }
 
-QMap<QString, QVariantMap> HollowMastsWindow::planInputs() { return {}; }
-
-void HollowMastsWindow::applyPlan(const mastplan::Plan& plan)
+void HollowMastsWindow::applyPlanDesign(const QStringList& items)
 {
     QString why;
-    if (const std::optional<SectionFileRecord> record = recordOf(plan.design, &why))
+    if (const std::optional<SectionFileRecord> record = recordOf(items, &why))
         applySectionRecord(*record, sectionInputs());
 }
 

@@ -14,9 +14,11 @@ namespace korvane {
 // longer than the table takes is not used.
 void StaveScheduleWindow::restoreTaper()
 {
+    // Read whatever the taper, so that its bound is known for a plan file.
+    const std::optional<bool> unsaved = remembered_.truth(QStringLiteral("taperUnsaved"));
     if (const std::optional<QList<QStringList>> rows = remembered_.rows(QStringLiteral("taper"), TaperModel::MaxRows, 4)) {
         taper_->setTypedRows(*rows);
-        taperUnsaved_ = remembered_.truth(QStringLiteral("taperUnsaved")).value_or(true);
+        taperUnsaved_ = unsaved.value_or(true);
     }
 }
 

@@ -18,6 +18,9 @@
 namespace korvane {
 namespace {
 
+// Higher than any station of a taper, inches.
+constexpr double LongestStationHeight = 1e6;
+
 // The sizes users print on, by their short names.
 const QList<QPageSize::PageSizeId> PageSizes{QPageSize::A4, QPageSize::Letter, QPageSize::A3, QPageSize::Legal,
                                              QPageSize::Tabloid};
@@ -103,14 +106,11 @@ void TemplateWindow::buildControls()
         connect(box, &QComboBox::currentIndexChanged, this, &TemplateWindow::refresh);
     platform::rememberChoice(pageSize_, remembered_, QStringLiteral("pageSize"));
     platform::rememberChoice(orientation_, remembered_, QStringLiteral("orientation"));
-    // The station is found again by its height (or else its name) once the
-    // schedule hands its stations over; a choice made before then replaces it.
-    if (const std::optional<QString> label = remembered_.text(QStringLiteral("source"))) {
-        tmpl::TemplateSection station;
-        station.label = *label;
-        station.height = remembered_.number(QStringLiteral("sourceHeight"));
-        rememberedSource_ = station;
-    }
+    restoreSource();
+    remembered_.whenReplaced(this, [this] {
+        restoreSource();
+        pickRememberedSource();
+    });
     connect(source_, &QComboBox::currentIndexChanged, this, [this](int index) {
         rememberedSource_.reset();
         const qsizetype station = index - 1;
@@ -121,6 +121,33 @@ void TemplateWindow::buildControls()
         else
             remembered_.remove(QStringLiteral("sourceHeight"));
     });
+}
+
+// The station is found again by its height (or else its name) once the
+// schedule hands its stations over; a choice made before then replaces it.
+void TemplateWindow::restoreSource()
+{
+    // Read whatever the source, so that its bound is known for a plan file.
+    const std::optional<double> height = remembered_.number(QStringLiteral("sourceHeight"), 0, LongestStationHeight);
+    rememberedSource_.reset();
+    if (const std::optional<QString> label = remembered_.text(QStringLiteral("source"))) {
+        tmpl::TemplateSection station;
+        station.label = *label;
+        station.height = height;
+        rememberedSource_ = station;
+    }
+}
+
+// A whole set replaced: its station when the schedule has it, else the main
+// window's design until the schedule hands its stations over.
+void TemplateWindow::pickRememberedSource()
+{
+    const qsizetype kept = rememberedSource_ ? sameStation(stations_, *rememberedSource_) : -1;
+    {
+        const QSignalBlocker quiet(source_);
+        source_->setCurrentIndex(static_cast<int>(kept + 1));
+    }
+    refresh();
 }
 
 void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)

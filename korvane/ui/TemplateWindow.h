@@ -45,6 +45,8 @@ protected:
 private:
     void buildControls();
     void print();
+    void restoreSource();
+    void pickRememberedSource();
 
     HollowMastsWindow& main_;
     // The choices as the user last left them, kept between runs.

@@ -98,4 +98,27 @@ void replaceRemembered(const PlanInputGroup& group, const QVariantMap& values)
     platform::InputSettings(group.name).setValues(stored);
 }
 
+QList<PlanInputGroup> rememberedGroups()
+{
+    QList<PlanInputGroup> groups;
+    for (const QString& name : platform::InputStore::instance().groupsRead())
+        groups.append(rememberedGroup(name));
+    return groups;
+}
+
+QMap<QString, QVariantMap> rememberedInputs(const QList<PlanInputGroup>& groups)
+{
+    QMap<QString, QVariantMap> inputs;
+    for (const PlanInputGroup& group : groups)
+        inputs.insert(group.name, rememberedValues(group));
+    return inputs;
+}
+
+void replaceRememberedInputs(const QList<PlanInputGroup>& groups, const QMap<QString, QVariantMap>& inputs)
+{
+    for (const PlanInputGroup& group : groups)
+        if (inputs.contains(group.name))
+            replaceRemembered(group, inputs[group.name]);
+}
+
 } // namespace mastplan

@@ -24,4 +24,10 @@ QVariantMap rememberedValues(const PlanInputGroup& group);
 // its window set its controls from them.
 void replaceRemembered(const PlanInputGroup& group, const QVariantMap& values);
 
+// Every group whose window was made in this run, with its rules.
+QList<PlanInputGroup> rememberedGroups();
+// Each of `groups`' kept inputs, and their replacement by a plan's.
+QMap<QString, QVariantMap> rememberedInputs(const QList<PlanInputGroup>& groups);
+void replaceRememberedInputs(const QList<PlanInputGroup>& groups, const QMap<QString, QVariantMap>& inputs);
+
 } // namespace mastplan

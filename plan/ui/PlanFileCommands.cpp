@@ -1,5 +1,6 @@
 #include "PlanFileCommands.h"
 
+#include "plan/file/PlanInputSets.h"
 #include "platform/ui/Services.h"
 
 #include <QWidget>
@@ -44,10 +45,12 @@ void PlanFileCommands::openPath(const QString& path)
 
 // Everything is checked before anything is set: the file's keys and values
 // by the layout, then the design by the main window's own rules, so that a
-// refused plan leaves the design and every plan window as they were.
+// refused plan leaves the design and every plan window as they were. The
+// design goes first, so the plan windows take their inputs on its mast.
 void PlanFileCommands::openChosen(const QString& path, const QString& title)
 {
-    const PlanFileRead read = readPlanFile(path, content_.planLayout());
+    const PlanLayout layout = content_.planLayout();
+    const PlanFileRead read = readPlanFile(path, layout);
     if (!read.isRead()) {
         refuse(path, read);
         return;
@@ -59,7 +62,8 @@ void PlanFileCommands::openChosen(const QString& path, const QString& title)
         refuse(path, design);
         return;
     }
-    content_.applyPlan(read.plan);
+    content_.applyPlanDesign(read.plan.design);
+    replaceRememberedInputs(layout.groups, read.plan.inputs);
     becomeDocument(path, title);
     changed_ = false;
 }
@@ -78,7 +82,8 @@ void PlanFileCommands::mnuSavePlan_Click()
 
 bool PlanFileCommands::saveTo(const QString& path)
 {
-    const Plan plan{content_.planLayout().program, content_.planDesignItems(), content_.planInputs()};
+    const PlanLayout layout = content_.planLayout();
+    const Plan plan{layout.program, content_.planDesignItems(), rememberedInputs(layout.groups)};
     QString reason;
     if (!platform::saveFileSafely(path, planFileBytes(plan), &reason, saveFileFactory_)) {
         content_.tellPlanSaveFailure(path, reason);

@@ -18,22 +18,24 @@ struct FileDialogOptions;
 
 namespace mastplan {
 
-// What one program puts into its plan files and takes from them: its design
-// and every plan window's inputs. Each program implements it on its windows.
+// What one program puts into its plan files and takes from them: its design,
+// and the plan windows whose remembered input sets go with it. Each program
+// implements it on its main window.
 class PlanContent {
 public:
     virtual ~PlanContent() = default;
 
-    virtual PlanLayout planLayout() const = 0;
+    // What the program's plan files hold: its design file's items and every
+    // plan window's input set (each plan window is made, hidden, to read
+    // the bounds of its inputs).
+    virtual PlanLayout planLayout() = 0;
     // The design's items, as its design file would hold them now.
     virtual QStringList planDesignItems() const = 0;
     // Why the design of a plan cannot be set whole on the main window (the
-    // end of a sentence, "line 2, 300, is outside ..."), or nothing.
+    // end of a sentence, "line 2, "300", is outside ..."), or nothing.
     virtual std::optional<QString> planDesignRefusal(const QStringList& items) const = 0;
-    // Every plan window's inputs as they stand.
-    virtual QMap<QString, QVariantMap> planInputs() = 0;
-    // Sets the design and every plan window's inputs from a plan read whole.
-    virtual void applyPlan(const Plan& plan) = 0;
+    // Sets the design of a plan read whole and found to fit.
+    virtual void applyPlanDesign(const QStringList& items) = 0;
     // The design document's question before what it holds is replaced, and
     // the save it asks for; true when the plan may go ahead.
     virtual bool mayReplaceDocument() = 0;

@@ -61,18 +61,18 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool 
     connect(reset, &QPushButton::clicked, this, &StrengthInputBoxes::followTheMast);
 }
 
+// Every input the set leaves out goes back to its start: a height follows
+// the mast, any other is not set.
 void StrengthInputBoxes::restore(const KeptInputs& kept)
 {
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        if (kept.values[i]) {
-            values_[i] = *kept.values[i];
-            following_[i] = false;
-        }
+        values_[i] = kept.values[i].value_or(KeptInput{});
+        following_[i] = !kept.values[i] && followedShare(AllStrengthInputs[i]).has_value();
     }
     showing_ = true;
     for (std::size_t c = 0; c < lists_.size(); ++c)
-        if (lists_[c] && kept.choices[c])
-            lists_[c]->setCurrentIndex(*kept.choices[c]);
+        if (lists_[c])
+            lists_[c]->setCurrentIndex(kept.choices[c].value_or(0));
     showing_ = false;
 }
 

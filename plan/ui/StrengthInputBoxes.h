@@ -31,9 +31,9 @@ public:
     // the mast type list only with `mastType`.
     StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool mastType);
 
-    // Values kept from an earlier run; the heights missing follow the mast,
-    // the other inputs not kept are not set. Each change is kept again as it
-    // is made.
+    // Values kept from an earlier run, or a whole set that replaces them (a
+    // plan file's): the heights missing follow the mast, the other inputs
+    // missing are not set. Each change is kept again as it is made.
     void restore(const KeptInputs& kept);
 
     // Shows the inputs in `units` for a mast of `mastLength` inches; a mast

@@ -38,6 +38,11 @@ KeptInputs loadStrengthInputs()
     return kept;
 }
 
+void whenStrengthInputsReplaced(QObject* context, std::function<void()> restore)
+{
+    settings().whenReplaced(context, std::move(restore));
+}
+
 void saveStrengthInput(std::size_t input, const KeptInput& kept)
 {
     settings().setNumber(valueKey(input), kept.value);

@@ -2,7 +2,10 @@
 
 #include "plan/strength/StrengthInputs.h"
 
+class QObject;
+
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace mastplan {
@@ -26,6 +29,8 @@ struct KeptInputs {
 // (nothing while inputs are not remembered). Each change is written as it
 // is made.
 KeptInputs loadStrengthInputs();
+// Runs `restore` (while `context` lives) when the whole set is replaced.
+void whenStrengthInputsReplaced(QObject* context, std::function<void()> restore);
 void saveStrengthInput(std::size_t input, const KeptInput& kept);
 // The input is not kept: a height follows the mast again.
 void forgetStrengthInput(std::size_t input);

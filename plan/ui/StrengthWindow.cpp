@@ -63,6 +63,10 @@ StrengthWindow::StrengthWindow(std::unique_ptr<StrengthSource> source, platform:
     source_.setParent(this);
     buildControls();
     inputs_->restore(loadStrengthInputs());
+    whenStrengthInputsReplaced(this, [this] {
+        inputs_->restore(loadStrengthInputs());
+        refresh();
+    });
     connect(inputs_, &StrengthInputBoxes::edited, this, &StrengthWindow::refresh);
     connect(&source_, &StrengthSource::luffShapeSuggested, this,
             [this](LuffShape shape) { inputs_->choose(StrengthChoice::LuffLoad, int(shape)); });

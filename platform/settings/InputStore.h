@@ -66,6 +66,8 @@ public:
     std::optional<InputBound> boundOf(const QString& group, const QString& key) const;
     // Every bound a window of this run has read its group's keys with.
     QMap<QString, InputBound> boundsOf(const QString& group) const { return bounds_.value(group); }
+    // The groups whose windows were built in this run.
+    QStringList groupsRead() const { return bounds_.keys(); }
 
     // Writes the kept inputs now when they changed since the last write, and
     // waits until every write has reached the file.

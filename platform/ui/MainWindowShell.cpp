@@ -54,6 +54,12 @@ PlanWindow* MainWindowShell::madeWindow(std::type_index type) const
     return nullptr;
 }
 
+void MainWindowShell::makeEveryPlanWindow()
+{
+    for (std::size_t i = 0; i < plans_.size(); ++i)
+        makeWindow(plans_[i].type);
+}
+
 PlanWindow* MainWindowShell::makeWindow(std::type_index type)
 {
     for (PlanEntry& entry : plans_) {

@@ -55,6 +55,9 @@ public:
     {
         return static_cast<Window*>(madeWindow(typeid(Window)));
     }
+    // Every plan window, each made hidden where not yet made: a plan file
+    // reads and sets the inputs of all of them.
+    void makeEveryPlanWindow();
     // The plan window of type `Window`, made hidden on the first call.
     template <class Window>
     Window* madePlanWindow()

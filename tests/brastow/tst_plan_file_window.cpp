@@ -6,11 +6,17 @@
 
 #include "tests/support/Controls.h"
 #include "tests/support/FailingSaveFile.h"
+#include "tests/support/PlanWindowsShown.h"
 #include "tests/support/SettingsSandbox.h"
 #include "tests/support/TestMain.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QMenu>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -96,12 +102,54 @@ private slots:
         QVERIFY(f.settings() == StartSettings);
     }
 
+    // The station table, the strength check and the sail plan, each with
+    // inputs typed in it, show the same in a fresh run that opens the plan;
+    // a window never opened there is made for it.
+    void everyPlanWindowShowsTheSameInAFreshRun()
+    {
+        QByteArray bytes;
+        QString shown;
+        {
+            testsupport::SettingsSandbox sandbox;
+            WindowFixture f;
+            f.setThroughControls(Design);
+            using testsupport::control;
+            f.trigger("mnuStationTable");
+            control<QComboBox>(f.window.get(), "cboStationMode")->setCurrentIndex(1);
+            control<QDoubleSpinBox>(f.window.get(), "spnInterval")->setValue(30.5);
+            f.trigger("mnuStrengthCheck");
+            control<QDoubleSpinBox>(f.window.get(), "spnDisplacement")->setValue(1543);
+            control<QDoubleSpinBox>(f.window.get(), "spnGZ30")->setValue(20.5);
+            control<QComboBox>(f.window.get(), "cboStepping")->setCurrentIndex(1);
+            f.trigger("mnuSailPlan");
+            control<QPushButton>(f.window.get(), "btnAddSail")->click();
+            QAbstractItemModel* sails = control<QTableView>(f.window.get(), "tblSails")->model();
+            const QStringList cells{"Mainsail", "Triangular", "600.0", "240.0", "640.0", "", "", "0"};
+            for (int c = 0; c < int(cells.size()); ++c)
+                sails->setData(sails->index(0, c), cells[c]);
+            savePlan(f, f.path("boat.mastplan"));
+            bytes = readBytes(f.path("boat.mastplan"));
+            shown = testsupport::planWindowsShown(f.win());
+        }
+        QVERIFY2(bytes.contains("\"mode\": \"Fixed interval from the foot\"") && bytes.contains("\"spnDisplacement\": 1543")
+                     && bytes.contains("\"Mainsail\""),
+                 bytes.constData());
+        QVERIFY(shown.contains("lblRM30="));
+
+        testsupport::SettingsSandbox fresh;
+        WindowFixture f;
+        openPlan(f, f.write("boat.mastplan", bytes));
+        QVERIFY(f.services.messages().isEmpty());
+        QCOMPARE(testsupport::planWindowsShown(f.win()), shown);
+    }
+
     // A mast file opened or saved as takes the plan file's place.
     void aDesignFileEndsThePlanFile()
     {
+        const QByteArray bytes = savedPlan();
         testsupport::SettingsSandbox sandbox;
         WindowFixture f;
-        const QString plan = f.write("boat.mastplan", savedPlan());
+        const QString plan = f.write("boat.mastplan", bytes);
         openPlan(f, plan);
         f.saveAs(f.path("boat.mst"));
         QCOMPARE(f.win().windowTitle(), QStringLiteral("boat.mst"));
@@ -113,9 +161,10 @@ private slots:
 
     void commandLineOpensAPlan()
     {
+        const QByteArray bytes = savedPlan();
         testsupport::SettingsSandbox sandbox;
         WindowFixture f;
-        f.win().openPath(f.write("boat.MASTPLAN", savedPlan()));
+        f.win().openPath(f.write("boat.MASTPLAN", bytes));
         QVERIFY(f.settings() == Design);
         QCOMPARE(f.win().windowTitle(), QStringLiteral("boat.MASTPLAN"));
     }

@@ -62,6 +62,7 @@ private slots:
     {
         QByteArray bytes = savedPlan();
         bytes.replace("\"18\"", "\"26\"");
+        testsupport::SettingsSandbox sandbox;
         WindowFixture f;
         f.services.queueOpen(f.write("bad.mastplan", bytes));
         f.choose("mnuOpenPlan");
