@@ -63,11 +63,16 @@ QString applyItem(HeadlessMast& mast, MastFileLine line, const platform::FileIte
     return QStringLiteral("line %1, %2, %3").arg(line + 1).arg(item.shownText(), refusalReason(line, low, high));
 }
 
-} // namespace
-
-ImportedDesign importMastDesign(const QString& path)
+MastFileRead readItems(const QStringList& items)
 {
-    const MastFileRead read = readMastFile(path);
+    QByteArray bytes;
+    for (const QString& item : items)
+        bytes += item.toUtf8() + "\r\n";
+    return mastFileOf(platform::readItemBytes(bytes, MastFileLineCount));
+}
+
+ImportedDesign importMastRead(const MastFileRead& read)
+{
     if (read.isRead())
         return importMastRecord(read.record);
     ImportedDesign refused;
@@ -88,6 +93,10 @@ QString mastFileFault(const MastFileRead& read)
     }
     return QStringLiteral("it ends before its tenth line");
 }
+
+} // namespace
+
+ImportedDesign importMastDesign(const QString& path) { return importMastRead(readMastFile(path)); }
 
 ImportedDesign importMastRecord(const MastFileRecord& record)
 {
@@ -120,5 +129,13 @@ ImportedDesign importMastRecord(const MastFileRecord& record)
     result.ok = true;
     return result;
 }
+
+std::optional<MastFileRecord> mastRecordOfItems(const QStringList& items)
+{
+    const MastFileRead read = readItems(items);
+    return read.isRead() ? std::optional(read.record) : std::nullopt;
+}
+
+ImportedDesign importMastItems(const QStringList& items) { return importMastRead(readItems(items)); }
 
 } // namespace brastow

@@ -5,7 +5,9 @@
 #include "plan/outline/MastOutline.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace brastow {
@@ -40,5 +42,11 @@ QString mastFileFault(const MastFileRead& read);
 // the mast window's own calculation. The first setting that its control
 // cannot take refuses the whole design.
 ImportedDesign importMastRecord(const MastFileRecord& record);
+
+// A mast file's items as another file holds them (a plan file: its lines, in
+// file order): the record they read as, or nothing when the last is not a
+// 16-bit integer; and that record applied as importMastRecord does.
+std::optional<MastFileRecord> mastRecordOfItems(const QStringList& items);
+ImportedDesign importMastItems(const QStringList& items);
 
 } // namespace brastow

@@ -11,23 +11,6 @@
 
 namespace brastow {
 
-namespace {
-
-// The ten items as a mast file holds them, or why they are not such a file.
-std::optional<MastFileRecord> recordOf(const QStringList& items, QString* why)
-{
-    const MastFileRead read = mastFileOf(platform::readItemBytes(mastplan::designFileBytes(items), MastFileLineCount));
-    if (read.isRead())
-        return read.record;
-    *why = read.refusedYachtType.line > 0
-               ? QStringLiteral("line %1, \"%2\", %3")
-                     .arg(read.refusedYachtType.line)
-                     .arg(read.refusedYachtType.shownText(), read.refusedYachtType.notInt16Reason())
-               : QStringLiteral("the yacht type is not a whole number");
-    return std::nullopt;
-}
-
-} // namespace
 
 void MastsWindow::openPath(const QString& path)
 {
@@ -53,11 +36,7 @@ QStringList MastsWindow::planDesignItems() const
 // stop at part-way is refused before anything is set.
 std::optional<QString> MastsWindow::planDesignRefusal(const QStringList& items) const
 {
-    QString why;
-    const std::optional<MastFileRecord> record = recordOf(items, &why);
-    if (!record)
-        return why;
-    const ImportedDesign design = importMastRecord(*record);
+    const ImportedDesign design = importMastItems(items);
     if (!design.ok)
         return design.reason;
     return std::nullopt;
@@ -65,8 +44,7 @@ std::optional<QString> MastsWindow::planDesignRefusal(const QStringList& items) 
 
 void MastsWindow::applyPlanDesign(const QStringList& items)
 {
-    QString why;
-    if (const std::optional<MastFileRecord> record = recordOf(items, &why))
+    if (const std::optional<MastFileRecord> record = mastRecordOfItems(items))
         document_->applyRecord(*record);
 }
 

@@ -205,7 +205,12 @@ void CuttingListGroup::restoreFrom(const platform::InputSettings& settings)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const bool metric = settings.truth(unitKey(i)).value_or(false);
         const double factor = unitFactor(metric);
-        if (const std::optional<double> value = settings.number(lengthKey(i), shortest(i, metric), LongestInches[i] * factor)) {
+        // Read within what the box takes in either unit, so that a whole set
+        // (a plan file's) is checked by the same bound whatever unit it was
+        // typed in; then held to the box's bound in its own unit.
+        const std::optional<double> value =
+            settings.number(lengthKey(i), std::min(shortest(i, false), shortest(i, true)), LongestInches[i] * unitFactor(true));
+        if (value && *value >= shortest(i, metric) && *value <= LongestInches[i] * factor) {
             *fields[i] = *value / factor;
             typed[i] = {*value, metric, true};
         }

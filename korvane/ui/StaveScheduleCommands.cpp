@@ -5,6 +5,10 @@
 #include "CuttingListGroup.h"
 #include "HollowMastsWindow.h"
 #include "brastow/import/MastDesignImport.h"
+#include "plan/file/PlanFile.h"
+#include "plan/file/PlanInputSets.h"
+#include "plan/ui/StrengthInputStore.h"
+#include "plan/ui/StrengthWindow.h"
 #include "platform/report/Report.h"
 #include "korvane/schedule/ScheduleTexts.h"
 #include "korvane/schedule/TaperCsv.h"
@@ -25,10 +29,13 @@ const QString OpenTaperTitle = QStringLiteral("Open Taper");
 
 } // namespace
 
+// A mast file, or a brastow plan file: its design, and then, asked
+// separately, its boat and rig for the strength check.
 void StaveScheduleWindow::importMast()
 {
     const platform::FileChoice choice = services().showOpen(
-        this, {QStringLiteral("Mast Files (*.mst)|*.mst"), 1, QStringLiteral("mst"), platform::FileDialogFlag::ReportExtensionDiffers});
+        this, {QStringLiteral("Mast Designs (*.mst *.mastplan)|*.mst;*.mastplan"), 1, QStringLiteral("mst"),
+               platform::FileDialogFlag::ReportExtensionDiffers});
     if (!choice.accepted)
         return;
     const QString name = QFileInfo(choice.fileName).fileName();
@@ -36,11 +43,26 @@ void StaveScheduleWindow::importMast()
         services().msgBox(this, QStringLiteral("Cannot import the mast design \"%1\": %2.").arg(name, reason),
                           platform::MessageStyle::OkExclamation, ImportTitle);
     };
-    if (choice.flags & platform::FileDialogFlag::ReportExtensionDiffers) {
-        refuse(QStringLiteral("it is not a mast file (.mst)"));
+    const bool plan =
+        QFileInfo(choice.fileName).suffix().compare(QLatin1String(mastplan::PlanFileExtension), Qt::CaseInsensitive) == 0;
+    if (!plan && (choice.flags & platform::FileDialogFlag::ReportExtensionDiffers)) {
+        refuse(QStringLiteral("it is not a mast file (.mst) or a brastow plan (.mastplan)"));
         return;
     }
-    const brastow::ImportedDesign design = brastow::importMastDesign(choice.fileName);
+    brastow::ImportedDesign design;
+    QVariantMap boat;
+    if (plan) {
+        const mastplan::PlanFileRead read = mastplan::readPlanFile(choice.fileName, brastowPlanLayout());
+        if (!read.isRead()) {
+            services().msgBox(this, mastplan::planRefusalMessage(choice.fileName, read), platform::MessageStyle::OkExclamation,
+                              ImportTitle);
+            return;
+        }
+        design = brastow::importMastItems(read.plan.design);
+        boat = read.plan.inputs.value(mastplan::strengthInputsGroup());
+    } else {
+        design = brastow::importMastDesign(choice.fileName);
+    }
     if (!design.ok) {
         refuse(design.reason);
         return;
@@ -63,6 +85,19 @@ void StaveScheduleWindow::importMast()
     setStations(design.stations);
     taperUnsaved_ = false;
     remembered_.setValue(QStringLiteral("taperUnsaved"), false);
+    if (!boat.isEmpty()
+        && services().msgBox(this, QStringLiteral("Take the plan's boat and rig into the strength check as well?"),
+                             platform::MessageStyle::YesNoQuestion, ImportTitle) == platform::MessageResult::Yes)
+        mastplan::replaceRemembered(strengthRules_, mastplan::strengthInputsForKorvane(boat));
+}
+
+// What korvane takes of a brastow plan: the design and the strength check's
+// inputs, by korvane's own strength window's rules.
+mastplan::PlanLayout StaveScheduleWindow::brastowPlanLayout()
+{
+    sections_.madePlanWindow<mastplan::StrengthWindow>();
+    strengthRules_ = mastplan::rememberedGroup(mastplan::strengthInputsGroup());
+    return {QStringLiteral("brastow"), brastow::MastFileLineCount, {strengthRules_}, true};
 }
 
 // A taper kept in a spreadsheet comes in directly; a file that cannot be

@@ -5,6 +5,7 @@
 #include "korvane/schedule/StaveSchedule.h"
 #include "korvane/schedule/TaperStations.h"
 #include "korvane/schedule/WeightAsBuilt.h"
+#include "plan/file/PlanLayout.h"
 #include "platform/settings/InputSettings.h"
 #include "platform/ui/PlanWindow.h"
 
@@ -83,6 +84,7 @@ private:
     void addStation();
     void removeStation();
     void importMast();
+    mastplan::PlanLayout brastowPlanLayout();
     void openTaper();
     void saveTaper();
     void exportCsv();
@@ -91,6 +93,8 @@ private:
     void print();
 
     HollowMastsWindow& sections_;
+    // The strength check's rules, for the boat of an imported plan.
+    mastplan::PlanInputGroup strengthRules_;
     const platform::InputSettings remembered_{QStringLiteral("StaveSchedule")};
     // The taper was typed, opened or changed since it was last saved or
     // imported: an import asks before it replaces it.

@@ -173,7 +173,7 @@ std::optional<Refusal> takeInputs(const QJsonValue& value, const PlanLayout& lay
     QStringList groupNames;
     for (const PlanInputGroup& group : layout.groups)
         groupNames << group.name;
-    if (const auto extra = unknownKey(groups, groupNames))
+    if (const auto extra = unknownKey(groups, groupNames); extra && !layout.onlyTheseInputs)
         return Refusal{inputsKey + QLatin1Char('.') + shownKey(*extra),
                        QStringLiteral("is not a plan window of %1").arg(layout.program)};
     for (const PlanInputGroup& group : layout.groups) {
@@ -186,7 +186,7 @@ std::optional<Refusal> takeInputs(const QJsonValue& value, const PlanLayout& lay
         QStringList keys;
         for (const PlanInputRule& rule : group.rules)
             keys << rule.key;
-        if (const auto extra = unknownKey(set, keys))
+        if (const auto extra = unknownKey(set, keys); extra && !layout.onlyTheseInputs)
             return Refusal{groupKey + QLatin1Char('.') + shownKey(*extra), QStringLiteral("is not an input of this window")};
         QVariantMap taken;
         for (const PlanInputRule& rule : group.rules) {

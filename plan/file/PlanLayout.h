@@ -68,6 +68,9 @@ struct PlanLayout {
     QString program;
     int designItems = 0;
     QList<PlanInputGroup> groups;
+    // Takes only `groups` and their keys, passing over any other a plan holds:
+    // another program reading what it can use of a plan.
+    bool onlyTheseInputs = false;
 };
 
 } // namespace mastplan

@@ -8,7 +8,7 @@ namespace {
 
 const platform::InputSettings& settings()
 {
-    static const platform::InputSettings kept(QStringLiteral("frmStrength"));
+    static const platform::InputSettings kept(strengthInputsGroup());
     return kept;
 }
 
@@ -36,6 +36,20 @@ KeptInputs loadStrengthInputs()
         kept.choices[i] = settings().whole(choiceKey(choice), 0, int(choiceSpec(choice).items.size()) - 1);
     }
     return kept;
+}
+
+QString strengthInputsGroup() { return QStringLiteral("frmStrength"); }
+
+QVariantMap strengthInputsForKorvane(const QVariantMap& brastowInputs)
+{
+    constexpr double MillimetresPerCentimetre = 10;
+    QVariantMap inputs = brastowInputs;
+    for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
+        const QString key = valueKey(i);
+        if (AllStrengthInputs[i] != StrengthInput::Displacement && inputs.value(metricKey(i)).toBool() && inputs.contains(key))
+            inputs[key] = inputs[key].toDouble() * MillimetresPerCentimetre;
+    }
+    return inputs;
 }
 
 void whenStrengthInputsReplaced(QObject* context, std::function<void()> restore)

@@ -4,6 +4,8 @@
 
 class QObject;
 
+#include <QVariantMap>
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -29,6 +31,13 @@ struct KeptInputs {
 // (nothing while inputs are not remembered). Each change is written as it
 // is made.
 KeptInputs loadStrengthInputs();
+// The name the strength window's inputs are kept under, in both programs.
+QString strengthInputsGroup();
+// A brastow plan's strength inputs as korvane keeps them: a length typed in
+// centimetres in millimetres; a mass, a length in inches and every choice as
+// they are.
+QVariantMap strengthInputsForKorvane(const QVariantMap& brastowInputs);
+
 // Runs `restore` (while `context` lives) when the whole set is replaced.
 void whenStrengthInputsReplaced(QObject* context, std::function<void()> restore);
 void saveStrengthInput(std::size_t input, const KeptInput& kept);

@@ -65,6 +65,7 @@ StrengthWindow::StrengthWindow(std::unique_ptr<StrengthSource> source, platform:
     inputs_->restore(loadStrengthInputs());
     whenStrengthInputsReplaced(this, [this] {
         inputs_->restore(loadStrengthInputs());
+        inputs_->show(units_, mastLength_);
         refresh();
     });
     connect(inputs_, &StrengthInputBoxes::edited, this, &StrengthWindow::refresh);

@@ -140,7 +140,7 @@ private slots:
         WindowFixture f;
         openPlan(f, f.write("boat.mastplan", bytes));
         QVERIFY(f.services.messages().isEmpty());
-        QCOMPARE(testsupport::planWindowsShown(f.win()), shown);
+        QCOMPARE(testsupport::planWindowsShown(f.win()).split(QLatin1Char('\n')), shown.split(QLatin1Char('\n')));
     }
 
     // A mast file opened or saved as takes the plan file's place.

@@ -359,7 +359,7 @@ void ScheduleWindowTest::refusedImports_data()
                                            << "word.mst"
                                            << "Cannot import the mast design \"word.mst\": line 4 is not a number.";
     QTest::newRow("another extension") << brastow::mastFileBytes(ExampleDesign) << "design.txt"
-                                       << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst).";
+                                       << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst) or a brastow plan (.mastplan).";
 }
 
 void ScheduleWindowTest::refusedImports()
