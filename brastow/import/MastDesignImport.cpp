@@ -80,6 +80,8 @@ ImportedDesign importMastRead(const MastFileRead& read)
     return refused;
 }
 
+} // namespace
+
 QString mastFileFault(const MastFileRead& read)
 {
     if (read.status != platform::ItemFileRead::Status::Malformed) {
@@ -93,8 +95,6 @@ QString mastFileFault(const MastFileRead& read)
     }
     return QStringLiteral("it ends before its tenth line");
 }
-
-} // namespace
 
 ImportedDesign importMastDesign(const QString& path) { return importMastRead(readMastFile(path)); }
 
