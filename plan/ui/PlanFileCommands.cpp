@@ -1,6 +1,7 @@
 #include "PlanFileCommands.h"
 
 #include "plan/file/PlanInputSets.h"
+#include "platform/settings/InputStore.h"
 #include "platform/ui/Services.h"
 
 #include <QWidget>
@@ -16,6 +17,9 @@ const QString OpenPlanTitle = QStringLiteral("Open Plan");
 PlanFileCommands::PlanFileCommands(QWidget* window, platform::Services& services, PlanContent& content)
     : QObject(window), window_(window), services_(services), content_(content)
 {
+    // Every plan window keeps each input changed at once; that is a change
+    // of the plan, as a change of the design is.
+    connect(&platform::InputStore::instance(), &platform::InputStore::inputChanged, this, &PlanFileCommands::markChanged);
 }
 
 platform::FileDialogOptions PlanFileCommands::dialogOptions(bool save)

@@ -183,6 +183,25 @@ private slots:
         QVERIFY(f.settings() == Design);
     }
 
+    // A plan input changed after the plan was opened is a change too: the
+    // next Open Plan asks first, and Yes saves the plan file with it.
+    void aChangedPlanInputAsksBeforeAnotherPlan()
+    {
+        const QByteArray bytes = savedPlan();
+        testsupport::SettingsSandbox sandbox;
+        WindowFixture f;
+        const QString path = f.write("boat.mastplan", bytes);
+        openPlan(f, path);
+        f.trigger("mnuStationTable");
+        testsupport::control<QComboBox>(f.window.get(), "cboStationMode")->setCurrentIndex(1);
+        f.services.queueAnswer(platform::MessageResult::Yes);
+        f.services.queueCancel();
+        f.trigger("mnuOpenPlan");
+        QCOMPARE(f.services.messages().size(), 1);
+        QCOMPARE(f.services.messages()[0].text, QStringLiteral("Do you want to save this file?"));
+        QVERIFY(readBytes(path).contains("\"mode\": \"Fixed interval from the foot\""));
+    }
+
     void hostilePlansAreRefusedWhole_data()
     {
         QTest::addColumn<QByteArray>("bytes");
