@@ -11,9 +11,6 @@ namespace brastow::spars {
 
 namespace {
 
-// Longer than any number or list item a cell holds.
-constexpr qsizetype LongestCellText = 64;
-
 QString unitName(bool metric, bool millimetres)
 {
     return metric ? (millimetres ? QStringLiteral("mm") : QStringLiteral("cm")) : QStringLiteral("in");
@@ -65,7 +62,7 @@ SparInputs sparInputsFrom(const QList<QStringList>& rows)
     for (const QStringList& row : rows) {
         if (int(inputs.size()) == MaxSparRows)
             break;
-        if (row.size() != 7 || std::any_of(row.begin(), row.end(), [](const QString& t) { return t.size() > LongestCellText; }))
+        if (row.size() != 7 || std::any_of(row.begin(), row.end(), [](const QString& t) { return t.size() > MaxSparCellText; }))
             continue;
         const std::optional<TypedValue> length = typedFrom(row[1], row[2], false);
         const std::optional<TypedValue> wall = typedFrom(row[5], row[6], true);

@@ -37,6 +37,8 @@ struct SparRowInput {
 using SparInputs = std::vector<SparRowInput>;
 
 inline constexpr int MaxSparRows = 20;
+// The longest text a cell takes: more than any number or list item.
+inline constexpr qsizetype MaxSparCellText = 64;
 // The longest spar, inches (100 ft).
 inline constexpr double MaxSparLength = 1200;
 

@@ -110,14 +110,38 @@ QString constructionText(Construction construction)
     return QString::fromUtf8(ConstructionNames[std::size_t(construction)]);
 }
 
+QList<std::pair<QString, QString>> ruleSources()
+{
+    QList<std::pair<QString, QString>> sources;
+    for (const SparRule& rule : Rules)
+        sources.append({QString::fromUtf8(rule.text),
+                        QStringLiteral("%1; %2.").arg(QString::fromUtf8(rule.summary), sourceText(rule.source))});
+    sources.append({QStringLiteral("Woods"), QStringLiteral("The diameters are the tables' own, for the woods they "
+                                                            "name; the main window's wood sets only the weight.")});
+    return sources;
+}
+
 QStringList sourceLines()
 {
     QStringList lines;
-    for (const SparRule& rule : Rules)
-        lines << QStringLiteral("%1: %2; %3.").arg(QString::fromUtf8(rule.text), QString::fromUtf8(rule.summary),
-                                                   sourceText(rule.source));
-    lines << QStringLiteral("The diameters are the tables' own, for the woods they name; the main window's wood sets "
-                            "only the weight.");
+    for (const auto& [label, text] : ruleSources())
+        lines << label + QStringLiteral(": ") + text;
+    return lines;
+}
+
+QStringList wrapWords(const QString& text, qsizetype width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines << line;
     return lines;
 }
 

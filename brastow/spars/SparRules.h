@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace brastow::spars {
 
@@ -61,9 +63,16 @@ QString kindText(SparKind kind);
 QString ruleEndText(RuleEnd end);
 QString constructionText(Construction construction);
 
-// Every rule with its source, one line per source, and what the woods mean
-// for the window's figures, for the window and the report.
+// Every kind's rule with its source and the wood it is for, and last what
+// the woods mean for the window's figures: each a label ("Gaff", "Woods")
+// and its text.
+QList<std::pair<QString, QString>> ruleSources();
+// The same as lines, "Gaff: D = 0.020 L at mid-length; Skene ...".
 QStringList sourceLines();
+
+// `text` broken at its blanks into lines of at most `width` characters (a
+// longer word stands alone on its line).
+QStringList wrapWords(const QString& text, qsizetype width);
 
 // The line that stands under the tables.
 QString cautionLine();

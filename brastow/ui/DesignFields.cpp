@@ -5,14 +5,20 @@
 #include "platform/numbers/NumberText.h"
 #include "platform/ui/ComboBox.h"
 
+#include <cmath>
+
 namespace brastow {
 
 namespace {
 
-// The text of the list item in effect. A mast file can leave a list without
-// a selected item, and then the calculation keeps the factor of the item
-// chosen before; that item is the one named.
-QString listText(const MastsWindow& masts, List list, float factor, float (*factorOf)(int itemData))
+// The list item in effect, none when there is no such list. A mast file can
+// leave a list without a selected item, and then the calculation keeps the
+// factor of the item chosen before; that item is the one meant.
+struct ItemInEffect {
+    const platform::ComboBox* combo = nullptr;
+    int index = -1;
+};
+ItemInEffect itemInEffect(const MastsWindow& masts, List list, float factor, float (*factorOf)(int itemData))
 {
     const auto* combo = masts.findChild<platform::ComboBox*>(QLatin1String(objectNameOf(list)));
     if (!combo)
@@ -22,8 +28,16 @@ QString listText(const MastsWindow& masts, List list, float factor, float (*fact
         if (factorOf(combo->ItemData(i)) == factor)
             index = i;
     }
-    return index >= 0 ? combo->itemText(index).trimmed() : QString();
+    return {combo, index};
 }
+
+QString listText(const MastsWindow& masts, List list, float factor, float (*factorOf)(int itemData))
+{
+    const ItemInEffect item = itemInEffect(masts, list, factor, factorOf);
+    return item.index >= 0 ? item.combo->itemText(item.index).trimmed() : QString();
+}
+
+float woodFactor(int poundsPerCubicFoot) { return float(poundsPerCubicFoot / 1728.0); }
 
 } // namespace
 
@@ -41,8 +55,7 @@ platform::report::Report::Fields designFields(MastsWindow& masts, bool metric)
                                 : platform::DecimalText(sailArea) + QStringLiteral(" sq ft");
     const QString yacht = listText(masts, List::cboYachtType, c.YachtFactor,
                                    [](int data) { return float(data / 100.0); });
-    const QString wood = listText(masts, List::cboWoodType, c.WoodDensity,
-                                  [](int data) { return float(data / 1728.0); });
+    const QString wood = listText(masts, List::cboWoodType, c.WoodDensity, woodFactor);
     const QString wall = listText(masts, List::cboWallThickness, c.WallFactor,
                                   [](int data) { return float((data * 2) / 100.0); });
     return {
@@ -59,6 +72,15 @@ platform::report::Report::Fields designFields(MastsWindow& masts, bool metric)
         {QStringLiteral("Units"), metric ? QStringLiteral("Metric (heights in cm, diameters in mm)")
                                          : QStringLiteral("Imperial (inches)")},
     };
+}
+
+WoodInEffect woodInEffect(const MastsWindow& masts)
+{
+    const float density = masts.calculation().WoodDensity;
+    const ItemInEffect item = itemInEffect(masts, List::cboWoodType, density, woodFactor);
+    if (item.index < 0)
+        return {QString(), int(std::lround(density * 1728.0))};
+    return {item.combo->itemText(item.index).trimmed(), item.combo->ItemData(item.index)};
 }
 
 } // namespace brastow

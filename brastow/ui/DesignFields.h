@@ -10,4 +10,12 @@ class MastsWindow;
 // display units (centimetres with `metric`).
 platform::report::Report::Fields designFields(MastsWindow& masts, bool metric);
 
+// The wood the mast window's weights are for: its name as listed and its
+// density from the wood table.
+struct WoodInEffect {
+    QString name;
+    int poundsPerCubicFoot = 0;
+};
+WoodInEffect woodInEffect(const MastsWindow& masts);
+
 } // namespace brastow

@@ -3,6 +3,7 @@
 #include "brastow/document/SaveFailure.h"
 #include "platform/ui/MenuKeys.h"
 #include "platform/ui/Services.h"
+#include "SparsWindow.h"
 #include "StationWindow.h"
 #include "MastsStrengthSource.h"
 
@@ -56,6 +57,7 @@ void MastsWindow::buildPlanMenu()
         {.made = [this] {
             planWindow<mastplan::StrengthWindow>()->followSailPlan(*madePlanWindow<mastplan::SailPlanWindow>());
         }});
+    addPlanWindow<SparsWindow>("mnuSpars", QStringLiteral("&Spars..."), [this] { return new SparsWindow(*this, services_); });
     addPlanWindow<mastplan::SailPlanWindow>("mnuSailPlan", QStringLiteral("Sail &Plan..."), [this] {
         return new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
     });

@@ -32,6 +32,7 @@ public:
     ~MastsWindow() override;
 
     MastCalculation& calculation() { return calculation_; }
+    const MastCalculation& calculation() const { return calculation_; }
     MastDocument& document() { return *document_; }
     // Plan, Open Plan and Save Plan As, and the plan file open.
     mastplan::PlanFileCommands& planFile() { return *planFile_; }

@@ -85,7 +85,7 @@ void StationsWindowTest::planMenuOpensOneWindow()
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Plan"));
     const QList<QAction*> items = menus[1]->menu()->actions();
-    QCOMPARE(items.size(), 6);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[0]->objectName(), QStringLiteral("mnuStationTable"));
     QCOMPARE(items[0]->text(), QStringLiteral("Station Table..."));
 

@@ -101,7 +101,7 @@ void StrengthWindowTest::planMenuOpensOneWindow()
     WindowFixture f;
     const QList<QAction*> items = f.win().menuBar()->actions().value(1)->menu()->actions();
     // The plan windows, then below a separator the plan file's two items.
-    QCOMPARE(items.size(), 6);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[0]->objectName(), QStringLiteral("mnuStationTable"));
     QCOMPARE(items[1]->objectName(), QStringLiteral("mnuStrengthCheck"));
     QCOMPARE(items[1]->text(), QStringLiteral("Strength &Check..."));
