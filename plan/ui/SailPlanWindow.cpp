@@ -4,9 +4,9 @@
 #include "SailTableModel.h"
 
 #include "plan/sails/SailPlanReport.h"
+#include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/ValueLabel.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPagedPaintDevice>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -25,40 +24,6 @@ using namespace sails;
 namespace {
 
 const QString KeptSails = QStringLiteral("sails");
-
-// The lists' cells open on a list of their items; what is chosen goes to the
-// model as its text, as a paste would.
-class SailCellDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const auto column = SailColumn(index.column());
-        if (column != SailColumn::Sail && column != SailColumn::Shape)
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* box = new QComboBox(parent);
-        if (column == SailColumn::Sail)
-            box->addItems({kindText(SailKind::Mainsail), kindText(SailKind::Topsail)});
-        else
-            box->addItems({shapeText(SailShape::Triangular), shapeText(SailShape::FourSided)});
-        return box;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* box = qobject_cast<QComboBox*>(editor))
-            box->setCurrentIndex(std::max(0, box->findText(index.data(Qt::EditRole).toString())));
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        if (auto* box = qobject_cast<QComboBox*>(editor))
-            model->setData(index, box->currentText());
-        else
-            QStyledItemDelegate::setModelData(editor, model, index);
-    }
-};
 
 LengthUnit lengthUnitOf(TextUnits units)
 {
@@ -109,7 +74,12 @@ QTableView* SailPlanWindow::buildTable()
     auto* table = new QTableView(this);
     table->setObjectName(QStringLiteral("tblSails"));
     table->setModel(model_);
-    table->setItemDelegate(new SailCellDelegate(table));
+    // The lists' cells open on a list of their items; what is chosen goes to
+    // the model as its text, as a paste would.
+    table->setItemDelegate(new platform::ListCellDelegate(
+        {{int(SailColumn::Sail), {kindText(SailKind::Mainsail), kindText(SailKind::Topsail)}},
+         {int(SailColumn::Shape), {shapeText(SailShape::Triangular), shapeText(SailShape::FourSided)}}},
+        platform::ListCellDelegate::AnyLength, table));
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     // One stop of the tab order; the arrow keys move in the table.

@@ -13,6 +13,9 @@ namespace platform {
 class ListCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // As long as a line edit takes.
+    static constexpr int AnyLength = 32767;
+
     ListCellDelegate(QHash<int, QStringList> lists, int maxLength, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
