@@ -1,13 +1,15 @@
 // What each live plan window adds to one input change of its main window, at
 // the sizes a user reaches: korvane's section template alone at an 18 in
 // section, both korvane plan windows at 100 and 1,000 stations, brastow's
-// station table at 100 divisions and at a 1 cm interval; the strength check
-// in either program, with the boat and the rig entered; what remembering the
-// inputs adds to a strength step at 1,000 stations.
+// station table at 100 divisions and at a 1 cm interval, its spars window
+// full; the strength check in either program, with the boat and the rig
+// entered; what remembering the inputs adds to a strength step at 1,000
+// stations.
 #include "AddedWork.h"
 #include "Distribution.h"
 
 #include "brastow/ui/MastsWindow.h"
+#include "brastow/ui/SparsWindow.h"
 #include "korvane/ui/HollowMastsWindow.h"
 #include "korvane/ui/StaveScheduleWindow.h"
 #include "platform/settings/InputStore.h"
@@ -144,6 +146,20 @@ void BM_Added_Brastow_StationTable1cm(benchmark::State& state)
     bench::measureAddedWork(state, steps, Rounds);
 }
 
+// The spars window full: twenty spars of every kind and construction.
+void BM_Added_Brastow_Spars20(benchmark::State& state)
+{
+    added<BrastowShown>(state, [](BrastowShown& b) {
+        trigger(b.window, "mnuSpars");
+        brastow::spars::SparInputs rows;
+        const QStringList kinds = brastow::spars::kindTexts(), constructions = brastow::spars::constructionTexts();
+        for (int i = 0; i < brastow::spars::MaxSparRows; ++i)
+            rows.push_back({kinds[i % kinds.size()], {QString::number(60 + 12 * i), false}, QStringLiteral("Heavy"),
+                            constructions[i % constructions.size()], {QStringLiteral("0.25"), false}});
+        child<brastow::SparsWindow>(b.window, "frmSpars")->setInputs(rows);
+    });
+}
+
 // The boat and the rig of a 480 in mast, typed into the strength window, so
 // that every check runs at each step.
 void enterBoat(QObject& window)
@@ -228,6 +244,7 @@ BENCHMARK(BM_Added_Brastow_StationTable100Divisions)->Apply(bench::addedWorkBenc
 BENCHMARK(BM_Added_Brastow_StationTable1cm)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_StrengthCheck)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Korvane_Remembering1000)->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Brastow_Spars20)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Korvane_StrengthCheck)->Args({12, 0})->Args({12, 1})->Args({100, 0})->Apply(bench::addedWorkBenchmark);
 
 } // namespace

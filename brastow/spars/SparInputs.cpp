@@ -120,6 +120,8 @@ SparRowCheck checkSparRow(const SparRowInput& row, bool metric)
         if (const QString why = positiveFault(row.wall, wall, QStringLiteral("a hollow spar needs its wall"), "wall");
             !why.isEmpty())
             fault(SparColumn::Wall, why);
+        else if (*wall < MinSparWall * (1 - 1e-7))
+            fault(SparColumn::Wall, QStringLiteral("the wall is below %1").arg(wallLimitText(MinSparWall, metric)));
     }
     if (!check.faults.empty())
         return check;

@@ -41,6 +41,10 @@ inline constexpr int MaxSparRows = 20;
 inline constexpr qsizetype MaxSparCellText = 64;
 // The longest spar, inches (100 ft).
 inline constexpr double MaxSparLength = 1200;
+// The thinnest wall of a hollow spar, inches (a quarter of a millimetre):
+// thinner than any glued wooden spar, and thick enough for the hollow
+// diameter to be worked out to the last bits.
+inline constexpr double MinSparWall = 0.01;
 
 // A new row: a solid gaff of the light rule, its length and wall empty.
 SparRowInput newSparRow();

@@ -77,7 +77,7 @@ double hollowDiameter(double solid, double wall, Construction construction)
     // interval to the last bit gives the same root on every machine.
     double low = 2 * wall;
     double high = std::max(solid, 2 * wall) * 2;
-    while (sectionMeasure(high, wall, construction) < wanted)
+    for (int i = 0; i < 64 && sectionMeasure(high, wall, construction) < wanted; ++i)
         high *= 2;
     for (int i = 0; i < 200; ++i) {
         const double middle = low + (high - low) / 2;

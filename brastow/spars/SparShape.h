@@ -41,7 +41,9 @@ double largestSolidDiameter(const SparSpec& spar);
 // The outer diameter of a hollow spar with a wall `wall` that is as stiff
 // (D^4 - (D - 2w)^4 = Ds^4) or as strong ((D^4 - (D - 2w)^4) / D = Ds^3) as
 // the solid spar of diameter `solid`; `solid` itself for Solid. Needs
-// 0 < 2 wall < solid.
+// 0 < 2 wall < solid, and a wall not too thin beside the diameter for the
+// difference of fourth powers to tell (checkSparRow keeps it to
+// MinSparWall and more).
 double hollowDiameter(double solid, double wall, Construction construction);
 
 // The first station (its index) where a wall of `wall` is half the solid

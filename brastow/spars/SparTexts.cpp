@@ -93,6 +93,12 @@ QString limitText(double inches, bool metric)
                   : platform::DecimalText(inches, 7) + QStringLiteral(" in");
 }
 
+QString wallLimitText(double inches, bool metric)
+{
+    return metric ? platform::DecimalText(inches * MillimetresPerInch, 7) + QStringLiteral(" mm")
+                  : platform::DecimalText(inches, 7) + QStringLiteral(" in");
+}
+
 QString stationNameText(const SparStation& station, bool metric)
 {
     const QString where = station.point ? QString::fromUtf8(station.point)

@@ -39,8 +39,10 @@ QStringList sparResultTexts(const std::optional<SparResult>& result, bool metric
 QStringList stationHeaderTexts(bool metric);
 QList<QStringList> stationRowTexts(const SparResult& result, bool metric);
 
-// A limit as a reason names it: "1200 in", "3048 cm".
+// A limit as a reason names it: "1200 in", "3048 cm"; a wall's "0.01 in",
+// "0.254 mm".
 QString limitText(double inches, bool metric);
+QString wallLimitText(double inches, bool metric);
 // A station as a reason names it: "tip, solid 2.520 in", or where a tenth
 // stands: "0.300 of the length, solid 3.226 in".
 QString stationNameText(const SparStation& station, bool metric);

@@ -204,7 +204,7 @@ void SparsWindow::showStations()
     const bool metric = model_->metric();
     stationsModel_->setTexts(stationHeaderTexts(metric), result ? stationRowTexts(*result, metric) : QList<QStringList>());
     stationsOf_->setText(row < 0 ? QStringLiteral("Stations: choose a spar in the table.")
-                         : result ? QStringLiteral("Stations of %1").arg(sparName(row))
+                         : result ? QStringLiteral("Stations of %1").arg(sparName(row).replace(0, 1, QLatin1Char('r')))
                                   : QStringLiteral("Stations of row %1: none until the row can be sized.").arg(row + 1));
 }
 

@@ -278,6 +278,10 @@ void SparsCalcTest::badRows_data()
                                            << "a hollow spar needs its wall";
     QTest::newRow("zero wall") << row(QStringLiteral("168"), stiff, QStringLiteral("0")) << false << SparColumn::Wall
                                << "the wall must be above 0";
+    QTest::newRow("wall thinner than a glued spar's") << row(QStringLiteral("168"), stiff, QStringLiteral("0.009"))
+                                                       << false << SparColumn::Wall << "the wall is below 0.01 in";
+    QTest::newRow("wall thinner, metric") << row(QStringLiteral("168"), stiff, QStringLiteral("0.0000000000001"))
+                                          << true << SparColumn::Wall << "the wall is below 0.254 mm";
     // 2.520 in at the tip: a 1.26 in wall is half of it.
     QTest::newRow("wall of half the tip") << row(QStringLiteral("168"), stiff, QStringLiteral("1.26")) << false
                                           << SparColumn::Wall

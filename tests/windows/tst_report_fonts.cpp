@@ -43,6 +43,8 @@ const QList<ReportPath>& reportPaths()
          {QStringLiteral("Strength Check"),
           {"Design", "Wood", "Results", "Warnings"},
           {"Sail area", "Displacement (lb)", "Stepping", "Modulus of rupture", "Compression parallel to grain"}}},
+        {"spars", false, "mnuSpars", "frmSpars",
+         {QStringLiteral("Spars"), {"Inputs", "Spars", "Rules"}, {"Wood", "Units", "Gaff", "Boom (Kemp)", "Woods"}}},
         {"stave schedule", true, "mnuStaveSchedule", "frmStaveSchedule",
          {QStringLiteral("Stave Schedule"),
           {"Design", "Taper", "Schedule", "Cutting list", "Weight as built"},
