@@ -3,6 +3,7 @@
 #include "MastsWindow.h"
 
 #include "platform/numbers/NumberText.h"
+#include "plan/wood/Woods.h"
 #include "platform/ui/ComboBox.h"
 
 #include <cmath>
@@ -78,9 +79,11 @@ WoodInEffect woodInEffect(const MastsWindow& masts)
 {
     const float density = masts.calculation().WoodDensity;
     const ItemInEffect item = itemInEffect(masts, List::cboWoodType, density, woodFactor);
-    if (item.index < 0)
+    if (item.index < 0 || item.index >= int(mastplan::Woods.size()))
         return {QString(), int(std::lround(density * 1728.0))};
-    return {item.combo->itemText(item.index).trimmed(), item.combo->ItemData(item.index)};
+    // The list shows the wood table's rows in its order.
+    const mastplan::Wood& wood = mastplan::Woods[std::size_t(item.index)];
+    return {QString::fromLatin1(wood.name).trimmed(), wood.poundsPerCubicFoot};
 }
 
 } // namespace brastow

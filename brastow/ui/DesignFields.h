@@ -10,8 +10,8 @@ class MastsWindow;
 // display units (centimetres with `metric`).
 platform::report::Report::Fields designFields(MastsWindow& masts, bool metric);
 
-// The wood the mast window's weights are for: its name as listed and its
-// density from the wood table.
+// The wood the mast window's weights are for: its name and its density from
+// the wood table its list shows (plan/wood).
 struct WoodInEffect {
     QString name;
     int poundsPerCubicFoot = 0;
