@@ -125,6 +125,7 @@ const PlanWindowName AllPlanWindows[] = {
     {"korvane sail plan", "korvane", "mnuSailPlan", "frmSailPlan"},
     {"brastow station table", "brastow", "mnuStationTable", "frmStations"},
     {"brastow strength check", "brastow", "mnuStrengthCheck", "frmStrength"},
+    {"brastow spars", "brastow", "mnuSpars", "frmSpars"},
     {"brastow sail plan", "brastow", "mnuSailPlan", "frmSailPlan"},
 };
 
