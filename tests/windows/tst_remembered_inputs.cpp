@@ -47,12 +47,30 @@ QStringList shown(const Program& p)
     return texts;
 }
 
-// A value a third of the way up the box's range, at its decimals, typed.
-void typeIn(QDoubleSpinBox* box)
+// A value `share` of the way up the box's range (its first 1000), at its
+// decimals, typed.
+void typeIn(QDoubleSpinBox* box, double share = 1.0 / 3)
 {
-    const double value = box->minimum() + (std::min(box->maximum(), box->minimum() + 1000) - box->minimum()) / 3;
+    const double value = box->minimum() + (std::min(box->maximum(), box->minimum() + 1000) - box->minimum()) * share;
     testsupport::typeInto(box, QString::number(value, 'f', box->decimals()));
 }
+
+// Types into every box and chooses in every list of the plan windows: the
+// entry `entry` from the end, the lists first, since a choice may enable a box.
+void typeEverything(const QList<platform::PlanWindow*>& windows, double share, int entry)
+{
+    for (platform::PlanWindow* window : windows) {
+        for (QComboBox* list : window->findChildren<QComboBox*>())
+            if (list->isEnabled() && list->count() > entry)
+                testsupport::chooseByKeys(list, list->count() - 1 - entry);
+        for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>())
+            if (box->isEnabled() && !box->objectName().isEmpty())
+                typeIn(box, share);
+    }
+}
+
+// The groups the plan windows keep their inputs in.
+const QStringList Groups{"StaveSchedule", "SectionTemplate", "frmStrength", "StationTable", "SailPlan"};
 
 } // namespace
 
@@ -78,15 +96,7 @@ private slots:
             Program p(korvane);
             if (metric)
                 p.switchUnits();
-            // The lists first: a choice may enable a box.
-            for (platform::PlanWindow* window : openPlanWindows(p)) {
-                for (QComboBox* list : window->findChildren<QComboBox*>())
-                    if (list->isEnabled() && list->count() > 1)
-                        testsupport::chooseByKeys(list, list->count() - 1);
-                for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>())
-                    if (box->isEnabled() && !box->objectName().isEmpty())
-                        typeIn(box);
-            }
+            typeEverything(openPlanWindows(p), 1.0 / 3, 0);
             typedUnit = shown(p);
             p.switchUnits();
             otherUnit = shown(p);
@@ -108,6 +118,30 @@ private slots:
             p.switchUnits();
             QCOMPARE(shown(p), typedUnit);
         }
+    }
+
+    // A set of every window's inputs, taken as one and given back as one (as
+    // a plan file does), sets every input again as it was typed.
+    void everyWindowTakesItsSetAgain_data() { everyInputComesBackAsTyped_data(); }
+    void everyWindowTakesItsSetAgain()
+    {
+        QFETCH(bool, korvane);
+        QFETCH(bool, metric);
+        testsupport::SettingsSandbox sandbox;
+        Program p(korvane);
+        const QList<platform::PlanWindow*> windows = openPlanWindows(p);
+        if (metric)
+            p.switchUnits();
+        typeEverything(windows, 1.0 / 3, 0);
+        const QStringList typed = shown(p);
+        QList<platform::StoredGroup> sets;
+        for (const QString& group : Groups)
+            sets << platform::InputSettings(group).values();
+        typeEverything(windows, 0.6, 1);
+        QVERIFY(shown(p) != typed);
+        for (qsizetype i = 0; i < Groups.size(); ++i)
+            QVERIFY2(platform::InputSettings(Groups[i]).setValues(sets[i]).isEmpty(), qPrintable(Groups[i]));
+        QCOMPARE(shown(p), typed);
     }
 };
 
