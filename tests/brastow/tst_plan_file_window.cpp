@@ -2,6 +2,7 @@
 // in a fresh one (another settings folder) with the same design and figures,
 // the caption names it and File, Save writes it; a plan that cannot be taken
 // whole is refused with the file, the key and the reason, and nothing changes.
+#include "SparsFixture.h"
 #include "WindowFixture.h"
 
 #include "tests/support/Controls.h"
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(f.settings() == StartSettings);
     }
 
-    // The station table, the strength check and the sail plan, each with
+    // The station table, the strength check, the sail plan and the spars, each with
     // inputs typed in it, show the same in a fresh run that opens the plan;
     // a window never opened there is made for it.
     void everyPlanWindowShowsTheSameInAFreshRun()
@@ -127,12 +128,15 @@ private slots:
             const QStringList cells{"Mainsail", "Triangular", "600.0", "240.0", "640.0", "", "", "0"};
             for (int c = 0; c < int(cells.size()); ++c)
                 sails->setData(sails->index(0, c), cells[c]);
+            SparsView spars(f);
+            spars.click("btnAddSpar");
+            QVERIFY(spars.setCell(0, spars::SparColumn::Length, QStringLiteral("168")));
             savePlan(f, f.path("boat.mastplan"));
             bytes = readBytes(f.path("boat.mastplan"));
             shown = testsupport::planWindowsShown(f.win());
         }
         QVERIFY2(bytes.contains("\"mode\": \"Fixed interval from the foot\"") && bytes.contains("\"spnDisplacement\": 1543")
-                     && bytes.contains("\"Mainsail\""),
+                     && bytes.contains("\"Mainsail\"") && bytes.contains("\"168\""),
                  bytes.constData());
         QVERIFY(shown.contains("lblRM30="));
 
@@ -140,6 +144,9 @@ private slots:
         WindowFixture f;
         openPlan(f, f.write("boat.mastplan", bytes));
         QVERIFY(f.services.messages().isEmpty());
+        // The spar chosen in the table is where the user left it, not an input.
+        SparsView spars(f);
+        spars.table->setCurrentIndex(spars.cell(0, spars::SparColumn::Length));
         QCOMPARE(testsupport::planWindowsShown(f.win()).split(QLatin1Char('\n')), shown.split(QLatin1Char('\n')));
     }
 
