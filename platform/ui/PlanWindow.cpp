@@ -2,10 +2,12 @@
 
 #include "FileExport.h"
 #include "MainWindowShell.h"
+#include "DesktopState.h"
 #include "PlanKeys.h"
 #include "TableCopy.h"
 #include "WheelGuard.h"
 #include "platform/files/SafeSave.h"
+#include "platform/settings/InputSettings.h"
 #include "platform/settings/InputStore.h"
 #include "TextCellDelegate.h"
 
@@ -15,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +36,13 @@ namespace {
 
 // Room left between the main window's frame and the plan window's.
 constexpr int Gap = 8;
+// How far a plan window that finds no free room stands from the last one,
+// so that each title bar shows.
+constexpr int CascadeStep = 32;
+
+// Where each plan window was left, by its object name, kept between runs.
+const QString PlacesGroup = QStringLiteral("planWindowPlaces");
+const QString ButtonRowName = QStringLiteral("planButtonRow");
 
 } // namespace
 
@@ -121,6 +132,7 @@ QTableView* PlanWindow::readOnlyTable(const char* name, QAbstractItemModel* mode
 QHBoxLayout* PlanWindow::buttonRow(const QList<QPushButton*>& buttons)
 {
     auto* row = new QHBoxLayout;
+    row->setObjectName(ButtonRowName);
     row->addStretch(1);
     for (QPushButton* button : buttons)
         row->addWidget(button);
@@ -131,7 +143,13 @@ void PlanWindow::open()
 {
     if (!placed_) {
         placed_ = true;
-        placeBesideMainWindow();
+        if (QScreen* screen = mainWindow_.screen()) {
+            // The main window's frame stands for this one's, not yet shown.
+            const QRect outer = mainWindow_.frameGeometry(), inner = mainWindow_.geometry();
+            scrollWhenTooLarge(screen->availableGeometry().size() - (outer.size() - inner.size()));
+        }
+        if (!restorePlace())
+            placeBesideMainWindow();
     }
     show();
     raise();
@@ -161,6 +179,78 @@ void PlanWindow::showEvent(QShowEvent* event)
         settleControls();
         catchUp();
         tellInputsNote();
+    }
+}
+
+void PlanWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && placed_)
+        setDesktopState(PlacesGroup + QLatin1Char('/') + objectName(), QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+bool PlanWindow::restorePlace()
+{
+    const QString kept = desktopState(PlacesGroup + QLatin1Char('/') + objectName());
+    return !kept.isEmpty() && restoreGeometry(QByteArray::fromBase64(kept.toLatin1()));
+}
+
+// Done once, before the window is first shown: the controls move into the
+// scroll area's page with the layout that holds them.
+void PlanWindow::scrollWhenTooLarge(const QSize& room)
+{
+    auto* outer = qobject_cast<QBoxLayout*>(layout());
+    const QSize needed = minimumSizeHint().expandedTo(minimumSize());
+    if (!outer || (needed.width() <= room.width() && needed.height() <= room.height()))
+        return;
+    QLayout* buttons = nullptr;
+    for (int i = outer->count() - 1; i >= 0 && !buttons; --i) {
+        if (outer->itemAt(i)->layout() && outer->itemAt(i)->layout()->objectName() == ButtonRowName) {
+            buttons = outer->takeAt(i)->layout();
+            buttons->setParent(nullptr);
+        }
+    }
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pagPlanWindow"));
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    page->setLayout(outer);
+    for (QWidget* control : controls) {
+        // Windows of their own stay, and so do the buttons below the page.
+        if (control->isWindow() || (buttons && buttons->indexOf(control) >= 0))
+            continue;
+        const bool hidden = control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden();
+        control->setParent(page);
+        control->setVisible(!hidden);
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrPlanWindow"));
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* frame = new QVBoxLayout(this);
+    frame->addWidget(scroll, 1);
+    if (buttons) {
+        frame->addLayout(buttons);
+        // The window opens on the page's first control, as before; the
+        // buttons stay last in the tab order.
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->focusProxy()) {
+                w->setFocus();
+                break;
+            }
+        }
+        QWidget* previous = nullptr;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                previous = w;
+        }
+        for (int i = 0; previous && i < buttons->count(); ++i) {
+            if (QWidget* button = buttons->itemAt(i)->widget()) {
+                setTabOrder(previous, button);
+                previous = button;
+            }
+        }
     }
 }
 
@@ -236,11 +326,44 @@ void PlanWindow::placeBesideMainWindow()
     };
     const QMargins frame = testAttribute(Qt::WA_WState_Created) && isVisible() ? marginsOf(*this)
                                                                                 : marginsOf(mainWindow_);
-    const QRect placed = placeBeside(mainWindow_.frameGeometry(), size().grownBy(frame),
-                                     minimumSizeHint().expandedTo(minimumSize()).grownBy(frame),
-                                     screen->availableGeometry());
+    const QSize wanted = size().grownBy(frame);
+    const QSize least = minimumSizeHint().expandedTo(minimumSize()).grownBy(frame);
+    const QRect room = screen->availableGeometry();
+    QRect placed = placeBeside(mainWindow_.frameGeometry(), wanted, least, room);
+    // Beside the other plan windows too, where there is room, rather than on
+    // top of one; else a step below the last, so each title bar shows.
+    QList<QRect> others;
+    for (const PlanWindow* other : mainWindow_.findChildren<PlanWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->isVisible())
+            others << other->frameGeometry();
+    }
+    const auto coversOne = [&others](const QRect& r) {
+        return std::any_of(others.begin(), others.end(), [&r](const QRect& o) { return o.intersects(r); });
+    };
+    if (coversOne(placed)) {
+        QRect taken = mainWindow_.frameGeometry();
+        for (const QRect& other : others)
+            taken |= other;
+        const QRect beside = placeBeside(taken, wanted, least, room);
+        if (!coversOne(beside) && room.contains(beside)) {
+            placed = beside;
+        } else {
+            // A step below and right of every window it would cover,
+            // narrowed (as far as it can be) to stay on the screen.
+            QPoint step = room.topLeft();
+            for (const QRect& other : others)
+                step = QPoint(std::max(step.x(), other.left() + CascadeStep), std::max(step.y(), other.top() + CascadeStep));
+            const QSize size(std::max(least.width(), std::min(placed.width(), room.right() + 1 - step.x())),
+                             std::max(least.height(), std::min(placed.height(), room.bottom() + 1 - step.y())));
+            placed = QRect(step, size.boundedTo(room.size()));
+        }
+    }
     resize(placed.size().shrunkBy(frame));
-    move(placed.topLeft());
+    // Wholly on the screen at the size the window takes (never below its
+    // minimum).
+    const QSize taken = size().grownBy(frame);
+    move(QPoint(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - taken.width())),
+                std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - taken.height()))));
 }
 
 bool PlanWindow::exportFile(const QString& extension, const QString& suggestedName,

@@ -115,6 +115,8 @@ protected:
     void printDocument(const DocumentPainter& paint);
 
     void showEvent(QShowEvent* event) override;
+    // Keeps where the window is, for its next opening in a later run.
+    void hideEvent(QHideEvent* event) override;
     // Esc closes the window, as Ctrl+W does.
     void keyPressEvent(QKeyEvent* event) override;
     // Copy (the focused table's selection) and Copy All (everything shown).
@@ -127,6 +129,12 @@ private:
     void mainWindowChanged();
     void tellFileFailure(const QString& path, const QString& reason);
     void placeBesideMainWindow();
+    // Puts the window where it was left in an earlier run; false when no
+    // place is kept (or it is no longer on a screen).
+    bool restorePlace();
+    // Wraps the window's controls (all but its row of buttons, which stays
+    // in view) in a scroll area when they need more room than `room`.
+    void scrollWhenTooLarge(const QSize& room);
     void tellInputsNote();
 
     QWidget& mainWindow_;

@@ -1,6 +1,6 @@
 #include "QtServices.h"
 
-#include "platform/settings/InputSettings.h"
+#include "DesktopState.h"
 
 #include "PrintToFile.h"
 #include "WindowImage.h"
@@ -65,15 +65,15 @@ QString startFolder()
 {
     if (!folderThisRun().isEmpty())
         return folderThisRun();
-    const std::optional<QString> kept = InputSettings(DialogsGroup).text(FolderKey);
-    return kept && QFileInfo(*kept).isDir() ? *kept : QString();
+    const QString kept = desktopState(DialogsGroup + QLatin1Char('/') + FolderKey);
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QString();
 }
 
 void rememberFolderOf(const QString& chosen)
 {
     const QString folder = QFileInfo(chosen).absolutePath();
     folderThisRun() = folder;
-    InputSettings(DialogsGroup).setText(FolderKey, folder);
+    setDesktopState(DialogsGroup + QLatin1Char('/') + FolderKey, folder);
 }
 
 } // namespace

@@ -63,11 +63,22 @@ std::unique_ptr<Program> start(const QString& program, const char* menuItem, con
 
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
+// Scrolls `w` into view when a scroll area holds it, as a user would before
+// pointing at it.
+void showInView(QWidget* w)
+{
+    for (QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up))
+            area->ensureWidgetVisible(w);
+    }
+}
+
 QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
 // Right-clicks `at` and chooses `item` ("mnuCopyAll") in the menu it opens.
 void chooseFromContextMenu(QWidget* at, const char* item)
 {
+    showInView(at);
     QTest::mouseClick(at->window()->windowHandle(), Qt::RightButton, Qt::NoModifier, at->mapTo(at->window(), at->rect().center()));
     QTRY_VERIFY(openMenu());
     QMenu* menu = openMenu();
@@ -177,6 +188,7 @@ private slots:
         for (QWidget* input : inputs) {
             QVERIFY2(input->focusPolicy() == Qt::StrongFocus, qPrintable(input->objectName()));
             p->plan->setFocus();
+            showInView(input);
             const QString before = valueOf(input);
             testsupport::turnWheel(input, -1);
             testsupport::turnWheel(input, 1);
@@ -184,6 +196,7 @@ private slots:
             QVERIFY2(valueOf(input) == before, qPrintable(input->objectName() + ": " + valueOf(input)));
             QVERIFY(!input->hasFocus());
             input->setFocus(Qt::MouseFocusReason);
+            showInView(input);
             testsupport::turnWheel(input, 1);
             bool changed = valueOf(input) != before;
             testsupport::turnWheel(input, -1);
