@@ -260,8 +260,9 @@ StoredGroups parseInputsIni(QByteArrayView text)
         const ParsedValue value = parseValue(raw);
         const QString name = QString::fromLatin1(key);
         if (value.isList) {
-            if (value.texts.size() <= kMaxStoredCells)
-                values.insert(name, QList<QStringList>{value.texts});
+            const QList<QStringList> table{value.texts};
+            if (withinStoredLimits(table))
+                values.insert(name, table);
         } else if (value.texts.constFirst().size() <= kMaxTextLength) {
             values.insert(name, value.texts.constFirst());
         }
