@@ -54,11 +54,9 @@ TemplateSection calculatedSection(double diameter, int percent, int sections, co
     inputs.selected = {false, false, false, false};
     if (construction)
         inputs.selected[static_cast<std::size_t>(*construction)] = true;
-    static schedule::SectionAtDiameter section;
-    const SectionCalculation& c = section.compute(inputs, diameter);
     TemplateSection s;
-    static_cast<StaveSection&>(s) = staveSectionOf(c);
-    s.sections = c.SectionCount;
+    static_cast<StaveSection&>(s) = schedule::sectionAt(inputs, diameter);
+    s.sections = inputs.sections;
     s.construction = construction;
     return s;
 }

@@ -3,6 +3,7 @@
 #include "SectionControls.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 
 namespace korvane {
@@ -121,6 +122,8 @@ public:
 
 private:
     bool selected(Option option) const { return controls_.selected(option); }
+    // The construction the option buttons select now, none when none is.
+    std::optional<Option> construction() const;
     // Walks the joints for three columns starting at `firstColumn`.
     void calcJointPoints(int firstColumn, const double (&radius)[3], const double (&angle)[3]);
     double distance(int row, int from, int to) const;

@@ -1,13 +1,15 @@
 #include "SectionCalculation.h"
 
-#include "platform/numbers/Rounding.h"
+#include "CutOutAngle.h"
+#include "SectionSize.h"
 
-#include <cmath>
+#include "platform/numbers/Rounding.h"
 
 namespace korvane {
 
 using platform::single;
 
+// Each procedure stores one step of sectionSize on the stores before it.
 // Thickness needs the inner radius, and width and cuts need the thickness.
 void SectionCalculation::DoMastSectionCalcs()
 {
@@ -19,72 +21,38 @@ void SectionCalculation::DoMastSectionCalcs()
     CalcOuterUncut();
 }
 
-void SectionCalculation::CalcMainAngle()
+std::optional<Option> SectionCalculation::construction() const
 {
-    HalfAngle = Pi / SectionCount;
+    return selectedConstruction([this](Option option) { return selected(option); });
 }
+
+void SectionCalculation::CalcMainAngle() { HalfAngle = halfSectionAngle(SectionCount); }
 
 void SectionCalculation::CalculateWallThickness()
 {
-    const double R = MastRadius;
-    WallThickness = single(static_cast<double>(WallFraction) * single(2.0 * R));
-    InnerRadius = single(R - WallThickness);
+    WallThickness = wallThicknessOf(MastRadius, WallFraction);
+    InnerRadius = single(double(MastRadius) - WallThickness);
     ResetDiagramInnerCircle(WallFraction);
 }
 
-// From the plane tangent to the outer circle to the chord of the inner circle
-// over one section.
 void SectionCalculation::CalculateSectionThickness()
 {
-    const double R = MastRadius;
-    const double r = InnerRadius;
-    SectionThickness = single(R - single(r * std::cos(HalfAngle)));
+    SectionThickness = sectionThicknessOf(MastRadius, InnerRadius, HalfAngle);
 }
 
 void SectionCalculation::CalculateSectionWidth()
 {
-    const double R = MastRadius;
-    const double r = InnerRadius;
-    const double h = HalfAngle;
-    if (selected(Option::optSymmetricalLayout) || selected(Option::optNoInsert)) {
-        // Side of the polygon circumscribed about the outer circle.
-        SectionWidth = std::tan(h) * (2.0 * R);
-    } else if (selected(Option::OptMinInsert)) {
-        // Chord of the outer circle over one section.
-        SectionWidth = std::sin(h) * (2.0 * R);
-    } else {
-        // The inner chord plus the run of the next stave's square end across
-        // this one: its thickness b = R - r cos h, turned by the section angle.
-        const double a = r * std::cos(h);
-        const double b = R - a;
-        SectionWidth = 2.0 * r * std::sin(h) + single(std::sin(2.0 * h) * b);
-    }
+    SectionWidth = sectionWidthOf(MastRadius, InnerRadius, HalfAngle, construction());
 }
 
 void SectionCalculation::CalcInnerCut()
 {
-    if (selected(Option::OptAsymmetricalLayout))
-        InnerCut = 0;
-    else if (selected(Option::OptMinInsert))
-        InnerCut = std::sin(HalfAngle) * WallThickness;
-    else
-        InnerCut = SectionThickness * std::tan(HalfAngle);
+    InnerCut = innerCutOf(SectionThickness, WallThickness, HalfAngle, construction());
 }
 
 void SectionCalculation::CalcOuterUncut()
 {
-    const double h = HalfAngle;
-    if (selected(Option::OptAsymmetricalLayout)) {
-        // What the rebate, T cos 2h deep, leaves of the stave's end.
-        OuterUncut = single(SectionThickness - std::cos(2.0 * h) * SectionThickness);
-    } else if (selected(Option::OptMinInsert)) {
-        // From the stored radii, not from the wall thickness.
-        const double R = MastRadius;
-        const double r = InnerRadius;
-        OuterUncut = single(SectionThickness - std::cos(h) * single(R - r));
-    } else {
-        OuterUncut = 0;
-    }
+    OuterUncut = outerUncutOf(SectionThickness, MastRadius, InnerRadius, HalfAngle, construction());
 }
 
 } // namespace korvane

@@ -1,7 +1,5 @@
 #include "SectionAtDiameter.h"
 
-#include "korvane/calc/SectionDesign.h"
-
 #include "platform/numbers/Rounding.h"
 
 namespace korvane::schedule {
@@ -18,38 +16,9 @@ DesignInputs inputsOf(const SectionCalculation& calculation, const SectionContro
     return inputs;
 }
 
-SectionAtDiameter::SectionAtDiameter()
+SectionSize sectionAt(const DesignInputs& inputs, double diameter)
 {
-    inner_ = design::InnerCircle;
-    calc_.UnitFactor = 1.0f;
-}
-
-const SectionCalculation& SectionAtDiameter::compute(const DesignInputs& inputs, double diameter)
-{
-    inputs_ = inputs;
-    calc_.SectionCount = inputs.sections;
-    calc_.MastRadius = platform::single(diameter / 2.0);
-    calc_.WallFraction = inputs.wallFraction;
-    calc_.UnitFactor = inputs.metric ? MetricUnitFactor : 1.0f;
-    calc_.DoMastSectionCalcs();
-    return calc_;
-}
-
-int SectionAtDiameter::value(Bar bar) const
-{
-    switch (bar) {
-    case Bar::hsbMastDiameter: return static_cast<int>(calc_.MastRadius * 16.0f);
-    case Bar::hsbWallThickness: return inputs_.wallPercent;
-    case Bar::hsbSections: return inputs_.sections;
-    }
-    return 0;
-}
-
-bool SectionAtDiameter::selected(Option option) const { return inputs_.isSelected(option); }
-
-CircleFrame SectionAtDiameter::frame(Circle circle) const
-{
-    return circle == Circle::shpOuterCircle ? design::OuterCircle : inner_;
+    return sectionSize(inputs.sections, platform::single(diameter / 2.0), inputs.wallFraction, inputs.construction());
 }
 
 } // namespace korvane::schedule

@@ -2,6 +2,7 @@
 
 #include "korvane/calc/SectionCalculation.h"
 #include "korvane/calc/SectionControls.h"
+#include "korvane/calc/SectionSize.h"
 
 #include <array>
 #include <cstdint>
@@ -20,40 +21,19 @@ struct DesignInputs {
     bool metric = false;
 
     bool isSelected(Option option) const { return selected[static_cast<std::size_t>(option)]; }
+    std::optional<Option> construction() const
+    {
+        return selectedConstruction([this](Option option) { return isSelected(option); });
+    }
 };
 
 // The inputs the sections window's calculation uses now.
 DesignInputs inputsOf(const SectionCalculation& calculation, const SectionControls& controls);
 
-// The sections window's own section calculation, run on plain values at any
-// diameter: the same procedures and single-precision stores, so a diameter
-// the window can show gives exactly the window's numbers.
-class SectionAtDiameter final : private SectionControls {
-public:
-    SectionAtDiameter();
-    SectionAtDiameter(const SectionAtDiameter&) = delete;
-    SectionAtDiameter& operator=(const SectionAtDiameter&) = delete;
-
-    // Runs the section dimensions for `diameter` inches (stored as the
-    // window stores its radius, in single precision) and returns the state.
-    const SectionCalculation& compute(const DesignInputs& inputs, double diameter);
-
-private:
-    int value(Bar bar) const override;
-    bool selected(Option option) const override;
-    int metricsValue() const override { return inputs_.metric ? 1 : 0; }
-    CircleFrame frame(Circle circle) const override;
-    void setInnerCircleTop(float top) override { inner_.top = top; }
-    void setInnerCircleLeft(float left) override { inner_.left = left; }
-    void setInnerCircleHeight(float height) override { inner_.height = height; }
-    void setInnerCircleWidth(float width) override { inner_.width = width; }
-    void setText(Box, const QString&) override {}
-    void ClearLines() override {}
-    void DrawDiagram() override {}
-
-    DesignInputs inputs_;
-    CircleFrame inner_{};
-    SectionCalculation calc_{*this};
-};
+// The sections window's own section at any diameter (inches; its radius
+// stored in single precision, as the window stores it): the same pure
+// function and single-precision stores, so a diameter the window can show
+// gives exactly the window's numbers.
+SectionSize sectionAt(const DesignInputs& inputs, double diameter);
 
 } // namespace korvane::schedule

@@ -9,15 +9,15 @@ namespace korvane::schedule {
 
 namespace {
 
-// The section calculation's dimensions as one row.
-StaveRow rowOfSection(const Station& station, const SectionCalculation& c)
+// The sections window's section as one row.
+StaveRow rowOfSection(const Station& station, const SectionSize& section)
 {
     StaveRow row;
-    static_cast<StaveSection&>(row) = staveSectionOf(c);
+    static_cast<StaveSection&>(row) = section;
     row.height = station.height;
     row.diameter = station.diameter;
     row.outerRadius = station.diameter / 2.0;
-    row.wall = c.WallThickness;
+    row.wall = section.wallThickness;
     return row;
 }
 
@@ -86,9 +86,7 @@ std::vector<StaveRow> staveRows(std::vector<Station> stations, const DesignInput
             return a.diameter < b.diameter;
         })->diameter;
 
-    SectionAtDiameter section;
-    const SectionCalculation& top = section.compute(inputs, largest);
-    const StaveRow largestRow = rowOfSection({0, largest}, top);
+    const StaveRow largestRow = rowOfSection({0, largest}, sectionAt(inputs, largest));
     const double T0 = largestRow.thickness;
 
     rows.reserve(stations.size());
@@ -98,7 +96,7 @@ std::vector<StaveRow> staveRows(std::vector<Station> stations, const DesignInput
             row = largestRow;
             row.height = station.height;
         } else if (rule == ThicknessRule::ConstantWallFraction) {
-            row = rowOfSection(station, section.compute(inputs, station.diameter));
+            row = rowOfSection(station, sectionAt(inputs, station.diameter));
         } else {
             row = rowOfConstantThickness(station, inputs, T0);
         }

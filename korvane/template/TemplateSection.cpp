@@ -46,10 +46,15 @@ TemplateSection boundedSection(TemplateSection section)
 
 TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionControls& controls)
 {
+    return mainWindowSection(calc, selectedConstruction([&](Option option) { return controls.selected(option); }));
+}
+
+TemplateSection mainWindowSection(const SectionCalculation& calc, std::optional<Option> construction)
+{
     TemplateSection section;
     static_cast<StaveSection&>(section) = staveSectionOf(calc);
     section.sections = calc.SectionCount;
-    section.construction = selectedConstruction([&](Option option) { return controls.selected(option); });
+    section.construction = construction;
     return section;
 }
 

@@ -47,6 +47,8 @@ TemplateSection boundedSection(TemplateSection section);
 // The main window's current design, read from its calculation state and the
 // option buttons that are selected.
 TemplateSection mainWindowSection(const SectionCalculation& calc, const SectionControls& controls);
+// The same with the construction the main window's snapshot holds.
+TemplateSection mainWindowSection(const SectionCalculation& calc, std::optional<Option> construction);
 
 // The caption of a construction option, as the main window shows it.
 QString constructionText(const std::optional<Option>& construction);

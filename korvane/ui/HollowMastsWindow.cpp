@@ -32,6 +32,7 @@ HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* pare
 
     // The first results and the diagram are there before the window is shown.
     calc_.Form_Load();
+    designInputs_ = schedule::inputsOf(calc_, *this);
     // What start-up sets is no change to the document.
     planFile_ = new mastplan::PlanFileCommands(this, services_, *this);
     bar(Bar::hsbMastDiameter)->setFocus();
@@ -84,6 +85,7 @@ void HollowMastsWindow::run(void (SectionCalculation::*handler)())
 
 void HollowMastsWindow::inputHandled()
 {
+    designInputs_ = schedule::inputsOf(calc_, *this);
     if (planFile_)
         planFile_->markChanged();
 }

@@ -5,6 +5,7 @@
 #include "korvane/calc/SectionCalculation.h"
 #include "korvane/calc/SectionControls.h"
 #include "korvane/document/SectionDocument.h"
+#include "korvane/schedule/SectionAtDiameter.h"
 #include "platform/ui/MainWindowShell.h"
 
 #include <array>
@@ -39,6 +40,9 @@ public:
     ~HollowMastsWindow() override;
 
     SectionCalculation& calculation() { return calc_; }
+    // The design choices as the last change left them: the one snapshot the
+    // plan windows work from, so that none of them reads a control here.
+    const schedule::DesignInputs& designInputs() const { return designInputs_; }
     // The controls as the calculation reads them (option buttons, units).
     const SectionControls& controls() const { return *this; }
     SectionDocument& document() { return *document_; }
@@ -130,6 +134,7 @@ private:
     platform::Services& services_;
     SectionCalculation calc_{*this};
     std::unique_ptr<SectionDocument> document_;
+    schedule::DesignInputs designInputs_;
     mastplan::PlanFileCommands* planFile_ = nullptr;
 };
 

@@ -57,7 +57,7 @@ void HollowMastsWindow::passStationsToTemplate()
     StaveScheduleWindow* const staveSchedule = staveScheduleWindow();
     if (!sectionTemplate || !staveSchedule)
         return;
-    const schedule::DesignInputs inputs = schedule::inputsOf(calc_, *this);
+    const schedule::DesignInputs inputs = designInputs_;
     const QList<tmpl::TemplateSection>& earlier = sectionTemplate->stations();
     QList<tmpl::TemplateSection> stations;
     for (const schedule::StaveRow& row : staveSchedule->rows()) {

@@ -30,7 +30,7 @@ QWidget& ScheduleStrengthSource::mainWindow() const { return sections_; }
 // schedule does no work for the strength window.
 mastplan::MastSet ScheduleStrengthSource::masts()
 {
-    const schedule::DesignInputs inputs = schedule::inputsOf(sections_.calculation(), sections_.controls());
+    const schedule::DesignInputs inputs = sections_.designInputs();
     const schedule::ThicknessRule rule = schedule_.rule();
     return schedule::strengthMastOf(schedule::staveRows(schedule_.stations(), inputs, rule), inputs, rule,
                                     schedule_.woodIndex());
@@ -38,7 +38,7 @@ mastplan::MastSet ScheduleStrengthSource::masts()
 
 mastplan::TextUnits ScheduleStrengthSource::units() const
 {
-    return schedule::strengthUnitsOf(schedule::inputsOf(sections_.calculation(), sections_.controls()));
+    return schedule::strengthUnitsOf(sections_.designInputs());
 }
 
 platform::report::Report::Fields ScheduleStrengthSource::designFields() const

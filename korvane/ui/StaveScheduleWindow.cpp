@@ -49,7 +49,7 @@ StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::
                  {QStringLiteral("frmStaveSchedule"), QStringLiteral("Stave Schedule"), QStringLiteral("stave schedule")}),
       sections_(sections)
 {
-    inputs_ = inputsOf(sections_.calculation(), sections_.controls());
+    inputs_ = sections_.designInputs();
     metric_ = inputs_.metric;
     buildControls();
     taper_->setMetric(metric_);
@@ -238,7 +238,7 @@ void StaveScheduleWindow::setStations(const std::vector<Station>& stations)
 
 void StaveScheduleWindow::refresh()
 {
-    inputs_ = inputsOf(sections_.calculation(), sections_.controls());
+    inputs_ = sections_.designInputs();
     const bool unitChanged = inputs_.metric != metric_;
     if (unitChanged) {
         // Cells keep what was typed in them; those that read as numbers are

@@ -180,7 +180,7 @@ tmpl::TemplateDocument TemplateWindow::currentDocument() const
     const int station = source_->currentIndex() - 1;
     document.section = station >= 0 && station < stations_.size()
                            ? stations_.at(station)
-                           : tmpl::mainWindowSection(main_.calculation(), main_.controls());
+                           : tmpl::mainWindowSection(main_.calculation(), main_.designInputs().construction());
     document.unitFactor = main_.calculation().UnitFactor;
     document.pageSize = QPageSize(static_cast<QPageSize::PageSizeId>(pageSize_->currentData().toInt()));
     document.orientation = static_cast<QPageLayout::Orientation>(orientation_->currentData().toInt());

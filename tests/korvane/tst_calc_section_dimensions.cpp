@@ -1,5 +1,6 @@
 #include "PrintedFigure.h"
 #include "CalcFixture.h"
+#include "korvane/calc/SectionSize.h"
 #include "tests/support/TestMain.h"
 
 #include <QtTest>
@@ -207,6 +208,13 @@ void SectionDimensionsTest::fourBoardPinwheel()
     f.calc.DoMastSectionCalcs();
     const double R = f.calc.MastRadius, r = f.calc.InnerRadius;
     const double closedForm = R + r * std::sin(f.calc.HalfAngle);
+    // The window's procedures store what the pure section function gives.
+    const std::optional<Option> construction =
+        noneSelected ? std::nullopt : std::optional(Option::OptAsymmetricalLayout);
+    const SectionSize pure = sectionSize(4, radius, wallFraction, construction);
+    QCOMPARE(pure.width, f.calc.SectionWidth);
+    QCOMPARE(pure.outerUncut, double(f.calc.OuterUncut));
+    QCOMPARE(pure.innerRadius, double(f.calc.InnerRadius));
     QVERIFY2(std::abs(f.calc.SectionWidth - closedForm) <= 1e-6 * closedForm,
              qPrintable(QStringLiteral("%1 against %2").arg(f.calc.SectionWidth, 0, 'g', 10).arg(closedForm, 0, 'g', 10)));
 }
