@@ -23,16 +23,6 @@ std::span<const ListItem> itemsOf(List list)
     return {};
 }
 
-std::int16_t defaultIndexOf(List list)
-{
-    switch (list) {
-    case List::cboYachtType: return DefaultYachtTypeIndex;
-    case List::cboWoodType: return DefaultWoodTypeIndex;
-    case List::cboWallThickness: return DefaultWallThicknessIndex;
-    }
-    return -1;
-}
-
 const char* startText(Box box)
 {
     switch (box) {

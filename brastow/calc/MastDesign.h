@@ -71,7 +71,6 @@ std::span<const ListItem> itemsOf(List list);
 inline constexpr std::int16_t DefaultYachtTypeIndex = 2;
 inline constexpr std::int16_t DefaultWoodTypeIndex = 1;
 inline constexpr std::int16_t DefaultWallThicknessIndex = 1;
-std::int16_t defaultIndexOf(List list);
 
 // The wall-thickness combo has an editable field whose design text is
 // replaced by the item Form_Load selects.

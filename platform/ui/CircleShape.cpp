@@ -14,12 +14,6 @@ CircleShape::CircleShape(const TwipsFrame& frame, const QColor& border, QWidget*
     place();
 }
 
-void CircleShape::setFrame(const TwipsFrame& frame)
-{
-    frame_ = frame;
-    place();
-}
-
 void CircleShape::setLeft(float left) { frame_.left = left; place(); }
 void CircleShape::setTop(float top) { frame_.top = top; place(); }
 void CircleShape::setFrameWidth(float width) { frame_.width = width; place(); }

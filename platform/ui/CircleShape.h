@@ -16,7 +16,6 @@ public:
     CircleShape(const TwipsFrame& frame, const QColor& border, QWidget* parent = nullptr);
 
     TwipsFrame frame() const { return frame_; }
-    void setFrame(const TwipsFrame& frame);
     void setLeft(float left);
     void setTop(float top);
     void setFrameWidth(float width);

@@ -32,7 +32,6 @@ void ScrollBar::setEnds(int min, int max)
 }
 
 void ScrollBar::setMin(int min) { setEnds(min, max_); }
-void ScrollBar::setMax(int max) { setEnds(min_, max); }
 
 void ScrollBar::setSteps(int small, int large)
 {

@@ -30,7 +30,6 @@ public:
     // Both ends at once; the value is kept (it must lie within the new range).
     void setEnds(int min, int max);
     void setMin(int min);
-    void setMax(int max);
     int Min() const { return min_; }
     int Max() const { return max_; }
 
