@@ -7,6 +7,7 @@
 #include "StationWindow.h"
 #include "MastsStrengthSource.h"
 
+#include "plan/ui/PlanFileCommands.h"
 #include "plan/ui/SailPlanWindow.h"
 #include "plan/ui/StrengthWindow.h"
 
@@ -62,19 +63,7 @@ void MastsWindow::buildPlanMenu()
         return new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
     });
     // The plan as a file of its own, below the plan windows.
-    planMenu()->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
-    QAction* openPlan = planMenu()->addAction(QStringLiteral("&Open Plan..."));
-    openPlan->setObjectName(QStringLiteral("mnuOpenPlan"));
-    connect(openPlan, &QAction::triggered, this, [this] {
-        if (!hasEnded())
-            planFile_->mnuOpenPlan_Click();
-    });
-    QAction* savePlan = planMenu()->addAction(QStringLiteral("Save Plan &As..."));
-    savePlan->setObjectName(QStringLiteral("mnuSavePlan"));
-    connect(savePlan, &QAction::triggered, this, [this] {
-        if (!hasEnded())
-            planFile_->mnuSavePlan_Click();
-    });
+    mastplan::addPlanFileItems(planMenu(), this, [this] { return hasEnded() ? nullptr : planFile_; });
 }
 
 void MastsWindow::mnuPrintSetup_Click()

@@ -4,6 +4,7 @@
 #include "TemplateWindow.h"
 #include "ScheduleStrengthSource.h"
 
+#include "plan/ui/PlanFileCommands.h"
 #include "plan/ui/SailPlanWindow.h"
 #include "plan/ui/StrengthWindow.h"
 
@@ -78,19 +79,7 @@ void HollowMastsWindow::buildPlanMenu()
             std::make_unique<ScheduleStrengthSource>(*this, *madePlanWindow<StaveScheduleWindow>()), services_);
     });
     // The plan as a file of its own, below the plan windows.
-    planMenu()->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
-    QAction* openPlan = planMenu()->addAction(QStringLiteral("&Open Plan..."));
-    openPlan->setObjectName(QStringLiteral("mnuOpenPlan"));
-    connect(openPlan, &QAction::triggered, this, [this] {
-        if (!hasEnded())
-            planFile_->mnuOpenPlan_Click();
-    });
-    QAction* savePlan = planMenu()->addAction(QStringLiteral("Save Plan &As..."));
-    savePlan->setObjectName(QStringLiteral("mnuSavePlan"));
-    connect(savePlan, &QAction::triggered, this, [this] {
-        if (!hasEnded())
-            planFile_->mnuSavePlan_Click();
-    });
+    mastplan::addPlanFileItems(planMenu(), this, [this] { return hasEnded() ? nullptr : planFile_; });
 }
 
 StaveScheduleWindow* HollowMastsWindow::staveScheduleWindow() const { return planWindow<StaveScheduleWindow>(); }

@@ -4,6 +4,8 @@
 #include "platform/settings/InputStore.h"
 #include "platform/ui/Services.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 namespace mastplan {
@@ -102,6 +104,23 @@ void PlanFileCommands::becomeDocument(const QString& path, const QString& title)
     path_ = path;
     window_->setWindowTitle(title);
     content_.holdPlanFile([this] { return saveTo(path_); }, [this] { path_.clear(); });
+}
+
+void addPlanFileItems(QMenu* menu, QObject* context, std::function<PlanFileCommands*()> commands)
+{
+    menu->addSeparator()->setObjectName(QStringLiteral("mnuPlanSep1"));
+    QAction* openPlan = menu->addAction(QStringLiteral("&Open Plan..."));
+    openPlan->setObjectName(QStringLiteral("mnuOpenPlan"));
+    QObject::connect(openPlan, &QAction::triggered, context, [commands] {
+        if (PlanFileCommands* plan = commands())
+            plan->mnuOpenPlan_Click();
+    });
+    QAction* savePlan = menu->addAction(QStringLiteral("Save Plan &As..."));
+    savePlan->setObjectName(QStringLiteral("mnuSavePlan"));
+    QObject::connect(savePlan, &QAction::triggered, context, [commands] {
+        if (PlanFileCommands* plan = commands())
+            plan->mnuSavePlan_Click();
+    });
 }
 
 } // namespace mastplan

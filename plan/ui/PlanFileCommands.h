@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -87,5 +89,10 @@ private:
     QString path_;
     bool changed_ = false;
 };
+
+// Adds a separator, Open Plan... and Save Plan As... to `menu`. Each item runs
+// its command on what `commands` gives when chosen: nothing once the program
+// has ended, and the commands are made after the menus.
+void addPlanFileItems(QMenu* menu, QObject* context, std::function<PlanFileCommands*()> commands);
 
 } // namespace mastplan
