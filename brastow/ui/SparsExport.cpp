@@ -8,28 +8,13 @@
 #include "SparsModel.h"
 #include "brastow/spars/SparReport.h"
 #include "brastow/spars/SparTexts.h"
+#include "platform/ui/TableCopy.h"
 
 #include <QPagedPaintDevice>
 
 namespace brastow {
 
 using namespace spars;
-
-namespace {
-
-QList<QStringList> tableTexts(const QAbstractItemModel& model)
-{
-    QList<QStringList> rows;
-    for (int r = 0; r < model.rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < model.columnCount(); ++c)
-            row << model.index(r, c).data().toString();
-        rows << row;
-    }
-    return rows;
-}
-
-} // namespace
 
 // The spar table, a blank line, then the stations of every spar that can be
 // sized, each line headed by its row in the spar table.
@@ -43,7 +28,7 @@ QByteArray SparsWindow::csvBytes() const
                 stations << QStringList{QString::number(r + 1)} + line;
         }
     }
-    return platform::report::csvBytes(sparHeaderTexts(metric), tableTexts(*model_)) + '\n'
+    return platform::report::csvBytes(sparHeaderTexts(metric), platform::shownRows(*model_)) + '\n'
            + platform::report::csvBytes(QStringList{QStringLiteral("Row")} + stationHeaderTexts(metric), stations);
 }
 
@@ -59,7 +44,7 @@ platform::report::Report SparsWindow::report() const
                                          : QStringLiteral("Imperial (inches, pounds)")},
     };
     content.header = sparHeaderTexts(metric);
-    content.rows = tableTexts(*model_);
+    content.rows = platform::shownRows(*model_);
     for (int r = 0; r < model_->rowCount(); ++r) {
         if (const std::optional<SparResult>& result = model_->result(r))
             content.sized.push_back({sparName(r), *result});

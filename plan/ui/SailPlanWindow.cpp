@@ -5,6 +5,7 @@
 
 #include "plan/sails/SailPlanReport.h"
 #include "platform/ui/ListCellDelegate.h"
+#include "platform/ui/TableCopy.h"
 #include "platform/ui/ValueLabel.h"
 
 #include <QFormLayout>
@@ -197,21 +198,9 @@ void SailPlanWindow::removeSail()
     model_->removeRows(selected ? current.row() : model_->rowCount() - 1, 1);
 }
 
-QList<QStringList> SailPlanWindow::shownRows() const
-{
-    QList<QStringList> rows;
-    for (int r = 0; r < model_->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < SailColumns; ++c)
-            row << model_->index(r, c).data().toString();
-        rows << row;
-    }
-    return rows;
-}
-
 QByteArray SailPlanWindow::csvBytes() const
 {
-    return platform::report::csvBytes(sailHeaderTexts(model_->unit()), shownRows());
+    return platform::report::csvBytes(sailHeaderTexts(model_->unit()), platform::shownRows(*model_));
 }
 
 platform::report::Report SailPlanWindow::report() const
@@ -220,7 +209,7 @@ platform::report::Report SailPlanWindow::report() const
     page.unit = model_->unit();
     page.drawing = view_->drawing();
     page.header = sailHeaderTexts(page.unit);
-    page.rows = shownRows();
+    page.rows = platform::shownRows(*model_);
     page.totals = totalTexts(model_->result(), page.unit);
     page.faults = model_->result().faults;
     return sailPlanReport(page);

@@ -54,8 +54,6 @@ private:
     void addSail();
     void removeSail();
     void print();
-    // The table's texts as it shows them.
-    QList<QStringList> shownRows() const;
 
     StrengthSource& source_;
     const platform::InputSettings remembered_{QStringLiteral("frmSailPlan")};

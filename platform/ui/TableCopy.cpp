@@ -91,6 +91,18 @@ private:
 
 } // namespace
 
+QList<QStringList> shownRows(const QAbstractItemModel& model)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model.columnCount(); ++c)
+            row << model.index(r, c).data().toString();
+        rows << row;
+    }
+    return rows;
+}
+
 QString tableText(const QAbstractItemModel& model, const QModelIndexList& cells)
 {
     std::set<int> rows, columns;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QModelIndexList>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -12,6 +14,9 @@ class QMenu;
 class QWidget;
 
 namespace platform {
+
+// Every cell of `model` as it is shown, a list of texts a row.
+QList<QStringList> shownRows(const QAbstractItemModel& model);
 
 // The text a spreadsheet pastes as a table: the header of the columns
 // `cells` lie in, then a line for each row they lie in, the cells as shown,

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "KeyInput.h"
+#include "platform/ui/TableCopy.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
@@ -42,17 +43,7 @@ struct StrengthView {
         return texts.join(QLatin1Char(' '));
     }
 
-    static QList<QStringList> rowsOf(const QAbstractItemModel& model)
-    {
-        QList<QStringList> rows;
-        for (int r = 0; r < model.rowCount(); ++r) {
-            QStringList row;
-            for (int c = 0; c < model.columnCount(); ++c)
-                row << model.index(r, c).data().toString();
-            rows << row;
-        }
-        return rows;
-    }
+    static QList<QStringList> rowsOf(const QAbstractItemModel& model) { return platform::shownRows(model); }
     static QStringList headerOf(const QAbstractItemModel& model)
     {
         QStringList header;
