@@ -217,7 +217,7 @@ bool isShownText(const QString& text)
 void expectTexts(const mastplan::StrengthTexts& texts, const QList<std::pair<QString, QString>>& fields)
 {
     for (const mastplan::ResultText& result : texts.results)
-        FUZZ_EXPECT(Target, isShownText(result.text), result.objectName + QStringLiteral(": ") + result.text);
+        FUZZ_EXPECT(Target, isShownText(result.text), result.caption + QStringLiteral(": ") + result.text);
     for (const QStringList& row : texts.bendingRows)
         FUZZ_EXPECT(Target, std::all_of(row.begin(), row.end(), isShownText), fuzzing::joined(row));
     for (const QStringList& row : texts.bucklingRows)
@@ -243,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mastplan::TextUnits units;
     if (bits & 1) {
         set = staveMast(bits, lines);
-        units = {mastplan::Program::Korvane, bool(bits & 2)};
+        units = korvane::schedule::strengthUnitsOf(korvane::schedule::DesignInputs{.metric = bool(bits & 2)});
     } else {
         std::tie(set, units) = brastowMasts(lines.value(1));
     }

@@ -42,20 +42,18 @@ mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
         : std::nullopt;
 
     mastplan::MastSet set;
-    set.program = mastplan::Program::Brastow;
     set.wood = mastplan::woodStrengthAt(calculation.inputs().woodIndex);
 
-    mastplan::CheckedMast unstayed{QStringLiteral("Solid unstayed"), QStringLiteral("solid unstayed mast"),
-                                   profileOf(outlines.shape, outlines.solidUnstayed), taperStart, true, false,
-                                   double(figures.unstayedWeight.weight), {}, QStringLiteral("lblWeightShareUnstayed")};
-    mastplan::CheckedMast solid{QStringLiteral("Solid stayed"), QStringLiteral("solid stayed mast"),
+    using mastplan::MastKind;
+    mastplan::CheckedMast unstayed{MastKind::SolidUnstayed, QStringLiteral("Solid unstayed"),
+                                   QStringLiteral("solid unstayed mast"), profileOf(outlines.shape, outlines.solidUnstayed),
+                                   taperStart, true, false, double(figures.unstayedWeight.weight)};
+    mastplan::CheckedMast solid{MastKind::SolidStayed, QStringLiteral("Solid stayed"), QStringLiteral("solid stayed mast"),
                                 profileOf(outlines.shape, outlines.solidStayed), taperStart, false, true,
-                                double(figures.stayedWeight.weight), QStringLiteral("lblCrushingSolid"),
-                                QStringLiteral("lblWeightShareStayed")};
-    mastplan::CheckedMast hollow{QStringLiteral("Hollow stayed"), QStringLiteral("hollow stayed mast"),
-                                 profileOf(outlines.shape, outlines.hollowStayed), taperStart, false, true,
-                                 figures.hollowWeight(), QStringLiteral("lblCrushingHollow"),
-                                 QStringLiteral("lblWeightShareHollow")};
+                                double(figures.stayedWeight.weight)};
+    mastplan::CheckedMast hollow{MastKind::HollowStayed, QStringLiteral("Hollow stayed"),
+                                 QStringLiteral("hollow stayed mast"), profileOf(outlines.shape, outlines.hollowStayed),
+                                 taperStart, false, true, figures.hollowWeight()};
     hollow.profile.bore = mastplan::Bore::round(1 - outlines.wallFactor);
     set.masts = {unstayed, solid, hollow};
     return set;
@@ -63,7 +61,9 @@ mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
 
 mastplan::TextUnits strengthUnitsOf(const MastCalculation& calculation)
 {
-    return {mastplan::Program::Brastow, calculation.UnitsFlag == 1};
+    // Heights in centimetres, as the station table has them; a solid mast's
+    // bending table needs no wall.
+    return {calculation.UnitsFlag == 1, mastplan::MetricLength::Centimetres, false};
 }
 
 } // namespace brastow::plan

@@ -19,7 +19,8 @@ mastplan::MastSet strengthMastsOf(const MastCalculation& calculation);
 // The same, for callers that hold the controls too; they are not read.
 mastplan::MastSet strengthMastsOf(const MastCalculation& calculation, const MastControls& controls);
 
-// The units of the strength window's texts: those of chkUnits.
+// The units of the strength window's texts: those of chkUnits, metric
+// lengths in centimetres.
 mastplan::TextUnits strengthUnitsOf(const MastCalculation& calculation);
 
 } // namespace brastow::plan

@@ -9,18 +9,19 @@ mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const Design
                                  int woodIndex)
 {
     mastplan::MastSet set;
-    set.program = mastplan::Program::Korvane;
+    // The bending table at the taper's stations, where the mast's outline
+    // and wall change.
+    set.stations = mastplan::BendingStations::ProfileStations;
     set.wood = mastplan::woodStrengthAt(woodIndex);
 
     // Without a taper the mast is still there, with no outline, so that every
     // result it names shows "–".
     mastplan::CheckedMast mast;
+    mast.kind = mastplan::MastKind::StaveBuilt;
     mast.name = QStringLiteral("Stave-built");
     mast.warningName = QStringLiteral("stave-built mast");
     mast.unstayed = true;
     mast.stayed = true;
-    mast.crushingObject = QStringLiteral("lblCrushing");
-    mast.weightShareObject = QStringLiteral("lblWeightShare");
     if (rows.size() < 2) {
         set.unavailable = QStringLiteral("Enter a taper of at least two stations in the stave schedule.");
         set.masts.push_back(mast);
@@ -53,7 +54,7 @@ mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const Design
 
 mastplan::TextUnits strengthUnitsOf(const DesignInputs& inputs)
 {
-    return {mastplan::Program::Korvane, inputs.metric};
+    return {inputs.metric, mastplan::MetricLength::Millimetres, true};
 }
 
 } // namespace korvane::schedule

@@ -18,7 +18,9 @@ namespace korvane::schedule {
 mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const DesignInputs& inputs, ThicknessRule rule,
                                  int woodIndex);
 
-// The units of the strength window's texts: korvane's, metric with chkMetrics.
+// The units of the strength window's texts: korvane's, metric with
+// chkMetrics, lengths in millimetres, the bending table with the wall and
+// second moment of each station.
 mastplan::TextUnits strengthUnitsOf(const DesignInputs& inputs);
 
 } // namespace korvane::schedule

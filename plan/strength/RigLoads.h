@@ -10,11 +10,9 @@ namespace mastplan {
 
 // How the shrouds on each side are laid out.
 enum class ShroudLayout { CapAndSingleLowers, CapAndDoubleLowers, SingleShrouds };
-inline constexpr auto ShroudsObjectName = "cboShrouds";
 QStringList shroudLayoutItems(); // in the order of ShroudLayout
 
 // The breaking strength each wire needs over its load.
-inline constexpr auto WireSafetyObjectName = "spnWireSafety";
 inline constexpr double DefaultWireSafety = 2.5;
 inline constexpr double MinWireSafety = 1.5;
 inline constexpr double MaxWireSafety = 4.0;

@@ -79,9 +79,7 @@ Heights heightsFor(const StrengthInputs& inputs, double length)
             clamp(inputs.hounds)};
 }
 
-// The heights of brastow's bending table: tenths from the partners to the
-// masthead and the masthead taper start between them; korvane's: the
-// partners and every taper station above them.
+// The heights of the bending table, as the set's rule places them.
 std::vector<double> bendingHeights(const MastSet& set, const CheckedMast& mast, double partners)
 {
     const double L = mast.profile.length();
@@ -89,7 +87,7 @@ std::vector<double> bendingHeights(const MastSet& set, const CheckedMast& mast, 
     if (!(partners >= 0) || !(partners < L))
         return heights;
     const double tolerance = HeightTolerance * L;
-    if (set.program == Program::Brastow) {
+    if (set.stations == BendingStations::Tenths) {
         for (int k = 0; k <= 10; ++k)
             heights.push_back(partners + k * (L - partners) / 10);
         if (mast.mastheadTaperStart) {

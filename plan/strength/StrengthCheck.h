@@ -13,27 +13,34 @@
 
 namespace mastplan {
 
+// Which mast it is, for the window to name its results by.
+enum class MastKind { SolidUnstayed, SolidStayed, HollowStayed, StaveBuilt };
+
 // One mast that the window checks.
 struct CheckedMast {
+    MastKind kind = MastKind::SolidUnstayed;
     QString name;        // the buckling table's Mast column: "Solid stayed", "Stave-built"
     QString warningName; // in warnings, after "The ": "solid stayed mast"
     MastProfile profile;
-    // Where the masthead taper starts, a station of brastow's bending table.
+    // Where the masthead taper starts, a station of a bending table at
+    // tenths of the length.
     std::optional<double> mastheadTaperStart;
     // Checked in bending as a cantilever from the partners, as a column
     // between its staying points, or (both) as the inputs' mast type says.
+    // A stayed mast has a crushing safety factor; every mast a weight share.
     bool unstayed = false;
     bool stayed = false;
     std::optional<double> weight; // pounds
-    // The result labels of its crushing safety factor (stayed masts) and of
-    // its weight share.
-    QString crushingObject;
-    QString weightShareObject;
 };
+
+// Where the bending table has its stations: at the partners and each tenth
+// of the length above them, with the masthead taper's start between them;
+// or at the partners and every station of the mast's profile above them.
+enum class BendingStations { Tenths, ProfileStations };
 
 // The masts of one program's design.
 struct MastSet {
-    Program program = Program::Brastow;
+    BendingStations stations = BendingStations::Tenths;
     std::vector<CheckedMast> masts;
     // Why the design cannot be checked at all ("Enter a taper of at least
     // two stations in the stave schedule."); empty when it can.

@@ -32,17 +32,20 @@ double unitsPerInch(TextUnits units)
 {
     if (!units.metric)
         return 1;
-    return units.program == Program::Korvane ? 25.4 : 2.54;
+    return units.metricLength == MetricLength::Millimetres ? 25.4 : 2.54;
 }
+
+// Units shown of a metric length per centimetre.
+double unitsPerCentimetre(TextUnits units) { return units.metricLength == MetricLength::Millimetres ? 10 : 1; }
 
 QString lengthUnit(TextUnits units)
 {
     if (!units.metric)
         return QStringLiteral("in");
-    return units.program == Program::Korvane ? QStringLiteral("mm") : QStringLiteral("cm");
+    return units.metricLength == MetricLength::Millimetres ? QStringLiteral("mm") : QStringLiteral("cm");
 }
 
-int lengthDecimals(TextUnits units) { return units.metric && units.program == Program::Korvane ? 0 : 1; }
+int lengthDecimals(TextUnits units) { return units.metric && units.metricLength == MetricLength::Millimetres ? 0 : 1; }
 
 // The largest value with `decimals` decimals that does not exceed x.
 double floorTo(double x, int decimals)
@@ -59,34 +62,34 @@ SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units)
     const int decimals = lengthDecimals(units);
     const double length = floorTo(platform::MaxMastLengthInches * unitsPerInch(units), decimals);
     const QString notSet = QString::fromUtf16(NotSetText);
-    // The arms' largest values: 200 in, 500 cm or 5000 mm; the chainplate 400 in,
-    // 1000 cm or 10000 mm.
-    const double armMax = units.metric ? (units.program == Program::Korvane ? 5000 : 500) : 200;
-    const double chainplateMax = units.metric ? (units.program == Program::Korvane ? 10000 : 1000) : 400;
+    // The arms' largest values: 200 in or 500 cm (5000 mm); the chainplate
+    // 400 in or 1000 cm (10000 mm).
+    const double armMax = units.metric ? 500 * unitsPerCentimetre(units) : 200;
+    const double chainplateMax = units.metric ? 1000 * unitsPerCentimetre(units) : 400;
     switch (input) {
     case StrengthInput::Displacement:
-        return {"spnDisplacement", units.metric ? QStringLiteral("Displacement (kg)") : QStringLiteral("Displacement (lb)"),
+        return {units.metric ? QStringLiteral("Displacement (kg)") : QStringLiteral("Displacement (lb)"),
                 0, units.metric ? 500000.0 : 1000000.0, units.metric ? 1 : 0, notSet};
     case StrengthInput::GZ30:
-        return {"spnGZ30", QStringLiteral("GZ at 30° of heel") + unit, 0, armMax, decimals, notSet};
+        return {QStringLiteral("GZ at 30° of heel") + unit, 0, armMax, decimals, notSet};
     case StrengthInput::GZMax:
-        return {"spnGZMax", QStringLiteral("Largest GZ") + unit, 0, armMax, decimals,
+        return {QStringLiteral("Largest GZ") + unit, 0, armMax, decimals,
                 QString::fromUtf16(EstimateText)};
     case StrengthInput::Partners:
-        return {"spnPartners", QStringLiteral("Partners") + unit, 0, length, decimals, {}};
+        return {QStringLiteral("Partners") + unit, 0, length, decimals, {}};
     case StrengthInput::Tack:
-        return {"spnTack", QStringLiteral("Tack") + unit, 0, length, decimals, {}};
+        return {QStringLiteral("Tack") + unit, 0, length, decimals, {}};
     case StrengthInput::Head:
-        return {"spnHead", QStringLiteral("Head") + unit, 0, length, decimals, {}};
+        return {QStringLiteral("Head") + unit, 0, length, decimals, {}};
     case StrengthInput::Chainplate:
-        return {"spnChainplate", QStringLiteral("Chainplate offset") + unit, 0, chainplateMax, decimals, notSet};
+        return {QStringLiteral("Chainplate offset") + unit, 0, chainplateMax, decimals, notSet};
     case StrengthInput::Spreaders:
-        return {"spnSpreaders", QStringLiteral("Spreaders") + unit, 0, length, decimals,
+        return {QStringLiteral("Spreaders") + unit, 0, length, decimals,
                 QString::fromUtf16(NoneText)};
     case StrengthInput::Hounds:
-        return {"spnHounds", QStringLiteral("Hounds") + unit, 0, length, decimals, {}};
+        return {QStringLiteral("Hounds") + unit, 0, length, decimals, {}};
     }
-    return {"", {}, 0, 0, 0, {}};
+    return {{}, 0, 0, 0, {}};
 }
 
 QStringList steppingItems()
@@ -98,18 +101,18 @@ ChoiceSpec choiceSpec(StrengthChoice choice)
 {
     switch (choice) {
     case StrengthChoice::LuffLoad:
-        return {"cboLuffLoad", QStringLiteral("Luff load"),
+        return {QStringLiteral("Luff load"),
                 {QStringLiteral("Triangular (jib-headed sail)"), QStringLiteral("Uniform (gaff, lug or gunter sail)"),
                  QStringLiteral("From the sail plan")}};
     case StrengthChoice::MastType:
-        return {"cboMastType", QStringLiteral("Mast"), {QStringLiteral("Unstayed"), QStringLiteral("Stayed")}};
+        return {QStringLiteral("Mast"), {QStringLiteral("Unstayed"), QStringLiteral("Stayed")}};
     case StrengthChoice::Stepping:
-        return {SteppingObjectName, QStringLiteral("Stayed masts"), steppingItems()};
+        return {QStringLiteral("Stayed masts"), steppingItems()};
     case StrengthChoice::Basis:
-        return {"cboStrengthBasis", QStringLiteral("Strength basis"),
+        return {QStringLiteral("Strength basis"),
                 {QStringLiteral("5 % exclusion strength, mean stiffness"), QStringLiteral("Mean strength and stiffness")}};
     }
-    return {"", {}, {}};
+    return {{}, {}};
 }
 
 int choiceIndex(const StrengthInputs& inputs, StrengthChoice choice)

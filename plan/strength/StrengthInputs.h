@@ -49,13 +49,20 @@ struct StrengthInputs {
     QString noSailPlanLoad;
 };
 
-// Which program's texts, in which units. Brastow: inches and pounds, or
-// centimetres (heights, GZ), millimetres (diameters) and kilograms. Korvane:
-// inches and pounds, or millimetres and kilograms.
-enum class Program { Brastow, Korvane };
+// How the metric texts give a length (heights, righting arms, offsets):
+// centimetres to one decimal, or millimetres to whole numbers. Diameters are
+// in millimetres and masses in kilograms either way.
+enum class MetricLength { Centimetres, Millimetres };
+// The rules of the texts, as the program whose masts are checked shows its
+// own: inches and pounds, or metric with its length unit; and whether the
+// bending table lists each station's wall and second moment too (for a mast
+// whose wall changes along it).
 struct TextUnits {
-    Program program = Program::Brastow;
     bool metric = false;
+    MetricLength metricLength = MetricLength::Centimetres;
+    bool wallColumns = false;
+
+    friend bool operator==(const TextUnits&, const TextUnits&) = default;
 };
 
 // The spin boxes of the strength window, in the order of the window.
@@ -70,11 +77,10 @@ inline constexpr auto NotSetText = u"not set";
 inline constexpr auto EstimateText = u"estimate";
 inline constexpr auto NoneText = u"none";
 
-// A spin box as the window sets it up, in the units shown: its name, the
-// caption beside it (with the unit), its range, decimals and the text it
-// shows at its minimum (empty for none).
+// A spin box as the window sets it up, in the units shown: the caption
+// beside it (with the unit), its range, decimals and the text it shows at
+// its minimum (empty for none).
 struct SpinBoxSpec {
-    const char* objectName;
     QString caption;
     double minimum = 0;
     double maximum = 0;
@@ -91,10 +97,9 @@ SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units);
 enum class StrengthChoice { LuffLoad, MastType, Stepping, Basis };
 inline constexpr std::array<StrengthChoice, 4> AllStrengthChoices{StrengthChoice::LuffLoad, StrengthChoice::MastType,
                                                                   StrengthChoice::Stepping, StrengthChoice::Basis};
-// A list as the window sets it up: its name, its caption and its items in
-// the order of its enum.
+// A list as the window sets it up: its caption and its items in the order
+// of its enum.
 struct ChoiceSpec {
-    const char* objectName;
     QString caption;
     QStringList items;
 };
@@ -103,7 +108,6 @@ int choiceIndex(const StrengthInputs& inputs, StrengthChoice choice);
 // An index outside the list's items is ignored.
 void setChoiceIndex(StrengthInputs& inputs, StrengthChoice choice, int index);
 
-inline constexpr auto SteppingObjectName = "cboStepping";
 QStringList steppingItems();
 
 // Converting between a spin box's value and the inputs' inches and pounds.

@@ -58,9 +58,12 @@ public:
     {
         if (!u_.metric)
             return number(inches, u"0.0");
-        return korvane() ? number(inches, u"0", MillimetresPerInch) : number(inches, u"0.0", CentimetresPerInch);
+        return millimetres() ? number(inches, u"0", MillimetresPerInch) : number(inches, u"0.0", CentimetresPerInch);
     }
-    QString heightUnit() const { return !u_.metric ? QStringLiteral("in") : korvane() ? QStringLiteral("mm") : QStringLiteral("cm"); }
+    QString heightUnit() const
+    {
+        return !u_.metric ? QStringLiteral("in") : millimetres() ? QStringLiteral("mm") : QStringLiteral("cm");
+    }
 
     // Diameters, walls and deflections across the mast.
     QString diameter(const std::optional<double>& inches) const
@@ -80,9 +83,11 @@ public:
     }
     QString secondMomentUnit() const { return u_.metric ? QStringLiteral("cm⁴") : QStringLiteral("in⁴"); }
 
-    bool korvane() const { return u_.program == Program::Korvane; }
+    bool wallColumns() const { return u_.wallColumns; }
 
 private:
+    bool millimetres() const { return u_.metricLength == MetricLength::Millimetres; }
+
     TextUnits u_;
 };
 
@@ -166,7 +171,7 @@ QStringList bendingRowTexts(const BendingStation& s, TextUnits units)
 {
     const Units u(units);
     QStringList row{u.height(s.height), u.diameter(s.diameter)};
-    if (u.korvane())
+    if (u.wallColumns())
         row << u.diameter(s.wall) << u.secondMoment(s.secondMoment);
     row << u.moment(s.moment30) << u.stress(s.stress30) << safetyFactorText(s.sf30) << safetyFactorText(s.sfMax);
     return row;
@@ -178,43 +183,41 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
     StrengthTexts texts;
     texts.mastTypeChosen = std::any_of(set.masts.begin(), set.masts.end(),
                                        [](const CheckedMast& m) { return m.unstayed && m.stayed; });
-    const auto add = [&texts](const char* name, const QString& caption, const QString& text) {
-        texts.results.append({QString::fromLatin1(name), caption, text});
+    const auto add = [&texts](StrengthFigure figure, const QString& caption, const QString& text) {
+        texts.results.append({figure, std::nullopt, caption, text});
     };
-    add("lblRM30", withUnit(QStringLiteral("Righting moment at 30°"), u.momentUnit()), u.moment(r.rm30));
-    add("lblRMMax", withUnit(QStringLiteral("Largest righting moment"), u.momentUnit()), u.moment(r.rmMax));
+    add(StrengthFigure::RM30, withUnit(QStringLiteral("Righting moment at 30°"), u.momentUnit()), u.moment(r.rm30));
+    add(StrengthFigure::RMMax, withUnit(QStringLiteral("Largest righting moment"), u.momentUnit()), u.moment(r.rmMax));
     // The bending results are the unstayed mast's, and say so.
     const auto unstayed = std::find_if(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.unstayed; });
     const QString bent = unstayed == set.masts.end() ? QString() : upperFirst(unstayed->warningName) + QStringLiteral(": ");
     const auto bending = [&](const char* caption) { return bent + (bent.isEmpty() ? upperFirst(caption) : QString::fromUtf8(caption)); };
-    add("lblPartnersDiameter", withUnit(bending("diameter at the partners"), u.smallUnit()),
+    add(StrengthFigure::PartnersDiameter, withUnit(bending("diameter at the partners"), u.smallUnit()),
         u.diameter(r.partnersDiameter));
-    add("lblStress30", withUnit(bending("stress at 30°"), u.stressUnit()), u.stress(r.stress30));
-    add("lblStressMax", withUnit(bending("stress at the largest moment"), u.stressUnit()), u.stress(r.stressMax));
-    add("lblSF30", bending("safety factor at 30°"), safetyFactorText(r.sf30));
-    add("lblSFMax", bending("safety factor at the largest moment"), safetyFactorText(r.sfMax));
-    add("lblDeflectionCE", withUnit(bending("deflection at the centre of effort"), u.smallUnit()),
+    add(StrengthFigure::Stress30, withUnit(bending("stress at 30°"), u.stressUnit()), u.stress(r.stress30));
+    add(StrengthFigure::StressMax, withUnit(bending("stress at the largest moment"), u.stressUnit()), u.stress(r.stressMax));
+    add(StrengthFigure::SF30, bending("safety factor at 30°"), safetyFactorText(r.sf30));
+    add(StrengthFigure::SFMax, bending("safety factor at the largest moment"), safetyFactorText(r.sfMax));
+    add(StrengthFigure::DeflectionCE, withUnit(bending("deflection at the centre of effort"), u.smallUnit()),
         u.deflection(r.deflectionCE));
-    add("lblDeflectionHead", withUnit(bending("deflection at the masthead"), u.smallUnit()),
+    add(StrengthFigure::DeflectionHead, withUnit(bending("deflection at the masthead"), u.smallUnit()),
         u.deflection(r.deflectionHead));
-    add("lblCompression", withUnit(QStringLiteral("Shroud compression (1.5 × RM30 / chainplate offset)"), u.forceUnit()),
+    add(StrengthFigure::Compression, withUnit(QStringLiteral("Shroud compression (1.5 × RM30 / chainplate offset)"), u.forceUnit()),
         u.force(r.compression));
-    add("lblCompressionWithStays", withUnit(QStringLiteral("Mast compression with the stays (× 1.85)"), u.forceUnit()),
+    add(StrengthFigure::CompressionWithStays, withUnit(QStringLiteral("Mast compression with the stays (× 1.85)"), u.forceUnit()),
         u.force(r.compressionWithStays));
 
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const CheckedMast& mast = set.masts[i];
-        if (!mast.stayed || mast.crushingObject.isEmpty())
+        if (!mast.stayed)
             continue;
-        texts.results.append({mast.crushingObject,
+        texts.results.append({StrengthFigure::Crushing, mast.kind,
                               QStringLiteral("%1: crushing at the foot, safety factor").arg(upperFirst(mast.warningName)),
                               safetyFactorText(r.masts[i].crushingFactor)});
     }
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const CheckedMast& mast = set.masts[i];
-        if (mast.weightShareObject.isEmpty())
-            continue;
-        texts.results.append({mast.weightShareObject,
+        texts.results.append({StrengthFigure::WeightShare, mast.kind,
                               QStringLiteral("Weight of the %1 (% of the displacement)").arg(mast.warningName),
                               number(r.masts[i].weightShare, u"0.0")});
     }
@@ -224,7 +227,7 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
 
     texts.bendingHeader << withUnit(QStringLiteral("Height"), u.heightUnit())
                         << withUnit(QStringLiteral("Diameter"), u.smallUnit());
-    if (u.korvane())
+    if (u.wallColumns())
         texts.bendingHeader << withUnit(QStringLiteral("Wall"), u.smallUnit())
                             << withUnit(QStringLiteral("I"), u.secondMomentUnit());
     texts.bendingHeader << withUnit(QStringLiteral("Moment at 30°"), u.momentUnit())

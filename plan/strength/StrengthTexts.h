@@ -6,14 +6,35 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 namespace mastplan {
 
-// One result label of the window: its object name, the caption beside it
-// (with the unit) and the number alone.
+// The results of the window, in its order: the crushing safety factor of
+// each stayed mast and the weight share of each mast follow the others.
+enum class StrengthFigure {
+    RM30,
+    RMMax,
+    PartnersDiameter,
+    Stress30,
+    StressMax,
+    SF30,
+    SFMax,
+    DeflectionCE,
+    DeflectionHead,
+    Compression,
+    CompressionWithStays,
+    Crushing,
+    WeightShare,
+};
+
+// One result of the window: which figure (of which mast, for the crushing
+// factor and the weight share), the caption beside it (with the unit) and
+// the number alone.
 struct ResultText {
-    QString objectName;
+    StrengthFigure figure = StrengthFigure::RM30;
+    std::optional<MastKind> mast;
     QString caption;
     QString text;
 };
@@ -21,7 +42,7 @@ struct ResultText {
 // Every text of the strength window that depends on the design, the inputs
 // or the units.
 struct StrengthTexts {
-    QList<ResultText> results; // lblRM30 ... lblWeightShare*, in window order
+    QList<ResultText> results; // in window order
     QString woodValues;        // lblWoodValues
     QList<std::pair<QString, QString>> woodFields; // the same a value a line, for the report
     QStringList bendingHeader; // tblBending

@@ -1,5 +1,7 @@
 #include "RigLoadsGroup.h"
 
+#include "StrengthObjectNames.h"
+
 #include "platform/settings/InputSettings.h"
 #include "platform/ui/RememberedInputs.h"
 #include "platform/ui/TextTableModel.h"

@@ -30,7 +30,7 @@ LengthUnit lengthUnitOf(TextUnits units)
 {
     if (!units.metric)
         return LengthUnit::Inch;
-    return units.program == Program::Korvane ? LengthUnit::Millimetre : LengthUnit::Centimetre;
+    return units.metricLength == MetricLength::Millimetres ? LengthUnit::Millimetre : LengthUnit::Centimetre;
 }
 
 QLabel* wrappedLine(const QString& text, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "StrengthInputBoxes.h"
 
 #include "SpecialValueSpinBox.h"
+#include "StrengthObjectNames.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,7 +20,7 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool 
     };
     const auto addBox = [&](std::size_t i) {
         auto* box = new SpecialValueSpinBox(parent);
-        box->setObjectName(QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], units_).objectName));
+        box->setObjectName(objectNameOf(AllStrengthInputs[i]));
         following_[i] = followedShare(AllStrengthInputs[i]).has_value();
         // The same full stop as every other number of the programs.
         box->setLocale(QLocale::c());
@@ -33,7 +34,7 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool 
     const auto addList = [&](std::size_t c) {
         const ChoiceSpec spec = choiceSpec(AllStrengthChoices[c]);
         auto* list = new QComboBox(parent);
-        list->setObjectName(QString::fromLatin1(spec.objectName));
+        list->setObjectName(objectNameOf(AllStrengthChoices[c]));
         list->addItems(spec.items);
         addRow(list, new QLabel(spec.caption, parent));
         lists_[c] = list;
@@ -112,6 +113,13 @@ void StrengthInputBoxes::offerSailPlan(bool offered)
     }
 }
 
+TextUnits StrengthInputBoxes::unitsTypedIn(const KeptInput& kept) const
+{
+    TextUnits units = units_;
+    units.metric = kept.metric;
+    return units;
+}
+
 double StrengthInputBoxes::shownOf(std::size_t i) const
 {
     const StrengthInput input = AllStrengthInputs[i];
@@ -120,7 +128,7 @@ double StrengthInputBoxes::shownOf(std::size_t i) const
     const KeptInput& kept = values_[i];
     if (kept.metric == units_.metric)
         return kept.value;
-    return shownValue(input, internalValue(input, kept.value, {units_.program, kept.metric}), units_);
+    return shownValue(input, internalValue(input, kept.value, unitsTypedIn(kept)), units_);
 }
 
 void StrengthInputBoxes::show(TextUnits units, double mastLength)
@@ -148,7 +156,7 @@ StrengthInputs StrengthInputBoxes::inputs() const
         const StrengthInput input = AllStrengthInputs[i];
         const KeptInput& kept = values_[i];
         const double internal = following_[i] ? *followedShare(input) * mastLength_
-                                              : internalValue(input, kept.value, {units_.program, kept.metric});
+                                              : internalValue(input, kept.value, unitsTypedIn(kept));
         setInputValue(inputs, input, internal);
     }
     return inputs;

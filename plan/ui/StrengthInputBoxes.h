@@ -58,6 +58,8 @@ signals:
     void edited();
 
 private:
+    // The units a kept value was typed in: the program's, metric or not.
+    TextUnits unitsTypedIn(const KeptInput& kept) const;
     double shownOf(std::size_t input) const;
     void typed(std::size_t input, double value);
     void followTheMast();

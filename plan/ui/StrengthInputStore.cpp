@@ -1,5 +1,7 @@
 #include "StrengthInputStore.h"
 
+#include "StrengthObjectNames.h"
+
 #include "platform/settings/InputSettings.h"
 
 namespace mastplan {
@@ -12,9 +14,9 @@ const platform::InputSettings& settings()
     return kept;
 }
 
-QString choiceKey(StrengthChoice choice) { return QString::fromLatin1(choiceSpec(choice).objectName); }
+QString choiceKey(StrengthChoice choice) { return objectNameOf(choice); }
 
-QString valueKey(std::size_t i) { return QString::fromLatin1(spinBoxSpec(AllStrengthInputs[i], {}).objectName); }
+QString valueKey(std::size_t i) { return objectNameOf(AllStrengthInputs[i]); }
 QString metricKey(std::size_t i) { return valueKey(i) + QStringLiteral("Metric"); }
 
 // Larger than any spin box of the window takes.

@@ -3,6 +3,7 @@
 #include "RigLoadsGroup.h"
 #include "SailPlanWindow.h"
 #include "StrengthInputBoxes.h"
+#include "StrengthObjectNames.h"
 
 #include "plan/sails/SailLuffLoad.h"
 #include "plan/strength/StrengthReport.h"
@@ -169,7 +170,7 @@ void StrengthWindow::refresh()
     const MastSet set = source_.masts();
     const double length = lengthOf(set);
     // Setting up the boxes again is needed only when their units or ranges change.
-    if (units.metric != units_.metric || units.program != units_.program || length != mastLength_ || texts_.results.isEmpty()) {
+    if (units != units_ || length != mastLength_ || texts_.results.isEmpty()) {
         units_ = units;
         mastLength_ = length;
         inputs_->show(units_, mastLength_);
@@ -203,26 +204,27 @@ void StrengthWindow::followSailPlan(SailPlanWindow& plan)
     refresh();
 }
 
-QLabel* StrengthWindow::resultLabel(const ResultText& result)
+QLabel* StrengthWindow::resultLabel(const QString& name)
 {
-    if (QLabel* label = resultLabels_.value(result.objectName))
+    if (QLabel* label = resultLabels_.value(name))
         return label;
     QWidget* group = results_->parentWidget();
     auto* caption = new QLabel(group);
-    auto* label = new platform::ValueLabel(qPrintable(result.objectName), QStringLiteral("0000000.00"), group);
+    auto* label = new platform::ValueLabel(qPrintable(name), QStringLiteral("0000000.00"), group);
     results_->addRow(caption, label);
-    resultLabels_.insert(result.objectName, label);
-    resultCaptions_.insert(result.objectName, caption);
+    resultLabels_.insert(name, label);
+    resultCaptions_.insert(name, caption);
     return label;
 }
 
 void StrengthWindow::showTexts(const StrengthTexts& texts, std::vector<BendingStation> bending)
 {
     for (const ResultText& result : texts.results) {
-        QLabel* label = resultLabel(result);
+        const QString name = objectNameOf(result);
+        QLabel* label = resultLabel(name);
         if (label->text() != result.text)
             label->setText(result.text);
-        QLabel* caption = resultCaptions_.value(result.objectName);
+        QLabel* caption = resultCaptions_.value(name);
         if (caption->text() != result.caption)
             caption->setText(result.caption);
     }
@@ -232,7 +234,7 @@ void StrengthWindow::showTexts(const StrengthTexts& texts, std::vector<BendingSt
     const bool bucklingHeader =
         texts.bucklingHeader != bucklingModel_->header() || texts.bucklingRows.size() != bucklingModel_->rowCount();
     // A hundred stations are a hundred rows: only those shown are written.
-    const bool unitChanged = units_.metric != bendingUnits_.metric || units_.program != bendingUnits_.program;
+    const bool unitChanged = units_ != bendingUnits_;
     const std::vector<BendingStation> before = std::exchange(bendingStations_, std::move(bending));
     bendingUnits_ = units_;
     bendingModel_->setRows(

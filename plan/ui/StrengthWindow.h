@@ -54,7 +54,7 @@ private:
     // The inputs of the boxes and of the rig loads, one snapshot.
     StrengthInputs inputs() const;
     void showTexts(const StrengthTexts& texts, std::vector<BendingStation> bending);
-    QLabel* resultLabel(const ResultText& result);
+    QLabel* resultLabel(const QString& name);
     void print();
 
     StrengthSource& source_;

@@ -46,6 +46,20 @@ mastplan::MastSet staveMast(korvane::schedule::ThicknessRule rule, int woodIndex
     return strengthMastOf(staveRows(design.stations, inputs, rule), inputs, rule, woodIndex);
 }
 
+mastplan::TextUnits brastowUnits(bool metric)
+{
+    brastow::test::FakeWindow window(false);
+    window.calculation.UnitsFlag = metric ? 1 : 0;
+    return brastow::plan::strengthUnitsOf(window.calculation);
+}
+
+mastplan::TextUnits korvaneUnits(bool metric)
+{
+    korvane::schedule::DesignInputs inputs;
+    inputs.metric = metric;
+    return korvane::schedule::strengthUnitsOf(inputs);
+}
+
 mastplan::StrengthInputs shownInputs(const std::array<double, 9>& shown, mastplan::TextUnits units,
                                      mastplan::Stepping stepping)
 {
@@ -67,7 +81,7 @@ mastplan::StrengthInputs with(mastplan::StrengthInputs inputs, mastplan::Strengt
 QString resultText(const mastplan::StrengthTexts& texts, const QString& name)
 {
     for (const mastplan::ResultText& result : texts.results)
-        if (result.objectName == name)
+        if (mastplan::objectNameOf(result) == name)
             return result.text;
     return QStringLiteral("(no %1)").arg(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan/strength/StrengthTexts.h"
+#include "plan/ui/StrengthObjectNames.h"
 
 #include "korvane/schedule/StaveSchedule.h"
 
@@ -18,6 +19,9 @@ struct BrastowDesign {
     bool metric = false;
 };
 mastplan::MastSet brastowMasts(const BrastowDesign& design);
+// The units of the texts as each program gives them.
+mastplan::TextUnits brastowUnits(bool metric);
+mastplan::TextUnits korvaneUnits(bool metric);
 mastplan::MastSet staveMast(korvane::schedule::ThicknessRule rule, int woodIndex);
 
 // The inputs in the units a window shows, in the order of AllStrengthInputs.

@@ -58,7 +58,7 @@ void PlanRigLoadsTest::workedFigures()
     QFETCH(QList<QStringList>, rows);
     const MastSet set = brastowMasts({});
     const StrengthResult result = checkStrength(set, workedInputs(layout));
-    const StrengthTexts texts = strengthTexts(set, result, {Program::Brastow, metric});
+    const StrengthTexts texts = strengthTexts(set, result, brastowUnits(metric));
     QCOMPARE(texts.shroudDesignLoad, designLoad);
     QCOMPARE(texts.rigLoadsRows, rows);
     QCOMPARE(texts.rigLoadsHeader, metric ? QStringList({"Shroud", "Load (N)", "Required breaking strength (kN)"})

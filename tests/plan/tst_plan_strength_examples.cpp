@@ -24,8 +24,8 @@ const QStringList BrastowShareLabels{"lblWeightShareUnstayed", "lblWeightShareSt
 const QStringList KorvaneLabels =
     UnstayedLabels + QStringList{"lblCompression", "lblCompressionWithStays", "lblCrushing", "lblWeightShare"};
 
-const TextUnits Imperial{Program::Brastow, false};
-const TextUnits Metric{Program::Brastow, true};
+const TextUnits Imperial = brastowUnits(false);
+const TextUnits Metric = brastowUnits(true);
 
 QString joined(const QList<QStringList>& rows)
 {
@@ -271,7 +271,7 @@ void PlanStrengthExamplesTest::staveResults_data()
     QTest::addColumn<StrengthInputs>("inputs");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("warnings");
-    const TextUnits units{Program::Korvane, false};
+    const TextUnits units = korvaneUnits(false);
     const StrengthInputs example = shownInputs(StaveExample, units);
     const QString unstayedMean = "lblRM30=250 lblRMMax=450 lblPartnersDiameter=2.371 lblStress30=2562 "
                                  "lblStressMax=4611 lblSF30=3.96 lblSFMax=2.20 lblDeflectionCE=2.52 "
@@ -316,7 +316,7 @@ void PlanStrengthExamplesTest::staveResults()
     QFETCH(StrengthInputs, inputs);
     QFETCH(QString, expected);
     QFETCH(QStringList, warnings);
-    const TextUnits units{Program::Korvane, false};
+    const TextUnits units = korvaneUnits(false);
     const StrengthTexts texts = evaluate(staveMast(rule, wood), inputs, units);
     QCOMPARE(labelTexts(texts, KorvaneLabels), expected);
     QCOMPARE(texts.warnings, warnings);
@@ -347,7 +347,7 @@ void PlanStrengthExamplesTest::staveBendingRows()
 {
     QFETCH(ThicknessRule, rule);
     QFETCH(QString, rows);
-    const TextUnits units{Program::Korvane, false};
+    const TextUnits units = korvaneUnits(false);
     const StrengthTexts texts = evaluate(staveMast(rule, 3), atMeans(shownInputs(StaveExample, units)), units);
     QCOMPARE(texts.bendingHeader, QStringList({"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)",
                                                "Moment at 30° (ft·lbf)", "Stress at 30° (psi)", "SF at 30°",
@@ -363,7 +363,7 @@ void PlanStrengthExamplesTest::staveBuckling_data()
     QTest::addColumn<int>("wood");
     QTest::addColumn<StrengthInputs>("inputs");
     QTest::addColumn<QString>("rows");
-    const TextUnits units{Program::Korvane, false};
+    const TextUnits units = korvaneUnits(false);
     std::array<double, 9> withSpreaders = StaveExample;
     withSpreaders[7] = 100.0;
     QTest::newRow("constant stave thickness") << ThicknessRule::ConstantThickness << 3
@@ -385,7 +385,7 @@ void PlanStrengthExamplesTest::staveBuckling()
     QFETCH(int, wood);
     QFETCH(StrengthInputs, inputs);
     QFETCH(QString, rows);
-    const TextUnits units{Program::Korvane, false};
+    const TextUnits units = korvaneUnits(false);
     const StrengthTexts texts = evaluate(staveMast(rule, wood), with(inputs, StrengthChoice::MastType, 1), units);
     QCOMPARE(joined(texts.bucklingRows), rows);
 }
@@ -395,7 +395,7 @@ void PlanStrengthExamplesTest::staveMetricTexts()
     // korvane's metric units: heights in whole millimetres, diameters and
     // walls in millimetres with one decimal, I in cm^4; the worked example's
     // inputs as the nearest millimetres and tenths of a kilogram.
-    const TextUnits units{Program::Korvane, true};
+    const TextUnits units = korvaneUnits(true);
     const std::array<double, 9> shown{272.2, 127.0, 228.6, 610, 1016, 5334, 508, 0, 4572};
     const StrengthTexts texts =
         evaluate(staveMast(ThicknessRule::ConstantThickness, 3), atMeans(shownInputs(shown, units)), units);

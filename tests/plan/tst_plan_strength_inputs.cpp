@@ -22,7 +22,7 @@ using namespace strengthtest;
 
 namespace {
 
-const TextUnits Imperial{Program::Brastow, false};
+const TextUnits Imperial = brastowUnits(false);
 const std::array<double, 9> Example1{1543, 9.0, 16.0, 24.0, 54.0, 232.0, 24.0, 120.0, 240.0};
 const QString Dash = QStringLiteral("–");
 const QString EnterBoat = QStringLiteral("Enter the boat's displacement and its righting arm at 30° of heel.");
@@ -42,7 +42,7 @@ QStringList dashed(const StrengthTexts& texts)
     QStringList names;
     for (const ResultText& result : texts.results)
         if (result.text == Dash)
-            names << result.objectName;
+            names << objectNameOf(result);
     return names;
 }
 
@@ -268,29 +268,30 @@ void PlanStrengthInputsTest::unusableMasts()
 
 void PlanStrengthInputsTest::spinBoxes()
 {
-    const TextUnits korvaneMetric{Program::Korvane, true};
-    const TextUnits brastowMetric{Program::Brastow, true};
-    const auto describe = [](const SpinBoxSpec& s) {
+    const TextUnits korvaneMetric = korvaneUnits(true);
+    const TextUnits brastowMetric = brastowUnits(true);
+    const auto describe = [](StrengthInput input, TextUnits units) {
+        const SpinBoxSpec s = spinBoxSpec(input, units);
         return QStringLiteral("%1 %2 %3..%4/%5 %6")
-            .arg(QLatin1String(s.objectName), s.caption)
+            .arg(objectNameOf(input), s.caption)
             .arg(s.minimum)
             .arg(s.maximum)
             .arg(s.decimals)
             .arg(s.specialValueText);
     };
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, Imperial)),
+    QCOMPARE(describe(StrengthInput::Displacement, Imperial),
              QStringLiteral("spnDisplacement Displacement (lb) 0..1e+06/0 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Displacement, brastowMetric)),
+    QCOMPARE(describe(StrengthInput::Displacement, brastowMetric),
              QStringLiteral("spnDisplacement Displacement (kg) 0..500000/1 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZ30, brastowMetric)),
+    QCOMPARE(describe(StrengthInput::GZ30, brastowMetric),
              QStringLiteral("spnGZ30 GZ at 30° of heel (cm) 0..500/1 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::GZMax, korvaneMetric)),
+    QCOMPARE(describe(StrengthInput::GZMax, korvaneMetric),
              QStringLiteral("spnGZMax Largest GZ (mm) 0..5000/0 estimate"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Chainplate, Imperial)),
+    QCOMPARE(describe(StrengthInput::Chainplate, Imperial),
              QStringLiteral("spnChainplate Chainplate offset (in) 0..400/1 not set"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Spreaders, brastowMetric)),
+    QCOMPARE(describe(StrengthInput::Spreaders, brastowMetric),
              QStringLiteral("spnSpreaders Spreaders (cm) 0..25400/1 none"));
-    QCOMPARE(describe(spinBoxSpec(StrengthInput::Hounds, korvaneMetric)),
+    QCOMPARE(describe(StrengthInput::Hounds, korvaneMetric),
              QStringLiteral("spnHounds Hounds (mm) 0..254000/0 "));
     QCOMPARE(steppingItems(), QStringList({"Stepped on deck", "Stepped on the keel"}));
 }
@@ -305,14 +306,14 @@ void PlanStrengthInputsTest::defaults()
 
 void PlanStrengthInputsTest::unitRoundTrip()
 {
-    for (TextUnits units : {Imperial, TextUnits{Program::Brastow, true}, TextUnits{Program::Korvane, true}}) {
+    for (TextUnits units : {Imperial, brastowUnits(true), korvaneUnits(true)}) {
         for (StrengthInput input : AllStrengthInputs) {
             const double shown = 123.4;
             QCOMPARE(shownValue(input, internalValue(input, shown, units), units), shown);
         }
     }
-    QCOMPARE(internalValue(StrengthInput::Displacement, 0.45359237, {Program::Brastow, true}), 1.0);
-    QCOMPARE(internalValue(StrengthInput::Hounds, 25.4, {Program::Korvane, true}), 1.0);
+    QCOMPARE(internalValue(StrengthInput::Displacement, 0.45359237, brastowUnits(true)), 1.0);
+    QCOMPARE(internalValue(StrengthInput::Hounds, 25.4, korvaneUnits(true)), 1.0);
 }
 
 void PlanStrengthInputsTest::adapterLeavesTheCalculation()

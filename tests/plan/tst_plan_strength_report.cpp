@@ -17,7 +17,7 @@ using namespace strengthtest;
 
 namespace {
 
-const TextUnits Imperial{Program::Brastow, false};
+const TextUnits Imperial = brastowUnits(false);
 
 // The report's text with runs of blanks made one, so a table row reads as
 // its cells separated by single blanks.
