@@ -18,11 +18,12 @@
 
 using namespace brastow;
 using namespace brastow::test;
+using testsupport::labelLine;
 using testsupport::StrengthView;
 
 namespace {
 
-using Typed = QList<std::pair<QString, QString>>;
+using Typed = testsupport::TypedInputs;
 
 // S 100, L 240, T 180, F 0, Inshore Cruiser, Sitka Spruce, Normal Wall.
 constexpr MastSettings Example1{240, 180, 0, 100, 0, 0, 0, 1, 3, 2};
@@ -41,20 +42,6 @@ const Typed Example1Inputs{{"spnDisplacement", "1543"}, {"spnGZ30", "9.0"},     
 const Typed Example3Inputs{{"spnDisplacement", "5500"}, {"spnGZ30", "12.0"},    {"spnGZMax", "0"},
                            {"spnPartners", "30.0"},     {"spnTack", "66.0"},    {"spnHead", "350.0"},
                            {"spnChainplate", "40.0"},   {"spnSpreaders", "180.0"}, {"spnHounds", "354.0"}};
-
-void typeAll(const StrengthView& view, const Typed& inputs)
-{
-    for (const auto& [box, text] : inputs)
-        view.type(qPrintable(box), text);
-}
-
-QString labelLine(const QStringList& names, const QStringList& texts)
-{
-    QStringList line;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        line << names[i] + QLatin1Char('=') + texts.value(i);
-    return line.join(QLatin1Char(' '));
-}
 
 void clickCheck(WindowFixture& f, const char* name)
 {
@@ -292,7 +279,7 @@ void StrengthWindowTest::workedExamples()
     WindowFixture f;
     f.setThroughControls(design);
     StrengthView view(f.win());
-    typeAll(view, inputs);
+    view.typeAll(inputs);
     for (const auto& [list, index] : chosen)
         view.choose(qPrintable(list), index.toInt());
 
@@ -316,7 +303,7 @@ void StrengthWindowTest::bendingRowsOfTheFirstExample()
     WindowFixture f;
     f.setThroughControls(Example1);
     StrengthView view(f.win());
-    typeAll(view, Example1Inputs);
+    view.typeAll(Example1Inputs);
     QCOMPARE(view.header("tblBending"),
              (QStringList{"Height (in)", "Diameter (in)", "Moment at 30° (ft·lbf)", "Stress at 30° (psi)", "SF at 30°",
                           "SF at maximum"}));
@@ -372,8 +359,8 @@ void StrengthWindowTest::inputsThatCannotBeUsed()
     WindowFixture f;
     f.setThroughControls(Example1);
     StrengthView view(f.win());
-    typeAll(view, Example1Inputs);
-    typeAll(view, typed);
+    view.typeAll(Example1Inputs);
+    view.typeAll(typed);
     if (!warning.isEmpty())
         QVERIFY2(view.warnings().contains(warning), qPrintable(view.warnings().join(QLatin1Char('|'))));
     // Spreaders that cannot be used give no panel.
@@ -400,7 +387,7 @@ void StrengthWindowTest::gaffClickChoosesTheLuffLoad()
         WindowFixture f;
         f.setThroughControls(Example1);
         StrengthView view(f.win());
-        typeAll(view, Example1Inputs);
+        view.typeAll(Example1Inputs);
         auto* luff = view.control<QComboBox>("cboLuffLoad");
         QCOMPARE(luff->currentIndex(), 0);
         QCOMPARE(luff->itemText(0), QStringLiteral("Triangular (jib-headed sail)"));
@@ -473,7 +460,7 @@ void StrengthWindowTest::heightsFollowTheMast()
         view.type("spnHead", QStringLiteral("232.0"));
         f.setThroughControls(Example1);
         QCOMPARE(heights(view), (QStringList{"24.0", "48.0", "232.0", "120.0", "240.0"}));
-        typeAll(view, Boat);
+        view.typeAll(Boat);
         // Shorter than the typed head: the head names itself.
         f.setThroughControls({200, 180, 0, 100, 0, 0, 0, 1, 3, 2});
         QCOMPARE(heights(view), (QStringList{"20.0", "40.0", "232.0", "100.0", "200.0"}));
@@ -510,14 +497,14 @@ void StrengthWindowTest::anotherDesignGivesItsOwnFigures()
     QFETCH(QByteArray, design);
     WindowFixture first;
     StrengthView before(first.win());
-    typeAll(before, Boat);
+    before.typeAll(Boat);
     first.open(first.write(QStringLiteral("design.mst"), design));
 
     settings_ = std::make_unique<testsupport::SettingsSandbox>();
     WindowFixture second;
     second.open(second.write(QStringLiteral("design.mst"), design));
     StrengthView after(second.win());
-    typeAll(after, Boat);
+    after.typeAll(Boat);
     QCOMPARE(heights(before), heights(after));
     QCOMPARE(shownFigures(before), shownFigures(after));
     QVERIFY(before.label("lblSF30") != QStringLiteral("–"));
@@ -567,7 +554,7 @@ void StrengthWindowTest::unitsThereAndBackTenTimes()
     const Typed typed{{"spnDisplacement", "1543"}, {"spnGZ30", "9.3"},       {"spnGZMax", "16.1"},
                       {"spnPartners", "24.7"},     {"spnTack", "54.3"},      {"spnHead", "232.9"},
                       {"spnChainplate", "24.1"},   {"spnSpreaders", "120.3"}, {"spnHounds", "239.9"}};
-    typeAll(view, typed);
+    view.typeAll(typed);
     QStringList results;
     for (const QString& name : AllLabels)
         results << view.label(qPrintable(name));
@@ -601,7 +588,7 @@ void StrengthWindowTest::followsAnOpenThatStops()
 {
     WindowFixture f;
     StrengthView view(f.win());
-    typeAll(view, Example1Inputs);
+    view.typeAll(Example1Inputs);
     f.open(f.write(QStringLiteral("stops.mst"), mastLines({"240", "180", "0", "100", "7", "0", "0", "1", "3", "2"})));
     QCOMPARE(f.settings()[LineMastLength], 240);
     QCOMPARE(f.services.messages().size(), 1);
@@ -624,7 +611,7 @@ void StrengthWindowTest::inputsAreKeptBetweenRuns()
         WindowFixture f;
         f.setThroughControls(Example1);
         StrengthView view(f.win());
-        typeAll(view, Example1Inputs);
+        view.typeAll(Example1Inputs);
         view.chooseStepping(1);
         view.choose("cboStrengthBasis", 1);
     }
@@ -664,7 +651,7 @@ void StrengthWindowTest::reportHoldsTheFigures()
     WindowFixture f;
     f.setThroughControls(Example1);
     StrengthView view(f.win());
-    typeAll(view, Example1Inputs);
+    view.typeAll(Example1Inputs);
     const QString path = f.path(QStringLiteral("check.pdf"));
     f.services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
@@ -685,7 +672,7 @@ void StrengthWindowTest::printGoesToThePrinterOfPrintSetup()
     f.services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
     f.trigger("mnuPrintSetup");
     StrengthView view(f.win());
-    typeAll(view, Example1Inputs);
+    view.typeAll(Example1Inputs);
     f.services.queuePrinter(true);
     QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);
     const auto& jobs = f.services.documentJobs();

@@ -18,6 +18,7 @@
 
 using namespace korvane;
 using namespace korvane::test;
+using testsupport::labelLine;
 using testsupport::StrengthView;
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 // "Inshore Cruiser": the stave schedule's worked import.
 const brastow::MastSettings ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
 
-using Typed = QList<std::pair<QString, QString>>;
+using Typed = testsupport::TypedInputs;
 const Typed ExampleInputs{{"spnDisplacement", "600"}, {"spnGZ30", "5.0"},     {"spnGZMax", "9.0"},
                           {"spnPartners", "24.0"},    {"spnTack", "40.0"},    {"spnHead", "210.0"},
                           {"spnChainplate", "20.0"},  {"spnSpreaders", "0"},  {"spnHounds", "180.0"}};
@@ -51,24 +52,12 @@ struct StrengthFixture : WindowFixture {
     template <class T>
     T* in(const char* name) { return testsupport::control<T>(schedule, name); }
     void chooseEntry(const char* combo, int index) { testsupport::chooseByKeys(in<QComboBox>(combo), index); }
-    void typeAll(const Typed& typed)
-    {
-        for (const auto& [box, text] : typed)
-            view->type(qPrintable(box), text);
-    }
+    void typeAll(const Typed& typed) { view->typeAll(typed); }
     QString labels(const QStringList& names) const { return view->labels(names); }
 
     StaveScheduleWindow* schedule = nullptr;
     std::unique_ptr<StrengthView> view;
 };
-
-QString line(const QStringList& names, const QStringList& texts)
-{
-    QStringList pairs;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        pairs << names[i] + QLatin1Char('=') + texts.value(i);
-    return pairs.join(QLatin1Char(' '));
-}
 
 } // namespace
 
@@ -140,7 +129,7 @@ void StrengthWindowTest::workedExample()
     QCOMPARE(type->itemText(0), QStringLiteral("Unstayed"));
     QCOMPARE(type->itemText(1), QStringLiteral("Stayed"));
     // Unstayed: the bending results, and nothing of the stayed mast.
-    QCOMPARE(f.labels(ResultLabels), line(ResultLabels, {"250", "450", "2.371", "2562", "4611", "2.92", "1.62", "2.52",
+    QCOMPARE(f.labels(ResultLabels), labelLine(ResultLabels, {"250", "450", "2.371", "2562", "4611", "2.92", "1.62", "2.52",
                                                          "10.13", "–", "–", "–", "1.5"}));
     QCOMPARE(f.view->warnings(),
              QStringList{"The stave-built mast's safety factor at the largest righting moment is below 1.8."});
@@ -148,7 +137,7 @@ void StrengthWindowTest::workedExample()
 
     // Stayed: both compressions, crushing and the panel; no bending.
     f.view->choose("cboMastType", 1);
-    QCOMPARE(f.labels(ResultLabels), line(ResultLabels, {"250", "450", "–", "–", "–", "–", "–", "–", "–", "225", "416",
+    QCOMPARE(f.labels(ResultLabels), labelLine(ResultLabels, {"250", "450", "–", "–", "–", "–", "–", "–", "–", "225", "416",
                                                          "28.33", "1.5"}));
     QCOMPARE(f.view->rows("tblBuckling"), (QList<QStringList>{{"Stave-built", "0.0", "180.0", "655", "2.91"}}));
     QVERIFY(f.view->rows("tblBending").isEmpty());
@@ -156,7 +145,7 @@ void StrengthWindowTest::workedExample()
     f.view->choose("cboMastType", 0);
 
     f.view->choose("cboStrengthBasis", 1);
-    QCOMPARE(f.labels({"lblSF30", "lblSFMax"}), line({"lblSF30", "lblSFMax"}, {"3.96", "2.20"}));
+    QCOMPARE(f.labels({"lblSF30", "lblSFMax"}), labelLine({"lblSF30", "lblSFMax"}, {"3.96", "2.20"}));
     QCOMPARE(f.view->header("tblBending"),
              (QStringList{"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)", "Moment at 30° (ft·lbf)",
                           "Stress at 30° (psi)", "SF at 30°", "SF at maximum"}));
@@ -229,7 +218,7 @@ void StrengthWindowTest::variantsOfTheExample()
     f.view->chooseStepping(stepping);
     f.view->choose("cboStrengthBasis", 1);
     f.typeAll(typed);
-    QCOMPARE(f.labels(labels), line(labels, texts));
+    QCOMPARE(f.labels(labels), labelLine(labels, texts));
     QList<QStringList> bending;
     for (const QStringList& row : f.view->rows("tblBending"))
         bending << row.mid(0, 4);
@@ -306,7 +295,7 @@ void StrengthWindowTest::tooFewStations()
         QTest::mouseClick(f.in<QPushButton>("btnRemoveStation"), Qt::LeftButton);
     }
     for (const QString& name : ResultLabels)
-        QCOMPARE(f.labels({name}), line({name}, {QStringLiteral("–")}));
+        QCOMPARE(f.labels({name}), labelLine({name}, {QStringLiteral("–")}));
     QCOMPARE(f.view->warnings(), QStringList{"Enter a taper of at least two stations in the stave schedule."});
     QVERIFY(f.view->rows("tblBending").isEmpty());
     QVERIFY(f.view->rows("tblBuckling").isEmpty());

@@ -18,6 +18,18 @@
 
 namespace testsupport {
 
+// Spin boxes named with the texts typed into them, in order.
+using TypedInputs = QList<std::pair<QString, QString>>;
+
+// "lblRM30=1157 lblSF30=3.08 ..." for the names and texts paired in order.
+inline QString labelLine(const QStringList& names, const QStringList& texts)
+{
+    QStringList pairs;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        pairs << names[i] + QLatin1Char('=') + texts.value(i);
+    return pairs.join(QLatin1Char(' '));
+}
+
 // The strength window of either program, opened from the Plan menu of
 // `mainWindow`, and what it shows, read off its controls.
 struct StrengthView {
@@ -39,8 +51,8 @@ struct StrengthView {
     {
         QStringList texts;
         for (const QString& name : names)
-            texts << name + QLatin1Char('=') + label(qPrintable(name));
-        return texts.join(QLatin1Char(' '));
+            texts << label(qPrintable(name));
+        return labelLine(names, texts);
     }
 
     static QList<QStringList> rowsOf(const QAbstractItemModel& model) { return platform::shownRows(model); }
@@ -95,6 +107,11 @@ struct StrengthView {
             typeIntoWords(box, text);
         else
             typeInto(box, text);
+    }
+    void typeAll(const TypedInputs& inputs) const
+    {
+        for (const auto& [box, text] : inputs)
+            type(qPrintable(box), text);
     }
     void chooseStepping(int index) const { choose("cboStepping", index); }
     void choose(const char* list, int index) const { chooseByKeys(control<QComboBox>(list), index); }
