@@ -2,8 +2,7 @@
 
 #include "brastow/spars/SparTexts.h"
 
-#include <QBrush>
-#include <QColor>
+#include "platform/ui/FaultCell.h"
 
 #include <algorithm>
 
@@ -12,8 +11,6 @@ namespace brastow {
 using namespace spars;
 
 namespace {
-
-const QBrush FaultBrush{QColor(255, 205, 205)};
 
 bool isListColumn(SparColumn column)
 {
@@ -175,7 +172,8 @@ QVariant SparsModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole: return editText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment((isListColumn(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
-    case Qt::BackgroundRole: return faultAt(index.row(), index.column()) ? QVariant(FaultBrush) : QVariant();
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: return faultAt(index.row(), index.column()) ? platform::faultCellData(role) : QVariant();
     case Qt::ToolTipRole: {
         const SparFault* fault = faultAt(index.row(), index.column());
         return fault ? QVariant(fault->reason) : QVariant();

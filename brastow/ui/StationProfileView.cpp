@@ -1,6 +1,7 @@
 #include "StationProfileView.h"
 
 #include "brastow/plan/StationProfile.h"
+#include "platform/ui/Contrast.h"
 
 #include <QPainter>
 
@@ -69,8 +70,12 @@ void StationProfileView::paintEvent(QPaintEvent*)
     const QColor base = p.color(QPalette::Base), tint = p.color(QPalette::Highlight);
     auto mix = [](int a, int b) { return (a * 82 + b * 18) / 100; };
     const QColor fill(mix(base.red(), tint.red()), mix(base.green(), tint.green()), mix(base.blue(), tint.blue()));
-    const plan::ProfileColors colors{p.color(QPalette::Text), fill, p.color(QPalette::Mid), p.color(QPalette::Mid),
-                                     p.color(QPalette::Text)};
+    // The stations and the bore are quieter than the outline, in the style's
+    // mid grey. A dark scheme's mid grey is often hardly apart from its base,
+    // so there it is lightened until it stands out from the fill at 3:1.
+    const QColor mid = p.color(QPalette::Mid);
+    const QColor faint = platform::isDark(base) ? platform::readable(mid, fill, 3.0) : mid;
+    const plan::ProfileColors colors{p.color(QPalette::Text), fill, faint, faint, p.color(QPalette::Text)};
     paintStationProfile(painter, QRectF(rect()).adjusted(8, 8, -8, -6), outlines_, stations_, colors);
     painted_ = proportionsOf(outlines_, stations_);
     paintedOnce_ = true;

@@ -2,8 +2,8 @@
 
 #include "korvane/schedule/ScheduleTexts.h"
 
-#include <QBrush>
-#include <QColor>
+#include "platform/ui/FaultCell.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -12,12 +12,6 @@
 namespace korvane {
 
 using namespace schedule;
-
-namespace {
-
-const QBrush FaultBrush{QColor(255, 205, 205)};
-
-} // namespace
 
 TaperModel::TaperModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -221,7 +215,8 @@ QVariant TaperModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::BackgroundRole:
-        return faultAt(index.row(), index.column()) ? QVariant(FaultBrush) : QVariant();
+    case Qt::ForegroundRole:
+        return faultAt(index.row(), index.column()) ? platform::faultCellData(role) : QVariant();
     case Qt::ToolTipRole: {
         const CellFault* fault = faultAt(index.row(), index.column());
         return fault ? QVariant(fault->reason) : QVariant();
@@ -288,7 +283,7 @@ void TaperModel::recheck()
             const CellFault* now = faultAt(row, column);
             const bool was = marked(before, row, column);
             if (was != bool(now) || now)
-                emit dataChanged(index(row, column), index(row, column), {Qt::BackgroundRole, Qt::ToolTipRole});
+                emit dataChanged(index(row, column), index(row, column), {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
         }
     }
 }

@@ -21,11 +21,13 @@ double contrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool isDark(const QColor& colour) { return luminance(colour) <= 0.18; }
+
 QColor readable(const QColor& colour, const QColor& background, double ratio)
 {
     if (contrast(colour, background) >= ratio)
         return colour;
-    const QColor end = luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor end = isDark(background) ? QColor(Qt::white) : QColor(Qt::black);
     constexpr int steps = 64;
     for (int i = 1; i <= steps; ++i) {
         const double t = double(i) / steps;
