@@ -3,6 +3,7 @@
 #include "FileExport.h"
 #include "MainWindowShell.h"
 #include "DesktopState.h"
+#include "PlanPlacement.h"
 #include "PlanKeys.h"
 #include "TableCopy.h"
 #include "WheelGuard.h"
@@ -28,17 +29,10 @@
 #include <QPointer>
 #include <QTableView>
 
-#include <algorithm>
 
 namespace platform {
 
 namespace {
-
-// Room left between the main window's frame and the plan window's.
-constexpr int Gap = 8;
-// How far a plan window that finds no free room stands from the last one,
-// so that each title bar shows.
-constexpr int CascadeStep = 32;
 
 // Where each plan window was left, by its object name, kept between runs.
 const QString PlacesGroup = QStringLiteral("planWindowPlaces");
@@ -148,8 +142,15 @@ void PlanWindow::open()
             const QRect outer = mainWindow_.frameGeometry(), inner = mainWindow_.geometry();
             scrollWhenTooLarge(screen->availableGeometry().size() - (outer.size() - inner.size()));
         }
-        if (!restorePlace())
+        if (restorePlace()) {
+            // Left smaller in an earlier run than its controls now take (a
+            // larger font), it scrolls them rather than outgrowing the screen.
+            const QSize least = minimumSizeHint().expandedTo(minimumSize());
+            if (size().width() < least.width() || size().height() < least.height())
+                scrollWhenTooLarge(size());
+        } else {
             placeBesideMainWindow();
+        }
     }
     show();
     raise();
@@ -200,6 +201,8 @@ bool PlanWindow::restorePlace()
 void PlanWindow::scrollWhenTooLarge(const QSize& room)
 {
     auto* outer = qobject_cast<QBoxLayout*>(layout());
+    if (findChild<QScrollArea*>(QStringLiteral("scrPlanWindow"), Qt::FindDirectChildrenOnly))
+        return;
     const QSize needed = minimumSizeHint().expandedTo(minimumSize());
     if (!outer || (needed.width() <= room.width() && needed.height() <= room.height()))
         return;
@@ -289,27 +292,6 @@ void PlanWindow::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-QRect PlanWindow::placeBeside(const QRect& main, const QSize& size, const QSize& minimum, const QRect& screen)
-{
-    QSize fitted = size.boundedTo(screen.size());
-    const int roomRight = screen.right() - main.right() - Gap;
-    const int roomLeft = main.left() - screen.left() - Gap;
-    const int room = std::max(roomRight, roomLeft);
-    // Narrower beside the main window rather than over it, while the window
-    // can still be that narrow.
-    if (fitted.width() > room && minimum.width() <= room)
-        fitted.setWidth(room);
-    int x = 0;
-    if (fitted.width() <= roomRight)
-        x = main.right() + 1 + Gap;
-    else if (fitted.width() <= roomLeft)
-        x = main.left() - Gap - fitted.width();
-    else
-        x = roomRight >= roomLeft ? screen.right() + 1 - fitted.width() : screen.left();
-    const int y = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - fitted.height());
-    return QRect(QPoint(x, y), fitted);
-}
-
 // The frame's margins are known once the window has been shown; before that
 // the main window's frame stands for this one's, so that the first placement
 // already keeps the title bar and the lower edge on the screen.
@@ -326,44 +308,19 @@ void PlanWindow::placeBesideMainWindow()
     };
     const QMargins frame = testAttribute(Qt::WA_WState_Created) && isVisible() ? marginsOf(*this)
                                                                                 : marginsOf(mainWindow_);
-    const QSize wanted = size().grownBy(frame);
-    const QSize least = minimumSizeHint().expandedTo(minimumSize()).grownBy(frame);
-    const QRect room = screen->availableGeometry();
-    QRect placed = placeBeside(mainWindow_.frameGeometry(), wanted, least, room);
-    // Beside the other plan windows too, where there is room, rather than on
-    // top of one; else a step below the last, so each title bar shows.
-    QList<QRect> others;
+    PlanRoom room{screen->availableGeometry(), mainWindow_.frameGeometry(), {}};
     for (const PlanWindow* other : mainWindow_.findChildren<PlanWindow*>(Qt::FindDirectChildrenOnly)) {
         if (other != this && other->isVisible())
-            others << other->frameGeometry();
+            room.others << other->frameGeometry();
     }
-    const auto coversOne = [&others](const QRect& r) {
-        return std::any_of(others.begin(), others.end(), [&r](const QRect& o) { return o.intersects(r); });
-    };
-    if (coversOne(placed)) {
-        QRect taken = mainWindow_.frameGeometry();
-        for (const QRect& other : others)
-            taken |= other;
-        const QRect beside = placeBeside(taken, wanted, least, room);
-        if (!coversOne(beside) && room.contains(beside)) {
-            placed = beside;
-        } else {
-            // A step below and right of every window it would cover,
-            // narrowed (as far as it can be) to stay on the screen.
-            QPoint step = room.topLeft();
-            for (const QRect& other : others)
-                step = QPoint(std::max(step.x(), other.left() + CascadeStep), std::max(step.y(), other.top() + CascadeStep));
-            const QSize size(std::max(least.width(), std::min(placed.width(), room.right() + 1 - step.x())),
-                             std::max(least.height(), std::min(placed.height(), room.bottom() + 1 - step.y())));
-            placed = QRect(step, size.boundedTo(room.size()));
-        }
-    }
-    resize(placed.size().shrunkBy(frame));
-    // Wholly on the screen at the size the window takes (never below its
-    // minimum).
-    const QSize taken = size().grownBy(frame);
-    move(QPoint(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - taken.width())),
-                std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - taken.height()))));
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const QRect placed = placePlanWindow(room, size().grownBy(frame), least.grownBy(frame));
+    const QSize inner = placed.size().shrunkBy(frame);
+    // Given less room than its controls take, the window scrolls them.
+    if (inner.width() < least.width() || inner.height() < least.height())
+        scrollWhenTooLarge(inner);
+    resize(inner);
+    move(placed.topLeft());
 }
 
 bool PlanWindow::exportFile(const QString& extension, const QString& suggestedName,

@@ -71,13 +71,6 @@ public:
     // Where exports are saved through; tests pass one that fails.
     void setSaveFileFactory(SaveFileFactory factory) { saveFileFactory_ = std::move(factory); }
 
-    // Where a window of `size` goes beside `main` (both frames), fully inside
-    // `screen`: to the right of it, else to the left, else narrowed to the
-    // side with more room while `minimum` allows, else over that side; as
-    // high as the main window where it fits. A window larger than the screen
-    // is cut to it.
-    static QRect placeBeside(const QRect& main, const QSize& size, const QSize& minimum, const QRect& screen);
-
 protected:
     // Follows `main`: its designChanged() refreshes this window (at once
     // when it is shown, else when it is next shown) and its programEnded()

@@ -1,6 +1,7 @@
 // The frame of the plan windows: where it opens, when it does its work, how
 // it ends, and how its exports and prints tell a failure.
 #include "platform/ui/PlanWindow.h"
+#include "platform/ui/PlanPlacement.h"
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestMain.h"
@@ -68,32 +69,48 @@ private slots:
 void PlanWindowTest::placedBesideTheMainWindowOnItsScreen_data()
 {
     QTest::addColumn<QRect>("main");
+    QTest::addColumn<QList<QRect>>("others");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QRect>("placed");
     const QSize small(200, 100);
-    QTest::newRow("right of it") << QRect(0, 0, 500, 400) << QSize(600, 500) << small << QRect(508, 0, 600, 500);
+    const QList<QRect> none;
+    QTest::newRow("right of it") << QRect(0, 0, 500, 400) << none << QSize(600, 500) << small << QRect(508, 0, 600, 500);
     QTest::newRow("left of it when the right is short")
-        << QRect(700, 100, 500, 400) << QSize(600, 500) << small << QRect(92, 100, 600, 500);
+        << QRect(700, 100, 500, 400) << none << QSize(600, 500) << small << QRect(92, 100, 600, 500);
     QTest::newRow("narrowed to the wider side when neither side fits")
-        << QRect(300, 0, 700, 400) << QSize(600, 500) << small << QRect(1008, 0, 358, 500);
+        << QRect(300, 0, 700, 400) << none << QSize(600, 500) << small << QRect(1008, 0, 358, 500);
     QTest::newRow("narrowed to the left when it is the wider side")
-        << QRect(400, 0, 700, 400) << QSize(600, 500) << small << QRect(0, 0, 392, 500);
-    QTest::newRow("over the wider side when it cannot be that narrow")
-        << QRect(300, 0, 700, 400) << QSize(600, 500) << QSize(400, 100) << QRect(766, 0, 600, 500);
+        << QRect(400, 0, 700, 400) << none << QSize(600, 500) << small << QRect(0, 0, 392, 500);
+    QTest::newRow("below it, shortened, when it cannot be that narrow")
+        << QRect(300, 0, 700, 400) << none << QSize(600, 500) << QSize(400, 100) << QRect(766, 408, 600, 360);
+    QTest::newRow("over the wider side when there is no free room")
+        << QRect(300, 0, 700, 600) << none << QSize(600, 500) << QSize(400, 100) << QRect(766, 0, 600, 500);
+    QTest::newRow("never narrowed below half its size")
+        << QRect(300, 0, 900, 600) << none << QSize(600, 500) << small << QRect(0, 0, 600, 500);
     QTest::newRow("raised to end on the screen")
-        << QRect(0, 600, 500, 100) << QSize(600, 500) << small << QRect(508, 268, 600, 500);
-    QTest::newRow("cut to a small screen") << QRect(0, 0, 500, 400) << QSize(1500, 900) << QSize(1400, 100)
-                                           << QRect(0, 0, 1366, 768);
+        << QRect(0, 600, 500, 100) << none << QSize(600, 500) << small << QRect(508, 268, 600, 500);
+    QTest::newRow("cut to a small screen")
+        << QRect(0, 0, 500, 400) << none << QSize(1500, 900) << QSize(1400, 100) << QRect(0, 0, 1366, 768);
+    QTest::newRow("beside another plan window")
+        << QRect(0, 0, 400, 400) << QList<QRect>{{408, 0, 400, 500}} << QSize(500, 500) << small
+        << QRect(816, 0, 500, 500);
+    QTest::newRow("over the main window, not over another plan window")
+        << QRect(0, 0, 700, 700) << QList<QRect>{{708, 0, 658, 768}} << QSize(400, 300) << small
+        << QRect(300, 0, 400, 300);
+    QTest::newRow("a step below and right of the others, cut to the screen")
+        << QRect(0, 0, 300, 700) << QList<QRect>{{308, 0, 1058, 700}, {0, 0, 1366, 200}} << QSize(1200, 760)
+        << QSize(1200, 760) << QRect(340, 32, 1026, 736);
 }
 
 void PlanWindowTest::placedBesideTheMainWindowOnItsScreen()
 {
     QFETCH(QRect, main);
+    QFETCH(QList<QRect>, others);
     QFETCH(QSize, size);
     QFETCH(QSize, minimum);
     QFETCH(QRect, placed);
-    QCOMPARE(PlanWindow::placeBeside(main, size, minimum, QRect(0, 0, 1366, 768)), placed);
+    QCOMPARE(platform::placePlanWindow({QRect(0, 0, 1366, 768), main, others}, size, minimum), placed);
 }
 
 void PlanWindowTest::opensBesideTheMainWindowAndIsKeptByIt()

@@ -61,7 +61,9 @@ const struct {
     {"korvane",
      {{"mnuStaveSchedule", "frmStaveSchedule"}, {"mnuSectionTemplate", "frmTemplate"}, {"mnuStrengthCheck", "frmStrength"},
       {"mnuSailPlan", "frmSailPlan"}}},
-    {"brastow", {{"mnuStationTable", "frmStations"}, {"mnuStrengthCheck", "frmStrength"}, {"mnuSailPlan", "frmSailPlan"}}},
+    {"brastow",
+     {{"mnuStationTable", "frmStations"}, {"mnuStrengthCheck", "frmStrength"}, {"mnuSpars", "frmSpars"},
+      {"mnuSailPlan", "frmSailPlan"}}},
 };
 
 // Whether `w` is drawn whole: inside its window, and not cut by any widget
@@ -114,6 +116,8 @@ private slots:
         const auto& programWindows = Programs[program];
         const std::unique_ptr<Program> p = start(programWindows.program);
         const QRect screen = p->main->screen()->availableGeometry();
+        const QRect mainFrame = p->main->frameGeometry();
+        qInfo("main window: %dx%d at %d,%d", mainFrame.width(), mainFrame.height(), mainFrame.x(), mainFrame.y());
         QList<QWidget*> opened;
         for (const auto& [menuItem, name] : programWindows.windows) {
             QWidget* plan = open(*p, menuItem, name);
