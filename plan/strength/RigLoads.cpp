@@ -17,6 +17,17 @@ QStringList shroudLayoutItems()
             QStringLiteral("Single shrouds")};
 }
 
+QString shroudLayoutToolTip()
+{
+    return QStringLiteral("How the shrouds on each side are laid out, and so the share of the design load each wire "
+                          "takes.");
+}
+
+QString wireSafetyToolTip()
+{
+    return QStringLiteral("How many times its load each wire's breaking strength must be.");
+}
+
 std::optional<double> shroudDesignLoad(double rm30, double chainplate)
 {
     if (!(rm30 > 0) || !(chainplate > 0))

@@ -11,8 +11,10 @@ namespace mastplan {
 // How the shrouds on each side are laid out.
 enum class ShroudLayout { CapAndSingleLowers, CapAndDoubleLowers, SingleShrouds };
 QStringList shroudLayoutItems(); // in the order of ShroudLayout
+QString shroudLayoutToolTip();
 
 // The breaking strength each wire needs over its load.
+QString wireSafetyToolTip();
 inline constexpr double DefaultWireSafety = 2.5;
 inline constexpr double MinWireSafety = 1.5;
 inline constexpr double MaxWireSafety = 4.0;

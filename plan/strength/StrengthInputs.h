@@ -78,14 +78,16 @@ inline constexpr auto EstimateText = u"estimate";
 inline constexpr auto NoneText = u"none";
 
 // A spin box as the window sets it up, in the units shown: the caption
-// beside it (with the unit), its range, decimals and the text it shows at
-// its minimum (empty for none).
+// beside it (with the unit), its range, decimals, the text it shows at its
+// minimum (empty for none) and its tooltip, which says what the input is and
+// what that text means.
 struct SpinBoxSpec {
     QString caption;
     double minimum = 0;
     double maximum = 0;
     int decimals = 0;
     QString specialValueText;
+    QString toolTip;
 };
 // The heights reach the largest mast a program takes, not only the one
 // shown, so that a height kept from a longer mast stays as typed (and is
@@ -97,11 +99,12 @@ SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units);
 enum class StrengthChoice { LuffLoad, MastType, Stepping, Basis };
 inline constexpr std::array<StrengthChoice, 4> AllStrengthChoices{StrengthChoice::LuffLoad, StrengthChoice::MastType,
                                                                   StrengthChoice::Stepping, StrengthChoice::Basis};
-// A list as the window sets it up: its caption and its items in the order
-// of its enum.
+// A list as the window sets it up: its caption, its items in the order of
+// its enum and its tooltip.
 struct ChoiceSpec {
     QString caption;
     QStringList items;
+    QString toolTip;
 };
 ChoiceSpec choiceSpec(StrengthChoice choice);
 int choiceIndex(const StrengthInputs& inputs, StrengthChoice choice);

@@ -26,6 +26,7 @@ RigLoadsGroup::RigLoadsGroup(QTableView* table, platform::TextTableModel* model,
     shrouds_ = new QComboBox(this);
     shrouds_->setObjectName(QString::fromLatin1(ShroudsObjectName));
     shrouds_->addItems(shroudLayoutItems());
+    shrouds_->setToolTip(shroudLayoutToolTip());
     safety_ = new QDoubleSpinBox(this);
     safety_->setObjectName(QString::fromLatin1(WireSafetyObjectName));
     // The same full stop as every other number of the programs.
@@ -35,6 +36,7 @@ RigLoadsGroup::RigLoadsGroup(QTableView* table, platform::TextTableModel* model,
     safety_->setSingleStep(0.1);
     safety_->setRange(MinWireSafety, MaxWireSafety);
     safety_->setValue(DefaultWireSafety);
+    safety_->setToolTip(wireSafetyToolTip());
     designCaption_ = new QLabel(this);
     designLoad_ = new platform::ValueLabel("lblShroudDesignLoad", QStringLiteral("0000000.00"), this);
 

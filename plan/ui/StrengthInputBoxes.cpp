@@ -12,6 +12,13 @@
 
 namespace mastplan {
 
+namespace {
+
+// The heights the sail plan's mainsail gives while its luff load is used.
+bool fromMainsail(StrengthInput input) { return input == StrengthInput::Tack || input == StrengthInput::Head; }
+
+} // namespace
+
 StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool mastType) : QObject(parent)
 {
     const auto addRow = [&](QWidget* control, QLabel* caption) {
@@ -36,6 +43,7 @@ StrengthInputBoxes::StrengthInputBoxes(QWidget* parent, QFormLayout& form, bool 
         auto* list = new QComboBox(parent);
         list->setObjectName(objectNameOf(AllStrengthChoices[c]));
         list->addItems(spec.items);
+        list->setToolTip(spec.toolTip);
         addRow(list, new QLabel(spec.caption, parent));
         lists_[c] = list;
         connect(list, &QComboBox::currentIndexChanged, this, [this, c](int index) {
@@ -105,10 +113,14 @@ void StrengthInputBoxes::offerSailPlan(bool offered)
     showing_ = false;
     choices_.luff = chosen;
     const bool fromPlan = offered && chosen == LuffShape::FromSailPlan;
+    if (fromPlan == fromSailPlan_)
+        return;
+    fromSailPlan_ = fromPlan;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        if (AllStrengthInputs[i] == StrengthInput::Tack || AllStrengthInputs[i] == StrengthInput::Head) {
+        if (fromMainsail(AllStrengthInputs[i])) {
             boxes_[i]->setEnabled(!fromPlan);
-            boxes_[i]->setToolTip(fromPlan ? QStringLiteral("From the sail plan's mainsail") : QString());
+            boxes_[i]->setToolTip(fromPlan ? QStringLiteral("From the sail plan's mainsail")
+                                           : spinBoxSpec(AllStrengthInputs[i], units_).toolTip);
         }
     }
 }
@@ -144,6 +156,8 @@ void StrengthInputBoxes::show(TextUnits units, double mastLength)
         box->setDecimals(spec.decimals);
         box->setRange(spec.minimum, spec.maximum);
         box->setSpecialValueText(spec.specialValueText);
+        if (!fromSailPlan_ || !fromMainsail(AllStrengthInputs[i]))
+            box->setToolTip(spec.toolTip);
         box->setValue(shownOf(i));
     }
     showing_ = false;

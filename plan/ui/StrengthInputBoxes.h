@@ -74,6 +74,8 @@ private:
     TextUnits units_;
     double mastLength_ = 0;
     bool showing_ = false;
+    // The tack and head come from the sail plan: their boxes are disabled.
+    bool fromSailPlan_ = false;
 };
 
 } // namespace mastplan
