@@ -38,12 +38,6 @@ void MastCalculation::Form_Load()
     recalculate();
 }
 
-void MastCalculation::recalculate()
-{
-    UpdateDia();
-    UpdateWeightCOG();
-}
-
 bool MastCalculation::selectedItemData(List list, std::int32_t* itemData) const
 {
     if (controls_.ListIndex(list) < 0)

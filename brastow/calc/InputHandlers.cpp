@@ -96,6 +96,83 @@ void MastCalculation::vsbMastLength_Change()
     recalculate();
 }
 
+// The recalculation every handler ends with: a snapshot of the bars and the
+// factors, the pure figures of it, stored and shown.
+void MastCalculation::recalculate()
+{
+    UpdateDia();
+    UpdateWeightCOG();
+}
+
+MastInputs MastCalculation::inputsNow() const
+{
+    MastInputs in;
+    in.sailArea = controls_.value(Bar::hsbSailArea);
+    in.length = controls_.value(Bar::vsbMastLength);
+    in.taperStart = controls_.value(Bar::vsbTaper);
+    in.footTaperStart = controls_.value(Bar::vsbFootTaper);
+    in.rigFactor = RigFactor;
+    in.yachtFactor = YachtFactor;
+    in.jibFactor = JibFactor;
+    in.wallFactor = WallFactor;
+    in.hollowFactor = HollowFactor;
+    in.woodDensity = WoodDensity;
+    in.woodIndex = woodIndex_;
+    return in;
+}
+
+void MastCalculation::UpdateDia()
+{
+    inputs_ = inputsNow();
+    diametersOf(inputs_, figures_);
+    const MastDiameters& u = figures_.solidUnstayed;
+    const MastDiameters& s = figures_.solidStayed;
+    const MastDiameters& h = figures_.hollowStayed;
+    MaxDia = u.body, MinDia = u.masthead, FootDia = u.foot;
+    SMaxDia = s.body, SMinDia = s.masthead, SFootDia = s.foot;
+    HMaxDia = h.body, HMinDia = h.masthead, HFootDia = h.foot;
+    controls_.setText(Box::txtMaxDia, diameterText(MaxDia, UnitsFlag));
+    controls_.setText(Box::txtMinDia, diameterText(MinDia, UnitsFlag));
+    controls_.setText(Box::txtFootDia, diameterText(FootDia, UnitsFlag));
+    controls_.setText(Box::txtSMaxDia, diameterText(SMaxDia, UnitsFlag));
+    controls_.setText(Box::txtSMinDia, diameterText(SMinDia, UnitsFlag));
+    controls_.setText(Box::txtSFootDia, diameterText(SFootDia, UnitsFlag));
+    controls_.setText(Box::txtHMaxDia, diameterText(HMaxDia, UnitsFlag));
+    controls_.setText(Box::txtHMinDia, diameterText(HMinDia, UnitsFlag));
+    controls_.setText(Box::txtHFootDia, diameterText(HFootDia, UnitsFlag));
+}
+
+void MastCalculation::CalculateCOG()
+{
+    const Weighed w = weigh({COGMinDia, COGMaxDia, COGFootDia}, inputsNow());
+    MastWeight = w.weight;
+    VertCOG = w.centre;
+}
+
+// Weighs the diameters the state holds, each mast once, and leaves the bore
+// of the hollow mast and its weight in the exchange values.
+void MastCalculation::UpdateWeightCOG()
+{
+    inputs_ = inputsNow();
+    figures_.solidUnstayed = {MinDia, MaxDia, FootDia};
+    figures_.solidStayed = {SMinDia, SMaxDia, SFootDia};
+    figures_.hollowStayed = {HMinDia, HMaxDia, HFootDia};
+    weightsOf(inputs_, figures_);
+    const MastFigures& f = figures_;
+    controls_.setText(Box::txtVertCOG, centreOfGravityText(f.unstayedWeight.centre, UnitsFlag));
+    controls_.setText(Box::txtWeight, weightText(f.unstayedWeight.weight, UnitsFlag));
+    controls_.setText(Box::txtSVertCOG, centreOfGravityText(f.stayedWeight.centre, UnitsFlag));
+    controls_.setText(Box::txtSWeight, weightText(f.stayedWeight.weight, UnitsFlag));
+
+    COGMinDia = f.bore.masthead;
+    COGMaxDia = f.bore.body;
+    COGFootDia = f.bore.foot;
+    MastWeight = f.boreWeight.weight;
+    VertCOG = f.boreWeight.centre;
+    controls_.setText(Box::txtHVertCOG, centreOfGravityText(VertCOG, UnitsFlag));
+    controls_.setText(Box::txtHWeight, hollowWeightText(f.hollowOuterWeight.weight, MastWeight, UnitsFlag));
+}
+
 void MastCalculation::showBarInput(Box box, Bar bar)
 {
     controls_.setText(box, barHandlerText(controls_.value(bar), CentimetresPerInch, UnitsFlag));

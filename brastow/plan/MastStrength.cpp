@@ -1,7 +1,5 @@
 #include "MastStrength.h"
 
-#include "StationTable.h"
-
 #include "brastow/calc/MastCalculation.h"
 #include "brastow/calc/MastControls.h"
 
@@ -11,8 +9,9 @@ namespace brastow::plan {
 namespace {
 
 // The outline as the station table interpolates it: the foot taper up to F,
-// the cylinder up to T, the masthead taper up to L.
-mastplan::MastProfile profileOf(const MastShape& shape, const TaperedDiameters& mast)
+// the cylinder up to T, the masthead taper up to L; taken straight from the
+// snapshot and its figures.
+mastplan::MastProfile profileOf(const MastInputs& shape, const MastDiameters& mast)
 {
     mastplan::MastProfile profile;
     const double L = shape.length, T = shape.taperStart, F = shape.footTaperStart;
@@ -35,26 +34,25 @@ mastplan::MastSet strengthMastsOf(const MastCalculation& calculation, const Mast
 
 mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
 {
-    const MastOutlines outlines = outlinesOf(calculation);
+    const MastInputs& inputs = calculation.inputs();
     const MastFigures& figures = calculation.figures();
-    const std::optional<double> taperStart = outlines.shape.taperStart < outlines.shape.length
-        ? std::optional<double>(outlines.shape.taperStart)
-        : std::nullopt;
+    const std::optional<double> taperStart =
+        inputs.taperStart < inputs.length ? std::optional<double>(inputs.taperStart) : std::nullopt;
 
     mastplan::MastSet set;
-    set.wood = mastplan::woodStrengthAt(calculation.inputs().woodIndex);
+    set.wood = mastplan::woodStrengthAt(inputs.woodIndex);
 
     using mastplan::MastKind;
     mastplan::CheckedMast unstayed{MastKind::SolidUnstayed, QStringLiteral("Solid unstayed"),
-                                   QStringLiteral("solid unstayed mast"), profileOf(outlines.shape, outlines.solidUnstayed),
+                                   QStringLiteral("solid unstayed mast"), profileOf(inputs, figures.solidUnstayed),
                                    taperStart, true, false, double(figures.unstayedWeight.weight)};
     mastplan::CheckedMast solid{MastKind::SolidStayed, QStringLiteral("Solid stayed"), QStringLiteral("solid stayed mast"),
-                                profileOf(outlines.shape, outlines.solidStayed), taperStart, false, true,
+                                profileOf(inputs, figures.solidStayed), taperStart, false, true,
                                 double(figures.stayedWeight.weight)};
     mastplan::CheckedMast hollow{MastKind::HollowStayed, QStringLiteral("Hollow stayed"),
-                                 QStringLiteral("hollow stayed mast"), profileOf(outlines.shape, outlines.hollowStayed),
+                                 QStringLiteral("hollow stayed mast"), profileOf(inputs, figures.hollowStayed),
                                  taperStart, false, true, figures.hollowWeight()};
-    hollow.profile.bore = mastplan::Bore::round(1 - outlines.wallFactor);
+    hollow.profile.bore = mastplan::Bore::round(1 - double(inputs.wallFactor));
     set.masts = {unstayed, solid, hollow};
     return set;
 }

@@ -1,10 +1,13 @@
 // One step of the mast-length bar, counted on the controls double: the
 // controls are read only inside the mast window's own procedures, once a
-// bar each, and the plan windows' sources (station outlines, strength masts)
-// take the step's snapshot without reading a control or weighing again.
+// bar each, the masts are weighed once, and what the plan windows work out
+// for the step (station rows, the strength check and its texts) takes the
+// step's snapshot without reading a control, writing a box or weighing
+// again.
 #include "CalcFixture.h"
 #include "brastow/plan/MastStrength.h"
 #include "brastow/plan/StationTable.h"
+#include "plan/strength/StrengthTexts.h"
 
 #include "tests/support/TestMain.h"
 
@@ -36,7 +39,10 @@ void PlanSnapshotTest::lengthStepReadsTheControlsOnlyInTheWindowsProcedures()
     const std::int16_t length = window.controls.value(Bar::vsbMastLength);
 
     window.controls.resetReads();
+    window.controls.log.clear();
     QVERIFY(window.controls.trySetValue(Bar::vsbMastLength, std::int16_t(length + 1)));
+    // One recalculation, which weighs each of the three masts once.
+    QCOMPARE(window.controls.log.count(QStringLiteral("recalc")), 1);
     // The handler reads the length three times (its text, the taper's
     // pull-down and the taper bar's top end) and the taper twice; UpdateDia
     // and UpdateWeightCOG read each bar once into their snapshot. Weighing a
@@ -48,7 +54,20 @@ void PlanSnapshotTest::lengthStepReadsTheControlsOnlyInTheWindowsProcedures()
     const plan::MastOutlines outlines = plan::outlinesOf(window.calculation);
     const std::vector<plan::StationRow> rows = plan::stationRows(outlines, {});
     const mastplan::MastSet masts = plan::strengthMastsOf(window.calculation);
+    const mastplan::TextUnits units = plan::strengthUnitsOf(window.calculation);
+    mastplan::StrengthInputs boat;
+    boat.displacement = 1543;
+    boat.gz30 = 9;
+    boat.chainplate = 24;
+    for (mastplan::StrengthInput input : mastplan::AllStrengthInputs)
+        if (const std::optional<double> share = mastplan::followedShare(input))
+            mastplan::setInputValue(boat, input, *share * mastplan::lengthOf(masts));
+    const mastplan::StrengthResult result = mastplan::checkStrength(masts, boat);
+    const mastplan::StrengthTexts texts = mastplan::strengthTexts(masts, result, units);
     QCOMPARE(window.controls.reads, stepReads);
+    QCOMPARE(window.controls.log.count(QStringLiteral("recalc")), 1);
+    QVERIFY(result.sf30.has_value());
+    QVERIFY(!texts.results.isEmpty());
 
     // The snapshot is the step's: the new length, the weights as shown.
     QCOMPARE(outlines.shape.length, double(length + 1));
@@ -59,6 +78,8 @@ void PlanSnapshotTest::lengthStepReadsTheControlsOnlyInTheWindowsProcedures()
     QCOMPARE(masts.masts[1].weight, double(figures.stayedWeight.weight));
     QCOMPARE(masts.masts[2].weight, figures.hollowWeight());
     QCOMPARE(window.calculation.MastWeight, figures.boreWeight.weight);
+    // Weighed once, from the step's snapshot.
+    QVERIFY(figuresOf(window.calculation.inputs()) == figures);
 }
 
 // The figures the window shows are figuresOf its snapshot, computed again

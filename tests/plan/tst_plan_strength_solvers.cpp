@@ -6,7 +6,7 @@
 #include "StrengthFixture.h"
 
 #include "plan/strength/BeamSolvers.h"
-#include "plan/strength/Sections.h"
+#include "plan/strength/MastProfile.h"
 
 #include "brastow/calc/MastDesign.h"
 #include "korvane/schedule/WeightAsBuilt.h"
