@@ -18,7 +18,7 @@ enum class Stepping { OnDeck, OnKeel };
 // The sail plan's mainsail gives its own load (FromSailPlan, offered while
 // the plan has a mainsail).
 enum class LuffShape { Triangular, Uniform, FromSailPlan };
-// A mast that may be either (korvane's stave-built mast): checked in bending
+// A mast that may be either (a stave-built mast): checked in bending
 // as an unstayed mast, or as a stayed column.
 enum class MastType { Unstayed, Stayed };
 
