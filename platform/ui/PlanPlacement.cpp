@@ -132,10 +132,15 @@ QRect placePlanWindow(const PlanRoom& room, const QSize& wanted, const QSize& le
     if (const auto overMain = bestPlace(besideOthers, room.main, size, whole, mainArea))
         return *overMain;
     // Nowhere a step from all it covers: on the screen at least.
-    const QSize cut = size.boundedTo(screen.size());
-    return QRect(QPoint(std::clamp(room.main.left(), screen.left(), screen.right() + 1 - cut.width()),
-                        std::clamp(room.main.top(), screen.top(), screen.bottom() + 1 - cut.height())),
-                 cut);
+    return keptOnScreen(QRect(room.main.topLeft(), size), screen);
+}
+
+QRect keptOnScreen(const QRect& frame, const QRect& screen)
+{
+    const QSize size = frame.size().boundedTo(screen.size());
+    return QRect(QPoint(std::clamp(frame.left(), screen.left(), screen.right() + 1 - size.width()),
+                        std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - size.height())),
+                 size);
 }
 
 } // namespace platform

@@ -31,4 +31,7 @@ struct PlanRoom {
 // As high as the main window where it fits.
 QRect placePlanWindow(const PlanRoom& room, const QSize& wanted, const QSize& least);
 
+// `frame` moved (and cut, when it is larger) to lie wholly on `screen`.
+QRect keptOnScreen(const QRect& frame, const QRect& screen);
+
 } // namespace platform

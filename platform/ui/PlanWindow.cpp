@@ -138,18 +138,13 @@ void PlanWindow::open()
     if (!placed_) {
         placed_ = true;
         if (QScreen* screen = mainWindow_.screen()) {
-            // The main window's frame stands for this one's, not yet shown.
-            const QRect outer = mainWindow_.frameGeometry(), inner = mainWindow_.geometry();
-            scrollWhenTooLarge(screen->availableGeometry().size() - (outer.size() - inner.size()));
-        }
-        if (restorePlace()) {
-            // Left smaller in an earlier run than its controls now take (a
-            // larger font), it scrolls them rather than outgrowing the screen.
-            const QSize least = minimumSizeHint().expandedTo(minimumSize());
-            if (size().width() < least.width() || size().height() < least.height())
-                scrollWhenTooLarge(size());
-        } else {
-            placeBesideMainWindow();
+            const QRect room = screen->availableGeometry();
+            scrollWhenTooLarge(room.size().shrunkBy(frameMargins()));
+            // Restored, the window's geometry is its inside, not yet framed.
+            if (restorePlace())
+                takePlace(keptOnScreen(geometry().marginsAdded(frameMargins()), room));
+            else
+                placeBesideMainWindow(room);
         }
     }
     show();
@@ -295,32 +290,35 @@ void PlanWindow::contextMenuEvent(QContextMenuEvent* event)
 // The frame's margins are known once the window has been shown; before that
 // the main window's frame stands for this one's, so that the first placement
 // already keeps the title bar and the lower edge on the screen.
-void PlanWindow::placeBesideMainWindow()
+QMargins PlanWindow::frameMargins() const
 {
-    QScreen* screen = mainWindow_.screen();
-    if (!screen)
-        return;
-    const auto marginsOf = [](const QWidget& window) {
-        const QRect outer = window.frameGeometry();
-        const QRect inner = window.geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
-    const QMargins frame = testAttribute(Qt::WA_WState_Created) && isVisible() ? marginsOf(*this)
-                                                                                : marginsOf(mainWindow_);
-    PlanRoom room{screen->availableGeometry(), mainWindow_.frameGeometry(), {}};
+    const QWidget& window = testAttribute(Qt::WA_WState_Created) && isVisible() ? static_cast<const QWidget&>(*this) : mainWindow_;
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+void PlanWindow::placeBesideMainWindow(const QRect& screen)
+{
+    PlanRoom room{screen, mainWindow_.frameGeometry(), {}};
     for (const PlanWindow* other : mainWindow_.findChildren<PlanWindow*>(Qt::FindDirectChildrenOnly)) {
         if (other != this && other->isVisible())
             room.others << other->frameGeometry();
     }
+    const QMargins frame = frameMargins();
+    takePlace(placePlanWindow(room, size().grownBy(frame), minimumSizeHint().expandedTo(minimumSize()).grownBy(frame)));
+}
+
+void PlanWindow::takePlace(const QRect& frame)
+{
+    const QSize inner = frame.size().shrunkBy(frameMargins());
     const QSize least = minimumSizeHint().expandedTo(minimumSize());
-    const QRect placed = placePlanWindow(room, size().grownBy(frame), least.grownBy(frame));
-    const QSize inner = placed.size().shrunkBy(frame);
     // Given less room than its controls take, the window scrolls them.
     if (inner.width() < least.width() || inner.height() < least.height())
         scrollWhenTooLarge(inner);
     resize(inner);
-    move(placed.topLeft());
+    move(frame.topLeft());
 }
 
 bool PlanWindow::exportFile(const QString& extension, const QString& suggestedName,

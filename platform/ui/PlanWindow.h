@@ -121,9 +121,16 @@ private:
     void settleControls();
     void mainWindowChanged();
     void tellFileFailure(const QString& path, const QString& reason);
-    void placeBesideMainWindow();
-    // Puts the window where it was left in an earlier run; false when no
-    // place is kept (or it is no longer on a screen).
+    // The margins of the window's frame (its title bar and border).
+    QMargins frameMargins() const;
+    // Places the window on `screen` among the main window and the plan
+    // windows shown.
+    void placeBesideMainWindow(const QRect& screen);
+    // Gives the window `frame` (title bar and border included), scrolling
+    // its controls when they need more room.
+    void takePlace(const QRect& frame);
+    // Puts the window where it was left in an earlier run, false when no
+    // place is kept; the caller keeps it wholly on the screen.
     bool restorePlace();
     // Wraps the window's controls (all but its row of buttons, which stays
     // in view) in a scroll area when they need more room than `room`.

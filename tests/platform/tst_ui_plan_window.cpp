@@ -98,6 +98,9 @@ void PlanWindowTest::placedBesideTheMainWindowOnItsScreen_data()
     QTest::newRow("over the main window, not over another plan window")
         << QRect(0, 0, 700, 700) << QList<QRect>{{708, 0, 658, 768}} << QSize(400, 300) << small
         << QRect(300, 0, 400, 300);
+    QTest::newRow("a step from another plan window rather than over most of the main window")
+        << QRect(0, 0, 700, 700) << QList<QRect>{{708, 0, 658, 768}} << QSize(700, 700) << small
+        << QRect(740, 32, 626, 700);
     QTest::newRow("a step below and right of the others, cut to the screen")
         << QRect(0, 0, 300, 700) << QList<QRect>{{308, 0, 1058, 700}, {0, 0, 1366, 200}} << QSize(1200, 760)
         << QSize(1200, 760) << QRect(340, 32, 1026, 736);

@@ -173,6 +173,27 @@ private slots:
         QWidget* plan = open(*p, "mnuStationTable", "frmStations");
         QCOMPARE(plan->geometry(), left);
     }
+
+    // Left partly off the screen (the screen since made smaller), a plan
+    // window comes back wholly on it.
+    void placeOffTheScreenComesBackOnIt()
+    {
+        {
+            const std::unique_ptr<Program> p = start("korvane");
+            QWidget* plan = open(*p, "mnuStrengthCheck", "frmStrength");
+            const QRect screen = plan->screen()->availableGeometry();
+            plan->setGeometry(QRect(screen.bottomRight() - QPoint(200, 150), plan->size()));
+            plan->close();
+            p->services->queueAnswer(platform::MessageResult::No);
+            p->main->close();
+        }
+        platform::InputStore::instance().restart();
+        const std::unique_ptr<Program> p = start("korvane");
+        QWidget* plan = open(*p, "mnuStrengthCheck", "frmStrength");
+        const QRect frame = plan->frameGeometry();
+        qInfo("frmStrength: %dx%d at %d,%d", frame.width(), frame.height(), frame.x(), frame.y());
+        QVERIFY(plan->screen()->availableGeometry().contains(frame));
+    }
 };
 
 MAST_TEST_MAIN(PlanFitTest)
