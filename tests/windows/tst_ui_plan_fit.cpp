@@ -154,16 +154,26 @@ private slots:
     }
 
     // Moved and sized by the user, a plan window opens there again in the
-    // next run of the program.
+    // next run of the program; left partly off the screen (a screen since
+    // made smaller), it comes back wholly on it, at its size.
+    void placeIsRememberedBetweenRuns_data()
+    {
+        QTest::addColumn<bool>("offScreen");
+        QTest::newRow("moved and sized") << false;
+        QTest::newRow("left partly off the screen") << true;
+    }
     void placeIsRememberedBetweenRuns()
     {
+        QFETCH(bool, offScreen);
         QRect left;
         {
             const std::unique_ptr<Program> p = start("brastow");
             QWidget* plan = open(*p, "mnuStationTable", "frmStations");
             const QRect screen = plan->screen()->availableGeometry();
-            plan->setGeometry(QRect(screen.topLeft() + QPoint(40, 60), plan->minimumSizeHint().expandedTo({420, 380})));
-            left = plan->geometry();
+            const QSize size = plan->minimumSizeHint().expandedTo({420, 380});
+            left = offScreen ? QRect(screen.bottomRight() - QPoint(200, 150), size)
+                             : QRect(screen.topLeft() + QPoint(40, 60), size);
+            plan->setGeometry(left);
             plan->close();
             p->services->queueAnswer(platform::MessageResult::No);
             p->main->close();
@@ -171,28 +181,10 @@ private slots:
         platform::InputStore::instance().restart();
         const std::unique_ptr<Program> p = start("brastow");
         QWidget* plan = open(*p, "mnuStationTable", "frmStations");
-        QCOMPARE(plan->geometry(), left);
-    }
-
-    // Left partly off the screen (the screen since made smaller), a plan
-    // window comes back wholly on it.
-    void placeOffTheScreenComesBackOnIt()
-    {
-        {
-            const std::unique_ptr<Program> p = start("korvane");
-            QWidget* plan = open(*p, "mnuStrengthCheck", "frmStrength");
-            const QRect screen = plan->screen()->availableGeometry();
-            plan->setGeometry(QRect(screen.bottomRight() - QPoint(200, 150), plan->size()));
-            plan->close();
-            p->services->queueAnswer(platform::MessageResult::No);
-            p->main->close();
-        }
-        platform::InputStore::instance().restart();
-        const std::unique_ptr<Program> p = start("korvane");
-        QWidget* plan = open(*p, "mnuStrengthCheck", "frmStrength");
-        const QRect frame = plan->frameGeometry();
-        qInfo("frmStrength: %dx%d at %d,%d", frame.width(), frame.height(), frame.x(), frame.y());
-        QVERIFY(plan->screen()->availableGeometry().contains(frame));
+        QVERIFY(plan->screen()->availableGeometry().contains(plan->frameGeometry()));
+        QCOMPARE(plan->size(), left.size());
+        if (!offScreen)
+            QCOMPARE(plan->geometry().topLeft(), left.topLeft());
     }
 };
 
