@@ -1,10 +1,10 @@
 #include "DesignFields.h"
 
-#include "MastsWindow.h"
+#include "brastow/calc/MastCalculation.h"
+#include "brastow/calc/MastDesign.h"
 
 #include "platform/numbers/NumberText.h"
 #include "plan/wood/Woods.h"
-#include "platform/ui/ComboBox.h"
 
 #include <cmath>
 
@@ -12,77 +12,69 @@ namespace brastow {
 
 namespace {
 
-// The list item in effect, none when there is no such list. A mast file can
+// The item of a list whose factor is in force, -1 for none. A mast file can
 // leave a list without a selected item, and then the calculation keeps the
-// factor of the item chosen before; that item is the one meant.
-struct ItemInEffect {
-    const platform::ComboBox* combo = nullptr;
-    int index = -1;
-};
-ItemInEffect itemInEffect(const MastsWindow& masts, List list, float factor, float (*factorOf)(int itemData))
+// factor of the item chosen before; that item is the one meant. The lists'
+// factors differ item by item, so the factor names the selected item too.
+int itemWithFactor(List list, float factor, float (*factorOf)(int itemData))
 {
-    const auto* combo = masts.findChild<platform::ComboBox*>(QLatin1String(objectNameOf(list)));
-    if (!combo)
-        return {};
-    int index = combo->ListIndex();
-    for (int i = 0; index < 0 && i < combo->count(); ++i) {
-        if (factorOf(combo->ItemData(i)) == factor)
-            index = i;
-    }
-    return {combo, index};
+    const std::span<const ListItem> items = itemsOf(list);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (factorOf(items[i].itemData) == factor)
+            return int(i);
+    return -1;
 }
 
-QString listText(const MastsWindow& masts, List list, float factor, float (*factorOf)(int itemData))
+QString listText(List list, float factor, float (*factorOf)(int itemData))
 {
-    const ItemInEffect item = itemInEffect(masts, list, factor, factorOf);
-    return item.index >= 0 ? item.combo->itemText(item.index).trimmed() : QString();
+    const int index = itemWithFactor(list, factor, factorOf);
+    return index >= 0 ? QString::fromLatin1(itemsOf(list)[std::size_t(index)].text).trimmed() : QString();
 }
 
 float woodFactor(int poundsPerCubicFoot) { return float(poundsPerCubicFoot / 1728.0); }
 
 } // namespace
 
-platform::report::Report::Fields designFields(MastsWindow& masts, bool metric)
+platform::report::Report::Fields designFields(const MastCalculation& c, bool metric)
 {
-    const MastControls& controls = masts.controls();
-    const MastCalculation& c = masts.calculation();
-    auto length = [metric, &controls](Bar bar) {
-        const int inches = controls.value(bar);
+    const MastInputs& in = c.inputs();
+    auto length = [metric](double value) {
+        const int inches = int(value);
         return metric ? platform::DecimalText(inches * 2.54, 15) + QStringLiteral(" cm")
                       : platform::DecimalText(inches) + QStringLiteral(" in");
     };
-    const int sailArea = controls.value(Bar::hsbSailArea);
+    const int sailArea = int(in.sailArea);
     const QString area = metric ? platform::DecimalText(sailArea * 0.0929, 15) + QStringLiteral(" sq m")
                                 : platform::DecimalText(sailArea) + QStringLiteral(" sq ft");
-    const QString yacht = listText(masts, List::cboYachtType, c.YachtFactor,
-                                   [](int data) { return float(data / 100.0); });
-    const QString wood = listText(masts, List::cboWoodType, c.WoodDensity, woodFactor);
-    const QString wall = listText(masts, List::cboWallThickness, c.WallFactor,
-                                  [](int data) { return float((data * 2) / 100.0); });
+    const QString yacht = listText(List::cboYachtType, c.YachtFactor, [](int data) { return float(data / 100.0); });
+    const QString wall =
+        listText(List::cboWallThickness, c.WallFactor, [](int data) { return float((data * 2) / 100.0); });
     return {
-        {QStringLiteral("Mast length"), length(Bar::vsbMastLength)},
+        {QStringLiteral("Mast length"), length(in.length)},
         {QStringLiteral("Sail area"), area},
         {QStringLiteral("Yacht type"), yacht},
-        {QStringLiteral("Wood"), wood},
+        {QStringLiteral("Wood"), woodInEffect(c).name},
         {QStringLiteral("Rig"), c.RigFactor == 2 ? QStringLiteral("Gaff") : QStringLiteral("Not gaff")},
-        {QStringLiteral("Jib stay"), controls.value(Check::chkJibHead) == 1 ? QStringLiteral("To the masthead")
-                                                                            : QStringLiteral("Below the masthead")},
-        {QStringLiteral("Masthead taper from"), length(Bar::vsbTaper)},
-        {QStringLiteral("Foot taper to"), length(Bar::vsbFootTaper)},
+        {QStringLiteral("Jib stay"), c.JibFactor == 1.3f ? QStringLiteral("To the masthead")
+                                                                        : QStringLiteral("Below the masthead")},
+        {QStringLiteral("Masthead taper from"), length(in.taperStart)},
+        {QStringLiteral("Foot taper to"), length(in.footTaperStart)},
         {QStringLiteral("Wall type"), wall},
         {QStringLiteral("Units"), metric ? QStringLiteral("Metric (heights in cm, diameters in mm)")
                                          : QStringLiteral("Imperial (inches)")},
     };
 }
 
-WoodInEffect woodInEffect(const MastsWindow& masts)
+WoodInEffect woodInEffect(const MastCalculation& c)
 {
-    const float density = masts.calculation().WoodDensity;
-    const ItemInEffect item = itemInEffect(masts, List::cboWoodType, density, woodFactor);
-    if (item.index < 0 || item.index >= int(mastplan::Woods.size()))
+    const float density = c.WoodDensity;
+    int index = c.inputs().woodIndex;
+    if (index < 0)
+        index = itemWithFactor(List::cboWoodType, density, woodFactor);
+    if (index < 0 || index >= int(mastplan::Woods.size()))
         return {QString(), int(std::lround(density * 1728.0))};
     // The list shows the wood table's rows in its order.
-    const mastplan::Wood& wood = mastplan::Woods[std::size_t(item.index)];
+    const mastplan::Wood& wood = mastplan::Woods[std::size_t(index)];
     return {QString::fromLatin1(wood.name).trimmed(), wood.poundsPerCubicFoot};
 }
 

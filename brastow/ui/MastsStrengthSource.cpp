@@ -24,7 +24,7 @@ mastplan::TextUnits MastsStrengthSource::units() const { return plan::strengthUn
 
 platform::report::Report::Fields MastsStrengthSource::designFields() const
 {
-    return brastow::designFields(masts_, units().metric);
+    return brastow::designFields(masts_.calculation(), units().metric);
 }
 
 } // namespace brastow

@@ -35,7 +35,7 @@ QByteArray SparsWindow::csvBytes() const
 platform::report::Report SparsWindow::report() const
 {
     const bool metric = model_->metric();
-    const WoodInEffect wood = woodInEffect(masts_);
+    const WoodInEffect wood = woodInEffect(masts_.calculation());
     SparReportContent content;
     content.metric = metric;
     content.inputs = {

@@ -148,7 +148,7 @@ void SparsWindow::setInputs(const SparInputs& inputs)
 void SparsWindow::refresh()
 {
     model_->setMetric(masts_.calculation().UnitsFlag == 1);
-    const WoodInEffect wood = woodInEffect(masts_);
+    const WoodInEffect wood = woodInEffect(masts_.calculation());
     model_->setDensity(wood.poundsPerCubicFoot / 1728.0);
     const QString woodLine = QStringLiteral("Weights for the mast window's wood: %1, %2 lb per cubic foot "
                                             "(brastow's wood table).")

@@ -21,7 +21,7 @@ platform::report::Report::Fields StationWindow::inputFields() const
             : QStringLiteral("Every %1 from the foot")
                   .arg(platform::fixedText(metric_ ? r.interval * 2.54 : r.interval, 2) +
                        (metric_ ? QStringLiteral(" cm") : QStringLiteral(" in")));
-    platform::report::Report::Fields fields = designFields(masts_, metric_);
+    platform::report::Report::Fields fields = designFields(masts_.calculation(), metric_);
     fields.append({QStringLiteral("Stations"), stations});
     return fields;
 }

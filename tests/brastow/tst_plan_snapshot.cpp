@@ -3,10 +3,11 @@
 // bar each, the masts are weighed once, and what the plan windows work out
 // for the step (station rows, the strength check and its texts) takes the
 // step's snapshot without reading a control, writing a box or weighing
-// again.
+// again; so do the spars window's wood and the reports' design lines.
 #include "CalcFixture.h"
 #include "brastow/plan/MastStrength.h"
 #include "brastow/plan/StationTable.h"
+#include "brastow/ui/DesignFields.h"
 #include "plan/strength/StrengthTexts.h"
 
 #include "tests/support/TestMain.h"
@@ -22,6 +23,8 @@ private slots:
     void lengthStepReadsTheControlsOnlyInTheWindowsProcedures_data();
     void lengthStepReadsTheControlsOnlyInTheWindowsProcedures();
     void figuresAreAPureFunctionOfTheSnapshot();
+    void designLinesNameTheItemInEffect_data();
+    void designLinesNameTheItemInEffect();
 };
 
 void PlanSnapshotTest::lengthStepReadsTheControlsOnlyInTheWindowsProcedures_data()
@@ -64,10 +67,15 @@ void PlanSnapshotTest::lengthStepReadsTheControlsOnlyInTheWindowsProcedures()
             mastplan::setInputValue(boat, input, *share * mastplan::lengthOf(masts));
     const mastplan::StrengthResult result = mastplan::checkStrength(masts, boat);
     const mastplan::StrengthTexts texts = mastplan::strengthTexts(masts, result, units);
+    // The spars window's wood and the design lines of every plan report.
+    const WoodInEffect wood = woodInEffect(window.calculation);
+    const platform::report::Report::Fields design = designFields(window.calculation, false);
     QCOMPARE(window.controls.reads, stepReads);
     QCOMPARE(window.controls.log.count(QStringLiteral("recalc")), 1);
     QVERIFY(result.sf30.has_value());
     QVERIFY(!texts.results.isEmpty());
+    QCOMPARE(design.front().second, QStringLiteral("%1 in").arg(length + 1));
+    QCOMPARE(wood.name, QString::fromLatin1(mastplan::Woods[std::size_t(setup.woodType)].name).trimmed());
 
     // The snapshot is the step's: the new length, the weights as shown.
     QCOMPARE(outlines.shape.length, double(length + 1));
@@ -93,6 +101,43 @@ void PlanSnapshotTest::figuresAreAPureFunctionOfTheSnapshot()
     QCOMPARE(c.figures().solidUnstayed.body, c.MaxDia);
     QCOMPARE(c.figures().hollowStayed.foot, c.HFootDia);
     QCOMPARE(c.figures().bore.masthead, c.COGMinDia);
+}
+
+void PlanSnapshotTest::designLinesNameTheItemInEffect_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("yacht type") << int(List::cboYachtType) << QStringLiteral("Yacht type")
+                                << QStringLiteral("Moderate Cruiser");
+    QTest::newRow("wood, its name trimmed") << int(List::cboWoodType) << QStringLiteral("Wood")
+                                            << QStringLiteral("Sitka Spruce");
+    QTest::newRow("wall") << int(List::cboWallThickness) << QStringLiteral("Wall type")
+                          << QStringLiteral("Thick Wall 25% Dia");
+}
+
+// A mast file can leave a list without a selected item; the calculation
+// keeps the factor of the item chosen before, and the reports name that item.
+void PlanSnapshotTest::designLinesNameTheItemInEffect()
+{
+    QFETCH(int, list);
+    QFETCH(QString, line);
+    QFETCH(QString, item);
+    FakeWindow window;
+    window.apply(MastSetup{360, 300, 60, 300, 0, 0, 1, 2, 3, 3});
+    const auto lineOf = [&] {
+        for (const auto& [caption, text] : designFields(window.calculation, false))
+            if (caption == line)
+                return text;
+        return QStringLiteral("(no line)");
+    };
+    QCOMPARE(lineOf(), item);
+    window.controls.resetReads();
+    window.controls.setListIndex(List(list), -1);
+    QCOMPARE(window.controls.ListIndex(List(list)), std::int16_t(-1));
+    const int reads = window.controls.reads;
+    QCOMPARE(lineOf(), item);
+    QCOMPARE(window.controls.reads, reads);
 }
 
 MAST_TEST_MAIN(PlanSnapshotTest)
