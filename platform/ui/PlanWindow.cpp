@@ -29,6 +29,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <algorithm>
+
 
 namespace platform {
 
@@ -307,13 +309,22 @@ void PlanWindow::placeBesideMainWindow(const QRect& screen)
             room.others << other->frameGeometry();
     }
     const QMargins frame = frameMargins();
-    takePlace(placePlanWindow(room, size().grownBy(frame), minimumSizeHint().expandedTo(minimumSize()).grownBy(frame)));
+    takePlace(placePlanWindow(room, size().grownBy(frame), leastAt(width()).grownBy(frame)));
+}
+
+// Wrapped texts take more lines, and so more height, as the window narrows.
+QSize PlanWindow::leastAt(int width) const
+{
+    QSize least = minimumSizeHint().expandedTo(minimumSize());
+    if (layout() && layout()->hasHeightForWidth())
+        least.setHeight(std::max(least.height(), layout()->totalHeightForWidth(width)));
+    return least;
 }
 
 void PlanWindow::takePlace(const QRect& frame)
 {
     const QSize inner = frame.size().shrunkBy(frameMargins());
-    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const QSize least = leastAt(inner.width());
     // Given less room than its controls take, the window scrolls them.
     if (inner.width() < least.width() || inner.height() < least.height())
         scrollWhenTooLarge(inner);

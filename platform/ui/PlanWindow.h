@@ -126,6 +126,8 @@ private:
     // Places the window on `screen` among the main window and the plan
     // windows shown.
     void placeBesideMainWindow(const QRect& screen);
+    // The least size of the window's controls at `width`.
+    QSize leastAt(int width) const;
     // Gives the window `frame` (title bar and border included), scrolling
     // its controls when they need more room.
     void takePlace(const QRect& frame);

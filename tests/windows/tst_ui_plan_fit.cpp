@@ -142,8 +142,17 @@ private slots:
                 QVERIFY2(cut.isEmpty(), qPrintable(QString("%1: %2").arg(name, cut)));
             }
             for (QLabel* label : plan->findChildren<QLabel*>()) {
-                if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+                if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
                     continue;
+                // A wrapped text needs its lines' height at the width it has.
+                if (label->wordWrap()) {
+                    const int lines = label->heightForWidth(label->width());
+                    QVERIFY2(label->height() >= lines, qPrintable(QString("%1: %2 needs %3 px of height, has %4")
+                                                                      .arg(name, label->objectName()).arg(lines)
+                                                                      .arg(label->height())));
+                    QVERIFY2(clipped(label).isEmpty(), qPrintable(QString("%1: %2").arg(name, clipped(label))));
+                    continue;
+                }
                 const int needed = label->fontMetrics().horizontalAdvance(label->text().remove('&'));
                 QVERIFY2(label->contentsRect().width() >= needed,
                          qPrintable(QString("%1: \"%2\" needs %3 px, has %4").arg(name, label->text()).arg(needed)
