@@ -20,7 +20,10 @@ void MastCalculation::Form_Load()
     HollowFactor = single(1.04);
     WoodDensity = single(0.015);
 
-    // Each selection runs its list's handler, which already recalculates.
+    // Each selection runs its list's handler, which takes its factor; the
+    // figures of the defaults are worked out once, at the end, rather than
+    // once per selection as well (nothing is shown before the window is).
+    loading_ = true;
     std::int32_t itemData = 0;
     controls_.setListIndex(List::cboYachtType, DefaultYachtTypeIndex);
     if (selectedItemData(List::cboYachtType, &itemData))
@@ -35,6 +38,7 @@ void MastCalculation::Form_Load()
     if (selectedItemData(List::cboWoodType, &itemData))
         WoodDensity = single(itemData / 1728.0);
 
+    loading_ = false;
     recalculate();
 }
 

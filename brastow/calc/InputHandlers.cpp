@@ -97,9 +97,12 @@ void MastCalculation::vsbMastLength_Change()
 }
 
 // The recalculation every handler ends with: a snapshot of the bars and the
-// factors, the pure figures of it, stored and shown.
+// factors, the pure figures of it, stored and shown. Form_Load makes it once,
+// after its selections.
 void MastCalculation::recalculate()
 {
+    if (loading_)
+        return;
     UpdateDia();
     UpdateWeightCOG();
 }

@@ -25,7 +25,7 @@ public:
     MastCalculation& operator=(const MastCalculation&) = delete;
 
     // Start-up: taper ranges, default factors, default selections (each of
-    // which already recalculates), then a full recalculation.
+    // which runs its handler), then one full recalculation.
     void Form_Load();
 
     // The nine diameters and their boxes; always followed by UpdateWeightCOG.
@@ -80,7 +80,8 @@ public:
     float VertCOG = 0;
 
 private:
-    // Recalculation that closes every handler.
+    // Recalculation that closes every handler; left to the end of Form_Load
+    // while it makes the default selections.
     void recalculate();
     // ItemData of the selected item of `list`; false when none is selected.
     bool selectedItemData(List list, std::int32_t* itemData) const;
@@ -93,6 +94,7 @@ private:
     MastInputs inputs_;
     MastFigures figures_;
     std::int16_t woodIndex_ = -1;
+    bool loading_ = false;
 };
 
 // The handler that a change of each input control runs: the window wires

@@ -1,5 +1,6 @@
 #include "ComboBox.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -7,12 +8,25 @@ namespace platform {
 
 ComboBox::ComboBox(bool editable, QWidget* parent) : QComboBox(parent)
 {
-    setEditable(editable);
-    if (editable) {
-        // Typed text is never added to the list nor matched to an item.
-        setInsertPolicy(QComboBox::NoInsert);
-        setCompleter(nullptr);
-    }
+    if (editable)
+        makeEditable();
+}
+
+// Typed text is never added to the list nor matched to an item. The field
+// goes in as setEditable(true) puts it, without the two things that builds at
+// once: a completer for a field that has none (it would be dropped straight
+// away) and the drop-down, which the list then makes when it first opens,
+// drawn the same.
+void ComboBox::makeEditable()
+{
+    auto* field = new QLineEdit(this);
+    field->setPalette(palette());
+    QCompleter standIn;
+    standIn.setCompletionMode(QCompleter::InlineCompletion);
+    field->setCompleter(&standIn);
+    setLineEdit(field);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
 }
 
 void ComboBox::addItemWithData(const QString& text, int itemData)

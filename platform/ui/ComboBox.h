@@ -20,6 +20,9 @@ public:
     int ListIndex() const;
     // -1 clears the selection; a position past the last item is refused.
     bool trySetListIndex(int index);
+
+private:
+    void makeEditable();
 };
 
 } // namespace platform

@@ -66,13 +66,13 @@ void CalcHandlersTest::formLoad()
     verifyNoFaults(window);
 
     // Ranges first, then the factors, then one selection after the other,
-    // each recalculating, then the closing recalculation. The input boxes
-    // keep their starting texts.
+    // each running its handler, then one recalculation of the defaults. The
+    // input boxes keep their starting texts.
     const QStringList expected{
         "vsbTaper.top=48", "vsbFootTaper.top=0",
-        "cboYachtType_Click{", "recalc", "}cboYachtType_Click",
-        "cboWallThickness_Click{", "recalc", "}cboWallThickness_Click",
-        "cboWoodType_Click{", "recalc", "}cboWoodType_Click",
+        "cboYachtType_Click{", "}cboYachtType_Click",
+        "cboWallThickness_Click{", "}cboWallThickness_Click",
+        "cboWoodType_Click{", "}cboWoodType_Click",
         "recalc",
     };
     QCOMPARE(c.log, expected);

@@ -6,6 +6,8 @@
 #include "tests/support/TextMeasure.h"
 #include "platform/ui/TextBox.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -49,6 +51,7 @@ private slots:
     void checkBoxUserToggleSkipsGrey();
     void comboBoxItemDataAndListIndex();
     void editableComboIgnoresTypedText();
+    void editableComboDropsDownAsQtsOwn();
 };
 
 void ControlsTest::scrollBarRunsUpwardsWhenMinExceedsMax()
@@ -316,6 +319,35 @@ void ControlsTest::editableComboIgnoresTypedText()
     QVERIFY(wall.trySetListIndex(1)); // choosing the item again shows it
     QCOMPARE(wall.ListIndex(), 1);
     QCOMPARE(wall.currentText(), QStringLiteral("Normal Wall 20% Dia"));
+}
+
+void ControlsTest::editableComboDropsDownAsQtsOwn()
+{
+    // The list's field goes in without the completer and drop-down Qt builds
+    // with it; opened, the drop-down is still that of Qt's own editable list.
+    ComboBox ours(true);
+    QComboBox qts;
+    qts.setEditable(true);
+    QImage drawn[2];
+    QComboBox* lists[] = {&ours, &qts};
+    for (int i = 0; i < 2; ++i) {
+        QComboBox& list = *lists[i];
+        for (const char* item : {"Thin Wall 15% Dia", "Normal Wall 20% Dia", "Thick Wall 25% Dia"})
+            list.addItem(QString::fromLatin1(item));
+        list.setGeometry(0, 0, 177, 24);
+        list.show();
+        list.showPopup();
+        QWidget* dropDown = list.view()->parentWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(dropDown));
+        drawn[i] = dropDown->grab().toImage();
+        list.hidePopup();
+    }
+    QCOMPARE(ours.view()->itemDelegate()->metaObject()->className(),
+             qts.view()->itemDelegate()->metaObject()->className());
+    QCOMPARE(ours.view()->verticalScrollBarPolicy(), qts.view()->verticalScrollBarPolicy());
+    QVERIFY(!drawn[0].isNull());
+    QCOMPARE(drawn[0], drawn[1]);
+    QCOMPARE(ours.completer(), nullptr);
 }
 
 MAST_TEST_MAIN(ControlsTest)
