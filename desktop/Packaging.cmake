@@ -36,7 +36,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 
 # Debian keeps the licence and the changelog of every package in its own
 # documentation folder.
-set(mast_package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+set(mast_package_doc_dir ${MAST_DOC_DIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright
         DESTINATION ${mast_package_doc_dir})
 mast_install_gzipped(${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog

@@ -31,6 +31,8 @@ const std::array<SparRule, SparKindCount> Rules{{
      "D = 0.020 L at the heel, L from heel to hounds"},
 }};
 
+} // namespace
+
 QString sourceText(SparSource source)
 {
     switch (source) {
@@ -45,6 +47,8 @@ QString sourceText(SparSource source)
     return QStringLiteral("Kemp, Manual of Yacht and Boat Sailing (1880), \"Length of Spars for Cutters\", for pine "
                           "(Oregon or Riga)");
 }
+
+namespace {
 
 constexpr std::array<const char*, 2> RuleEndNames{"Light", "Heavy"};
 constexpr std::array<const char*, 3> ConstructionNames{"Solid", "Hollow, same stiffness", "Hollow, same strength"};

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -21,6 +22,9 @@ enum class Construction { Solid, SameStiffness, SameStrength };
 
 // Where a rule was published.
 enum class SparSource { Skene, Sailmaker, Kemp };
+inline constexpr std::array<SparSource, 3> SparSources{SparSource::Skene, SparSource::Sailmaker, SparSource::Kemp};
+// The source named with its book, table and the wood it is for.
+QString sourceText(SparSource source);
 
 // A point of a rule's taper: where along the spar (0 the inner end, 1 the
 // outer) and the diameter there as a fraction of the largest.

@@ -1,12 +1,15 @@
 #include "MastsWindow.h"
 
 #include "brastow/document/SaveFailure.h"
+#include "brastow/spars/SparRules.h"
+#include "platform/ui/HelpMenu.h"
 #include "platform/ui/MenuKeys.h"
 #include "platform/ui/Services.h"
 #include "SparsWindow.h"
 #include "StationWindow.h"
 #include "MastsStrengthSource.h"
 
+#include "plan/strength/StrengthSources.h"
 #include "plan/ui/PlanFileCommands.h"
 #include "plan/ui/SailPlanWindow.h"
 #include "plan/ui/StrengthWindow.h"
@@ -42,6 +45,15 @@ void MastsWindow::buildMenu()
     item("mnuExit", "Exit", [this] { mnuExit_Click(); });
 
     buildPlanMenu();
+    platform::addHelpMenu(*this, services_, {QStringLiteral("brastow"), [] {
+                              // As the main window's note names them.
+                              QStringList sources{QStringLiteral("Mast calculations: Skene's heuristic for the "
+                                                                 "unstayed mast, Baader's heuristic for the stayed masts")};
+                              sources << mastplan::strengthSources();
+                              for (const spars::SparSource source : spars::SparSources)
+                                  sources << QStringLiteral("Spars: ") + spars::sourceText(source);
+                              return sources;
+                          }});
     platform::openMenusFromKeyboard(menuBar());
 }
 

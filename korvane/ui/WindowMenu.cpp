@@ -1,4 +1,4 @@
-// The File and Plan menus and the commands they run.
+// The File, Plan and Help menus and the commands they run.
 #include "HollowMastsWindow.h"
 #include "StaveScheduleWindow.h"
 #include "TemplateWindow.h"
@@ -6,8 +6,10 @@
 
 #include "plan/ui/PlanFileCommands.h"
 #include "plan/ui/SailPlanWindow.h"
+#include "plan/strength/StrengthSources.h"
 #include "plan/ui/StrengthWindow.h"
 
+#include "platform/ui/HelpMenu.h"
 #include "platform/ui/MenuKeys.h"
 
 #include <QAction>
@@ -36,6 +38,9 @@ void HollowMastsWindow::buildMenu()
     item("mnuExit", "E&xit", &HollowMastsWindow::mnuExit_Click);
 
     buildPlanMenu();
+    // korvane's section geometry is exact; its published figures are those
+    // of the strength check.
+    platform::addHelpMenu(*this, services_, {QStringLiteral("korvane"), &mastplan::strengthSources});
     platform::openMenusFromKeyboard(menuBar());
 }
 

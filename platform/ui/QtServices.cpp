@@ -7,6 +7,7 @@
 
 #include "platform/files/SafeSave.h"
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -139,6 +140,10 @@ MessageResult QtServices::msgBox(QWidget* parent, const QString& text, MessageSt
         box.setIcon(QMessageBox::Warning);
         box.setStandardButtons(QMessageBox::Ok);
         break;
+    case MessageStyle::OkInformation:
+        box.setIcon(QMessageBox::Information);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageResult::Yes;
@@ -147,6 +152,8 @@ MessageResult QtServices::msgBox(QWidget* parent, const QString& text, MessageSt
     default: return MessageResult::Cancel;
     }
 }
+
+bool QtServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 QtServices::PrinterChoices QtServices::currentChoices()
 {

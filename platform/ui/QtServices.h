@@ -25,6 +25,7 @@ public:
     FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
     FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
     MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;
+    bool openUrl(const QUrl& url) override;
     PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) override;
     bool printForm(QWidget* client) override;
     PrintResult printFormCopies(QWidget* client, int copies) override;

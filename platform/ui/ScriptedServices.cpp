@@ -60,13 +60,19 @@ QString ScriptedServices::overwriteQuestion(const QString& path)
 MessageResult ScriptedServices::msgBox(QWidget*, const QString& text, MessageStyle style, const QString& title)
 {
     messages_.append({text, style, title});
-    if (style == MessageStyle::OkExclamation)
+    if (style == MessageStyle::OkExclamation || style == MessageStyle::OkInformation)
         return MessageResult::Ok;
     if (answers_.isEmpty()) {
         unexpected(QStringLiteral("unscripted question \"%1\"").arg(text));
         return style == MessageStyle::YesNoCancelQuestion ? MessageResult::Cancel : MessageResult::No;
     }
     return answers_.dequeue();
+}
+
+bool ScriptedServices::openUrl(const QUrl& url)
+{
+    urls_.append(url);
+    return urlOpens_;
 }
 
 PrintChoice ScriptedServices::showPrinter(QWidget*, PrintDialogFlags flags)

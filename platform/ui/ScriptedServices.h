@@ -7,6 +7,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -46,11 +47,14 @@ public:
     // Whether the system has a default printer for Print without a dialog;
     // without one, printFormOnDefaultPrinter shows the print dialog.
     void setPrinterInstalled(bool installed) { printerInstalled_ = installed; }
+    // Whether the desktop has a program to open a URL with.
+    void setUrlOpens(bool opens) { urlOpens_ = opens; }
 
     // What happened.
     const QList<FileDialogOptions>& openDialogs() const { return openDialogs_; }
     const QList<FileDialogOptions>& saveDialogs() const { return saveDialogs_; }
     const QList<Message>& messages() const { return messages_; }
+    const QList<QUrl>& urlsOpened() const { return urls_; } // every URL asked for
     const QList<PrintDialogFlags>& printerDialogs() const { return printerDialogs_; } // their flags
     const QStringList& printersOffered() const { return printersOffered_; }
     const QList<PrintJob>& printJobs() const { return jobs_; }
@@ -68,6 +72,7 @@ public:
     FileChoice showOpen(QWidget* parent, const FileDialogOptions& options) override;
     FileChoice showSave(QWidget* parent, const FileDialogOptions& options) override;
     MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) override;
+    bool openUrl(const QUrl& url) override;
     PrintChoice showPrinter(QWidget* parent, PrintDialogFlags flags) override;
     bool printForm(QWidget* client) override;
     PrintResult printFormOnDefaultPrinter(QWidget* parent, QWidget* client) override;
@@ -87,11 +92,13 @@ private:
     QQueue<PrinterAnswer> printers_;
     bool printingFails_ = false;
     bool printerInstalled_ = true;
+    bool urlOpens_ = true;
     QString printer_ = QStringLiteral("Default Printer");
 
     QList<FileDialogOptions> openDialogs_;
     QList<FileDialogOptions> saveDialogs_;
     QList<Message> messages_;
+    QList<QUrl> urls_;
     QList<PrintDialogFlags> printerDialogs_;
     QStringList printersOffered_;
     QList<PrintJob> jobs_;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPagedPaintDevice;
+class QUrl;
 class QWidget;
 
 namespace platform {
@@ -61,7 +62,9 @@ struct FileChoice {
 FileChoice completeFileChoice(const QString& chosenPath, const FileDialogOptions& options, bool forOpen);
 
 // Message box styles and results.
-enum class MessageStyle { OkExclamation, YesNoQuestion, YesNoCancelQuestion };
+// OkInformation tells something asked for (an About box), OkExclamation a
+// problem.
+enum class MessageStyle { OkExclamation, OkInformation, YesNoQuestion, YesNoCancelQuestion };
 enum class MessageResult { Ok, Cancel, Yes, No };
 
 // How a print through the print dialog ended.
@@ -104,6 +107,10 @@ public:
 
     // Modal message box; returns the button the user chose.
     virtual MessageResult msgBox(QWidget* parent, const QString& text, MessageStyle style, const QString& title) = 0;
+
+    // Opens `url` (a local file, with a section as its fragment) in the
+    // desktop's program for it; false when none could be started.
+    virtual bool openUrl(const QUrl& url) = 0;
 
     // The print dialog (NoSelection) or the print setup dialog (Setup). What
     // is confirmed there applies to every later print. A print file name that

@@ -81,9 +81,10 @@ void StationsWindowTest::planMenuOpensOneWindow()
 {
     WindowFixture f;
     const QList<QAction*> menus = f.win().menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Plan"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("Help"));
     const QList<QAction*> items = menus[1]->menu()->actions();
     QCOMPARE(items.size(), 7);
     QCOMPARE(items[0]->objectName(), QStringLiteral("mnuStationTable"));

@@ -239,7 +239,7 @@ void WindowLayoutTest::fileMenuHasItsItemsInOrder()
     QStringList menus;
     for (QAction* menu : f.window.menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, (QStringList{"File", "Plan"}));
+    QCOMPARE(menus, (QStringList{"File", "Plan", "Help"}));
     auto* file = f.control<QMenu>("mnuFile");
     QCOMPARE(file->title(), QStringLiteral("File"));
     QStringList names, captions;

@@ -61,6 +61,8 @@ private slots:
         QTest::newRow("brastow F10") << "brastow" << int(Qt::Key_F10) << int(Qt::NoModifier) << "mnuFile";
         QTest::newRow("brastow Alt+F") << "brastow" << int(Qt::Key_F) << int(Qt::AltModifier) << "mnuFile";
         QTest::newRow("brastow Alt+P") << "brastow" << int(Qt::Key_P) << int(Qt::AltModifier) << "mnuPlan";
+        QTest::newRow("korvane Alt+H") << "korvane" << int(Qt::Key_H) << int(Qt::AltModifier) << "mnuHelp";
+        QTest::newRow("brastow Alt+H") << "brastow" << int(Qt::Key_H) << int(Qt::AltModifier) << "mnuHelp";
     }
     void keysOpenTheMenus()
     {
@@ -78,7 +80,7 @@ private slots:
         QTRY_VERIFY(!openMenu());
     }
 
-    // The titles have no access-key marks, and File keeps its items' captions.
+    // The titles have no access-key marks, and Help comes last.
     void captionsStayAsTheyWere_data()
     {
         QTest::addColumn<QString>("program");
@@ -92,7 +94,7 @@ private slots:
         QStringList titles;
         for (QAction* action : p.window->menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, QStringList({"File", "Plan"}));
+        QCOMPARE(titles, QStringList({"File", "Plan", "Help"}));
     }
 
     // The menu opens on its first item, as one opened by its access key does;
@@ -124,6 +126,38 @@ private slots:
         QWidget* shown = otherWindowShown(p.window.get());
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), windowName);
+    }
+
+    // Help's items from the keyboard: Enter on the first tells About, the
+    // second opens the guide's section.
+    void helpItemsFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("urls");
+        QTest::newRow("korvane About") << "korvane" << 0 << 1 << 0;
+        QTest::newRow("korvane Using the Plan Windows") << "korvane" << 1 << 0 << 1;
+        QTest::newRow("brastow About") << "brastow" << 0 << 1 << 0;
+        QTest::newRow("brastow Using the Plan Windows") << "brastow" << 1 << 0 << 1;
+    }
+    void helpItemsFromTheKeyboard()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, downs);
+        QFETCH(int, messages);
+        QFETCH(int, urls);
+        Program p = start(program);
+        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
+        QTest::keyClick(p.window.get(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(openMenu());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(openMenu(), Qt::Key_Down);
+        QTest::keyClick(openMenu(), Qt::Key_Return);
+        QTRY_VERIFY(!openMenu());
+        QTRY_COMPARE(p.services->messages().size() + p.services->urlsOpened().size(), messages + urls);
+        QCOMPARE(p.services->messages().size(), messages);
+        QCOMPARE(p.services->urlsOpened().size(), urls);
     }
 };
 
