@@ -44,6 +44,19 @@ QWidget* otherWindowShown(QWidget* main)
     return nullptr;
 }
 
+// Opens the menu of Alt and `letter` and chooses the item `downs` below its
+// first with the arrows and Enter.
+void chooseFromKeyboard(QWidget* window, Qt::Key letter, int downs)
+{
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, letter, Qt::AltModifier);
+    QTRY_VERIFY(openMenu());
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(openMenu(), Qt::Key_Down);
+    QTest::keyClick(openMenu(), Qt::Key_Return);
+    QTRY_VERIFY(!openMenu());
+}
+
 } // namespace
 
 class MenuKeysTest : public QObject {
@@ -116,13 +129,9 @@ private slots:
         QFETCH(int, downs);
         QFETCH(QString, windowName);
         Program p = start(program);
-        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
-        QTest::keyClick(p.window.get(), Qt::Key_P, Qt::AltModifier);
-        QTRY_VERIFY(openMenu());
-        for (int i = 0; i < downs; ++i)
-            QTest::keyClick(openMenu(), Qt::Key_Down);
-        QTest::keyClick(openMenu(), Qt::Key_Return);
-        QTRY_VERIFY(!openMenu());
+        chooseFromKeyboard(p.window.get(), Qt::Key_P, downs);
+        if (QTest::currentTestFailed())
+            return;
         QWidget* shown = otherWindowShown(p.window.get());
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), windowName);
@@ -148,13 +157,9 @@ private slots:
         QFETCH(int, messages);
         QFETCH(int, urls);
         Program p = start(program);
-        QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
-        QTest::keyClick(p.window.get(), Qt::Key_H, Qt::AltModifier);
-        QTRY_VERIFY(openMenu());
-        for (int i = 0; i < downs; ++i)
-            QTest::keyClick(openMenu(), Qt::Key_Down);
-        QTest::keyClick(openMenu(), Qt::Key_Return);
-        QTRY_VERIFY(!openMenu());
+        chooseFromKeyboard(p.window.get(), Qt::Key_H, downs);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(p.services->messages().size() + p.services->urlsOpened().size(), messages + urls);
         QCOMPARE(p.services->messages().size(), messages);
         QCOMPARE(p.services->urlsOpened().size(), urls);
