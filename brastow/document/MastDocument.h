@@ -16,6 +16,10 @@ class QWidget;
 
 namespace brastow {
 
+// brastow's message for a file that a save or a print to a file could not
+// write.
+inline constexpr platform::SaveFailureWords SaveFailureWording{platform::CannotSaveTheFile, "Save File Error."};
+
 // The document commands of the mast window: Open, Save, Save As, and the
 // save prompt that guards Exit and the closing of the window. It sets the
 // window's caption, reads and sets the ten input controls, and asks the

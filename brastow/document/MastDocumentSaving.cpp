@@ -1,6 +1,6 @@
 #include "MastDocument.h"
 
-#include "SaveFailure.h"
+#include "platform/ui/SaveFailure.h"
 
 #include <QDir>
 #include <QWidget>
@@ -14,7 +14,7 @@ void MastDocument::mnuSave_Click()
         return;
     }
     services_.msgBox(window_, QStringLiteral("Cannot save as no file open."), platform::MessageStyle::OkExclamation,
-                     QStringLiteral("Save File Error."));
+                     QString::fromUtf8(SaveFailureWording.title));
 }
 
 bool MastDocument::SaveFile()
@@ -26,7 +26,7 @@ bool MastDocument::SaveFile()
     QString reason;
     if (platform::saveFileSafely(documentPath_, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_))
         return true;
-    showSaveFailure(services_, window_, documentPath_, reason);
+    platform::showSaveFailure(services_, window_, SaveFailureWording, documentPath_, reason);
     return false;
 }
 
@@ -39,7 +39,7 @@ MastDocument::SaveAsResult MastDocument::SaveAsFile()
     // a failure the caption and Save still name the file it is really in.
     QString reason;
     if (!platform::saveFileSafely(choice.fileName, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_)) {
-        showSaveFailure(services_, window_, choice.fileName, reason);
+        platform::showSaveFailure(services_, window_, SaveFailureWording, choice.fileName, reason);
         return SaveAsResult::Failed;
     }
     choice_ = choice;

@@ -1,8 +1,9 @@
 #include "MastsWindow.h"
 
-#include "brastow/document/SaveFailure.h"
+#include "brastow/document/MastDocument.h"
 #include "brastow/spars/SparRules.h"
 #include "platform/ui/HelpMenu.h"
+#include "platform/ui/SaveFailure.h"
 #include "platform/ui/MenuKeys.h"
 #include "platform/ui/Services.h"
 #include "SparsWindow.h"
@@ -84,14 +85,14 @@ void MastsWindow::mnuPrintSetup_Click()
     // later print; the window stores nothing.
     const platform::PrintChoice choice = services_.showPrinter(this, platform::PrintDialogFlag::Setup);
     if (choice.refused())
-        showSaveFailure(services_, this, choice.refusedFile, choice.refusal);
+        platform::showSaveFailure(services_, this, SaveFailureWording, choice.refusedFile, choice.refusal);
 }
 
 void MastsWindow::mnuPrint_Click()
 {
     const platform::PrintChoice choice = services_.showPrinter(this, platform::PrintDialogFlag::NoSelection);
     if (choice.refused())
-        showSaveFailure(services_, this, choice.refusedFile, choice.refusal);
+        platform::showSaveFailure(services_, this, SaveFailureWording, choice.refusedFile, choice.refusal);
     if (!choice.accepted)
         return;
     const auto copies = static_cast<std::int16_t>(std::clamp(choice.copies, -32768, 32767));
@@ -101,7 +102,7 @@ void MastsWindow::mnuPrint_Click()
     // reported as a failed save is.
     const platform::PrintResult printed = services_.printFormCopies(clientArea(), copies);
     if (printed.fileFailed())
-        showSaveFailure(services_, this, printed.fileName, printed.reason);
+        platform::showSaveFailure(services_, this, SaveFailureWording, printed.fileName, printed.reason);
 }
 
 } // namespace brastow

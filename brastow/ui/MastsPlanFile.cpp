@@ -2,7 +2,8 @@
 // windows' inputs.
 #include "MastsWindow.h"
 
-#include "brastow/document/SaveFailure.h"
+#include "brastow/document/MastDocument.h"
+#include "platform/ui/SaveFailure.h"
 #include "brastow/import/MastDesignImport.h"
 
 #include "plan/file/PlanInputSets.h"
@@ -57,7 +58,7 @@ void MastsWindow::holdPlanFile(std::function<bool()> save, std::function<void()>
 
 void MastsWindow::tellPlanSaveFailure(const QString& path, const QString& reason)
 {
-    brastow::showSaveFailure(services_, this, path, reason);
+    platform::showSaveFailure(services_, this, SaveFailureWording, path, reason);
 }
 
 } // namespace brastow

@@ -1,6 +1,6 @@
 #include "SectionDocument.h"
 
-#include "SaveFailure.h"
+#include "platform/ui/SaveFailure.h"
 
 #include "platform/ui/Services.h"
 
@@ -22,7 +22,6 @@ platform::FileDialogOptions saveDialogOptions()
             platform::FileDialogFlag::LongFileNames};
 }
 
-const QString SaveErrorTitle = QStringLiteral("Save File Error");
 const QString OpenErrorTitle = QStringLiteral("Open File Error");
 
 QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -111,7 +110,7 @@ void SectionDocument::mnuSave_Click()
         SaveFile();
     else
         services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."), platform::MessageStyle::OkExclamation,
-                         SaveErrorTitle);
+                         QString::fromUtf8(SaveFailureWording.title));
 }
 
 void SectionDocument::mnuSaveAs_Click() { SaveAsFile(); }
@@ -126,7 +125,7 @@ bool SectionDocument::SaveFile()
     QString reason;
     if (platform::saveFileSafely(documentPath_, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_))
         return true;
-    showSaveFailure(services_, window_, documentPath_, reason);
+    platform::showSaveFailure(services_, window_, SaveFailureWording, documentPath_, reason);
     return false;
 }
 
@@ -139,7 +138,7 @@ SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
     // a failure the caption and Save still name the file it is really in.
     QString reason;
     if (!platform::saveFileSafely(choice.fileName, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_)) {
-        showSaveFailure(services_, window_, choice.fileName, reason);
+        platform::showSaveFailure(services_, window_, SaveFailureWording, choice.fileName, reason);
         return SaveAsOutcome::Failed;
     }
     plan_.end();
@@ -155,7 +154,7 @@ void SectionDocument::mnuPrint_Click()
 {
     const platform::PrintResult printed = services_.printFormOnDefaultPrinter(window_, client_);
     if (printed.fileFailed())
-        showSaveFailure(services_, window_, printed.fileName, printed.reason);
+        platform::showSaveFailure(services_, window_, SaveFailureWording, printed.fileName, printed.reason);
 }
 
 bool SectionDocument::EndProgram()

@@ -20,6 +20,10 @@ struct FileChoice;
 
 namespace korvane {
 
+// korvane's message for a file that a save or a print to a file could not
+// write.
+inline constexpr platform::SaveFailureWords SaveFailureWording{"Cannot save file \"%1\".", "Save File Error"};
+
 // The File menu's commands of the sections window and its document state.
 // `window` gets the caption and parents the dialogs; `client` is the area
 // whose image Print sends to the printer.

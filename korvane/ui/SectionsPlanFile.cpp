@@ -2,7 +2,8 @@
 // plan windows' inputs.
 #include "HollowMastsWindow.h"
 
-#include "korvane/document/SaveFailure.h"
+#include "korvane/document/SectionDocument.h"
+#include "platform/ui/SaveFailure.h"
 
 #include "plan/file/PlanInputSets.h"
 
@@ -75,7 +76,7 @@ void HollowMastsWindow::holdPlanFile(std::function<bool()> save, std::function<v
 
 void HollowMastsWindow::tellPlanSaveFailure(const QString& path, const QString& reason)
 {
-    korvane::showSaveFailure(services_, this, path, reason);
+    platform::showSaveFailure(services_, this, SaveFailureWording, path, reason);
 }
 
 } // namespace korvane

@@ -157,9 +157,4 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes, QString* reaso
     return true;
 }
 
-QString cannotSaveMessage(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Cannot save the file \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace platform

@@ -20,10 +20,16 @@ SaveFileFactory defaultSaveFileFactory();
 // device, a socket), or a loop of symlinks. Empty when the save may go ahead.
 QString saveRefusal(const QString& path);
 
-// The message that names a file a save, an export or a print to a file could
-// not write, and the system's reason: "Cannot save the file "<path>"." and
-// the reason on the next line.
-QString cannotSaveMessage(const QString& path, const QString& reason);
+// How a program words the message for a file that a save, an export or a
+// print to a file could not write: the first line, with %1 standing for the
+// file's path (the system's reason follows on the next line), and the title.
+struct SaveFailureWords {
+    const char* heading;
+    const char* title;
+};
+
+// The first line of that message in brastow and in every plan window.
+inline constexpr const char* CannotSaveTheFile = "Cannot save the file \"%1\".";
 
 // Writes `bytes` to `path` through a temporary file beside it, which replaces
 // the earlier file only once every byte has reached the disk; a failed save

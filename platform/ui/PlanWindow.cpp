@@ -5,6 +5,7 @@
 #include "DesktopState.h"
 #include "PlanPlacement.h"
 #include "PlanKeys.h"
+#include "SaveFailure.h"
 #include "TableCopy.h"
 #include "WheelGuard.h"
 #include "platform/files/SafeSave.h"
@@ -40,9 +41,11 @@ namespace {
 const QString PlacesGroup = QStringLiteral("planWindowPlaces");
 const QString ButtonRowName = QStringLiteral("planButtonRow");
 
+constexpr SaveFailureWords ExportFailure{CannotSaveTheFile, "Export Error"};
+
 } // namespace
 
-const QString PlanWindow::FailureTitle = QStringLiteral("Export Error");
+const QString PlanWindow::FailureTitle = QString::fromUtf8(ExportFailure.title);
 
 PlanWindow::PlanWindow(QWidget& mainWindow, Services& services, const Names& names)
     : QWidget(&mainWindow, Qt::Window), mainWindow_(mainWindow), services_(services), document_(names.document)
@@ -357,7 +360,7 @@ void PlanWindow::printDocument(const DocumentPainter& paint)
 
 void PlanWindow::tellFileFailure(const QString& path, const QString& reason)
 {
-    services_.msgBox(this, cannotSaveMessage(path, reason), MessageStyle::OkExclamation, FailureTitle);
+    showSaveFailure(services_, this, ExportFailure, path, reason);
 }
 
 } // namespace platform
