@@ -1,6 +1,5 @@
 #include "RememberedInputs.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -57,16 +56,6 @@ void rememberValue(QDoubleSpinBox* box, const InputSettings& settings, const QSt
     });
     QObject::connect(box, &QDoubleSpinBox::valueChanged, box,
                      [settings, key](double value) { settings.setNumber(key, value); });
-}
-
-void rememberChecked(QAbstractButton* button, const InputSettings& settings, const QString& key)
-{
-    restoreNowAndOnReplace(button, settings, [button, settings, key] {
-        if (const std::optional<bool> checked = settings.truth(key))
-            button->setChecked(*checked);
-    });
-    QObject::connect(button, &QAbstractButton::toggled, button,
-                     [settings, key](bool checked) { settings.setTruth(key, checked); });
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/settings/InputSettings.h"
 
-class QAbstractButton;
 class QComboBox;
 class QDoubleSpinBox;
 class QSpinBox;
@@ -22,7 +21,5 @@ void rememberChoice(QComboBox* box, const InputSettings& settings, const QString
 void rememberValue(QSpinBox* box, const InputSettings& settings, const QString& key);
 // A decimal box without a unit, within its range.
 void rememberValue(QDoubleSpinBox* box, const InputSettings& settings, const QString& key);
-// A check box or an option button.
-void rememberChecked(QAbstractButton* button, const InputSettings& settings, const QString& key);
 
 } // namespace platform
