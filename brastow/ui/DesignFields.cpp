@@ -4,7 +4,7 @@
 #include "brastow/calc/MastDesign.h"
 
 #include "platform/numbers/NumberText.h"
-#include "plan/wood/Woods.h"
+#include "plan/strength/WoodStrength.h"
 
 #include <cmath>
 
@@ -75,7 +75,7 @@ WoodInEffect woodInEffect(const MastCalculation& c)
         return {QString(), int(std::lround(density * 1728.0))};
     // The list shows the wood table's rows in its order.
     const mastplan::Wood& wood = mastplan::Woods[std::size_t(index)];
-    return {QString::fromLatin1(wood.name).trimmed(), wood.poundsPerCubicFoot};
+    return {mastplan::woodName(wood), wood.poundsPerCubicFoot};
 }
 
 } // namespace brastow

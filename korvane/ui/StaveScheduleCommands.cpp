@@ -8,6 +8,7 @@
 #include "plan/file/PlanFile.h"
 #include "plan/file/PlanInputSets.h"
 #include "plan/ui/StrengthInputStore.h"
+#include "plan/strength/WoodStrength.h"
 #include "plan/ui/StrengthWindow.h"
 #include "platform/report/Report.h"
 #include "korvane/schedule/ScheduleTexts.h"
@@ -73,10 +74,8 @@ void StaveScheduleWindow::importMast()
                              QStringLiteral("Replace the %1 stations of the taper with the imported mast's?").arg(taper_->rowCount()),
                              platform::MessageStyle::YesNoQuestion, ImportTitle) != platform::MessageResult::Yes)
         return;
-    const std::vector<schedule::Wood> woodList = schedule::woods();
-    const QString wood = design.woodIndex >= 0 && std::size_t(design.woodIndex) < woodList.size()
-                             ? woodList[std::size_t(design.woodIndex)].name.trimmed()
-                             : QString();
+    const std::optional<mastplan::WoodStrength> designWood = mastplan::woodStrengthAt(design.woodIndex);
+    const QString wood = designWood ? mastplan::woodName(*designWood) : QString();
     designWeight_ = schedule::DesignWeight{design.hollowWeight, design.hollowCentre, wood};
     if (design.woodIndex >= 0) {
         const QSignalBlocker block(wood_);
