@@ -2,6 +2,7 @@
 
 #include "brastow/calc/MastCalculation.h"
 #include "brastow/calc/MastControls.h"
+#include "plan/outline/MastOutline.h"
 
 
 namespace brastow::plan {
@@ -52,7 +53,7 @@ mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
     mastplan::CheckedMast hollow{MastKind::HollowStayed, QStringLiteral("Hollow stayed"),
                                  QStringLiteral("hollow stayed mast"), profileOf(inputs, figures.hollowStayed),
                                  taperStart, false, true, figures.hollowWeight()};
-    hollow.profile.bore = mastplan::Bore::round(1 - double(inputs.wallFactor));
+    hollow.profile.bore = mastplan::Bore::round(mastplan::boreFraction(inputs.wallFactor));
     set.masts = {unstayed, solid, hollow};
     return set;
 }

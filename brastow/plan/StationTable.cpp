@@ -33,7 +33,7 @@ std::vector<StationRow> stationRows(const MastOutlines& outlines, const StationR
         row.solidUnstayed = diameterAt(outlines.shape, outlines.solidUnstayed, z);
         row.solidStayed = diameterAt(outlines.shape, outlines.solidStayed, z);
         row.hollowStayed = diameterAt(outlines.shape, outlines.hollowStayed, z);
-        row.bore = row.hollowStayed * (1 - outlines.wallFactor);
+        row.bore = row.hollowStayed * mastplan::boreFraction(outlines.wallFactor);
         row.wall = (row.hollowStayed - row.bore) / 2;
         rows.push_back(row);
     }

@@ -21,8 +21,11 @@ struct TaperedDiameters {
     double foot = 0;
 };
 
+// The hollow mast's bore over its outer diameter, of its wall factor.
+inline double boreFraction(double wallFactor) { return 1 - wallFactor; }
+
 // The three masts of one design, with the bore rule of the hollow mast: its
-// bore is the outer diameter times (1 - wallFactor).
+// bore is the outer diameter times boreFraction(wallFactor).
 struct MastOutlines {
     MastShape shape;
     TaperedDiameters solidUnstayed;
