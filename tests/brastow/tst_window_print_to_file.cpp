@@ -1,7 +1,7 @@
 // Print Setup and Print of the mast window on the real print services:
 // Setup's file output is what Print offers and uses, and the copies are the
 // pages of that one file.
-#include "../platform/RealPrinting.h"
+#include "tests/platform/RealPrinting.h"
 
 #include "brastow/ui/MastsWindow.h"
 #include "tests/support/TestMain.h"

@@ -1,6 +1,6 @@
 // Print of the sections window on the real print services, on a system
 // without a printer: the print dialog offers a PDF file, which gets the page.
-#include "../platform/RealPrinting.h"
+#include "tests/platform/RealPrinting.h"
 
 #include "korvane/ui/HollowMastsWindow.h"
 #include "tests/support/TestMain.h"
