@@ -14,13 +14,16 @@ sailing yachts.
  * korvane sizes the staves of a round hollow mast glued up from 5 to 10
    identical sections and draws its cross-section. Its Plan menu opens a
    stave schedule along a tapered mast (staves per station, cutting list,
-   weight as built, import of a brastow design) and a full-size section
-   template to print.
+   weight as built, import of a brastow design), a full-size section
+   template to print, a strength check and a sail plan.
  * brastow works out the diameters, weight and centre of gravity of a solid
    unstayed, a solid stayed and a hollow stayed wooden mast. Its Plan menu
-   opens a station table of the diameters to mark along the spar blank.
+   opens a station table of the diameters to mark along the spar blank, a
+   strength check, the rig's other spars by their published rules and a
+   sail plan.
 Each keeps its designs in small text files and prints its window; the Plan
-windows export CSV, PDF or SVG and print.")
+windows export CSV, PDF or SVG and print. The Help menu names the sources
+of the figures and opens the README, installed with the programs.")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -21,7 +21,7 @@ void openGuideSection(QWidget* parent, Services& services, const QString& guide)
     const QFileInfo file(guide);
     if (!file.isFile()) {
         services.msgBox(parent,
-                        QStringLiteral("The guide to the plan windows is not installed: %1 is missing.")
+                        QStringLiteral("The guide to the plan windows is not installed: there is no file %1.")
                             .arg(QDir::toNativeSeparators(file.absoluteFilePath())),
                         MessageStyle::OkExclamation, HelpTitle);
         return;
@@ -66,7 +66,9 @@ void addHelpMenu(QMainWindow& window, Services& services, ProgramHelp help)
         services.msgBox(&window, aboutText(help), MessageStyle::OkInformation, QStringLiteral("About ") + help.name);
     });
     QObject::connect(guide, &QAction::triggered, &window,
-                     [&window, &services, file = help.guide] { openGuideSection(&window, services, file); });
+                     [&window, &services, file = help.guide] {
+                         openGuideSection(&window, services, file.isEmpty() ? ProgramHelp::installedGuide() : file);
+                     });
 }
 
 } // namespace platform

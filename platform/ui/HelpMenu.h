@@ -18,9 +18,9 @@ struct ProgramHelp {
     // The published sources of the program's engineering figures, one a
     // line; asked for only when About is chosen.
     std::function<QStringList()> sources;
-    // The guide, a Markdown file; the one installed with the programs unless
-    // told otherwise.
-    QString guide = installedGuide();
+    // The guide, a Markdown file; empty for the one installed with the
+    // programs, looked up when it is asked for.
+    QString guide{};
 
     // The README as installed beside the programs (share/doc/mast-calculators
     // from their bin folder, in the build tree as installed).

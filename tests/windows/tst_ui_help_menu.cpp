@@ -100,8 +100,8 @@ private slots:
         QTest::addColumn<bool>("opens");
         QTest::addColumn<int>("urls");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "missing/README.md" << true << 0 << "The guide to the plan windows is not installed: %1 is missing.";
-        QTest::newRow("a folder") << "" << true << 0 << "The guide to the plan windows is not installed: %1 is missing.";
+        QTest::newRow("missing") << "missing/README.md" << true << 0 << "The guide to the plan windows is not installed: there is no file %1.";
+        QTest::newRow("a folder") << "" << true << 0 << "The guide to the plan windows is not installed: there is no file %1.";
         QTest::newRow("nothing opens it") << "README.md" << false << 1 << "No program could be started to show %1.";
     }
     void guideFailuresAreTold()
@@ -125,7 +125,7 @@ private slots:
     // The About text costs nothing until About is chosen.
     void sourcesAreAskedOnlyForAbout()
     {
-        HelpOnly f(QString{});
+        HelpOnly f(QStringLiteral("README.md"));
         QCOMPARE(f.sourcesAsked, 0);
         helpItem(&f.window, "mnuAbout")->trigger();
         QCOMPARE(f.sourcesAsked, 1);
