@@ -36,8 +36,8 @@ struct SparEntry {
 struct SparsView {
     explicit SparsView(WindowFixture& fixture) : f(fixture)
     {
-        f.trigger("mnuSpars");
-        window = testsupport::control<QWidget>(&f.win(), "frmSpars");
+        f.choose("mnuSpars");
+        window = testsupport::control<QWidget>(&f.window, "frmSpars");
         if (!window)
             return;
         window->resize(1100, 760);
@@ -185,7 +185,7 @@ struct SparsView {
     // Ticks or clears chkUnits with a click, as the user does.
     void clickUnits() const
     {
-        auto* units = testsupport::control<platform::CheckBox>(&f.win(), "chkUnits");
+        auto* units = testsupport::control<platform::CheckBox>(&f.window, "chkUnits");
         QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     }
 

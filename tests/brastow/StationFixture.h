@@ -22,8 +22,8 @@ namespace brastow::test {
 struct StationView {
     explicit StationView(WindowFixture& fixture) : f(fixture)
     {
-        f.trigger("mnuStationTable");
-        window = testsupport::control<QWidget>(&f.win(), "frmStations");
+        f.choose("mnuStationTable");
+        window = testsupport::control<QWidget>(&f.window, "frmStations");
         if (!window)
             return;
         window->resize(900, 720);

@@ -14,26 +14,14 @@
 #include <QStringList>
 
 namespace brastow::test {
-using testsupport::control;
 
-WindowFixture::WindowFixture() : window(std::make_unique<MastsWindow>(services))
+QString WindowFixture::text(const char* box)
 {
-    window->show();
-}
-
-WindowFixture::~WindowFixture()
-{
-    if (!QTest::currentTestFailed() && !services.allAnswersUsed())
-        QTest::qFail("scripted answers left unused", __FILE__, __LINE__);
-}
-
-QString WindowFixture::text(const char* box) const
-{
-    const QLineEdit* edit = control<QLineEdit>(window.get(), box);
+    const QLineEdit* edit = control<QLineEdit>(box);
     return edit ? edit->text() : QStringLiteral("<missing %1>").arg(QLatin1String(box));
 }
 
-QString WindowFixture::allTexts() const
+QString WindowFixture::allTexts()
 {
     QStringList parts;
     for (Box box : allBoxes())
@@ -56,11 +44,11 @@ MastSettings WindowFixture::settings() const
     for (int i = 0; i < MastFileLineCount; ++i) {
         const char* name = SettingNames[i];
         int value = -9999;
-        if (auto* bar = window->findChild<platform::ScrollBar*>(QLatin1String(name)))
+        if (auto* bar = window.findChild<platform::ScrollBar*>(QLatin1String(name)))
             value = bar->value();
-        else if (auto* check = window->findChild<platform::CheckBox*>(QLatin1String(name)))
+        else if (auto* check = window.findChild<platform::CheckBox*>(QLatin1String(name)))
             value = check->value();
-        else if (auto* list = window->findChild<platform::ComboBox*>(QLatin1String(name)))
+        else if (auto* list = window.findChild<platform::ComboBox*>(QLatin1String(name)))
             value = list->ListIndex();
         values[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(value);
     }
@@ -72,40 +60,13 @@ void WindowFixture::setThroughControls(const MastSettings& values)
     for (int i = 0; i < MastFileLineCount; ++i) {
         const char* name = SettingNames[i];
         const int value = values[static_cast<std::size_t>(i)];
-        if (auto* bar = window->findChild<platform::ScrollBar*>(QLatin1String(name)))
+        if (auto* bar = window.findChild<platform::ScrollBar*>(QLatin1String(name)))
             bar->setValue(value);
-        else if (auto* check = window->findChild<platform::CheckBox*>(QLatin1String(name)))
+        else if (auto* check = window.findChild<platform::CheckBox*>(QLatin1String(name)))
             check->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-        else if (auto* list = window->findChild<platform::ComboBox*>(QLatin1String(name)))
+        else if (auto* list = window.findChild<platform::ComboBox*>(QLatin1String(name)))
             list->setCurrentIndex(value);
     }
-}
-
-void WindowFixture::trigger(const char* action)
-{
-    if (QAction* item = control<QAction>(window.get(), action))
-        item->trigger();
-}
-
-void WindowFixture::open(const QString& path)
-{
-    services.queueOpen(path);
-    trigger("mnuOpen");
-}
-
-void WindowFixture::saveAs(const QString& path)
-{
-    services.queueSave(path);
-    trigger("mnuSaveAs");
-}
-
-QString WindowFixture::write(const QString& name, const QByteArray& bytes) const
-{
-    const QString target = path(name);
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(target));
-    return target;
 }
 
 namespace {
@@ -138,14 +99,6 @@ QString referenceTexts(const MastSettings& settings, const MastSettings* then)
     for (Box box : allBoxes())
         parts << QStringLiteral("%1=%2").arg(QLatin1String(objectNameOf(box)), reference.text(box));
     return parts.join(QLatin1Char(' '));
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<unreadable>");
-    return file.readAll();
 }
 
 QByteArray mastLines(const QList<QByteArray>& lines)

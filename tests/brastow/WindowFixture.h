@@ -2,56 +2,31 @@
 
 #include "brastow/format/MastFile.h"
 #include "brastow/ui/MastsWindow.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include "platform/files/SafeSave.h"
 
 #include <QByteArray>
-#include <QString>
 #include <QMetaType>
-#include <QTemporaryDir>
-
-#include <array>
-#include <QObject>
-#include <QTest>
-
-#include <memory>
+#include <QString>
 
 namespace brastow::test {
 
-// The real mast window on scripted dialogs, shown offscreen, with a folder of
-// its own for files. Any dialog or question a test did not script fails it,
-// and so does a scripted answer left unused.
-struct WindowFixture {
-    WindowFixture();
-    ~WindowFixture();
-    WindowFixture(const WindowFixture&) = delete;
-    WindowFixture& operator=(const WindowFixture&) = delete;
+// The real mast window on the shared fixture, shown offscreen.
+struct WindowFixture : testsupport::MainWindowFixture<brastow::MastsWindow> {
+    WindowFixture() { window.show(); }
 
-    brastow::MastsWindow& win() { return *window; }
-    brastow::MastDocument& document() { return window->document(); }
+    brastow::MastDocument& document() { return window.document(); }
 
-    QString text(const char* box) const;
+    QString text(const char* box);
     // The nineteen boxes, "txtSailArea=10 txtMastLength=48 ...", for comparing windows.
-    QString allTexts() const;
+    QString allTexts();
     // The ten input settings as the controls hold them, in file order.
     brastow::MastSettings settings() const;
     // Sets the ten inputs through the controls' own Qt setters, in file order.
     void setThroughControls(const brastow::MastSettings& settings);
-
-    void trigger(const char* action);
-    void open(const QString& path);
-    void saveAs(const QString& path);
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString write(const QString& name, const QByteArray& bytes) const;
-
-    testsupport::StrictScriptedServices services;
-    std::unique_ptr<brastow::MastsWindow> window;
-    QTemporaryDir dir;
 };
 
-QByteArray readBytes(const QString& path);
 // The nineteen box texts, as allTexts() gives them, of the calculation on fake
 // controls after the settings were applied in file order: what the window
 // must show for them. With `then`, those are applied afterwards the same way,

@@ -48,10 +48,10 @@ private:
 
 void FilesCommandsTest::expectWorking(WindowFixture& f)
 {
-    QVERIFY(!f.win().hasEnded());
-    QVERIFY(f.win().isVisible());
+    QVERIFY(!f.window.hasEnded());
+    QVERIFY(f.window.isVisible());
     const QString before = f.text("txtMaxDia");
-    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.window, "hsbSailArea");
     sail->triggerAction(sail->value() < 500 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
     QVERIFY(f.text("txtMaxDia") != before);
 }
@@ -68,7 +68,7 @@ void FilesCommandsTest::expectPrompt(WindowFixture& f, qsizetype index)
 void FilesCommandsTest::saveWithNoFileOpenShowsTheMessage()
 {
     WindowFixture f;
-    f.trigger("mnuSave");
+    f.choose("mnuSave");
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().constFirst();
     QCOMPARE(message.text, QStringLiteral("Cannot save as no file open."));
@@ -82,19 +82,19 @@ void FilesCommandsTest::saveAfterSaveAsShowsTheNoFileMessage()
     WindowFixture f;
     const QString target = f.path(QStringLiteral("saved.mst"));
     f.saveAs(target);
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
-    f.trigger("mnuSave");
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(300);
+    f.choose("mnuSave");
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages().constFirst().text, QStringLiteral("Cannot save as no file open."));
-    QCOMPARE(readBytes(target), mastFileBytes(StartSettings));
+    QCOMPARE(WindowFixture::read(target), mastFileBytes(StartSettings));
 }
 
 void FilesCommandsTest::closingWithCancelThenNo()
 {
     WindowFixture f;
-    QSignalSpy ended(&f.win(), &MastsWindow::programEnded);
+    QSignalSpy ended(&f.window, &MastsWindow::programEnded);
     f.services.queueAnswer(platform::MessageResult::Cancel);
-    QVERIFY(!f.win().close());
+    QVERIFY(!f.window.close());
     expectPrompt(f, 0);
     QCOMPARE(f.document().CancelExit(), std::int16_t(-1));
     QCOMPARE(ended.count(), 0);
@@ -102,10 +102,10 @@ void FilesCommandsTest::closingWithCancelThenNo()
     expectWorking(f);
 
     f.services.queueAnswer(platform::MessageResult::No);
-    QVERIFY(f.win().close());
+    QVERIFY(f.window.close());
     expectPrompt(f, 1);
-    QVERIFY(f.win().hasEnded());
-    QVERIFY(!f.win().isVisible());
+    QVERIFY(f.window.hasEnded());
+    QVERIFY(!f.window.isVisible());
     QCOMPARE(ended.count(), 1);
     QVERIFY(QDir(f.dir.path()).isEmpty());
     QVERIFY(f.services.saveDialogs().isEmpty());
@@ -115,7 +115,7 @@ void FilesCommandsTest::exitWithCancelKeepsRunning()
 {
     WindowFixture f;
     f.services.queueAnswer(platform::MessageResult::Cancel);
-    f.trigger("mnuExit");
+    f.choose("mnuExit");
     expectPrompt(f, 0);
     QCOMPARE(f.document().CancelExit(), std::int16_t(-1));
     expectWorking(f);
@@ -124,15 +124,15 @@ void FilesCommandsTest::exitWithCancelKeepsRunning()
 void FilesCommandsTest::exitWithYesAndACancelledDialogEnds()
 {
     WindowFixture f;
-    QSignalSpy ended(&f.win(), &MastsWindow::programEnded);
+    QSignalSpy ended(&f.window, &MastsWindow::programEnded);
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.services.queueCancel();
-    f.trigger("mnuExit");
+    f.choose("mnuExit");
     // One prompt only: the window closes without asking again.
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.saveDialogs().size(), 1);
-    QVERIFY(f.win().hasEnded());
-    QVERIFY(!f.win().isVisible());
+    QVERIFY(f.window.hasEnded());
+    QVERIFY(!f.window.isVisible());
     QCOMPARE(ended.count(), 1);
     QVERIFY(QDir(f.dir.path()).isEmpty());
 }
@@ -142,15 +142,15 @@ void FilesCommandsTest::exitWithYesAfterSaveAsAsksForAPathAgain()
     WindowFixture f;
     const QString first = f.path(QStringLiteral("first.mst"));
     f.saveAs(first);
-    control<platform::ScrollBar>(&f.win(), "vsbMastLength")->setValue(200);
+    control<platform::ScrollBar>(&f.window, "vsbMastLength")->setValue(200);
     const QString second = f.path(QStringLiteral("second.mst"));
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.services.queueSave(second);
-    f.trigger("mnuExit");
+    f.choose("mnuExit");
     QCOMPARE(f.services.saveDialogs().size(), 2);
-    QCOMPARE(readBytes(first), mastFileBytes(StartSettings));
-    QCOMPARE(readBytes(second), mastLines({"200", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
-    QVERIFY(f.win().hasEnded());
+    QCOMPARE(WindowFixture::read(first), mastFileBytes(StartSettings));
+    QCOMPARE(WindowFixture::read(second), mastLines({"200", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
+    QVERIFY(f.window.hasEnded());
 }
 
 void FilesCommandsTest::exitWithYesSavesTheOpenFile()
@@ -158,28 +158,28 @@ void FilesCommandsTest::exitWithYesSavesTheOpenFile()
     WindowFixture f;
     const QString file = f.write(QStringLiteral("open.mst"), Earlier);
     f.open(file);
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(444);
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(444);
     f.services.queueAnswer(platform::MessageResult::Yes);
-    f.trigger("mnuExit");
+    f.choose("mnuExit");
     QVERIFY(f.services.saveDialogs().isEmpty());
-    QCOMPARE(readBytes(file), mastLines({"100", "90", "80", "444", "1", "1", "1", "2", "3", "4"}));
-    QVERIFY(f.win().hasEnded());
+    QCOMPARE(WindowFixture::read(file), mastLines({"100", "90", "80", "444", "1", "1", "1", "2", "3", "4"}));
+    QVERIFY(f.window.hasEnded());
 }
 
 void FilesCommandsTest::nothingRunsAfterTheEnd()
 {
     WindowFixture f;
     f.services.queueAnswer(platform::MessageResult::No);
-    f.trigger("mnuExit");
-    QVERIFY(f.win().hasEnded());
+    f.choose("mnuExit");
+    QVERIFY(f.window.hasEnded());
     const QString before = f.allTexts();
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(300);
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(300);
     QCOMPARE(f.allTexts(), before);
     // Neither a menu command nor closing again asks anything (a question would fail the test).
     for (const char* item : {"mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrintSetup", "mnuPrint", "mnuExit"})
-        f.trigger(item);
-    f.win().show();
-    QVERIFY(f.win().close());
+        f.choose(item);
+    f.window.show();
+    QVERIFY(f.window.close());
     QCOMPARE(f.services.messages().size(), 1);
 }
 
@@ -203,24 +203,24 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     const QString file = f.write(QStringLiteral("earlier.mst"), Earlier);
     if (fileOpen)
         f.open(file);
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(123);
 
     const int filesBefore = openFileCount();
-    f.win().setSaveFileFactory(testsupport::failingAfter(5));
+    f.window.setSaveFileFactory(testsupport::failingAfter(5));
     if (command != QLatin1String("save") && command != QLatin1String("saveAs"))
         f.services.queueAnswer(platform::MessageResult::Yes);
     if (!fileOpen)
         f.services.queueSave(file);
     if (command == QLatin1String("save"))
-        f.trigger("mnuSave");
+        f.choose("mnuSave");
     else if (command == QLatin1String("saveAs"))
-        f.trigger("mnuSaveAs");
+        f.choose("mnuSaveAs");
     else if (command == QLatin1String("exit"))
-        f.trigger("mnuExit");
+        f.choose("mnuExit");
     else
-        QVERIFY(!f.win().close());
+        QVERIFY(!f.window.close());
 
-    QCOMPARE(readBytes(file), Earlier);
+    QCOMPARE(WindowFixture::read(file), Earlier);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.mst"});
     QCOMPARE(openFileCount(), filesBefore);
     const auto& message = f.services.messages().constLast();
@@ -229,19 +229,19 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     QCOMPARE(message.text, QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
     // The caption and Save name the file the design is really in: the one
     // opened, or none after a Save As that failed.
-    const QString startTitle = WindowFixture().win().windowTitle();
-    QCOMPARE(f.win().windowTitle(), fileOpen ? QStringLiteral("earlier.mst") : startTitle);
+    const QString startTitle = WindowFixture().window.windowTitle();
+    QCOMPARE(f.window.windowTitle(), fileOpen ? QStringLiteral("earlier.mst") : startTitle);
     QCOMPARE(f.document().DocumentPath(), fileOpen ? file : QString());
     expectWorking(f);
 
     // The user can still save the design, elsewhere, and leave.
-    f.win().setSaveFileFactory(platform::defaultSaveFileFactory());
+    f.window.setSaveFileFactory(platform::defaultSaveFileFactory());
     const QString elsewhere = f.path(QStringLiteral("elsewhere.mst"));
     f.saveAs(elsewhere);
-    QCOMPARE(readBytes(elsewhere), mastFileBytes(f.settings()));
+    QCOMPARE(WindowFixture::read(elsewhere), mastFileBytes(f.settings()));
     f.services.queueAnswer(platform::MessageResult::No);
-    f.trigger("mnuExit");
-    QVERIFY(f.win().hasEnded());
+    f.choose("mnuExit");
+    QVERIFY(f.window.hasEnded());
 }
 
 // After a Save As that failed the design is still in the file it was opened
@@ -251,15 +251,15 @@ void FilesCommandsTest::failedSaveAsKeepsTheOpenFile()
     WindowFixture f;
     const QString file = f.write(QStringLiteral("earlier.mst"), Earlier);
     f.open(file);
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(123);
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(123);
     f.write(QStringLiteral("plain"), "not a folder");
     f.saveAs(f.path(QStringLiteral("plain/new.mst")));
     QCOMPARE(f.services.messages().size(), 1);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("earlier.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("earlier.mst"));
     QCOMPARE(f.document().DocumentPath(), file);
-    f.trigger("mnuSave");
+    f.choose("mnuSave");
     QCOMPARE(f.services.messages().size(), 1);
-    QCOMPARE(readBytes(file), mastFileBytes(f.settings()));
+    QCOMPARE(WindowFixture::read(file), mastFileBytes(f.settings()));
 }
 
 void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
@@ -277,9 +277,9 @@ void FilesCommandsTest::saveTargetWhoseFolderIsAFile()
     QCOMPARE(lines[0], QStringLiteral("Cannot save the file \"%1\".").arg(QDir::toNativeSeparators(target)));
     QVERIFY2(!lines[1].trimmed().isEmpty(), "the system's reason");
     // The design is in no file yet: the caption does not name one.
-    QCOMPARE(f.win().windowTitle(), WindowFixture().win().windowTitle());
+    QCOMPARE(f.window.windowTitle(), WindowFixture().window.windowTitle());
     QCOMPARE(f.document().DocumentPath(), QString());
-    QCOMPARE(readBytes(f.path(QStringLiteral("plain"))), QByteArray("not a folder"));
+    QCOMPARE(WindowFixture::read(f.path(QStringLiteral("plain"))), QByteArray("not a folder"));
     expectWorking(f);
 }
 
@@ -299,12 +299,12 @@ void FilesCommandsTest::saveAfterTheFileDisappeared()
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("sub")));
     const QString path = f.write(QStringLiteral("sub/design.mst"), mastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
     f.open(path);
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(11);
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(11);
     QVERIFY(folderToo ? QDir(f.path(QStringLiteral("sub"))).removeRecursively() : QFile::remove(path));
-    f.trigger("mnuSave");
+    f.choose("mnuSave");
     if (!folderToo) {
         QVERIFY(f.services.messages().isEmpty());
-        QCOMPARE(readBytes(path), mastLines({"48", "0", "0", "11", "0", "0", "0", "1", "1", "2"}));
+        QCOMPARE(WindowFixture::read(path), mastLines({"48", "0", "0", "11", "0", "0", "0", "1", "1", "2"}));
         return;
     }
     QCOMPARE(f.services.messages().size(), 1);

@@ -75,7 +75,7 @@ void FilesOpenTest::expectUntouched(WindowFixture& f, const QString& context)
 {
     QVERIFY2(f.settings() == StartSettings, qPrintable(context));
     QCOMPARE(f.allTexts(), referenceTexts(StartSettings));
-    QCOMPARE(f.win().windowTitle(), StartCaption);
+    QCOMPARE(f.window.windowTitle(), StartCaption);
     QCOMPARE(f.document().FileIsOpen(), 0);
     QVERIFY(f.document().DocumentPath().isEmpty());
 }
@@ -96,7 +96,7 @@ void FilesOpenTest::cancelledOpenChangesNothing()
 {
     WindowFixture f;
     f.services.queueCancel();
-    f.trigger("mnuOpen");
+    f.choose("mnuOpen");
     expectUntouched(f, QStringLiteral("cancelled"));
     QVERIFY(f.services.messages().isEmpty());
 }
@@ -110,9 +110,9 @@ void FilesOpenTest::lengthAndTapersLoadCompletelyFromStart()
     QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 100"));
     QCOMPARE(f.text("txtTaper"), QStringLiteral(" 90"));
     QCOMPARE(f.text("txtFootTaper"), QStringLiteral(" 80"));
-    QCOMPARE(control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 100);
-    QCOMPARE(control<platform::ScrollBar>(&f.win(), "vsbFootTaper")->Min(), 90);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("tall.mst"));
+    QCOMPARE(control<platform::ScrollBar>(&f.window, "vsbTaper")->Min(), 100);
+    QCOMPARE(control<platform::ScrollBar>(&f.window, "vsbFootTaper")->Min(), 90);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("tall.mst"));
     QCOMPARE(f.document().FileIsOpen(), 1);
     QCOMPARE(f.document().DocumentPath(), file);
 }
@@ -127,7 +127,7 @@ void FilesOpenTest::taperAboveLengthStopsAtStep2()
     QCOMPARE(f.allTexts(), referenceTexts(f.settings()));
     // The caption names the file Save now writes to, and the user is told
     // where the loading stopped.
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("odd.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("odd.mst"));
     QCOMPARE(f.document().FileIsOpen(), 1);
     QCOMPARE(f.document().DocumentPath(), file);
     QCOMPARE(f.services.messages().size(), 1);
@@ -146,7 +146,7 @@ void FilesOpenTest::threeInLine8StopsAfterSevenSettings()
     QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 1, 1, 2}));
     QCOMPARE(f.allTexts(), referenceTexts(f.settings()));
     QCOMPARE(f.text("txtMastLength"), QStringLiteral("254"));
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("wall.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("wall.mst"));
     QCOMPARE(f.services.messages().size(), 1);
     QVERIFY2(f.services.messages().constFirst().text.startsWith(
                  QStringLiteral("Line 8 of \"%1\" cannot be set: \"3\" is not a position in the list of wall "
@@ -168,20 +168,20 @@ void FilesOpenTest::yachtTypeBeyondTheListIsNamedByItsLine()
 void FilesOpenTest::minusOneInLine8ClearsTheWallList()
 {
     WindowFixture f;
-    control<platform::ComboBox>(&f.win(), "cboWallThickness")->setCurrentIndex(0);
-    QCOMPARE(f.win().calculation().HollowFactor, platform::single(1.08));
+    control<platform::ComboBox>(&f.window, "cboWallThickness")->setCurrentIndex(0);
+    QCOMPARE(f.window.calculation().HollowFactor, platform::single(1.08));
     const QString afterThin = f.text("txtHMaxDia");
 
     f.open(f.write(QStringLiteral("typed.mst"), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"})));
-    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f.window, "cboWallThickness");
     QCOMPARE(wall->ListIndex(), -1);
-    QCOMPARE(f.win().calculation().WallFactor, platform::single(0.3));
-    QCOMPARE(f.win().calculation().HollowFactor, platform::single(1.08));
+    QCOMPARE(f.window.calculation().WallFactor, platform::single(0.3));
+    QCOMPARE(f.window.calculation().HollowFactor, platform::single(1.08));
     QCOMPARE(f.text("txtHMaxDia"), afterThin);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("typed.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("typed.mst"));
     // Saved again, the cleared list stays -1.
-    f.trigger("mnuSave");
-    QCOMPARE(readBytes(f.path(QStringLiteral("typed.mst"))), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
+    f.choose("mnuSave");
+    QCOMPARE(WindowFixture::read(f.path(QStringLiteral("typed.mst"))), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
 }
 
 void FilesOpenTest::nineLinesChangeNothing()
@@ -196,7 +196,7 @@ void FilesOpenTest::nineLinesChangeNothing()
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.allTexts(), before);
     QCOMPARE(f.document().DocumentPath(), first);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("first.mst"));
 }
 
 // As the stave schedule's import says it: what is wrong in the file.
@@ -234,7 +234,7 @@ void FilesOpenTest::fileThatIsNoDesignSaysWhy()
     // Nothing else changes: the design is still the one in the first file.
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.document().DocumentPath(), first);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("first.mst"));
 }
 
 void FilesOpenTest::refusedExtensionKeepsDocumentPath()
@@ -253,12 +253,12 @@ void FilesOpenTest::refusedExtensionKeepsDocumentPath()
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.document().DocumentPath(), first);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("first.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("first.mst"));
 
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(250);
-    f.trigger("mnuSave");
-    QCOMPARE(readBytes(first), mastLines({"100", "90", "80", "250", "1", "1", "1", "2", "3", "4"}));
-    QCOMPARE(readBytes(refused), other);
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(250);
+    f.choose("mnuSave");
+    QCOMPARE(WindowFixture::read(first), mastLines({"100", "90", "80", "250", "1", "1", "1", "2", "3", "4"}));
+    QCOMPARE(WindowFixture::read(refused), other);
 }
 
 void FilesOpenTest::missingFileIsNamedWithTheReason()
@@ -281,10 +281,10 @@ void FilesOpenTest::namesWithoutOrInOtherCaseOfTheExtensionPass()
     WindowFixture f;
     f.open(f.write(QStringLiteral("design"), mastLines(BaseLines)));
     QCOMPARE(f.settings(), BaseSettings);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("design"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("design"));
     f.open(f.write(QStringLiteral("UPPER.MST"), mastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"})));
     QCOMPARE(f.settings(), StartSettings);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("UPPER.MST"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("UPPER.MST"));
     QVERIFY(f.services.messages().isEmpty());
 }
 
@@ -327,7 +327,7 @@ void FilesOpenTest::openPathRunsWhatOpenRuns()
     WindowFixture f;
     f.document().openPath(f.write(QStringLiteral("direct.mst"), mastLines(BaseLines)));
     QCOMPARE(f.settings(), BaseSettings);
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("direct.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("direct.mst"));
     f.document().openPath(f.write(QStringLiteral("direct.doc"), mastLines(BaseLines)));
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.document().DocumentPath(), f.path(QStringLiteral("direct.mst")));
@@ -423,10 +423,10 @@ void FilesOpenTest::hostileFiles()
     QCOMPARE(f.allTexts(), referenceTexts(shown));
     QCOMPARE(f.document().FileIsOpen(), std::int16_t(read ? 1 : 0));
     QCOMPARE(f.document().DocumentPath(), read ? file : QString());
-    QCOMPARE(f.win().windowTitle(), read ? QStringLiteral("hostile.mst") : StartCaption);
+    QCOMPARE(f.window.windowTitle(), read ? QStringLiteral("hostile.mst") : StartCaption);
 
     // The window goes on working: a step of the sail area bar recalculates.
-    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.window, "hsbSailArea");
     sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     MastSettings stepped = shown;
     stepped[LineSailArea] = static_cast<std::int16_t>(shown[LineSailArea] + 1);

@@ -35,9 +35,9 @@ void FilesSavingTest::saveAsAtStartWrites32Bytes()
     WindowFixture f;
     const QString target = f.path(QStringLiteral("start.mst"));
     f.saveAs(target);
-    QCOMPARE(readBytes(target).toHex(' '),
+    QCOMPARE(WindowFixture::read(target).toHex(' '),
              QByteArray("34 38 0d 0a 30 0d 0a 30 0d 0a 31 30 0d 0a 30 0d 0a 30 0d 0a 30 0d 0a 31 0d 0a 31 0d 0a 32 0d 0a"));
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("start.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("start.mst"));
     QCOMPARE(f.document().DocumentPath(), target);
     QCOMPARE(f.document().FileIsOpen(), 0);
 
@@ -58,10 +58,10 @@ void FilesSavingTest::writerGivesDigitsAndCrLf()
 void FilesSavingTest::typedWallThicknessIsSavedAsMinusOne()
 {
     WindowFixture f;
-    control<platform::ComboBox>(&f.win(), "cboWallThickness")->lineEdit()->setText(QStringLiteral("Very thin"));
+    control<platform::ComboBox>(&f.window, "cboWallThickness")->lineEdit()->setText(QStringLiteral("Very thin"));
     const QString target = f.path(QStringLiteral("typed.mst"));
     f.saveAs(target);
-    QCOMPARE(readBytes(target), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
+    QCOMPARE(WindowFixture::read(target), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
 }
 
 void FilesSavingTest::metricAndImperialDifferOnlyInLine5()
@@ -79,10 +79,10 @@ void FilesSavingTest::metricAndImperialDifferOnlyInLine5()
     const QString second = f.path(QStringLiteral("metric.mst"));
     f.saveAs(second);
 
-    QList<QByteArray> lines = readBytes(first).split('\n');
+    QList<QByteArray> lines = WindowFixture::read(first).split('\n');
     QCOMPARE(lines, QByteArrayList({"300\r", "250\r", "40\r", "222\r", "0\r", "1\r", "0\r", "2\r", "0\r", "5\r", ""}));
     lines[LineUnits] = "1\r";
-    QCOMPARE(readBytes(second).split('\n'), lines);
+    QCOMPARE(WindowFixture::read(second).split('\n'), lines);
 }
 
 void FilesSavingTest::roundTripGivesBackValuesAndResults_data()
@@ -108,7 +108,7 @@ void FilesSavingTest::roundTripGivesBackValuesAndResults()
     other.open(target);
     QCOMPARE(other.settings(), settings);
     QCOMPARE(other.allTexts(), saved);
-    QCOMPARE(other.win().windowTitle(), QStringLiteral("trip.mst"));
+    QCOMPARE(other.window.windowTitle(), QStringLiteral("trip.mst"));
     QVERIFY(other.services.allAnswersUsed());
 }
 
@@ -118,10 +118,10 @@ void FilesSavingTest::saveReplacesTheWholeFile()
     const QString target = f.write(QStringLiteral("old.mst"), QByteArray(4000, 'x').prepend(mastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
     f.open(target);
     QCOMPARE(f.document().FileIsOpen(), 1);
-    control<platform::ScrollBar>(&f.win(), "hsbSailArea")->setValue(201);
-    f.trigger("mnuSave");
-    QCOMPARE(readBytes(target), mastLines({"100", "90", "80", "201", "1", "1", "1", "2", "3", "4"}));
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("old.mst"));
+    control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(201);
+    f.choose("mnuSave");
+    QCOMPARE(WindowFixture::read(target), mastLines({"100", "90", "80", "201", "1", "1", "1", "2", "3", "4"}));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("old.mst"));
     QVERIFY(f.services.saveDialogs().isEmpty());
 }
 
@@ -129,8 +129,8 @@ void FilesSavingTest::saveAsAddsTheDefaultExtension()
 {
     WindowFixture f;
     f.saveAs(f.path(QStringLiteral("plain")));
-    QCOMPARE(readBytes(f.path(QStringLiteral("plain.mst"))), mastFileBytes(StartSettings));
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("plain.mst"));
+    QCOMPARE(WindowFixture::read(f.path(QStringLiteral("plain.mst"))), mastFileBytes(StartSettings));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("plain.mst"));
     QCOMPARE(f.document().DocumentPath(), f.path(QStringLiteral("plain.mst")));
 }
 
@@ -138,8 +138,8 @@ void FilesSavingTest::cancelledSaveAsChangesNothing()
 {
     WindowFixture f;
     f.services.queueCancel();
-    f.trigger("mnuSaveAs");
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
+    f.choose("mnuSaveAs");
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
     QVERIFY(f.document().DocumentPath().isEmpty());
     QVERIFY(QDir(f.dir.path()).isEmpty());
 }

@@ -33,13 +33,13 @@ constexpr MastSettings Design{240, 200, 40, 300, 1, 1, 0, 2, 3, 1};
 void savePlan(WindowFixture& f, const QString& path)
 {
     f.services.queueSave(path);
-    f.trigger("mnuSavePlan");
+    f.choose("mnuSavePlan");
 }
 
 void openPlan(WindowFixture& f, const QString& path)
 {
     f.services.queueOpen(path);
-    f.trigger("mnuOpenPlan");
+    f.choose("mnuOpenPlan");
 }
 
 // A plan saved from a window showing Design.
@@ -49,7 +49,7 @@ QByteArray savedPlan()
     WindowFixture f;
     f.setThroughControls(Design);
     savePlan(f, f.path("boat.mastplan"));
-    return readBytes(f.path("boat.mastplan"));
+    return WindowFixture::read(f.path("boat.mastplan"));
 }
 
 QByteArray replacedIn(QByteArray bytes, const QByteArray& from, const QByteArray& to)
@@ -68,7 +68,7 @@ private slots:
     void planItemsFollowTheWindowsBelowASeparator()
     {
         WindowFixture f;
-        const QMenu* plan = testsupport::control<QMenu>(f.window.get(), "mnuPlan");
+        const QMenu* plan = testsupport::control<QMenu>(&f.window, "mnuPlan");
         QVERIFY(plan);
         const QList<QAction*> actions = plan->actions();
         QVERIFY(actions.size() >= 3);
@@ -92,13 +92,13 @@ private slots:
         QVERIFY(f.services.messages().isEmpty());
         QVERIFY(f.settings() == Design);
         QCOMPARE(f.allTexts(), referenceTexts(Design));
-        QCOMPARE(f.win().windowTitle(), QStringLiteral("boat.mastplan"));
-        QCOMPARE(f.win().planFile().planPath(), path);
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("boat.mastplan"));
+        QCOMPARE(f.window.planFile().planPath(), path);
 
         // File, Save writes the plan again, never a mast file over it.
         f.setThroughControls(StartSettings);
-        f.trigger("mnuSave");
-        QVERIFY(readBytes(path).startsWith('{'));
+        f.choose("mnuSave");
+        QVERIFY(WindowFixture::read(path).startsWith('{'));
         openPlan(f, path);
         QVERIFY(f.settings() == StartSettings);
     }
@@ -115,16 +115,16 @@ private slots:
             WindowFixture f;
             f.setThroughControls(Design);
             using testsupport::control;
-            f.trigger("mnuStationTable");
-            control<QComboBox>(f.window.get(), "cboStationMode")->setCurrentIndex(1);
-            control<QDoubleSpinBox>(f.window.get(), "spnInterval")->setValue(30.5);
-            f.trigger("mnuStrengthCheck");
-            control<QDoubleSpinBox>(f.window.get(), "spnDisplacement")->setValue(1543);
-            control<QDoubleSpinBox>(f.window.get(), "spnGZ30")->setValue(20.5);
-            control<QComboBox>(f.window.get(), "cboStepping")->setCurrentIndex(1);
-            f.trigger("mnuSailPlan");
-            control<QPushButton>(f.window.get(), "btnAddSail")->click();
-            QAbstractItemModel* sails = control<QTableView>(f.window.get(), "tblSails")->model();
+            f.choose("mnuStationTable");
+            control<QComboBox>(&f.window, "cboStationMode")->setCurrentIndex(1);
+            control<QDoubleSpinBox>(&f.window, "spnInterval")->setValue(30.5);
+            f.choose("mnuStrengthCheck");
+            control<QDoubleSpinBox>(&f.window, "spnDisplacement")->setValue(1543);
+            control<QDoubleSpinBox>(&f.window, "spnGZ30")->setValue(20.5);
+            control<QComboBox>(&f.window, "cboStepping")->setCurrentIndex(1);
+            f.choose("mnuSailPlan");
+            control<QPushButton>(&f.window, "btnAddSail")->click();
+            QAbstractItemModel* sails = control<QTableView>(&f.window, "tblSails")->model();
             const QStringList cells{"Mainsail", "Triangular", "600.0", "240.0", "640.0", "", "", "0"};
             for (int c = 0; c < int(cells.size()); ++c)
                 sails->setData(sails->index(0, c), cells[c]);
@@ -132,8 +132,8 @@ private slots:
             spars.click("btnAddSpar");
             QVERIFY(spars.setCell(0, spars::SparColumn::Length, QStringLiteral("168")));
             savePlan(f, f.path("boat.mastplan"));
-            bytes = readBytes(f.path("boat.mastplan"));
-            shown = testsupport::planWindowsShown(f.win());
+            bytes = WindowFixture::read(f.path("boat.mastplan"));
+            shown = testsupport::planWindowsShown(f.window);
         }
         QVERIFY2(bytes.contains("\"mode\": \"Fixed interval from the foot\"") && bytes.contains("\"spnDisplacement\": 1543")
                      && bytes.contains("\"Mainsail\"") && bytes.contains("\"168\""),
@@ -147,7 +147,7 @@ private slots:
         // The spar chosen in the table is where the user left it, not an input.
         SparsView spars(f);
         spars.table->setCurrentIndex(spars.cell(0, spars::SparColumn::Length));
-        QCOMPARE(testsupport::planWindowsShown(f.win()).split(QLatin1Char('\n')), shown.split(QLatin1Char('\n')));
+        QCOMPARE(testsupport::planWindowsShown(f.window).split(QLatin1Char('\n')), shown.split(QLatin1Char('\n')));
     }
 
     // A mast file opened or saved as takes the plan file's place.
@@ -159,11 +159,11 @@ private slots:
         const QString plan = f.write("boat.mastplan", bytes);
         openPlan(f, plan);
         f.saveAs(f.path("boat.mst"));
-        QCOMPARE(f.win().windowTitle(), QStringLiteral("boat.mst"));
-        QVERIFY(f.win().planFile().planPath().isEmpty());
-        f.trigger("mnuSave");
-        QCOMPARE(readBytes(f.path("boat.mst")), mastFileBytes(Design));
-        QVERIFY(readBytes(plan).startsWith('{'));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("boat.mst"));
+        QVERIFY(f.window.planFile().planPath().isEmpty());
+        f.choose("mnuSave");
+        QCOMPARE(WindowFixture::read(f.path("boat.mst")), mastFileBytes(Design));
+        QVERIFY(WindowFixture::read(plan).startsWith('{'));
     }
 
     void commandLineOpensAPlan()
@@ -171,9 +171,9 @@ private slots:
         const QByteArray bytes = savedPlan();
         testsupport::SettingsSandbox sandbox;
         WindowFixture f;
-        f.win().openPath(f.write("boat.MASTPLAN", bytes));
+        f.window.openPath(f.write("boat.MASTPLAN", bytes));
         QVERIFY(f.settings() == Design);
-        QCOMPARE(f.win().windowTitle(), QStringLiteral("boat.MASTPLAN"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("boat.MASTPLAN"));
     }
 
     // After a change, the document's own question comes first; Cancel
@@ -184,7 +184,7 @@ private slots:
         WindowFixture f;
         f.setThroughControls(Design);
         f.services.queueAnswer(platform::MessageResult::Cancel);
-        f.trigger("mnuOpenPlan");
+        f.choose("mnuOpenPlan");
         QCOMPARE(f.services.messages().size(), 1);
         QCOMPARE(f.services.messages()[0].text, QStringLiteral("Do you want to save this file?"));
         QVERIFY(f.settings() == Design);
@@ -199,14 +199,14 @@ private slots:
         WindowFixture f;
         const QString path = f.write("boat.mastplan", bytes);
         openPlan(f, path);
-        f.trigger("mnuStationTable");
-        testsupport::control<QComboBox>(f.window.get(), "cboStationMode")->setCurrentIndex(1);
+        f.choose("mnuStationTable");
+        testsupport::control<QComboBox>(&f.window, "cboStationMode")->setCurrentIndex(1);
         f.services.queueAnswer(platform::MessageResult::Yes);
         f.services.queueCancel();
-        f.trigger("mnuOpenPlan");
+        f.choose("mnuOpenPlan");
         QCOMPARE(f.services.messages().size(), 1);
         QCOMPARE(f.services.messages()[0].text, QStringLiteral("Do you want to save this file?"));
-        QVERIFY(readBytes(path).contains("\"mode\": \"Fixed interval from the foot\""));
+        QVERIFY(WindowFixture::read(path).contains("\"mode\": \"Fixed interval from the foot\""));
     }
 
     void hostilePlansAreRefusedWhole_data()
@@ -245,8 +245,8 @@ private slots:
         QVERIFY(message.text.endsWith("Nothing was changed."));
         QCOMPARE(message.title, QStringLiteral("Open Plan"));
         QVERIFY(f.settings() == StartSettings);
-        QCOMPARE(f.win().windowTitle(), StartCaption);
-        QVERIFY(f.win().planFile().planPath().isEmpty());
+        QCOMPARE(f.window.windowTitle(), StartCaption);
+        QVERIFY(f.window.planFile().planPath().isEmpty());
     }
 
     void aPipeIsNeverRead()
@@ -264,13 +264,13 @@ private slots:
     {
         WindowFixture f;
         const QString path = f.write("boat.mastplan", "earlier");
-        f.win().planFile().setSaveFileFactory(testsupport::failingAfter(3));
+        f.window.planFile().setSaveFileFactory(testsupport::failingAfter(3));
         f.services.queueAnswer(platform::MessageResult::Yes); // replace it
         savePlan(f, path);
         QCOMPARE(f.services.messages().size(), 2);
         QVERIFY(f.services.messages()[1].text.startsWith(QStringLiteral("Cannot save the file \"%1\".").arg(path)));
-        QCOMPARE(readBytes(path), QByteArray("earlier"));
-        QCOMPARE(f.win().windowTitle(), StartCaption);
+        QCOMPARE(WindowFixture::read(path), QByteArray("earlier"));
+        QCOMPARE(f.window.windowTitle(), StartCaption);
     }
 };
 

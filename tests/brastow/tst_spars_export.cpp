@@ -130,7 +130,7 @@ void SparsExportTest::csvReadsBackWithItsUnits()
     view.exportTo("btnExportCsv", path);
     QCOMPARE(f.services.saveDialogs().first().fileName, QStringLiteral("spars.csv"));
     QCOMPARE(f.services.saveDialogs().first().filter, QStringLiteral("CSV Files (*.csv)|*.csv"));
-    const QStringList lines = QString::fromUtf8(readBytes(path)).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(WindowFixture::read(path)).split(QLatin1Char('\n'));
     QCOMPARE(csvFields(lines[0]), view.header());
     QVERIFY(lines[0].contains(metric ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)")));
     for (int r = 0; r < 4; ++r)
@@ -161,7 +161,7 @@ void SparsExportTest::pdfIsTheReport()
     const QString path = f.path(QStringLiteral("spars.pdf"));
     view.exportTo("btnExportPdf", path);
     QCOMPARE(f.services.saveDialogs().first().fileName, QStringLiteral("spars.pdf"));
-    const QByteArray pdf = readBytes(path);
+    const QByteArray pdf = WindowFixture::read(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(!pdf.contains("/Subtype /Image"));
     const QString text = plainText(pdf);

@@ -47,7 +47,7 @@ private slots:
 void SparsWindowTest::planMenuOpensOneWindow()
 {
     WindowFixture f;
-    const QList<QAction*> items = f.win().menuBar()->actions().value(1)->menu()->actions();
+    const QList<QAction*> items = f.window.menuBar()->actions().value(1)->menu()->actions();
     qsizetype strength = -1, spars = -1;
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (items[i]->objectName() == QLatin1String("mnuStrengthCheck"))
@@ -82,9 +82,9 @@ void SparsWindowTest::planMenuOpensOneWindow()
     QVERIFY(view.control<QLabel>("lblSparsCaution")->y() > view.stations->geometry().bottom());
 
     view.window->close();
-    f.trigger("mnuSpars");
+    f.choose("mnuSpars");
     QVERIFY(view.window->isVisible());
-    QCOMPARE(f.win().findChildren<QWidget*>(QStringLiteral("frmSpars")).size(), 1);
+    QCOMPARE(f.window.findChildren<QWidget*>(QStringLiteral("frmSpars")).size(), 1);
 }
 
 void SparsWindowTest::workedFigures_data()
@@ -348,13 +348,13 @@ void SparsWindowTest::weightFollowsTheWood()
     view.enter(SparEntry{"Gaff", "168", "", "Solid", ""}, false);
     QCOMPARE(view.results(0), QStringList({"3.360", "19.81", "78.8"}));
     QVERIFY(view.control<QLabel>("lblSparsSource")->text().contains(QStringLiteral("Sitka Spruce, 27 lb per cubic foot")));
-    testsupport::chooseByKeys(testsupport::control<QComboBox>(&f.win(), "cboWoodType"), 0);
+    testsupport::chooseByKeys(testsupport::control<QComboBox>(&f.window, "cboWoodType"), 0);
     QCOMPARE(view.results(0), QStringList({"3.360", "24.95", "78.8"}));
     QVERIFY(view.control<QLabel>("lblSparsSource")->text().contains(QStringLiteral("Douglas Fir, 34 lb per cubic foot")));
 
     // The README's picture: MAST_SPARS_SCREENSHOT=<path.png>.
     if (const QString path = qEnvironmentVariable("MAST_SPARS_SCREENSHOT"); !path.isEmpty()) {
-        testsupport::chooseByKeys(testsupport::control<QComboBox>(&f.win(), "cboWoodType"), 3);
+        testsupport::chooseByKeys(testsupport::control<QComboBox>(&f.window, "cboWoodType"), 3);
         view.enter(SparEntry{"Gaff", "168", "", Stiffness, "0.5"}, false);
         view.enter(SparEntry{"Boom (Skene)", "120", "", "Solid", ""}, false);
         view.enter(SparEntry{"Bowsprit", "60", "Heavy", "Solid", ""}, false);

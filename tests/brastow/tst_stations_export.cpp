@@ -87,7 +87,7 @@ void StationsExportTest::csvOfTheTaperedDesign()
     QCOMPARE(dialog.fileName, QStringLiteral("stations.csv"));
     QCOMPARE(dialog.filter, QStringLiteral("CSV Files (*.csv)|*.csv"));
     QCOMPARE(dialog.defaultExt, QStringLiteral("csv"));
-    QCOMPARE(readBytes(path), TaperedCsv);
+    QCOMPARE(WindowFixture::read(path), TaperedCsv);
     QVERIFY(f.services.messages().isEmpty());
 }
 
@@ -101,7 +101,7 @@ void StationsExportTest::csvInMetricUnits()
     f.setThroughControls(settings);
     StationView view(f);
     view.exportTo("btnExportCsv", f.path(QStringLiteral("metric")));
-    const QByteArray csv = readBytes(f.path(QStringLiteral("metric.csv")));
+    const QByteArray csv = WindowFixture::read(f.path(QStringLiteral("metric.csv")));
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 15); // 14 lines, each ending in LF
     QCOMPARE(lines[0], QByteArray("Height (cm),Solid unstayed (mm),Solid stayed (mm),Hollow stayed (mm),Bore (mm),Wall (mm)"));
@@ -168,7 +168,7 @@ void StationsExportTest::pdfReadsBackAsTheTable()
     view.exportTo("btnExportPdf", path);
     QCOMPARE(f.services.saveDialogs().first().fileName, QStringLiteral("stations.pdf"));
     QCOMPARE(f.services.saveDialogs().first().filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
-    const QByteArray pdf = readBytes(path);
+    const QByteArray pdf = WindowFixture::read(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QCOMPARE(platform::pdfPageCount(pdf), 1);
     const QString text = plainText(pdf);
@@ -193,7 +193,7 @@ void StationsExportTest::hundredDivisionsGoOnOverPages()
     QCOMPARE(view.rowCount(), 103);
     const QString path = f.path(QStringLiteral("long.pdf"));
     view.exportTo("btnExportPdf", path);
-    const QByteArray pdf = readBytes(path);
+    const QByteArray pdf = WindowFixture::read(path);
     const int pages = platform::pdfPageCount(pdf);
     QCOMPARE(pages, 3);
     const QStringList pageTexts = testsupport::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -231,7 +231,7 @@ void StationsExportTest::printGoesToThePrinterOfPrintSetup()
     WindowFixture f;
     f.setThroughControls(TaperedSettings);
     f.services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
-    f.trigger("mnuPrintSetup");
+    f.choose("mnuPrintSetup");
     StationView view(f);
     f.services.queuePrinter(true);
     QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);

@@ -80,7 +80,7 @@ private slots:
 void StationsWindowTest::planMenuOpensOneWindow()
 {
     WindowFixture f;
-    const QList<QAction*> menus = f.win().menuBar()->actions();
+    const QList<QAction*> menus = f.window.menuBar()->actions();
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("Plan"));
@@ -112,10 +112,10 @@ void StationsWindowTest::planMenuOpensOneWindow()
     // Opening it again, hidden or not, brings back the same window.
     view.window->close();
     QVERIFY(!view.window->isVisible());
-    f.trigger("mnuStationTable");
+    f.choose("mnuStationTable");
     QVERIFY(view.window->isVisible());
-    f.trigger("mnuStationTable");
-    QCOMPARE(f.win().findChildren<QWidget*>(QStringLiteral("frmStations")).size(), 1);
+    f.choose("mnuStationTable");
+    QCOMPARE(f.window.findChildren<QWidget*>(QStringLiteral("frmStations")).size(), 1);
 }
 
 void StationsWindowTest::closingChangesNothingInTheMainWindow()
@@ -123,14 +123,14 @@ void StationsWindowTest::closingChangesNothingInTheMainWindow()
     WindowFixture f;
     f.setThroughControls(TaperedSettings);
     const QString texts = f.allTexts();
-    const QString title = f.win().windowTitle();
+    const QString title = f.window.windowTitle();
     StationView view(f);
     view.type("spnDivisions", QStringLiteral("7"));
     view.window->close();
     QCOMPARE(f.allTexts(), texts);
-    QCOMPARE(f.win().windowTitle(), title);
+    QCOMPARE(f.window.windowTitle(), title);
     QCOMPARE(f.settings(), TaperedSettings);
-    QVERIFY(f.win().isVisible());
+    QVERIFY(f.window.isVisible());
 }
 
 void StationsWindowTest::placement_data()
@@ -297,7 +297,7 @@ void StationsWindowTest::followsABarClick()
     StationView view(f);
     QCOMPARE(view.row(12), Tapered360);
     // An arrow of the length bar moves the mast length by an inch.
-    auto* length = control<platform::ScrollBar>(&f.win(), "vsbMastLength");
+    auto* length = control<platform::ScrollBar>(&f.window, "vsbMastLength");
     QTest::mouseClick(length, Qt::LeftButton, {}, pointOn(length, QStyle::SC_ScrollBarSubLine));
     const int newLength = length->value();
     QCOMPARE(std::abs(newLength - 360), 1);
@@ -307,7 +307,7 @@ void StationsWindowTest::followsABarClick()
     QVERIFY(showsTheSame(view.row(12).value(1), f.text("txtMinDia"), 3));
     QVERIFY(view.row(12) != Tapered360);
 
-    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.window, "hsbSailArea");
     const QStringList before = view.row(6);
     QTest::mouseClick(sail, Qt::LeftButton, {}, pointOn(sail, QStyle::SC_ScrollBarAddLine));
     QCOMPARE(sail->value(), 301);
@@ -320,14 +320,14 @@ void StationsWindowTest::followsAListAndACheckBox()
     WindowFixture f;
     f.setThroughControls(TaperedSettings);
     StationView view(f);
-    auto* yacht = control<platform::ComboBox>(&f.win(), "cboYachtType");
+    auto* yacht = control<platform::ComboBox>(&f.window, "cboYachtType");
     QTest::keyClick(yacht, Qt::Key_Down);
     QCOMPARE(yacht->currentText(), QStringLiteral("Heavy Cruiser"));
     QVERIFY(showsTheSame(view.row(5).value(1), f.text("txtMaxDia"), 3));
     QVERIFY(view.row(5).value(1) != TaperedBody[0]);
 
     // The wall type changes the hollow mast, its bore and its wall.
-    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f.window, "cboWallThickness");
     wall->setFocus();
     QTest::keyClick(wall, Qt::Key_Up);
     QCOMPARE(wall->currentIndex(), 0);
@@ -339,7 +339,7 @@ void StationsWindowTest::followsAListAndACheckBox()
 
     // The jib stay no longer at the masthead: a larger masthead.
     const QString head = view.row(12).value(2);
-    auto* jib = control<platform::CheckBox>(&f.win(), "chkJibHead");
+    auto* jib = control<platform::CheckBox>(&f.window, "chkJibHead");
     QTest::mouseClick(jib, Qt::LeftButton, {}, QPoint(4, jib->height() / 2));
     QCOMPARE(jib->value(), 0);
     QVERIFY(view.row(12).value(2).toDouble() < head.toDouble());
@@ -351,7 +351,7 @@ void StationsWindowTest::followsTheUnits()
     WindowFixture f;
     f.setThroughControls(TaperedSettings);
     StationView view(f);
-    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.window, "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(units->value(), 1);
     QCOMPARE(view.header().value(0), QStringLiteral("Height (cm)"));
@@ -369,7 +369,7 @@ void StationsWindowTest::followsAnOpen()
     StationView view(f);
     QCOMPARE(view.rowCount(), 11);
     f.open(f.write(QStringLiteral("tapered.mst"), mastFileBytes(TaperedSettings)));
-    QCOMPARE(f.win().windowTitle(), QStringLiteral("tapered.mst"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("tapered.mst"));
     QCOMPARE(view.rowCount(), 13);
     QCOMPARE(view.row(0), Tapered0);
     QCOMPARE(view.row(11), Tapered324);
@@ -387,7 +387,7 @@ void StationsWindowTest::intervalKeepsItsLengthAcrossUnits()
     QVERIFY(interval->isEnabled());
     QVERIFY(!view.control<QSpinBox>("spnDivisions")->isEnabled());
     QCOMPARE(view.heights(), (QStringList{"0.0", "12.0", "24.0", "36.0", "48.0"}));
-    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.window, "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(interval->value(), 30.48);
     QCOMPARE(interval->minimum(), 1.0);
@@ -420,7 +420,7 @@ void StationsWindowTest::stationRuleIsRememberedBetweenRuns()
         StationView view(f);
         view.type("spnDivisions", QStringLiteral("7"));
         view.chooseMode(1);
-        auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+        auto* units = control<platform::CheckBox>(&f.window, "chkUnits");
         QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
         view.type("spnInterval", QStringLiteral("12.34"));
     }
@@ -434,7 +434,7 @@ void StationsWindowTest::stationRuleIsRememberedBetweenRuns()
     QVERIFY(interval->isEnabled());
     QCOMPARE(interval->value(), 4.86);
     QCOMPARE(view.heights().mid(0, 3), (QStringList{"0.0", "4.9", "9.7"}));
-    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.window, "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(interval->value(), 12.34);
     // Ten switches of units and back show it exactly each time.
@@ -541,7 +541,7 @@ void StationsWindowTest::profileTicksEveryStationToScale()
 
     // Without a foot taper its start is no station, and the screen shows it.
     QCoreApplication::processEvents();
-    auto* foot = control<platform::ScrollBar>(&f.win(), "vsbFootTaper");
+    auto* foot = control<platform::ScrollBar>(&f.window, "vsbFootTaper");
     foot->setValue(0);
     QCOMPARE(view.rowCount(), 9);
     QCoreApplication::processEvents();

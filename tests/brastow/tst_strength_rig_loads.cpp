@@ -44,7 +44,7 @@ private:
 void StrengthRigLoadsTest::workedFiguresInBothUnits()
 {
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     auto* shrouds = view.control<QComboBox>("cboShrouds");
     QCOMPARE(shrouds->count(), 3);
     QCOMPARE(shrouds->itemText(1), QStringLiteral("Cap shrouds and double lowers"));
@@ -62,7 +62,7 @@ void StrengthRigLoadsTest::workedFiguresInBothUnits()
     view.type("spnWireSafety", QStringLiteral("4.0"));
     QCOMPARE(view.rows("tblRigLoads").value(0), (QStringList{"Cap shroud", "3682", "14727"}));
 
-    auto* units = testsupport::control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = testsupport::control<platform::CheckBox>(&f.window, "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(view.header("tblRigLoads"), (QStringList{"Shroud", "Load (N)", "Required breaking strength (kN)"}));
     QCOMPARE(view.rows("tblRigLoads").value(1), (QStringList{"Each lower shroud", "11828", "47.31"}));
@@ -70,7 +70,7 @@ void StrengthRigLoadsTest::workedFiguresInBothUnits()
     const QString path = f.path(QStringLiteral("strength.pdf"));
     f.services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
-    const QString text = testsupport::pdfText(readBytes(path)).simplified();
+    const QString text = testsupport::pdfText(WindowFixture::read(path)).simplified();
     QVERIFY2(text.contains(QStringLiteral("Rig loads")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Cap shroud 16378 65.51")));
     QVERIFY(text.contains(QStringLiteral("fore-and-aft loads of gaff rigs")));
@@ -79,7 +79,7 @@ void StrengthRigLoadsTest::workedFiguresInBothUnits()
 void StrengthRigLoadsTest::emptyUntilTheChainplateIsSet()
 {
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     view.type("spnDisplacement", QStringLiteral("20000"));
     view.type("spnGZ30", QStringLiteral("18.0"));
     QVERIFY(view.rows("tblRigLoads").isEmpty());
@@ -92,12 +92,12 @@ void StrengthRigLoadsTest::layoutAndSafetyAreKeptBetweenRuns()
 {
     {
         WindowFixture f;
-        StrengthView view(f.win());
+        StrengthView view(f.window);
         testsupport::chooseByKeys(view.control<QComboBox>("cboShrouds"), 2);
         view.type("spnWireSafety", QStringLiteral("3.0"));
     }
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     typeWorkedBoat(view);
     QCOMPARE(view.control<QComboBox>("cboShrouds")->currentIndex(), 2);
     QCOMPARE(view.rows("tblRigLoads"), (QList<QStringList>{{"Shroud", "8182", "24545"}}));

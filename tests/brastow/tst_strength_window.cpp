@@ -45,7 +45,7 @@ const Typed Example3Inputs{{"spnDisplacement", "5500"}, {"spnGZ30", "12.0"},    
 
 void clickCheck(WindowFixture& f, const char* name)
 {
-    auto* box = testsupport::control<platform::CheckBox>(&f.win(), name);
+    auto* box = testsupport::control<platform::CheckBox>(&f.window, name);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
 }
 
@@ -86,7 +86,7 @@ private:
 void StrengthWindowTest::planMenuOpensOneWindow()
 {
     WindowFixture f;
-    const QList<QAction*> items = f.win().menuBar()->actions().value(1)->menu()->actions();
+    const QList<QAction*> items = f.window.menuBar()->actions().value(1)->menu()->actions();
     // The plan windows, then below a separator the plan file's two items.
     QCOMPARE(items.size(), 7);
     QCOMPARE(items[0]->objectName(), QStringLiteral("mnuStationTable"));
@@ -94,7 +94,7 @@ void StrengthWindowTest::planMenuOpensOneWindow()
     QCOMPARE(items[1]->text(), QStringLiteral("Strength &Check..."));
 
     const QString texts = f.allTexts();
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     QVERIFY(view.window);
     QVERIFY(view.window->isWindow());
     QVERIFY(view.window->isVisible());
@@ -105,10 +105,10 @@ void StrengthWindowTest::planMenuOpensOneWindow()
     view.type("spnDisplacement", QStringLiteral("1543"));
     view.window->close();
     QCOMPARE(f.allTexts(), texts);
-    f.trigger("mnuStrengthCheck");
+    f.choose("mnuStrengthCheck");
     QVERIFY(view.window->isVisible());
     QCOMPARE(view.control<QDoubleSpinBox>("spnDisplacement")->value(), 1543.0);
-    QCOMPARE(f.win().findChildren<QWidget*>(QStringLiteral("frmStrength")).size(), 1);
+    QCOMPARE(f.window.findChildren<QWidget*>(QStringLiteral("frmStrength")).size(), 1);
 }
 
 // A 240 in mast: the heights' shares of the length; nothing is checked until
@@ -117,7 +117,7 @@ void StrengthWindowTest::startsWithDefaultsAndNothingSet()
 {
     WindowFixture f;
     f.setThroughControls(Example1);
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     struct Box {
         const char* name;
         double value, maximum;
@@ -278,7 +278,7 @@ void StrengthWindowTest::workedExamples()
     QFETCH(QStringList, warnings);
     WindowFixture f;
     f.setThroughControls(design);
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     view.typeAll(inputs);
     for (const auto& [list, index] : chosen)
         view.choose(qPrintable(list), index.toInt());
@@ -302,7 +302,7 @@ void StrengthWindowTest::bendingRowsOfTheFirstExample()
 {
     WindowFixture f;
     f.setThroughControls(Example1);
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     view.typeAll(Example1Inputs);
     QCOMPARE(view.header("tblBending"),
              (QStringList{"Height (in)", "Diameter (in)", "Moment at 30° (ft·lbf)", "Stress at 30° (psi)", "SF at 30°",
@@ -358,7 +358,7 @@ void StrengthWindowTest::inputsThatCannotBeUsed()
     QFETCH(QStringList, unset);
     WindowFixture f;
     f.setThroughControls(Example1);
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     view.typeAll(Example1Inputs);
     view.typeAll(typed);
     if (!warning.isEmpty())
@@ -386,7 +386,7 @@ void StrengthWindowTest::gaffClickChoosesTheLuffLoad()
     {
         WindowFixture f;
         f.setThroughControls(Example1);
-        StrengthView view(f.win());
+        StrengthView view(f.window);
         view.typeAll(Example1Inputs);
         auto* luff = view.control<QComboBox>("cboLuffLoad");
         QCOMPARE(luff->currentIndex(), 0);
@@ -412,7 +412,7 @@ void StrengthWindowTest::gaffClickChoosesTheLuffLoad()
         QCOMPARE(view.label("lblDeflectionHead"), QStringLiteral("13.94"));
     }
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     QCOMPARE(view.control<QComboBox>("cboLuffLoad")->currentIndex(), 1);
 }
 
@@ -448,7 +448,7 @@ void StrengthWindowTest::heightsFollowTheMast()
 {
     {
         WindowFixture f;
-        StrengthView view(f.win());
+        StrengthView view(f.window);
         QCOMPARE(heights(view), (QStringList{"4.8", "9.6", "45.6", "24.0", "48.0"}));
         f.open(f.write(QStringLiteral("long.mst"), LongDesign));
         QCOMPARE(heights(view), (QStringList{"45.6", "91.2", "433.2", "228.0", "456.0"}));
@@ -471,7 +471,7 @@ void StrengthWindowTest::heightsFollowTheMast()
     }
     // A restart: the edited head is kept, the others follow the mast they meet.
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     QCOMPARE(heights(view), (QStringList{"4.8", "9.6", "232.0", "24.0", "48.0"}));
     f.open(f.write(QStringLiteral("long.mst"), LongDesign));
     QCOMPARE(heights(view), (QStringList{"45.6", "91.2", "232.0", "228.0", "456.0"}));
@@ -496,14 +496,14 @@ void StrengthWindowTest::anotherDesignGivesItsOwnFigures()
 {
     QFETCH(QByteArray, design);
     WindowFixture first;
-    StrengthView before(first.win());
+    StrengthView before(first.window);
     before.typeAll(Boat);
     first.open(first.write(QStringLiteral("design.mst"), design));
 
     settings_ = std::make_unique<testsupport::SettingsSandbox>();
     WindowFixture second;
     second.open(second.write(QStringLiteral("design.mst"), design));
-    StrengthView after(second.win());
+    StrengthView after(second.window);
     after.typeAll(Boat);
     QCOMPARE(heights(before), heights(after));
     QCOMPARE(shownFigures(before), shownFigures(after));
@@ -517,7 +517,7 @@ void StrengthWindowTest::typingReplacesNotSet()
 {
     WindowFixture f;
     f.setThroughControls(Example1);
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     QApplication::setActiveWindow(view.window);
     QVERIFY(QTest::qWaitForWindowActive(view.window));
     auto* displacement = view.control<QDoubleSpinBox>("spnDisplacement");
@@ -550,7 +550,7 @@ void StrengthWindowTest::unitsThereAndBackTenTimes()
 {
     WindowFixture f;
     f.setThroughControls(Example1);
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     const Typed typed{{"spnDisplacement", "1543"}, {"spnGZ30", "9.3"},       {"spnGZMax", "16.1"},
                       {"spnPartners", "24.7"},     {"spnTack", "54.3"},      {"spnHead", "232.9"},
                       {"spnChainplate", "24.1"},   {"spnSpreaders", "120.3"}, {"spnHounds", "239.9"}};
@@ -587,7 +587,7 @@ void StrengthWindowTest::unitsThereAndBackTenTimes()
 void StrengthWindowTest::followsAnOpenThatStops()
 {
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     view.typeAll(Example1Inputs);
     f.open(f.write(QStringLiteral("stops.mst"), mastLines({"240", "180", "0", "100", "7", "0", "0", "1", "3", "2"})));
     QCOMPARE(f.settings()[LineMastLength], 240);
@@ -595,7 +595,7 @@ void StrengthWindowTest::followsAnOpenThatStops()
 
     WindowFixture fresh;
     fresh.setThroughControls(f.settings());
-    StrengthView reference(fresh.win());
+    StrengthView reference(fresh.window);
     for (const auto& [box, text] : Example1Inputs)
         reference.type(qPrintable(box), view.control<QDoubleSpinBox>(qPrintable(box))->text());
     for (const QString& name : AllLabels)
@@ -610,13 +610,13 @@ void StrengthWindowTest::inputsAreKeptBetweenRuns()
     {
         WindowFixture f;
         f.setThroughControls(Example1);
-        StrengthView view(f.win());
+        StrengthView view(f.window);
         view.typeAll(Example1Inputs);
         view.chooseStepping(1);
         view.choose("cboStrengthBasis", 1);
     }
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     for (const auto& [box, text] : Example1Inputs)
         QCOMPARE(view.control<QDoubleSpinBox>(qPrintable(box))->text(),
                  view.control<QDoubleSpinBox>(qPrintable(box))->maximum() < text.toDouble()
@@ -650,13 +650,13 @@ void StrengthWindowTest::reportHoldsTheFigures()
 {
     WindowFixture f;
     f.setThroughControls(Example1);
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     view.typeAll(Example1Inputs);
     const QString path = f.path(QStringLiteral("check.pdf"));
     f.services.queueSave(path);
     QTest::mouseClick(view.control<QPushButton>("btnExportPdf"), Qt::LeftButton);
     QCOMPARE(f.services.saveDialogs().first().filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
-    const QByteArray pdf = readBytes(path);
+    const QByteArray pdf = WindowFixture::read(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(!pdf.contains("/Subtype /Image"));
     const QString text = plainText(pdf);
@@ -670,8 +670,8 @@ void StrengthWindowTest::printGoesToThePrinterOfPrintSetup()
     WindowFixture f;
     f.setThroughControls(Example1);
     f.services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
-    f.trigger("mnuPrintSetup");
-    StrengthView view(f.win());
+    f.choose("mnuPrintSetup");
+    StrengthView view(f.window);
     view.typeAll(Example1Inputs);
     f.services.queuePrinter(true);
     QTest::mouseClick(view.control<QPushButton>("btnPrint"), Qt::LeftButton);
@@ -695,7 +695,7 @@ void StrengthWindowTest::printGoesToThePrinterOfPrintSetup()
 void StrengthWindowTest::tabReachesEveryControl()
 {
     WindowFixture f;
-    StrengthView view(f.win());
+    StrengthView view(f.window);
     QApplication::setActiveWindow(view.window);
     QVERIFY(QTest::qWaitForWindowActive(view.window));
     auto* first = view.control<QWidget>("spnDisplacement");

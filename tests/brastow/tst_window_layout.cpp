@@ -98,7 +98,7 @@ void WindowLayoutTest::resultsAreReadyBeforeFirstShow()
 void WindowLayoutTest::windowFrame()
 {
     WindowFixture f;
-    MastsWindow& w = f.win();
+    MastsWindow& w = f.window;
     QCOMPARE(w.objectName(), QStringLiteral("frmMasts"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Solid Unstayed Wooden Pellarin Program"));
     QCOMPARE(w.clientArea()->size(), QSize(946, 689));
@@ -113,11 +113,11 @@ void WindowLayoutTest::windowFrame()
 void WindowLayoutTest::fileMenu()
 {
     WindowFixture f;
-    QMenu* file = control<QMenu>(&f.win(), "mnuFile");
+    QMenu* file = control<QMenu>(&f.window, "mnuFile");
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("File"));
     // File comes first on the menu bar; the Plan menu follows it.
-    QCOMPARE(f.win().menuBar()->actions().value(0), file->menuAction());
+    QCOMPARE(f.window.menuBar()->actions().value(0), file->menuAction());
     const QStringList names{"mnuOpen", "mnuSave", "mnuSaveAs", "mnuSep1", "mnuPrintSetup", "mnuPrint", "mnuSep2", "mnuExit"};
     const QStringList captions{"Open", "Save", "Save As", "", "Print Setup", "Print", "", "Exit"};
     const QList<QAction*> items = file->actions();
@@ -177,9 +177,9 @@ void WindowLayoutTest::placesAndFonts()
     QFETCH(bool, bold);
     QFETCH(int, alignment);
     QFETCH(QString, caption);
-    QWidget* widget = control<QWidget>(&f.win(), name.toLatin1().constData());
+    QWidget* widget = control<QWidget>(&f.window, name.toLatin1().constData());
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), f.win().clientArea());
+    QCOMPARE(widget->parentWidget(), f.window.clientArea());
     QCOMPARE(widget->geometry(), pixels);
     QCOMPARE(widget->accessibleName(), name);
     if (name.startsWith(QLatin1String("lbl")) || name.startsWith(QLatin1String("txt")) || name.startsWith(QLatin1String("c"))) {
@@ -204,15 +204,15 @@ void WindowLayoutTest::textBoxesAreDisabled()
 {
     WindowFixture f;
     for (Box box : allBoxes()) {
-        auto* edit = control<QLineEdit>(&f.win(), objectNameOf(box));
+        auto* edit = control<QLineEdit>(&f.window, objectNameOf(box));
         QVERIFY2(edit && !edit->isEnabled() && edit->focusPolicy() == Qt::NoFocus, objectNameOf(box));
     }
-    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.window, "chkUnits");
     QCOMPARE(units->text(), QStringLiteral("Units"));
-    QCOMPARE(control<platform::CheckBox>(&f.win(), "chkRig")->text(), QStringLiteral("Gaff"));
-    QCOMPARE(control<platform::CheckBox>(&f.win(), "chkJibHead")->text(), QStringLiteral("Jib"));
+    QCOMPARE(control<platform::CheckBox>(&f.window, "chkRig")->text(), QStringLiteral("Gaff"));
+    QCOMPARE(control<platform::CheckBox>(&f.window, "chkJibHead")->text(), QStringLiteral("Jib"));
     for (const char* name : {"chkUnits", "chkRig", "chkJibHead"})
-        QCOMPARE(control<platform::CheckBox>(&f.win(), name)->value(), 0);
+        QCOMPARE(control<platform::CheckBox>(&f.window, name)->value(), 0);
 }
 
 void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
@@ -226,7 +226,7 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
     // masthead taper start.
     for (const Expected& e : {Expected{"vsbMastLength", 480, 48, 48}, Expected{"vsbTaper", 48, 0, 0},
                               Expected{"vsbFootTaper", 0, 0, 0}, Expected{"hsbSailArea", 10, 500, 10}}) {
-        auto* bar = control<platform::ScrollBar>(&f.win(), e.name);
+        auto* bar = control<platform::ScrollBar>(&f.window, e.name);
         QCOMPARE(bar->Min(), e.top);
         QCOMPARE(bar->Max(), e.bottom);
         QCOMPARE(bar->value(), e.value);
@@ -234,12 +234,12 @@ void WindowLayoutTest::barsRunUpwardsWithTheirRanges()
         QCOMPARE(bar->pageStep(), 1);
     }
     // The length bar's thumb starts at the bottom and an arrow step moves it up.
-    auto* length = control<platform::ScrollBar>(&f.win(), "vsbMastLength");
+    auto* length = control<platform::ScrollBar>(&f.window, "vsbMastLength");
     QCOMPARE(length->orientation(), Qt::Vertical);
     QVERIFY(length->invertedAppearance());
     length->setValue(480);
     QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 480"));
-    QCOMPARE(control<platform::ScrollBar>(&f.win(), "vsbTaper")->Min(), 480);
+    QCOMPARE(control<platform::ScrollBar>(&f.window, "vsbTaper")->Min(), 480);
 }
 
 void WindowLayoutTest::listItemsInOrder_data()
@@ -269,7 +269,7 @@ void WindowLayoutTest::listItemsInOrder()
     QFETCH(QList<int>, itemData);
     QFETCH(bool, editable);
     QFETCH(int, selected);
-    auto* list = control<platform::ComboBox>(&f.win(), name.toLatin1().constData());
+    auto* list = control<platform::ComboBox>(&f.window, name.toLatin1().constData());
     QCOMPARE(list->count(), texts.size());
     for (int i = 0; i < list->count(); ++i) {
         QCOMPARE(list->itemText(i), texts[i]);
@@ -284,9 +284,9 @@ void WindowLayoutTest::wallThicknessFieldShowsTheSelectedItem()
     WindowFixture f;
     // Before Form_Load the field shows its design text; the window runs
     // Form_Load in its constructor, so only the selected item is ever seen.
-    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f.window, "cboWallThickness");
     QCOMPARE(wall->currentText(), QStringLiteral("Normal Wall 20% Dia"));
-    MastsForm bare = buildMastsForm(new QWidget(f.window.get()));
+    MastsForm bare = buildMastsForm(new QWidget(&f.window));
     QCOMPARE(bare.list(List::cboWallThickness)->currentText(), QStringLiteral("cboWallThickness"));
     QCOMPARE(bare.list(List::cboWallThickness)->ListIndex(), -1);
     QCOMPARE(bare.box(Box::txtMaxDia)->text(), QStringLiteral("0"));
@@ -330,20 +330,20 @@ void WindowLayoutTest::everyNotificationRunsItsHandler()
 void WindowLayoutTest::userClicksRecalculate()
 {
     WindowFixture f;
-    auto* units = control<platform::CheckBox>(&f.win(), "chkUnits");
+    auto* units = control<platform::CheckBox>(&f.window, "chkUnits");
     QTest::mouseClick(units, Qt::LeftButton, {}, QPoint(4, units->height() / 2));
     QCOMPARE(units->value(), 1);
     QCOMPARE(f.text("txtMastLength"), QStringLiteral("121.92"));
     QCOMPARE(f.text("txtMaxDia"), QStringLiteral("23.038953769207"));
 
-    auto* sail = control<platform::ScrollBar>(&f.win(), "hsbSailArea");
+    auto* sail = control<platform::ScrollBar>(&f.window, "hsbSailArea");
     sail->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(sail->value(), 11);
     QCOMPARE(f.text("txtSailArea"), QStringLiteral(" 1.0219"));
 
     // Typing into the wall-thickness field runs nothing.
     const QString before = f.allTexts();
-    auto* wall = control<platform::ComboBox>(&f.win(), "cboWallThickness");
+    auto* wall = control<platform::ComboBox>(&f.window, "cboWallThickness");
     wall->lineEdit()->setText(QStringLiteral("my own wall"));
     QCOMPARE(wall->ListIndex(), -1);
     QCOMPARE(f.allTexts(), before);
@@ -354,16 +354,16 @@ void WindowLayoutTest::resultsShowTheirLeadingDigits()
     WindowFixture f;
     // A text longer than its box (the metric figures) shows its most
     // significant digits, not its tail.
-    auto* maxDia = control<QLineEdit>(&f.win(), "txtMaxDia");
+    auto* maxDia = control<QLineEdit>(&f.window, "txtMaxDia");
     QVERIFY(maxDia);
     QCOMPARE(maxDia->text(), QStringLiteral("0.9070454"));
-    control<QCheckBox>(&f.win(), "chkUnits")->setChecked(true);
+    control<QCheckBox>(&f.window, "chkUnits")->setChecked(true);
     QCOMPARE(maxDia->text(), QStringLiteral("23.038953769207"));
     QCOMPARE(maxDia->cursorPosition(), 0);
     // Each result box carries its whole text as a tooltip, shown on hover
     // although the box is disabled.
     for (Box box : resultBoxes()) {
-        auto* edit = control<QLineEdit>(&f.win(), objectNameOf(box));
+        auto* edit = control<QLineEdit>(&f.window, objectNameOf(box));
         QCOMPARE(edit->toolTip(), edit->text());
     }
     QHelpEvent hover(QEvent::ToolTip, maxDia->rect().center(), maxDia->mapToGlobal(maxDia->rect().center()));
@@ -449,7 +449,7 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
 
     QStringList cut;
     for (Box b : inputBoxes() + resultBoxes()) {
-        auto* box = control<QLineEdit>(&f.win(), objectNameOf(b));
+        auto* box = control<QLineEdit>(&f.window, objectNameOf(b));
         const QFontMetrics metrics = box->fontMetrics();
         // The results were sampled: each text seen stands also for the texts
         // of its form (its length, its point, its leading zeros) written with
@@ -485,7 +485,7 @@ void WindowLayoutTest::disabledTextIsReadable()
 {
     QFETCH(QString, box);
     WindowFixture f;
-    QWidget* client = f.win().clientArea();
+    QWidget* client = f.window.clientArea();
     auto* edit = control<QLineEdit>(client, box.toLatin1().constData());
     QVERIFY(!edit->isEnabled());
     QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
@@ -515,8 +515,8 @@ void WindowLayoutTest::disabledTextIsReadable()
 void WindowLayoutTest::jibCheckBoxShowsItsWholeIndicator()
 {
     WindowFixture f;
-    auto* jib = control<platform::CheckBox>(&f.win(), "chkJibHead");
-    auto* rig = control<platform::CheckBox>(&f.win(), "chkRig");
+    auto* jib = control<platform::CheckBox>(&f.window, "chkJibHead");
+    auto* rig = control<platform::CheckBox>(&f.window, "chkRig");
     QCOMPARE(jib->geometry(), QRect(832, 208, 17, 13));
     for (platform::CheckBox* box : {rig, jib}) {
         for (bool checked : {false, true}) {

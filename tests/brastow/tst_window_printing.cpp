@@ -42,11 +42,11 @@ void WindowPrintingTest::threeCopiesGiveThreeJobs()
 {
     PrintingFixture f;
     f.services.queuePrinter(true, 3);
-    f.trigger("mnuPrint");
+    f.choose("mnuPrint");
     QCOMPARE(f.services.printerDialogs(), QList<platform::PrintDialogFlags>{platform::PrintDialogFlag::NoSelection});
     const auto& jobs = f.services.printJobs();
     QCOMPARE(jobs.size(), 3);
-    const QImage window = platform::windowImage(f.win().clientArea());
+    const QImage window = platform::windowImage(f.window.clientArea());
     QCOMPARE(window.size(), QSize(946, 689));
     for (const auto& job : jobs)
         QCOMPARE(job.page, window);
@@ -64,7 +64,7 @@ void WindowPrintingTest::fewerThanOneCopyPrintsNothing()
     PrintingFixture f;
     QFETCH(int, copies);
     f.services.queuePrinter(true, copies);
-    f.trigger("mnuPrint");
+    f.choose("mnuPrint");
     QVERIFY(f.services.printJobs().isEmpty());
 }
 
@@ -73,7 +73,7 @@ void WindowPrintingTest::cancelledPrintDialogPrintsNothing()
     PrintingFixture f;
     const QString before = f.allTexts();
     f.services.queuePrinter(false, 3);
-    f.trigger("mnuPrint");
+    f.choose("mnuPrint");
     QVERIFY(f.services.printJobs().isEmpty());
     QCOMPARE(f.allTexts(), before);
 }
@@ -82,16 +82,16 @@ void WindowPrintingTest::printerChosenInSetupIsUsedByLaterPrints()
 {
     PrintingFixture f;
     f.services.queuePrinter(true, 1, QStringLiteral("Workshop Laser"));
-    f.trigger("mnuPrintSetup");
+    f.choose("mnuPrintSetup");
     QCOMPARE(f.services.printerDialogs(), QList<platform::PrintDialogFlags>{platform::PrintDialogFlag::Setup});
     QVERIFY(f.services.printJobs().isEmpty());
 
     // A cancelled setup changes nothing.
     f.services.queuePrinter(false, 1, QStringLiteral("Office Inkjet"));
-    f.trigger("mnuPrintSetup");
+    f.choose("mnuPrintSetup");
 
     f.services.queuePrinter(true, 2);
-    f.trigger("mnuPrint");
+    f.choose("mnuPrint");
     QCOMPARE(f.services.printersOffered().constLast(), QStringLiteral("Workshop Laser"));
     QCOMPARE(f.services.printJobs().size(), 2);
     for (const auto& job : f.services.printJobs())
@@ -104,24 +104,24 @@ void WindowPrintingTest::printingFailureEndsSilently()
     const QString before = f.allTexts();
     f.services.setPrintingFails(true);
     f.services.queuePrinter(true, 3);
-    f.trigger("mnuPrint");
+    f.choose("mnuPrint");
     QVERIFY(f.services.printJobs().isEmpty());
     QCOMPARE(f.allTexts(), before);
-    QVERIFY(!f.win().hasEnded());
+    QVERIFY(!f.window.hasEnded());
 }
 
 void WindowPrintingTest::pageShowsTheWindowAsItLooks()
 {
     PrintingFixture f;
     f.services.queuePrinter(true, 1);
-    f.trigger("mnuPrint");
-    control<platform::CheckBox>(&f.win(), "chkUnits")->setCheckState(Qt::Checked);
+    f.choose("mnuPrint");
+    control<platform::CheckBox>(&f.window, "chkUnits")->setCheckState(Qt::Checked);
     f.services.queuePrinter(true, 1);
-    f.trigger("mnuPrint");
+    f.choose("mnuPrint");
     const auto& jobs = f.services.printJobs();
     QCOMPARE(jobs.size(), 2);
     QVERIFY(jobs[0].page != jobs[1].page);
-    QCOMPARE(jobs[1].page, platform::windowImage(f.win().clientArea()));
+    QCOMPARE(jobs[1].page, platform::windowImage(f.window.clientArea()));
 }
 
 MAST_TEST_MAIN(WindowPrintingTest)

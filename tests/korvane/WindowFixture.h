@@ -5,15 +5,12 @@
 #include "platform/ui/DrawingLayer.h"
 #include "korvane/ui/HollowMastsWindow.h"
 #include "platform/ui/OptionButton.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/MainWindowFixture.h"
 #include "platform/ui/ScrollBar.h"
 #include "korvane/document/SectionInputs.h"
 
-#include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -30,22 +27,8 @@ inline const QByteArray StartFileBytes = QByteArray::fromHex(
     "31360D0A32300D0A380D0A300D0A2346414C5345230D0A235452554523"
     "0D0A2346414C5345230D0A2346414C5345230D0A");
 
-// The real window on scripted dialogs, with a scratch folder for its files.
-// Controls are found by name, as a user finds them by their captions.
-struct WindowFixture {
-    testsupport::StrictScriptedServices services;
-    HollowMastsWindow window{services};
-    QTemporaryDir dir;
-
-    // Every scripted answer must have been asked for.
-    ~WindowFixture()
-    {
-        if (!QTest::currentTestFailed() && !services.allAnswersUsed())
-            QTest::qFail("scripted answers left unused", __FILE__, __LINE__);
-    }
-
-    template <class T>
-    T* control(const char* name) { return testsupport::control<T>(&window, name); }
+// The real sections window on the shared fixture.
+struct WindowFixture : testsupport::MainWindowFixture<HollowMastsWindow> {
     platform::ScrollBar* bar(Bar b) { return control<platform::ScrollBar>(objectNameOf(b)); }
     platform::OptionButton* option(Option o) { return control<platform::OptionButton>(objectNameOf(o)); }
     platform::CheckBox* metrics() { return control<platform::CheckBox>(MetricsCheckName); }
@@ -68,32 +51,6 @@ struct WindowFixture {
     SectionFileValues values() { return currentValues(inputs()); }
 
     const QList<platform::DrawnLine>& lines() const { return window.drawingLayer()->lines(); }
-
-    void choose(const char* menuItem) { control<QAction>(menuItem)->trigger(); }
-    void open(const QString& path)
-    {
-        services.queueOpen(path);
-        choose("mnuOpen");
-    }
-    void saveAs(const QString& path)
-    {
-        services.queueSave(path);
-        choose("mnuSaveAs");
-    }
-
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QString write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(path(name));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-        return file.fileName();
-    }
-    static QByteArray read(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 };
 
 // Watches every notification that runs a handler of an input control.

@@ -1,16 +1,20 @@
 #pragma once
 
-// One table for the saves that meet a full disk, in both programs: each save
+// One table for the saves that meet a full disk, in both programs, and the
+// check of each row: each save
 // is tried against a file size limit in a child process, the same limit with
 // SIGXFSZ left at its default as "ulimit -f" in a shell leaves it, then set
 // as program start sets it (which keeps the process alive), and a full tmpfs.
 
 #include "platform/files/FileSizeSignal.h"
+#include "platform/ui/Services.h"
 #include "tests/support/RealFiles.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -92,5 +96,66 @@ private:
     QString kind_;
     std::optional<FullTmpfs> tmpfs_;
 };
+
+// What a program's full-disk rows save: the earlier file, which every failed
+// save must keep, the first line of the message the user is then shown (%1
+// the file's path, the system's reason on the next line), and a change to
+// the design, so that the save has something new to write.
+template <class Fixture>
+struct FullDiskDesign {
+    QString fileName;
+    QByteArray earlier;
+    QString failure;
+    std::function<void(Fixture&)> change;
+};
+
+// One row of addFullDiskRows on a main window fixture of either program: the
+// row's command ("Save", "Save As", "Exit" or "close", the last two answering
+// Yes to the save question) runs on the row's disk and fails there; the user
+// is told why, the window stays open, and the folder holds the earlier file
+// alone, byte for byte.
+template <class Fixture>
+void checkFailedSaveKeepsEverything(const FullDiskDesign<Fixture>& design)
+{
+    QFETCH(QString, disk);
+    QFETCH(QString, command);
+    QFETCH(bool, fileOpen);
+    Fixture f;
+    f.window.show();
+    FullDisk fullDisk(disk);
+    if (!fullDisk.mount(f.dir.path()))
+        QSKIP("no right to mount a tmpfs here");
+    const QString path = f.write(design.fileName, design.earlier);
+    if (fileOpen)
+        f.open(path);
+    design.change(f);
+    QVERIFY(fullDisk.fill());
+
+    const ChildOutcome child = fullDisk.run([&] {
+        if (command == QLatin1String("Save")) {
+            f.choose("mnuSave");
+        } else if (command == QLatin1String("Save As")) {
+            f.saveAs(path);
+        } else {
+            f.services.queueAnswer(platform::MessageResult::Yes);
+            if (!fileOpen)
+                f.services.queueSave(path);
+            if (command == QLatin1String("Exit"))
+                f.choose("mnuExit");
+            else
+                f.window.close();
+        }
+        const QString last = f.services.messages().isEmpty() ? QString() : f.services.messages().constLast().text;
+        const bool running = !f.window.hasEnded() && f.window.isVisible();
+        return (last + QLatin1Char('|') + (running ? QStringLiteral("running") : QStringLiteral("ended"))).toUtf8();
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(QString::fromUtf8(child.report), design.failure.arg(path) + QLatin1Char('\n') + fullDisk.reason()
+                                                  + QStringLiteral("|running"));
+    QCOMPARE(Fixture::read(path), design.earlier);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             fullDisk.entriesAfter(design.fileName));
+}
 
 } // namespace testsupport
