@@ -109,7 +109,7 @@ std::pair<mastplan::MastSet, mastplan::TextUnits> brastowMasts(const QString& li
     HeadlessMast mast;
     applySettings(mast, settings);
     return recent
-        .emplace(settings, std::pair(brastow::plan::strengthMastsOf(mast.calculation, mast),
+        .emplace(settings, std::pair(brastow::plan::strengthMastsOf(mast.calculation),
                                      brastow::plan::strengthUnitsOf(mast.calculation)))
         .first->second;
 }

@@ -34,7 +34,7 @@ void BM_Strength_Brastow(benchmark::State& state)
     static Calc* c = new Calc;
     for (auto _ : state) {
         Stopwatch watch(state);
-        const mastplan::MastSet set = brastow::plan::strengthMastsOf(c->calculation, *c);
+        const mastplan::MastSet set = brastow::plan::strengthMastsOf(c->calculation);
         const mastplan::StrengthTexts texts =
             mastplan::strengthTexts(set, mastplan::checkStrength(set, Boat), brastow::plan::strengthUnitsOf(c->calculation));
         watch.stop();

@@ -1,7 +1,6 @@
 #include "MastStrength.h"
 
 #include "brastow/calc/MastCalculation.h"
-#include "brastow/calc/MastControls.h"
 #include "plan/outline/MastOutline.h"
 
 
@@ -27,11 +26,6 @@ mastplan::MastProfile profileOf(const MastInputs& shape, const MastDiameters& ma
 }
 
 } // namespace
-
-mastplan::MastSet strengthMastsOf(const MastCalculation& calculation, const MastControls&)
-{
-    return strengthMastsOf(calculation);
-}
 
 mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
 {

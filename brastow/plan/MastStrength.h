@@ -4,7 +4,6 @@
 
 namespace brastow {
 class MastCalculation;
-class MastControls;
 }
 
 namespace brastow::plan {
@@ -16,8 +15,6 @@ namespace brastow::plan {
 // window shows and the wood of cboWoodType, all from the calculation's last
 // recalculation: nothing is weighed again and no control is read.
 mastplan::MastSet strengthMastsOf(const MastCalculation& calculation);
-// The same, for callers that hold the controls too; they are not read.
-mastplan::MastSet strengthMastsOf(const MastCalculation& calculation, const MastControls& controls);
 
 // The units of the strength window's texts: those of chkUnits, metric
 // lengths in centimetres.

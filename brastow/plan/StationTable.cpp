@@ -1,7 +1,6 @@
 #include "StationTable.h"
 
 #include "brastow/calc/MastCalculation.h"
-#include "brastow/calc/MastControls.h"
 
 #include "platform/numbers/NumberText.h"
 
@@ -21,8 +20,6 @@ MastOutlines outlinesOf(const MastInputs& inputs, const MastFigures& figures)
 }
 
 MastOutlines outlinesOf(const MastCalculation& c) { return outlinesOf(c.inputs(), c.figures()); }
-
-MastOutlines outlinesOf(const MastCalculation& c, const MastControls&) { return outlinesOf(c); }
 
 std::vector<StationRow> stationRows(const MastOutlines& outlines, const StationRule& rule)
 {

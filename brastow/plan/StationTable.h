@@ -9,7 +9,6 @@
 
 namespace brastow {
 class MastCalculation;
-class MastControls;
 struct MastFigures;
 struct MastInputs;
 }
@@ -30,8 +29,6 @@ using mastplan::stationHeights;
 MastOutlines outlinesOf(const MastInputs& inputs, const MastFigures& figures);
 // The outlines of the calculation's last recalculation.
 MastOutlines outlinesOf(const MastCalculation& calculation);
-// The same, for callers that hold the controls too; they are not read.
-MastOutlines outlinesOf(const MastCalculation& calculation, const MastControls& controls);
 
 // One line of the station table, inches.
 struct StationRow {

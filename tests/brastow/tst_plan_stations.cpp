@@ -142,7 +142,7 @@ void PlanStationsTest::taperedRows()
     QFETCH(QStringList, texts);
     FakeWindow window;
     window.apply(taperedCase());
-    const std::vector<StationRow> rows = stationRows(outlinesOf(window.calculation, window.controls), rule);
+    const std::vector<StationRow> rows = stationRows(outlinesOf(window.calculation), rule);
     QCOMPARE(rows.size(), rule.mode == StationMode::EqualDivisions ? std::size_t(13) : std::size_t(10));
     QCOMPARE(stationRowTexts(rows[row], metric), texts);
 }
@@ -159,7 +159,7 @@ void PlanStationsTest::endRowsAreTheBoxes()
             setup.taper = std::int16_t(length * taperShare / 2);
             setup.footTaper = std::int16_t(setup.taper / 3);
             window.apply(setup);
-            const auto rows = stationRows(outlinesOf(window.calculation, window.controls), {});
+            const auto rows = stationRows(outlinesOf(window.calculation), {});
             const auto& c = window.calculation;
             QCOMPARE(rows.front().solidUnstayed, double(c.FootDia));
             QCOMPARE(rows.front().hollowStayed, double(c.HFootDia));

@@ -24,7 +24,7 @@ mastplan::MastSet brastowMasts(const BrastowDesign& design)
     setup.woodType = design.woodType;
     setup.units = design.metric ? 1 : 0;
     window.apply(setup);
-    return brastow::plan::strengthMastsOf(window.calculation, window.controls);
+    return brastow::plan::strengthMastsOf(window.calculation);
 }
 
 mastplan::MastSet staveMast(korvane::schedule::ThicknessRule rule, int woodIndex)

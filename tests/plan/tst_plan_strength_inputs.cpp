@@ -324,7 +324,7 @@ void PlanStrengthInputsTest::adapterLeavesTheCalculation()
     const float weight = window.calculation.MastWeight, centre = window.calculation.VertCOG;
     const float bore = window.calculation.COGMaxDia;
     const auto texts = window.allTexts();
-    const MastSet set = brastow::plan::strengthMastsOf(window.calculation, window.controls);
+    const MastSet set = brastow::plan::strengthMastsOf(window.calculation);
     QCOMPARE(window.calculation.MastWeight, weight);
     QCOMPARE(window.calculation.VertCOG, centre);
     QCOMPARE(window.calculation.COGMaxDia, bore);
