@@ -30,10 +30,6 @@ private slots:
 void FilesFullDiskTest::failedSaveKeepsEverything_data()
 {
     testsupport::addFullDiskRows({
-        {"Save", "Save", true},
-        {"Save As", "Save As", false},
-        {"Exit with a file open", "Exit", true},
-        {"Exit through Save As", "Exit", false},
         {"closing with a file open", "close", true},
         {"closing through Save As", "close", false},
     });

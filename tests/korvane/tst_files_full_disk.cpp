@@ -24,12 +24,7 @@ private slots:
 
 void FilesFullDiskTest::failedSaveKeepsEverything_data()
 {
-    testsupport::addFullDiskRows({
-        {"Save", "Save", true},
-        {"Save As", "Save As", false},
-        {"Exit with a file open", "Exit", true},
-        {"Exit through Save As", "Exit", false},
-    });
+    testsupport::addFullDiskRows();
 }
 
 void FilesFullDiskTest::failedSaveKeepsEverything()

@@ -26,17 +26,30 @@ struct FullDiskSave {
     bool fileOpen;       // false: the save goes through the save dialog
 };
 
+// The saves of the File menu of both programs, and Exit's.
+inline constexpr FullDiskSave MenuSaves[] = {
+    {"Save", "Save", true},
+    {"Save As", "Save As", false},
+    {"Exit with a file open", "Exit", true},
+    {"Exit through Save As", "Exit", false},
+};
+
 // The columns "disk", "command" and "fileOpen" and a row "<disk>, <name>"
-// for every save on every disk.
-inline void addFullDiskRows(std::initializer_list<FullDiskSave> saves)
+// for every save of the menus and then every one of `more` on every disk.
+inline void addFullDiskRows(std::initializer_list<FullDiskSave> more = {})
 {
     QTest::addColumn<QString>("disk");
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("fileOpen");
     for (const char* disk : {"file size limit", "ulimit -f", "full tmpfs"}) {
-        for (const FullDiskSave& save : saves)
+        auto add = [disk](const FullDiskSave& save) {
             QTest::addRow("%s, %s", disk, save.name) << QString::fromLatin1(disk)
                                                     << QString::fromLatin1(save.command) << save.fileOpen;
+        };
+        for (const FullDiskSave& save : MenuSaves)
+            add(save);
+        for (const FullDiskSave& save : more)
+            add(save);
     }
 }
 
