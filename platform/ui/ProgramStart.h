@@ -54,8 +54,9 @@ int runProgram(int argc, char** argv, const Program& program)
     QApplication app(argc, argv);
     setUpApplication(program);
     QtServices services;
-    fonts.wait();
+    fonts.fillFontDatabase();
     Window window(services);
+    fonts.wait();
     // Queued, so that a closing window finishes its close event first.
     QObject::connect(&window, &Window::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
