@@ -22,7 +22,7 @@ namespace korvane {
 
 // korvane's message for a file that a save or a print to a file could not
 // write.
-inline constexpr platform::SaveFailureWords SaveFailureWording{"Cannot save file \"%1\".", "Save File Error"};
+inline constexpr platform::SaveFailureWords SaveFailureWording{platform::CannotSaveTheFile, "Save File Error"};
 
 // The File menu's commands of the sections window and its document state.
 // `window` gets the caption and parents the dialogs; `client` is the area

@@ -440,7 +440,7 @@ void FilesCommandsTest::saveIntoAFileInsteadOfAFolderIsReported()
     QCOMPARE(message.title, QStringLiteral("Save File Error"));
     QCOMPARE(message.style, MessageStyle::OkExclamation);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
-    QVERIFY(message.text.size() > QStringLiteral("Cannot save file \"\".\n").size() + target.size());
+    QVERIFY(message.text.size() > QStringLiteral("Cannot save the file \"\".\n").size() + target.size());
     QCOMPARE(WindowFixture::read(f.path("plain")), QByteArray("not a folder"));
     // The design is in no file yet: the caption does not name one, and
     // neither does Save.

@@ -30,7 +30,7 @@ void FilesFullDiskTest::failedSaveKeepsEverything_data()
 void FilesFullDiskTest::failedSaveKeepsEverything()
 {
     testsupport::checkFailedSaveKeepsEverything<WindowFixture>(
-        {QStringLiteral("design.msc"), Earlier, QStringLiteral("Cannot save file \"%1\"."),
+        {QStringLiteral("design.msc"), Earlier, QStringLiteral("Cannot save the file \"%1\"."),
          [](WindowFixture& f) { f.bar(Bar::hsbMastDiameter)->setValue(144); }});
 }
 

@@ -41,7 +41,7 @@ struct PrintPath {
     const char* wording;  // the message of a failed save (or export) there
 };
 
-constexpr const char* KorvaneSave = "Cannot save file \"%1\".\n%2";
+constexpr const char* KorvaneSave = "Cannot save the file \"%1\".\n%2";
 constexpr const char* BrastowAndPlanSave = "Cannot save the file \"%1\".\n%2";
 
 constexpr PrintPath Paths[] = {
