@@ -1,7 +1,8 @@
 #include "NumberText.h"
 
+#include <QByteArrayView>
 #include <QLocale>
-#include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <bit>
 #include <charconv>
@@ -143,12 +144,34 @@ QString formatNumber(double x, QStringView pattern)
 
 std::optional<double> plainDecimal(const QString& text)
 {
-    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    // Checked by hand rather than by a regular expression: every table cell
+    // is read through here on each edit and each switch of units.
     const QString trimmed = text.trimmed();
-    if (!plain.match(trimmed).hasMatch())
+    const qsizetype size = trimmed.size();
+    auto isDigit = [&](qsizetype i) { return trimmed[i] >= u'0' && trimmed[i] <= u'9'; };
+    qsizetype i = 0;
+    if (i < size && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+        ++i;
+    const qsizetype integerStart = i;
+    while (i < size && isDigit(i))
+        ++i;
+    const bool integerDigits = i > integerStart;
+    bool fractionDigits = false;
+    if (i < size && trimmed[i] == u'.') {
+        const qsizetype fractionStart = ++i;
+        while (i < size && isDigit(i))
+            ++i;
+        fractionDigits = i > fractionStart;
+    }
+    if (i != size || !(integerDigits || fractionDigits))
         return std::nullopt;
+    // The text is ASCII now: read as bytes, it gives what the C locale reads,
+    // without the locale's tokenizing of each character.
+    QVarLengthArray<char, 64> ascii(size);
+    for (qsizetype k = 0; k < size; ++k)
+        ascii[k] = char(trimmed[k].unicode());
     bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
+    const double value = QByteArrayView(ascii.data(), size).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -1,7 +1,8 @@
 #include "IniText.h"
 
-#include <QHash>
 #include <QStringDecoder>
+
+#include <vector>
 
 namespace platform {
 namespace {
@@ -164,8 +165,17 @@ void appendEscaped(const QString& text, QByteArray& out)
             // hand-written escape reads back as itself.
             out += "\\x" + QByteArray::number(int(c), 16);
             hexBefore = true;
+        } else if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            // Surrogates are written as codes above, so every other
+            // character is one of the basic plane: two or three bytes.
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
         } else {
-            out += QString(ch).toUtf8();
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
         }
     }
     if (quote) {
@@ -175,11 +185,12 @@ void appendEscaped(const QString& text, QByteArray& out)
 }
 
 // The cells of one row, as QSettings writes a list of texts.
-QByteArray listText(const QStringList& cells)
+void appendList(const QStringList& cells, QByteArray& out)
 {
-    if (cells.isEmpty())
-        return "@Invalid()";
-    QByteArray out;
+    if (cells.isEmpty()) {
+        out += "@Invalid()";
+        return;
+    }
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i)
             out += ", ";
@@ -187,13 +198,13 @@ QByteArray listText(const QStringList& cells)
     }
     // A single cell would read back as a text, not a list: a lone comma
     // cannot be written, so it stays a one-cell row by the reader's rule.
-    return out;
 }
 
-// Tables as they are read: the count, and the rows found so far.
+// Tables as they are read: the count, and the rows found so far (row i at
+// i - 1; a row not found is empty).
 struct ArrayRead {
     qlonglong size = -1;
-    QHash<int, QStringList> rows;
+    std::vector<QStringList> rows;
 };
 
 } // namespace
@@ -206,6 +217,11 @@ StoredGroups parseInputsIni(QByteArrayView text)
         text = text.sliced(3);
     QString group;
     bool inGroup = false;
+    // The section's inputs, and the table the last table line named: most
+    // lines of a long table name the one before them.
+    StoredGroup* values = nullptr;
+    ArrayRead* array = nullptr;
+    QByteArrayView arrayName;
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype end = pos;
@@ -220,8 +236,8 @@ StoredGroups parseInputsIni(QByteArrayView text)
             const QByteArrayView name = close > 0 ? line.sliced(1, close - 1) : QByteArrayView();
             inGroup = isName(name) && name != "General" && (groups.contains(QString::fromLatin1(name)) || groups.size() < kMaxGroups);
             group = inGroup ? QString::fromLatin1(name) : QString();
-            if (inGroup)
-                groups[group];
+            values = inGroup ? &groups[group] : nullptr;
+            array = nullptr;
             continue;
         }
         const qsizetype equals = line.indexOf('=');
@@ -229,42 +245,50 @@ StoredGroups parseInputsIni(QByteArrayView text)
             continue;
         const QByteArrayView key = line.first(equals).trimmed();
         const QByteArrayView raw = line.sliced(equals + 1);
-        StoredGroup& values = groups[group];
         // A table: "name\size=N" and "name\i\cells=..." for i from 1 to N.
         if (const qsizetype slash = key.indexOf('\\'); slash > 0) {
             const QByteArrayView name = key.first(slash);
             const QByteArrayView rest = key.sliced(slash + 1);
             if (!isName(name))
                 continue;
-            ArrayRead& array = arrays[group][QString::fromLatin1(name)];
+            if (!array || name != arrayName) {
+                array = &arrays[group][QString::fromLatin1(name)];
+                arrayName = name;
+            }
             if (rest == "size") {
                 bool ok = false;
-                array.size = raw.trimmed().toLongLong(&ok);
+                array->size = raw.trimmed().toLongLong(&ok);
                 if (!ok)
-                    array.size = -1;
+                    array->size = -1;
             } else if (rest.endsWith("\\cells")) {
                 bool ok = false;
                 const int index = rest.chopped(6).toInt(&ok);
                 if (ok && index >= 1 && index <= kMaxStoredRows) {
                     const ParsedValue cells = parseValue(raw);
-                    if (cells.texts.size() <= kMaxStoredCells
-                        && std::all_of(cells.texts.begin(), cells.texts.end(),
-                                       [](const QString& t) { return t.size() <= kMaxTextLength; }))
-                        array.rows.insert(index, cells.texts);
+                    const bool fits = cells.texts.size() <= kMaxStoredCells
+                                      && std::all_of(cells.texts.begin(), cells.texts.end(),
+                                                     [](const QString& t) { return t.size() <= kMaxTextLength; });
+                    if (fits) {
+                        if (array->rows.size() < std::size_t(index))
+                            array->rows.resize(std::size_t(index));
+                        array->rows[std::size_t(index - 1)] = cells.texts;
+                    }
                 }
             }
             continue;
         }
-        if (!isName(key) || (!values.contains(QString::fromLatin1(key)) && values.size() >= kMaxKeysPerGroup))
+        if (!isName(key))
+            continue;
+        const QString name = QString::fromLatin1(key);
+        if (!values->contains(name) && values->size() >= kMaxKeysPerGroup)
             continue;
         const ParsedValue value = parseValue(raw);
-        const QString name = QString::fromLatin1(key);
         if (value.isList) {
             const QList<QStringList> table{value.texts};
             if (withinStoredLimits(table))
-                values.insert(name, table);
+                values->insert(name, table);
         } else if (value.texts.constFirst().size() <= kMaxTextLength) {
-            values.insert(name, value.texts.constFirst());
+            values->insert(name, value.texts.constFirst());
         }
     }
     for (auto g = arrays.cbegin(); g != arrays.cend(); ++g) {
@@ -274,10 +298,9 @@ StoredGroups parseInputsIni(QByteArrayView text)
             if (array.size < 0 || array.size > kMaxStoredRows
                 || (!values.contains(a.key()) && values.size() >= kMaxKeysPerGroup))
                 continue;
-            QList<QStringList> rows;
-            rows.reserve(array.size);
-            for (int i = 1; i <= array.size; ++i)
-                rows.append(array.rows.value(i));
+            QList<QStringList> rows(array.size);
+            for (qsizetype i = 0; i < rows.size() && std::size_t(i) < array.rows.size(); ++i)
+                rows[i] = array.rows[std::size_t(i)];
             values.insert(a.key(), rows);
         }
     }
@@ -302,9 +325,18 @@ QByteArray inputsIniText(const StoredGroups& groups)
                 continue;
             }
             const auto& rows = std::get<QList<QStringList>>(v.value());
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                out += key + '\\' + QByteArray::number(i + 1) + "\\cells=" + listText(rows[i]) + '\n';
-            out += key + "\\size=" + QByteArray::number(rows.size()) + '\n';
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                out += key;
+                out += '\\';
+                out += QByteArray::number(i + 1);
+                out += "\\cells=";
+                appendList(rows[i], out);
+                out += '\n';
+            }
+            out += key;
+            out += "\\size=";
+            out += QByteArray::number(rows.size());
+            out += '\n';
         }
     }
     return out;

@@ -24,6 +24,8 @@ private slots:
     void toInt16Refuses();
     void singleRoundsToNearestFloat();
     void independentOfLocale();
+    void plainDecimal_data();
+    void plainDecimal();
 };
 
 void NumberTextTest::decimalText_data()
@@ -162,6 +164,44 @@ void NumberTextTest::independentOfLocale()
     QCOMPARE(DecimalText(1234.5, 15), QStringLiteral("1234.5"));
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(saved);
+}
+
+// What a table cell or a taper file reads as a number, and what it refuses.
+void NumberTextTest::plainDecimal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << "240" << true << 240.0;
+    QTest::newRow("decimals") << "1.875" << true << 1.875;
+    QTest::newRow("blanks around") << " \t2.5 \n" << true << 2.5;
+    QTest::newRow("signs") << "-0.5" << true << -0.5;
+    QTest::newRow("plus") << "+3" << true << 3.0;
+    QTest::newRow("trailing point") << "5." << true << 5.0;
+    QTest::newRow("leading point") << "+.25" << true << 0.25;
+    QTest::newRow("beyond a double") << QString(400, u'1') + QStringLiteral(".5") << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blanks only") << "  " << false << 0.0;
+    QTest::newRow("point alone") << "." << false << 0.0;
+    QTest::newRow("sign alone") << "-" << false << 0.0;
+    QTest::newRow("sign and point") << "-." << false << 0.0;
+    QTest::newRow("two signs") << "+-1" << false << 0.0;
+    QTest::newRow("two points") << "1.2.3" << false << 0.0;
+    QTest::newRow("exponent") << "1e5" << false << 0.0;
+    QTest::newRow("thousands") << "1,609.6" << false << 0.0;
+    QTest::newRow("blank inside") << "1 5" << false << 0.0;
+    QTest::newRow("hex") << "0x10" << false << 0.0;
+    QTest::newRow("infinity") << "inf" << false << 0.0;
+    QTest::newRow("other digits") << QStringLiteral("\u0661\u0662") << false << 0.0;
+    QTest::newRow("full-width digit") << QStringLiteral("\uFF11") << false << 0.0;
+}
+
+void NumberTextTest::plainDecimal()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    QCOMPARE(platform::plainDecimal(text), accepted ? std::optional<double>(value) : std::nullopt);
 }
 
 MAST_TEST_MAIN(NumberTextTest)
