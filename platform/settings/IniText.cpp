@@ -2,15 +2,22 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace platform {
 namespace {
 
-bool isNameChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
+// Letters, digits and "_", by byte: names are checked on every line read.
+constexpr std::array<bool, 256> kNameChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c)
+        chars[std::size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return chars;
+}();
+
+bool isNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
 
 // A section or key name the windows use: letters, digits and "_".
 bool isName(QByteArrayView text)
@@ -222,11 +229,20 @@ StoredGroups parseInputsIni(QByteArrayView text)
     StoredGroup* values = nullptr;
     ArrayRead* array = nullptr;
     QByteArrayView arrayName;
+    // The next line feed and carriage return at or after where a line starts,
+    // each found again only once the lines have passed it.
+    qsizetype nextFeed = -1, nextReturn = -1;
+    auto nextAfter = [&](char c, qsizetype from) {
+        const qsizetype at = text.indexOf(c, from);
+        return at < 0 ? text.size() : at;
+    };
     qsizetype pos = 0;
     while (pos < text.size()) {
-        qsizetype end = pos;
-        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
-            ++end;
+        if (nextFeed < pos)
+            nextFeed = nextAfter('\n', pos);
+        if (nextReturn < pos)
+            nextReturn = nextAfter('\r', pos);
+        const qsizetype end = std::min(nextFeed, nextReturn);
         QByteArrayView line = text.sliced(pos, end - pos).trimmed();
         pos = end + 1;
         if (line.isEmpty() || line.front() == ';' || line.front() == '#')
