@@ -79,9 +79,8 @@ void expectReadAgrees(const char* target, const QList<CanonicalItem>& canonical,
         const CanonicalItem& expected = canonical[i];
         const platform::FileItem& item = read->items[i];
         const bool same = expected.isTruth
-                              ? item.kind == platform::FileItem::Kind::Truth && item.truth == expected.truth
-                              : item.kind == platform::FileItem::Kind::Number
-                                    && item.number == static_cast<double>(expected.number);
+            ? item.kind == platform::FileItem::Kind::Truth && item.truth == expected.truth
+            : item.kind == platform::FileItem::Kind::Number && item.number == static_cast<double>(expected.number);
         FUZZ_EXPECT(target, same, QStringLiteral("item %1 read as %2").arg(i + 1).arg(item.number));
     }
     const long long lastValue = last.isTruth ? (last.truth ? -1 : 0) : last.number;

@@ -64,8 +64,8 @@ inline bool allFinite(std::initializer_list<double> values)
 } // namespace fuzzing
 
 // Fails the target when `condition` does not hold; `what` is only built then.
-#define FUZZ_EXPECT(target, condition, what)                                  \
-    do {                                                                      \
-        if (!(condition))                                                     \
-            ::fuzzing::fail(target, QStringLiteral(#condition ": ") + (what)); \
+#define FUZZ_EXPECT(target, condition, what)                                                                           \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::fuzzing::fail(target, QStringLiteral(#condition ": ") + (what));                                         \
     } while (false)

@@ -1,6 +1,5 @@
 #include "FuzzHarness.h"
 
-
 #include <QApplication>
 #include <QLocale>
 

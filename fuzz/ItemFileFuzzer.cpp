@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const auto asSection = readInMemory(data, size, korvane::SectionFileItems);
     const auto asMast = readInMemory(data, size, brastow::MastFileLineCount);
-    for (const auto& [record, count] : {std::pair{&asSection, korvane::SectionFileItems},
-                                        std::pair{&asMast, brastow::MastFileLineCount}}) {
+    for (const auto& [record, count] :
+         {std::pair{&asSection, korvane::SectionFileItems}, std::pair{&asMast, brastow::MastFileLineCount}}) {
         expectSoundRecord(*record, count);
         if (const auto canonical = fuzzing::canonicalItems(data, size, count))
             fuzzing::expectReadAgrees(Target, *canonical, *record);
@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_EXPECT(Target, section.isRead() == asSection.has_value(), section.reason);
     if (section.isRead()) {
         for (int i = 0; i + 1 < korvane::SectionFileItems; ++i)
-            FUZZ_EXPECT(Target, sameItem(section.record.items[i], asSection->items[i]), QStringLiteral("section item %1").arg(i + 1));
+            FUZZ_EXPECT(Target, sameItem(section.record.items[i], asSection->items[i]),
+                        QStringLiteral("section item %1").arg(i + 1));
         FUZZ_EXPECT(Target, section.record.minInsert == asSection->last, QStringLiteral("section item 8"));
     } else {
         FUZZ_EXPECT(Target, refusedForItsShape(section.status, bytes.size()), section.reason);

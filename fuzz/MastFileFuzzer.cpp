@@ -145,15 +145,17 @@ void expectMatches(Session& s, const char* when)
     FUZZ_EXPECT(Target, r.faults.isEmpty(), at + fuzzing::joined(r.faults));
     for (int line = 0; line < MastFileLineCount; ++line) {
         const auto l = static_cast<MastFileLine>(line);
-        FUZZ_EXPECT(Target, s.setting(l) == r.setting(l),
-                    at + QStringLiteral("line %1: window %2, reference %3").arg(line + 1).arg(s.setting(l)).arg(r.setting(l)));
+        FUZZ_EXPECT(
+            Target, s.setting(l) == r.setting(l),
+            at + QStringLiteral("line %1: window %2, reference %3").arg(line + 1).arg(s.setting(l)).arg(r.setting(l)));
     }
     FUZZ_EXPECT(Target, s.bar(Bar::vsbTaper)->Min() == r.topEnd(Bar::vsbTaper), at);
     FUZZ_EXPECT(Target, s.bar(Bar::vsbFootTaper)->Min() == r.topEnd(Bar::vsbFootTaper), at);
     for (Box b : allBoxes())
         FUZZ_EXPECT(Target, s.text(b) == r.text(b),
-                    at + QStringLiteral("%1: window \"%2\", reference \"%3\"")
-                             .arg(QLatin1String(objectNameOf(b)), s.text(b), r.text(b)));
+                    at
+                        + QStringLiteral("%1: window \"%2\", reference \"%3\"")
+                              .arg(QLatin1String(objectNameOf(b)), s.text(b), r.text(b)));
 
     const MastCalculation& w = s.window.calculation();
     const MastCalculation& c = r.calculation;

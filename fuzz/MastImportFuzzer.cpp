@@ -47,33 +47,40 @@ bool isDiameter(double d) { return std::isfinite(d) && d > 0 && d <= platform::M
 
 void expectDiameters(const mastplan::TaperedDiameters& mast, const char* which)
 {
-    FUZZ_EXPECT(Target, isDiameter(mast.masthead) && isDiameter(mast.body) && isDiameter(mast.foot),
-                QStringLiteral("%1: %2 %3 %4").arg(QLatin1String(which)).arg(mast.masthead).arg(mast.body).arg(mast.foot));
+    FUZZ_EXPECT(
+        Target, isDiameter(mast.masthead) && isDiameter(mast.body) && isDiameter(mast.foot),
+        QStringLiteral("%1: %2 %3 %4").arg(QLatin1String(which)).arg(mast.masthead).arg(mast.body).arg(mast.foot));
 }
 
 void expectRefused(const brastow::ImportedDesign& mast)
 {
     FUZZ_EXPECT(Target, !mast.reason.isEmpty(), QStringLiteral("refused without a reason"));
-    FUZZ_EXPECT(Target, mast.stations.empty() && mast.woodIndex == -1 && mast.hollowWeight == 0 && mast.hollowCentre == 0,
+    FUZZ_EXPECT(Target,
+                mast.stations.empty() && mast.woodIndex == -1 && mast.hollowWeight == 0 && mast.hollowCentre == 0,
                 mast.reason);
     const mastplan::MastShape& shape = mast.outlines.shape;
-    FUZZ_EXPECT(Target, shape.length == 0 && shape.taperStart == 0 && shape.footTaperStart == 0 && mast.outlines.wallFactor == 0,
+    FUZZ_EXPECT(Target,
+                shape.length == 0 && shape.taperStart == 0 && shape.footTaperStart == 0
+                    && mast.outlines.wallFactor == 0,
                 mast.reason);
 }
 
 void expectApplied(const brastow::ImportedDesign& mast)
 {
     const mastplan::MastShape& shape = mast.outlines.shape;
-    const QString shapeText = QStringLiteral("%1 %2 %3").arg(shape.length).arg(shape.taperStart).arg(shape.footTaperStart);
+    const QString shapeText =
+        QStringLiteral("%1 %2 %3").arg(shape.length).arg(shape.taperStart).arg(shape.footTaperStart);
     FUZZ_EXPECT(Target, mast.reason.isEmpty(), mast.reason);
-    FUZZ_EXPECT(Target, 0 <= shape.footTaperStart && shape.footTaperStart <= shape.taperStart
-                            && shape.taperStart <= shape.length && shape.length > 0
-                            && shape.length <= platform::MaxMastLengthInches,
+    FUZZ_EXPECT(Target,
+                0 <= shape.footTaperStart && shape.footTaperStart <= shape.taperStart
+                    && shape.taperStart <= shape.length && shape.length > 0
+                    && shape.length <= platform::MaxMastLengthInches,
                 shapeText);
     expectDiameters(mast.outlines.solidUnstayed, "solid unstayed");
     expectDiameters(mast.outlines.solidStayed, "solid stayed");
     expectDiameters(mast.outlines.hollowStayed, "hollow stayed");
-    FUZZ_EXPECT(Target, mast.outlines.wallFactor > 0 && mast.outlines.wallFactor < 1, QString::number(mast.outlines.wallFactor));
+    FUZZ_EXPECT(Target, mast.outlines.wallFactor > 0 && mast.outlines.wallFactor < 1,
+                QString::number(mast.outlines.wallFactor));
     FUZZ_EXPECT(Target, mast.woodIndex >= -1 && mast.woodIndex < 4, QString::number(mast.woodIndex));
     FUZZ_EXPECT(Target, std::isfinite(mast.hollowWeight) && mast.hollowWeight > 0, QString::number(mast.hollowWeight));
     FUZZ_EXPECT(Target, std::isfinite(mast.hollowCentre) && mast.hollowCentre >= 0 && mast.hollowCentre <= shape.length,
@@ -99,7 +106,9 @@ void expectApplied(const brastow::ImportedDesign& mast)
         for (std::size_t i = 0; i < check.stations.size(); ++i) {
             FUZZ_EXPECT(Target, std::fabs(check.stations[i].height - mast.stations[i].height) <= 1e-6 * shape.length,
                         cells[i].first);
-            FUZZ_EXPECT(Target, std::fabs(check.stations[i].diameter - mast.stations[i].diameter) <= 1e-6 * mast.stations[i].diameter,
+            FUZZ_EXPECT(Target,
+                        std::fabs(check.stations[i].diameter - mast.stations[i].diameter)
+                            <= 1e-6 * mast.stations[i].diameter,
                         cells[i].second);
         }
     }

@@ -38,8 +38,8 @@ Session& currentSession(int inputsPerWindow)
 // and, found next to it, take(), describe(), expectMatches() and
 // expectSound().
 template <class Session>
-void checkOpen(const char* target, Session& s, const std::uint8_t* data, std::size_t size,
-               const QString& extension, int items)
+void checkOpen(const char* target, Session& s, const std::uint8_t* data, std::size_t size, const QString& extension,
+               int items)
 {
     // Two names in turn, so that DocumentPath shows which file was read.
     static bool second = false;
@@ -71,10 +71,13 @@ void checkOpen(const char* target, Session& s, const std::uint8_t* data, std::si
         FUZZ_EXPECT(target, after.caption == name, QStringLiteral("caption\n  before: ") + context);
     }
     FUZZ_EXPECT(target, messages == (toldOf ? 1 : 0),
-                QStringLiteral("%1 messages: %2").arg(messages).arg(messages ? s.services.messages().constLast().text : QString()));
+                QStringLiteral("%1 messages: %2")
+                    .arg(messages)
+                    .arg(messages ? s.services.messages().constLast().text : QString()));
     if (toldOf) {
         const auto& message = s.services.messages().constLast();
-        FUZZ_EXPECT(target, message.style == platform::MessageStyle::OkExclamation && message.text.contains(path), message.text);
+        FUZZ_EXPECT(target, message.style == platform::MessageStyle::OkExclamation && message.text.contains(path),
+                    message.text);
     }
     expectMatches(s, "after Open");
     expectSound(s, "after Open");

@@ -38,7 +38,9 @@ void expectWithinRule(const QVariant& value, const PlanInputRule& rule, const QS
     case Kind::Truth: FUZZ_EXPECT(Target, value.typeId() == QMetaType::Bool, key); break;
     case Kind::Choice: FUZZ_EXPECT(Target, rule.choices.contains(value.toString()), key); break;
     case Kind::Text:
-        FUZZ_EXPECT(Target, value.typeId() == QMetaType::QString && value.toString().size() <= mastplan::MaxPlanTextLength, key);
+        FUZZ_EXPECT(Target,
+                    value.typeId() == QMetaType::QString && value.toString().size() <= mastplan::MaxPlanTextLength,
+                    key);
         break;
     case Kind::Rows: {
         const auto rows = value.value<QList<QStringList>>();
@@ -58,7 +60,8 @@ void expectSoundPlan(const mastplan::Plan& plan, const mastplan::PlanLayout& lay
     FUZZ_EXPECT(Target, plan.program == layout.program, plan.program);
     FUZZ_EXPECT(Target, plan.design.size() == layout.designItems, QString::number(plan.design.size()));
     // Each item reads back from the design file as itself.
-    const auto items = platform::readItemBytes(mastplan::designFileBytes(plan.design) + "0\r\n", layout.designItems + 1);
+    const auto items =
+        platform::readItemBytes(mastplan::designFileBytes(plan.design) + "0\r\n", layout.designItems + 1);
     FUZZ_EXPECT(Target, items.isRead(), items.reason);
     for (int i = 0; i < layout.designItems; ++i)
         FUZZ_EXPECT(Target, items.record.items[i].text == plan.design[i].toLatin1().trimmed(),

@@ -124,8 +124,9 @@ void expectMatches(Session& s, const char* when)
         FUZZ_EXPECT(Target, s.option(o)->isChecked() == r.selected(o), at + QLatin1String(objectNameOf(o)));
     for (Box b : allBoxes)
         FUZZ_EXPECT(Target, s.text(b) == r.text(b),
-                    at + QStringLiteral("%1: window \"%2\", reference \"%3\"")
-                             .arg(QLatin1String(objectNameOf(b)), s.text(b), r.text(b)));
+                    at
+                        + QStringLiteral("%1: window \"%2\", reference \"%3\"")
+                              .arg(QLatin1String(objectNameOf(b)), s.text(b), r.text(b)));
     FUZZ_EXPECT(Target, s.window.drawingLayer()->lines().size() == r.lineCount(), at);
 
     const SectionCalculation& w = s.window.calculation();
@@ -140,7 +141,8 @@ void expectMatches(Session& s, const char* when)
                 at + QLatin1String("section dimensions"));
     FUZZ_EXPECT(Target, w.PointTable == c.PointTable, at + QLatin1String("PointTable"));
     const platform::TwipsFrame inner = s.control<platform::CircleShape>(objectNameOf(Circle::shpInnerCircle))->frame();
-    FUZZ_EXPECT(Target, (CircleFrame{inner.left, inner.top, inner.width, inner.height}) == r.frame(Circle::shpInnerCircle),
+    FUZZ_EXPECT(Target,
+                (CircleFrame{inner.left, inner.top, inner.width, inner.height}) == r.frame(Circle::shpInnerCircle),
                 at + QLatin1String("inner circle"));
 }
 
@@ -168,9 +170,9 @@ void expectSound(Session& s, const char* when)
 void resetToStart(Session& s)
 {
     for (Bar b : AllBars) {
-        const int start = b == Bar::hsbMastDiameter    ? design::MastDiameterBar.value
-                          : b == Bar::hsbWallThickness ? design::WallThicknessBar.value
-                                                       : design::SectionsBar.value;
+        const int start = b == Bar::hsbMastDiameter ? design::MastDiameterBar.value
+            : b == Bar::hsbWallThickness            ? design::WallThicknessBar.value
+                                                    : design::SectionsBar.value;
         s.bar(b)->setValue(start);
         s.reference.setBar(b, start);
     }

@@ -69,7 +69,8 @@ void expectBoundsHold(const QString& where, const StoredValue& value)
     if (Taper.accepts(value)) {
         const auto& rows = std::get<QList<QStringList>>(value);
         FUZZ_EXPECT(Target, rows.size() <= 1000, where);
-        FUZZ_EXPECT(Target, std::all_of(rows.begin(), rows.end(), [](const QStringList& r) { return r.size() <= 4; }), where);
+        FUZZ_EXPECT(Target, std::all_of(rows.begin(), rows.end(), [](const QStringList& r) { return r.size() <= 4; }),
+                    where);
     }
 }
 
@@ -93,9 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto g = kept.cbegin(); g != kept.cend() && first.isEmpty(); ++g)
             for (auto v = g->cbegin(); v != g->cend() && first.isEmpty(); ++v)
                 if (again.value(g.key()).value(v.key()) != *v)
-                    first = g.key() + u'/' + v.key() + QStringLiteral(": ") + describe(*v) + QStringLiteral(" came back as ")
-                            + describe(again.value(g.key()).value(v.key()));
-        fuzzing::fail(Target, QStringLiteral("written and read again differs: ") + first + u'\n' + QString::fromUtf8(written));
+                    first = g.key() + u'/' + v.key() + QStringLiteral(": ") + describe(*v)
+                        + QStringLiteral(" came back as ") + describe(again.value(g.key()).value(v.key()));
+        fuzzing::fail(Target,
+                      QStringLiteral("written and read again differs: ") + first + u'\n' + QString::fromUtf8(written));
     }
     FUZZ_EXPECT(Target, inputsIniText(again) == written, QString::fromUtf8(written));
     return 0;

@@ -49,8 +49,9 @@ void expectSpar(const SparSpec& spec, const SparResult& result, double density, 
         FUZZ_EXPECT(Target, fuzzing::isShownNumber(text), what + QStringLiteral(": ") + text);
     for (const QStringList& row : stationRowTexts(result, metric)) {
         for (qsizetype c = 1; c < row.size(); ++c)
-            FUZZ_EXPECT(Target, row[c].isEmpty() == (c == 4 && spec.construction == Construction::Solid)
-                                    && (row[c].isEmpty() || fuzzing::isShownNumber(row[c])),
+            FUZZ_EXPECT(Target,
+                        row[c].isEmpty() == (c == 4 && spec.construction == Construction::Solid)
+                            && (row[c].isEmpty() || fuzzing::isShownNumber(row[c])),
                         what + QStringLiteral(": ") + fuzzing::joined(row));
     }
 }
@@ -80,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const SparRowInput& row : inputs) {
         const SparRowCheck check = checkSparRow(row, metric);
-        FUZZ_EXPECT(Target, check.spec.has_value() == check.faults.empty(), row.kind + QLatin1Char(' ') + row.length.text);
+        FUZZ_EXPECT(Target, check.spec.has_value() == check.faults.empty(),
+                    row.kind + QLatin1Char(' ') + row.length.text);
         for (const SparFault& fault : check.faults)
             FUZZ_EXPECT(Target, !fault.reason.isEmpty(), row.length.text);
         // What the cells show.

@@ -109,8 +109,9 @@ std::pair<mastplan::MastSet, mastplan::TextUnits> brastowMasts(const QString& li
     HeadlessMast mast;
     applySettings(mast, settings);
     return recent
-        .emplace(settings, std::pair(brastow::plan::strengthMastsOf(mast.calculation),
-                                     brastow::plan::strengthUnitsOf(mast.calculation)))
+        .emplace(settings,
+                 std::pair(brastow::plan::strengthMastsOf(mast.calculation),
+                           brastow::plan::strengthUnitsOf(mast.calculation)))
         .first->second;
 }
 
@@ -173,18 +174,19 @@ bool finite(const std::optional<double>& value) { return !value || std::isfinite
 void expectFinite(const mastplan::StrengthResult& r)
 {
     for (const auto* value : {&r.rm30, &r.rmMax, &r.partnersDiameter, &r.stress30, &r.stressMax, &r.sf30, &r.sfMax,
-                              &r.deflectionCE, &r.deflectionHead, &r.compression,
-                              &r.compressionWithStays})
+                              &r.deflectionCE, &r.deflectionHead, &r.compression, &r.compressionWithStays})
         FUZZ_EXPECT(Target, finite(*value), QString::number(value->value_or(0)));
     for (const mastplan::BendingStation& s : r.bending)
-        FUZZ_EXPECT(Target, fuzzing::allFinite({s.height, s.diameter, s.wall, s.secondMoment}) && finite(s.moment30)
-                                && finite(s.stress30) && finite(s.sf30) && finite(s.sfMax),
+        FUZZ_EXPECT(Target,
+                    fuzzing::allFinite({s.height, s.diameter, s.wall, s.secondMoment}) && finite(s.moment30)
+                        && finite(s.stress30) && finite(s.sf30) && finite(s.sfMax),
                     QString::number(s.height));
     for (const mastplan::PanelCheck& p : r.panels)
         FUZZ_EXPECT(Target, fuzzing::allFinite({p.from, p.to}) && finite(p.criticalLoad) && finite(p.safetyFactor),
                     QString::number(p.from));
     for (const mastplan::MastResult& m : r.masts)
-        FUZZ_EXPECT(Target, finite(m.crushingFactor) && finite(m.weightShare), QString::number(m.weightShare.value_or(0)));
+        FUZZ_EXPECT(Target, finite(m.crushingFactor) && finite(m.weightShare),
+                    QString::number(m.weightShare.value_or(0)));
 }
 
 // No "inf", "Infinity" or "NaN" as a word (letters, digits and _ of ASCII,
@@ -194,9 +196,7 @@ bool isShownText(const QString& text)
     // Each of the three words has an n; most texts are figures with none.
     if (!text.contains(QLatin1Char('n'), Qt::CaseInsensitive))
         return true;
-    const auto isWordChar = [](QChar c) {
-        return c.unicode() < 128 && (std::isalnum(c.unicode()) || c == u'_');
-    };
+    const auto isWordChar = [](QChar c) { return c.unicode() < 128 && (std::isalnum(c.unicode()) || c == u'_'); };
     for (qsizetype i = 0; i < text.size();) {
         if (!isWordChar(text[i])) {
             ++i;

@@ -80,7 +80,8 @@ Input readInput(const std::uint8_t* data, std::size_t size)
     input.cutting = defaultCuttingInputs(input.design.metric);
 
     const std::size_t skip = std::min<std::size_t>(size, 2);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data) + skip, static_cast<qsizetype>(size - skip));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + skip, static_cast<qsizetype>(size - skip));
     for (const QString& line : text.split(u'\n')) {
         if (line.startsWith(QLatin1String("cut"))) {
             readCutting(line.split(u' ', Qt::SkipEmptyParts), &input.cutting);
@@ -133,25 +134,30 @@ void expectCheck(const Input& input, const TaperCheck& check)
         expected.push_back({height, diameter});
     }
     for (const CellFault& fault : check.faults) {
-        FUZZ_EXPECT(Target, fault.row >= 0 && fault.row < static_cast<int>(input.cells.size()), QString::number(fault.row));
+        FUZZ_EXPECT(Target, fault.row >= 0 && fault.row < static_cast<int>(input.cells.size()),
+                    QString::number(fault.row));
         FUZZ_EXPECT(Target, !fault.reason.isEmpty(), QString::number(fault.row));
     }
     if (expected.size() < 2)
         expected.clear();
-    FUZZ_EXPECT(Target, check.stations == expected, stationsText(check.stations) + QStringLiteral(" against ") + stationsText(expected));
+    FUZZ_EXPECT(Target, check.stations == expected,
+                stationsText(check.stations) + QStringLiteral(" against ") + stationsText(expected));
     FUZZ_EXPECT(Target, check.status.isEmpty() == (check.faults.empty() && !expected.empty()), check.status);
 
     for (std::size_t i = 0; i < check.stations.size(); ++i) {
         const Station& s = check.stations[i];
         FUZZ_EXPECT(Target, s.height >= 0 && platform::withinLimit(s.height, MaxStationHeight), stationsText({s}));
-        FUZZ_EXPECT(Target, s.diameter >= MinStationDiameter * (1 - 1e-7) && platform::withinLimit(s.diameter, MaxStationDiameter),
+        FUZZ_EXPECT(Target,
+                    s.diameter >= MinStationDiameter * (1 - 1e-7)
+                        && platform::withinLimit(s.diameter, MaxStationDiameter),
                     stationsText({s}));
         for (std::size_t j = 0; j < i; ++j)
             FUZZ_EXPECT(Target, check.stations[j].height != s.height, stationsText({s}));
         // What the table shows of a station reads back as that station.
         for (double inches : {s.height, s.diameter}) {
             double back = 0;
-            FUZZ_EXPECT(Target, readStationCell(stationCellText(inches, metric), metric, &back), stationCellText(inches, metric));
+            FUZZ_EXPECT(Target, readStationCell(stationCellText(inches, metric), metric, &back),
+                        stationCellText(inches, metric));
             FUZZ_EXPECT(Target, std::fabs(back - inches) <= 1e-6 * std::fabs(inches) + 1e-300,
                         stationCellText(inches, metric));
         }
@@ -171,15 +177,17 @@ void expectRows(const std::vector<StaveRow>& rows, std::size_t stations, bool me
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const StaveRow& r = rows[i];
         const QString where = QStringLiteral("row %1 at %2").arg(i + 1).arg(r.height);
-        FUZZ_EXPECT(Target, fuzzing::allFinite({r.height, r.diameter, r.outerRadius, r.innerRadius, r.thickness, r.width,
-                                                r.widthTaper, r.innerCut, r.outerUncut, r.wall, r.wallPercent}),
+        FUZZ_EXPECT(Target,
+                    fuzzing::allFinite({r.height, r.diameter, r.outerRadius, r.innerRadius, r.thickness, r.width,
+                                        r.widthTaper, r.innerCut, r.outerUncut, r.wall, r.wallPercent}),
                     where);
         FUZZ_EXPECT(Target, r.innerRadius >= 0 && r.innerRadius <= r.outerRadius, where);
         if (i > 0)
             FUZZ_EXPECT(Target, rows[i - 1].height < r.height, where);
         const QStringList texts = scheduleRowTexts(r, metric);
         for (qsizetype t = 0; t + 1 < texts.size(); ++t)
-            FUZZ_EXPECT(Target, fuzzing::isShownNumber(texts[t]), where + QStringLiteral(": ") + fuzzing::joined(texts));
+            FUZZ_EXPECT(Target, fuzzing::isShownNumber(texts[t]),
+                        where + QStringLiteral(": ") + fuzzing::joined(texts));
         FUZZ_EXPECT(Target, !texts[0].startsWith(u'-') && !texts[1].startsWith(u'-'), fuzzing::joined(texts));
     }
 }
@@ -188,8 +196,9 @@ void expectCutting(const CuttingList& list, bool metric)
 {
     FUZZ_EXPECT(Target, list.pieces >= 0 && list.pieces <= MaxPiecesPerStave, QString::number(list.pieces));
     FUZZ_EXPECT(Target, list.staves >= 0, QString::number(list.staves));
-    FUZZ_EXPECT(Target, fuzzing::allFinite({list.staveLength, list.scarfLength, list.stockPerStave, list.stripWidth,
-                                            list.roughThickness, list.boardWidth, list.volume}),
+    FUZZ_EXPECT(Target,
+                fuzzing::allFinite({list.staveLength, list.scarfLength, list.stockPerStave, list.stripWidth,
+                                    list.roughThickness, list.boardWidth, list.volume}),
                 QString::number(list.volume));
     const auto fields = cuttingListFields(list, metric);
     FUZZ_EXPECT(Target, fuzzing::isShownCount(fields[0].second), fields[0].second);
@@ -203,7 +212,8 @@ void expectWeight(const std::vector<StaveRow>& rows, const MastWeight& weight, b
 {
     if (!weight.valid)
         return;
-    FUZZ_EXPECT(Target, fuzzing::allFinite({weight.volume, weight.weight, weight.centre}), QString::number(weight.weight));
+    FUZZ_EXPECT(Target, fuzzing::allFinite({weight.volume, weight.weight, weight.centre}),
+                QString::number(weight.weight));
     FUZZ_EXPECT(Target, weight.volume > 0 && weight.weight >= 0, QString::number(weight.volume));
     const double low = rows.front().height, high = rows.back().height;
     const double slack = 1e-9 * (high - low) + 1e-12;

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_EXPECT(Target, read.reason.isEmpty() && read.line == 0, read.reason);
-    FUZZ_EXPECT(Target, !read.rows.empty() && read.rows.size() <= std::size_t(MaxTaperRows), QString::number(read.rows.size()));
+    FUZZ_EXPECT(Target, !read.rows.empty() && read.rows.size() <= std::size_t(MaxTaperRows),
+                QString::number(read.rows.size()));
     for (const auto& row : read.rows)
         FUZZ_EXPECT(Target, std::isfinite(row.first) && std::isfinite(row.second), rowText(row));
 

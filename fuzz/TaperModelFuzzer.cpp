@@ -41,7 +41,8 @@ std::vector<std::pair<QString, QString>> cellPairs(const TaperModel& model)
 {
     std::vector<std::pair<QString, QString>> pairs;
     for (int r = 0; r < model.rowCount(); ++r)
-        pairs.emplace_back(model.index(r, 0).data(Qt::EditRole).toString(), model.index(r, 1).data(Qt::EditRole).toString());
+        pairs.emplace_back(model.index(r, 0).data(Qt::EditRole).toString(),
+                           model.index(r, 1).data(Qt::EditRole).toString());
     return pairs;
 }
 
@@ -97,12 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const QStringList before = cells(model);
             model.setMetric(!model.metric());
             model.setMetric(!model.metric());
-            FUZZ_EXPECT(Target, cells(model) == before, fuzzing::joined(before) + QStringLiteral(" against ") + fuzzing::joined(cells(model)));
+            FUZZ_EXPECT(Target, cells(model) == before,
+                        fuzzing::joined(before) + QStringLiteral(" against ") + fuzzing::joined(cells(model)));
             model.setMetric(!model.metric());
         } else if (command == QLatin1String("a")) {
             const std::optional<Station> top = model.topStation();
             const bool full = model.isFull();
-            FUZZ_EXPECT(Target, model.appendStation(top ? Station{top->height + 12, top->diameter} : Station{0, 2.0}) != full, line);
+            FUZZ_EXPECT(Target,
+                        model.appendStation(top ? Station{top->height + 12, top->diameter} : Station{0, 2.0}) != full,
+                        line);
         } else if (command == QLatin1String("r") && model.rowCount() > 0) {
             model.removeRows(std::abs(number(words.value(1))) % model.rowCount(), 1);
         } else if (command == QLatin1String("v")) {

@@ -36,8 +36,8 @@ namespace {
 
 constexpr const char* Target = "fuzz_template";
 
-constexpr QPageSize::PageSizeId Papers[8] = {QPageSize::A4, QPageSize::Letter, QPageSize::A3, QPageSize::Legal,
-                                              QPageSize::A5, QPageSize::Tabloid, QPageSize::A0, QPageSize::B5};
+constexpr QPageSize::PageSizeId Papers[8] = {QPageSize::A4, QPageSize::Letter,  QPageSize::A3, QPageSize::Legal,
+                                             QPageSize::A5, QPageSize::Tabloid, QPageSize::A0, QPageSize::B5};
 
 std::optional<Option> constructionOf(int bits)
 {
@@ -77,7 +77,8 @@ TemplateDocument readDocument(const std::uint8_t* data, std::size_t size)
     document.pageSize = papers[bits >> 5];
 
     const std::size_t skip = std::min<std::size_t>(size, 1);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data) + skip, static_cast<qsizetype>(size - skip));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + skip, static_cast<qsizetype>(size - skip));
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     const QStringList words = text.split(separators, Qt::SkipEmptyParts);
     const QLocale c = QLocale::c();
@@ -117,11 +118,13 @@ void expectGeometry(const SectionGeometry& g)
 {
     const QString radii = QStringLiteral("R %1 r %2").arg(g.outerRadius, 0, 'g', 17).arg(g.innerRadius, 0, 'g', 17);
     FUZZ_EXPECT(Target, fuzzing::allFinite({g.outerRadius, g.innerRadius, g.halfAngle}), radii);
-    FUZZ_EXPECT(Target, g.innerRadius >= 0 && g.innerRadius <= g.outerRadius
-                            && platform::withinLimit(2 * g.outerRadius, platform::MaxMastDiameterInches),
+    FUZZ_EXPECT(Target,
+                g.innerRadius >= 0 && g.innerRadius <= g.outerRadius
+                    && platform::withinLimit(2 * g.outerRadius, platform::MaxMastDiameterInches),
                 radii);
     const double extent = g.extent();
-    FUZZ_EXPECT(Target, std::isfinite(extent) && extent >= g.outerRadius, radii + QStringLiteral(" extent %1").arg(extent));
+    FUZZ_EXPECT(Target, std::isfinite(extent) && extent >= g.outerRadius,
+                radii + QStringLiteral(" extent %1").arg(extent));
     if (!g.lines.isEmpty())
         FUZZ_EXPECT(Target, g.innerRadius > 0 && g.innerRadius < g.outerRadius, radii);
     for (const JointPoints& j : g.joints)
@@ -129,7 +132,8 @@ void expectGeometry(const SectionGeometry& g)
             FUZZ_EXPECT(Target, isFinitePoint(p), radii);
     for (const TemplateLine& l : g.lines) {
         FUZZ_EXPECT(Target, isFinitePoint(l.line.p1()) && isFinitePoint(l.line.p2()), radii);
-        FUZZ_EXPECT(Target, std::hypot(l.line.x1(), l.line.y1()) <= extent && std::hypot(l.line.x2(), l.line.y2()) <= extent,
+        FUZZ_EXPECT(Target,
+                    std::hypot(l.line.x1(), l.line.y1()) <= extent && std::hypot(l.line.x2(), l.line.y2()) <= extent,
                     radii);
     }
 }
@@ -139,18 +143,23 @@ void expectSheet(const TemplateSheet& sheet)
     const SheetLayout& layout = sheet.layout();
     const QRectF whole(QPointF(0, 0), layout.size);
     const QString size = QStringLiteral("%1 x %2 mm").arg(layout.size.width()).arg(layout.size.height());
-    FUZZ_EXPECT(Target, fuzzing::allFinite({layout.size.width(), layout.size.height(), layout.centre.x(), layout.centre.y()}), size);
+    FUZZ_EXPECT(Target,
+                fuzzing::allFinite({layout.size.width(), layout.size.height(), layout.centre.x(), layout.centre.y()}),
+                size);
     FUZZ_EXPECT(Target, layout.size.width() > 0 && layout.size.height() > 0, size);
     FUZZ_EXPECT(Target, whole.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(layout.titleBlock), size);
 
     const TilePlan& plan = sheet.plan();
     const QString tiles = QStringLiteral("%1 rows, %2 columns on %3").arg(plan.rows).arg(plan.columns).arg(size);
-    FUZZ_EXPECT(Target, plan.rows >= 1 && plan.rows <= MaxTilesAcross && plan.columns >= 1 && plan.columns <= MaxTilesAcross, tiles);
+    FUZZ_EXPECT(Target,
+                plan.rows >= 1 && plan.rows <= MaxTilesAcross && plan.columns >= 1 && plan.columns <= MaxTilesAcross,
+                tiles);
     FUZZ_EXPECT(Target, sheet.pageCount() == plan.rows * plan.columns, tiles);
     QRectF covered;
     for (const TilePage& page : plan.pages) {
-        FUZZ_EXPECT(Target, isFinitePoint(page.window.topLeft()) && isFinitePoint(page.window.bottomRight())
-                                && isFinitePoint(page.offset),
+        FUZZ_EXPECT(Target,
+                    isFinitePoint(page.window.topLeft()) && isFinitePoint(page.window.bottomRight())
+                        && isFinitePoint(page.offset),
                     tiles);
         FUZZ_EXPECT(Target, !page.label.isEmpty(), tiles);
         covered = covered.united(page.window);
@@ -169,19 +178,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expectGeometry(sheet.geometry());
     expectSheet(sheet);
     for (const QString& line : titleLines(sheet.document().section, sheet.document().unitFactor))
-        FUZZ_EXPECT(Target, !line.contains(QLatin1String("inf"), Qt::CaseInsensitive)
-                                && !line.contains(QLatin1String("nan"), Qt::CaseInsensitive),
+        FUZZ_EXPECT(Target,
+                    !line.contains(QLatin1String("inf"), Qt::CaseInsensitive)
+                        && !line.contains(QLatin1String("nan"), Qt::CaseInsensitive),
                     line);
 
     // A section a real mast can have is drawn as it was given.
     const TemplateSection& given = document.section;
     const TemplateSection& drawn = sheet.document().section;
     bool real = platform::withinLimit(2 * given.outerRadius, platform::MaxMastDiameterInches);
-    for (double length : {given.outerRadius, given.innerRadius, given.thickness, given.width, given.innerCut, given.outerUncut})
-        real = real && std::isfinite(length) && platform::withinLimit(std::fabs(length), platform::MaxMastDiameterInches);
+    for (double length :
+         {given.outerRadius, given.innerRadius, given.thickness, given.width, given.innerCut, given.outerUncut})
+        real =
+            real && std::isfinite(length) && platform::withinLimit(std::fabs(length), platform::MaxMastDiameterInches);
     if (real)
-        FUZZ_EXPECT(Target, drawn.outerRadius == given.outerRadius && drawn.innerRadius == given.innerRadius
-                                && drawn.width == given.width,
+        FUZZ_EXPECT(Target,
+                    drawn.outerRadius == given.outerRadius && drawn.innerRadius == given.innerRadius
+                        && drawn.width == given.width,
                     QString::number(given.outerRadius));
     return 0;
 }

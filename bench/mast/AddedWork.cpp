@@ -61,7 +61,8 @@ std::vector<double> timesOn(const std::vector<StepTime>& steps, double StepTime:
 
 double timedStep(const std::function<void()>& step) { return timedOnBothClocks(step).wall; }
 
-void reportAddedWork(benchmark::State& state, const std::vector<double>& baseline, const std::vector<double>& withWindow)
+void reportAddedWork(benchmark::State& state, const std::vector<double>& baseline,
+                     const std::vector<double>& withWindow)
 {
     const std::vector<double> added = pairedDifferences(withWindow, baseline);
     state.counters["base_p50_us"] = median(baseline);

@@ -26,7 +26,8 @@ void measureAddedWork(benchmark::State& state, const AddedWorkCase& steps, int r
 
 // The counters of measureAddedWork from samples taken otherwise, paired by
 // position (clock time only).
-void reportAddedWork(benchmark::State& state, const std::vector<double>& baseline, const std::vector<double>& withWindow);
+void reportAddedWork(benchmark::State& state, const std::vector<double>& baseline,
+                     const std::vector<double>& withWindow);
 
 // One step and the event loop's work after it, in microseconds.
 double timedStep(const std::function<void()>& step);

@@ -85,8 +85,12 @@ BENCHMARK(BM_Brastow_InputChange_Shown)->Apply([](auto* b) { bench::asDistributi
 // profile drawing follow the change, and with `shown` are painted too.
 void BM_Brastow_InputChange_Handled_StationTable(benchmark::State& state) { inputChange(state, false, true); }
 void BM_Brastow_InputChange_Shown_StationTable(benchmark::State& state) { inputChange(state, true, true); }
-BENCHMARK(BM_Brastow_InputChange_Handled_StationTable)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
-BENCHMARK(BM_Brastow_InputChange_Shown_StationTable)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
+BENCHMARK(BM_Brastow_InputChange_Handled_StationTable)->Apply([](auto* b) {
+    bench::asDistribution(b, ChangeRepetitions);
+});
+BENCHMARK(BM_Brastow_InputChange_Shown_StationTable)->Apply([](auto* b) {
+    bench::asDistribution(b, ChangeRepetitions);
+});
 
 // Open of two mast files in turn, each of which changes every control.
 void BM_Brastow_OpenAndApply(benchmark::State& state)

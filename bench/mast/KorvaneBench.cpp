@@ -40,10 +40,7 @@ struct ShownWindow {
     {
         return window.findChild<platform::ScrollBar*>(QLatin1String(korvane::objectNameOf(Bar::hsbMastDiameter)));
     }
-    QString text(Box box)
-    {
-        return window.findChild<QLineEdit*>(QLatin1String(korvane::objectNameOf(box)))->text();
-    }
+    QString text(Box box) { return window.findChild<QLineEdit*>(QLatin1String(korvane::objectNameOf(box)))->text(); }
 
     platform::ScriptedServices services;
     korvane::HollowMastsWindow window{services};

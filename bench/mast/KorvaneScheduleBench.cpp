@@ -75,9 +75,15 @@ void timeStep(benchmark::State& state, Bar which, int low, bool withSchedule)
 
 // The number of sections changes every row of the schedule.
 void BM_Korvane_SectionsChange_Shown(benchmark::State& state) { timeStep(state, Bar::hsbSections, 8, false); }
-void BM_Korvane_SectionsChange_Shown_WithSchedule(benchmark::State& state) { timeStep(state, Bar::hsbSections, 8, true); }
+void BM_Korvane_SectionsChange_Shown_WithSchedule(benchmark::State& state)
+{
+    timeStep(state, Bar::hsbSections, 8, true);
+}
 // The diameter recalculates the schedule but changes none of its texts.
-void BM_Korvane_InputChange_Shown_WithSchedule(benchmark::State& state) { timeStep(state, Bar::hsbMastDiameter, 16, true); }
+void BM_Korvane_InputChange_Shown_WithSchedule(benchmark::State& state)
+{
+    timeStep(state, Bar::hsbMastDiameter, 16, true);
+}
 BENCHMARK(BM_Korvane_SectionsChange_Shown)->Apply([](auto* b) { bench::asDistribution(b, ChangeRepetitions); });
 BENCHMARK(BM_Korvane_SectionsChange_Shown_WithSchedule)->Apply([](auto* b) {
     bench::asDistribution(b, ChangeRepetitions);

@@ -154,8 +154,11 @@ void BM_Added_Brastow_Spars20(benchmark::State& state)
         brastow::spars::SparInputs rows;
         const QStringList kinds = brastow::spars::kindTexts(), constructions = brastow::spars::constructionTexts();
         for (int i = 0; i < brastow::spars::MaxSparRows; ++i)
-            rows.push_back({kinds[i % kinds.size()], {QString::number(60 + 12 * i), false}, QStringLiteral("Heavy"),
-                            constructions[i % constructions.size()], {QStringLiteral("0.25"), false}});
+            rows.push_back({kinds[i % kinds.size()],
+                            {QString::number(60 + 12 * i), false},
+                            QStringLiteral("Heavy"),
+                            constructions[i % constructions.size()],
+                            {QStringLiteral("0.25"), false}});
         child<brastow::SparsWindow>(b.window, "frmSpars")->setInputs(rows);
     });
 }
@@ -245,6 +248,10 @@ BENCHMARK(BM_Added_Brastow_StationTable1cm)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_StrengthCheck)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Korvane_Remembering1000)->Apply(bench::addedWorkBenchmark);
 BENCHMARK(BM_Added_Brastow_Spars20)->Apply(bench::addedWorkBenchmark);
-BENCHMARK(BM_Added_Korvane_StrengthCheck)->Args({12, 0})->Args({12, 1})->Args({100, 0})->Apply(bench::addedWorkBenchmark);
+BENCHMARK(BM_Added_Korvane_StrengthCheck)
+    ->Args({12, 0})
+    ->Args({12, 1})
+    ->Args({100, 0})
+    ->Apply(bench::addedWorkBenchmark);
 
 } // namespace

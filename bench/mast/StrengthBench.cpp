@@ -35,8 +35,8 @@ void BM_Strength_Brastow(benchmark::State& state)
     for (auto _ : state) {
         Stopwatch watch(state);
         const mastplan::MastSet set = brastow::plan::strengthMastsOf(c->calculation);
-        const mastplan::StrengthTexts texts =
-            mastplan::strengthTexts(set, mastplan::checkStrength(set, Boat), brastow::plan::strengthUnitsOf(c->calculation));
+        const mastplan::StrengthTexts texts = mastplan::strengthTexts(set, mastplan::checkStrength(set, Boat),
+                                                                      brastow::plan::strengthUnitsOf(c->calculation));
         watch.stop();
         benchmark::DoNotOptimize(texts.results.size());
     }

@@ -50,8 +50,8 @@ FirstFrameWatch::FirstFrameWatch(Display* dpy) : display_(dpy)
 
     // The server refuses every other DAMAGE request until the version is agreed.
     LockDisplay(dpy);
-    auto* request = static_cast<xDamageQueryVersionReq*>(
-        _XGetRequest(dpy, X_DamageQueryVersion, sz_xDamageQueryVersionReq));
+    auto* request =
+        static_cast<xDamageQueryVersionReq*>(_XGetRequest(dpy, X_DamageQueryVersion, sz_xDamageQueryVersionReq));
     request->reqType = static_cast<CARD8>(majorOpcode_);
     request->damageReqType = X_DamageQueryVersion;
     request->majorVersion = 1;
@@ -68,8 +68,7 @@ void FirstFrameWatch::watch(Window window)
         return;
     Display* dpy = display_;
     LockDisplay(dpy);
-    auto* request = static_cast<xDamageCreateReq*>(
-        _XGetRequest(dpy, X_DamageCreate, sz_xDamageCreateReq));
+    auto* request = static_cast<xDamageCreateReq*>(_XGetRequest(dpy, X_DamageCreate, sz_xDamageCreateReq));
     request->reqType = static_cast<CARD8>(majorOpcode_);
     request->damageReqType = X_DamageCreate;
     request->damage = static_cast<CARD32>(XAllocID(dpy));

@@ -14,10 +14,7 @@ extern char** environ;
 
 namespace {
 
-std::string nameOf(const std::string& setting)
-{
-    return setting.substr(0, setting.find('='));
-}
+std::string nameOf(const std::string& setting) { return setting.substr(0, setting.find('=')); }
 
 // The probe's environment with each NAME=value of `settings` replacing the
 // variable of that name.
@@ -56,8 +53,7 @@ std::string describe(int status)
 
 } // namespace
 
-LaunchedProgram::LaunchedProgram(const std::vector<std::string>& arguments,
-                                 const std::vector<std::string>& settings)
+LaunchedProgram::LaunchedProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& settings)
 {
     std::vector<std::string> argumentTexts = arguments;
     std::vector<std::string> environmentTexts = environmentWith(settings);
@@ -77,8 +73,7 @@ LaunchedProgram::LaunchedProgram(const std::vector<std::string>& arguments,
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK
-                                              | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     // Whatever the program prints goes to stderr: stdout carries the result.
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -90,10 +85,7 @@ LaunchedProgram::LaunchedProgram(const std::vector<std::string>& arguments,
         throw std::runtime_error("cannot start " + arguments.front() + ": " + std::strerror(error));
 }
 
-LaunchedProgram::~LaunchedProgram()
-{
-    stop();
-}
+LaunchedProgram::~LaunchedProgram() { stop(); }
 
 std::string LaunchedProgram::endIfEnded()
 {
@@ -116,8 +108,7 @@ void LaunchedProgram::stop(std::chrono::milliseconds grace)
             if (std::chrono::steady_clock::now() >= deadline) {
                 kill(-pid_, SIGKILL);
                 int status = 0;
-                while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-                }
+                while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
                 ended_ = true;
                 break;
             }

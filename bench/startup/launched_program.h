@@ -12,8 +12,7 @@
 class LaunchedProgram {
 public:
     // Throws std::runtime_error when the program cannot be started.
-    LaunchedProgram(const std::vector<std::string>& arguments,
-                    const std::vector<std::string>& settings);
+    LaunchedProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& settings);
     ~LaunchedProgram();
     LaunchedProgram(const LaunchedProgram&) = delete;
     LaunchedProgram& operator=(const LaunchedProgram&) = delete;

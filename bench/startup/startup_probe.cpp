@@ -114,16 +114,10 @@ Options parseOptions(int argc, char* argv[])
     return options;
 }
 
-void onStopSignal(int)
-{
-    interrupted = 1;
-}
+void onStopSignal(int) { interrupted = 1; }
 
 // Windows may vanish while they are looked at; that is no reason to stop.
-int ignoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
@@ -140,8 +134,7 @@ pid_t windowPid(Display* display, Window window)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     pid_t pid = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data)
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
             == Success
         && type == XA_CARDINAL && format == 32 && count == 1)
         pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
@@ -162,8 +155,7 @@ void checkStillRunning(LaunchedProgram& program, const char* waitingFor)
 
 class Probe {
 public:
-    explicit Probe(Display* display)
-        : display_(display), root_(DefaultRootWindow(display)), drawings_(display)
+    explicit Probe(Display* display) : display_(display), root_(DefaultRootWindow(display)), drawings_(display)
     {
         if (!drawings_.available())
             throw ProbeError("the X server has no DAMAGE extension");
@@ -192,9 +184,7 @@ public:
             if (Clock::now() >= deadline) {
                 char text[160];
                 std::snprintf(text, sizeof text, "%s within %.0f s",
-                              mapped_ ? "the window was shown but not drawn"
-                                      : "no window was shown",
-                              timeoutSeconds);
+                              mapped_ ? "the window was shown but not drawn" : "no window was shown", timeoutSeconds);
                 throw ProbeError(text);
             }
             while (!drawn_ && XPending(display_) > 0)
@@ -206,8 +196,7 @@ public:
         const Clock::time_point memoryTime = *drawn_ + kMemoryDelay;
         while (Clock::now() < memoryTime) {
             checkStillRunning(program, "its memory was read");
-            std::this_thread::sleep_until(
-                std::min(memoryTime, Clock::now() + std::chrono::milliseconds(10)));
+            std::this_thread::sleep_until(std::min(memoryTime, Clock::now() + std::chrono::milliseconds(10)));
         }
         Measurement result;
         result.residentKb = residentKilobytes(owner_ > 0 ? owner_ : program.pid());
@@ -263,8 +252,7 @@ private:
                 consider(event.xmap.window, child, now);
         } else if (event.type == drawings_.eventType()) {
             const FirstFrameWatch::Drawing drawing = FirstFrameWatch::drawingOf(event);
-            if (mapped_ && drawing.window == window_ && drawing.width >= kFrameSide
-                && drawing.height >= kFrameSide) {
+            if (mapped_ && drawing.window == window_ && drawing.width >= kFrameSide && drawing.height >= kFrameSide) {
                 drawn_ = now;
                 drawnServerTime_ = drawing.serverTime;
             }
@@ -280,8 +268,7 @@ private:
         XSelectInput(display_, window, StructureNotifyMask);
         drawings_.watch(window);
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, window, &attributes) != 0
-            && attributes.map_state != IsUnmapped)
+        if (XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state != IsUnmapped)
             consider(window, child, now); // mapped before the probe listened
     }
 
@@ -321,7 +308,7 @@ int main(int argc, char* argv[])
 {
     const Options options = parseOptions(argc, argv);
 
-    struct sigaction stop{};
+    struct sigaction stop {};
     stop.sa_handler = onStopSignal;
     sigemptyset(&stop.sa_mask);
     for (int number : {SIGINT, SIGTERM, SIGHUP})
@@ -338,8 +325,7 @@ int main(int argc, char* argv[])
 
     if (options.hold) {
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        while (!interrupted && poll(&connection, 1, 1000) >= 0
-               && (connection.revents & (POLLHUP | POLLERR)) == 0) {
+        while (!interrupted && poll(&connection, 1, 1000) >= 0 && (connection.revents & (POLLHUP | POLLERR)) == 0) {
             while (XPending(display) > 0) {
                 XEvent event;
                 XNextEvent(display, &event);

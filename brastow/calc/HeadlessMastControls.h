@@ -73,13 +73,16 @@ protected:
     virtual void fault(const QString& what) const;
 
     template <class E>
-    static std::size_t indexOf(E e) { return static_cast<std::size_t>(e); }
+    static std::size_t indexOf(E e)
+    {
+        return static_cast<std::size_t>(e);
+    }
 
     MastCalculation* calculation_ = nullptr;
 
 private:
     struct BarState {
-        std::int16_t top;    // Min of a vertical bar, left end of the horizontal one
+        std::int16_t top; // Min of a vertical bar, left end of the horizontal one
         std::int16_t bottom;
         std::int16_t value;
     };

@@ -15,13 +15,26 @@ enum class Check { chkJibHead, chkRig, chkUnits };
 enum class List { cboYachtType, cboWoodType, cboWallThickness };
 enum class Box {
     // input boxes, one beside each scroll bar
-    txtSailArea, txtMastLength, txtTaper, txtFootTaper,
+    txtSailArea,
+    txtMastLength,
+    txtTaper,
+    txtFootTaper,
     // result grid, row by row: solid unstayed, solid stayed, hollow stayed
-    txtMinDia, txtSMinDia, txtHMinDia,
-    txtMaxDia, txtSMaxDia, txtHMaxDia,
-    txtFootDia, txtSFootDia, txtHFootDia,
-    txtWeight, txtSWeight, txtHWeight,
-    txtVertCOG, txtSVertCOG, txtHVertCOG,
+    txtMinDia,
+    txtSMinDia,
+    txtHMinDia,
+    txtMaxDia,
+    txtSMaxDia,
+    txtHMaxDia,
+    txtFootDia,
+    txtSFootDia,
+    txtHFootDia,
+    txtWeight,
+    txtSWeight,
+    txtHWeight,
+    txtVertCOG,
+    txtSVertCOG,
+    txtHVertCOG,
 };
 
 inline constexpr std::array<Bar, 4> AllBars{Bar::hsbSailArea, Bar::vsbMastLength, Bar::vsbTaper, Bar::vsbFootTaper};

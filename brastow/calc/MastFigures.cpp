@@ -11,10 +11,7 @@ using platform::single;
 namespace {
 
 // Share of the diameter before tapers left at the masthead.
-double mastheadFactor(double S, float jibFactor)
-{
-    return S / 2000 + 0.55 * jibFactor;
-}
+double mastheadFactor(double S, float jibFactor) { return S / 2000 + 0.55 * jibFactor; }
 
 constexpr double FootFactor = 0.85;
 

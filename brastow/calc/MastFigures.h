@@ -17,7 +17,7 @@ struct MastInputs {
     float jibFactor = 0;
     float wallFactor = 0;
     float hollowFactor = 0;
-    float woodDensity = 0; // pounds per cubic inch
+    float woodDensity = 0;       // pounds per cubic inch
     std::int16_t woodIndex = -1; // position in cboWoodType, -1 for none
 };
 

@@ -18,20 +18,14 @@ QString resultText(float imperial, double metricFactor, std::int16_t unitsFlag)
 
 } // namespace
 
-QString diameterText(float inches, std::int16_t unitsFlag)
-{
-    return resultText(inches, MillimetresPerInch, unitsFlag);
-}
+QString diameterText(float inches, std::int16_t unitsFlag) { return resultText(inches, MillimetresPerInch, unitsFlag); }
 
 QString centreOfGravityText(float inches, std::int16_t unitsFlag)
 {
     return resultText(inches, CentimetresPerInch, unitsFlag);
 }
 
-QString weightText(float pounds, std::int16_t unitsFlag)
-{
-    return resultText(pounds, KilogramsPerPound, unitsFlag);
-}
+QString weightText(float pounds, std::int16_t unitsFlag) { return resultText(pounds, KilogramsPerPound, unitsFlag); }
 
 QString hollowWeightText(float outerPounds, float borePounds, std::int16_t unitsFlag)
 {

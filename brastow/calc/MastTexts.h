@@ -8,8 +8,8 @@ namespace brastow {
 
 // Conversion factors from the calculation's imperial units to the metric
 // display, each applied in double precision at the moment of display.
-inline constexpr double MillimetresPerInch = 25.4;        // diameters
-inline constexpr double CentimetresPerInch = 2.54;        // lengths, centre of gravity
+inline constexpr double MillimetresPerInch = 25.4; // diameters
+inline constexpr double CentimetresPerInch = 2.54; // lengths, centre of gravity
 inline constexpr double SquareMetresPerSquareFoot = 0.0929;
 inline constexpr double KilogramsPerPound = 0.4536;
 

@@ -13,7 +13,9 @@ const QString OpenErrorTitle = QStringLiteral("Open File Error.");
 } // namespace
 
 MastDocument::MastDocument(QWidget* window, platform::Services& services, const MastInputControls& controls)
-    : window_(window), services_(services), controls_(controls)
+        : window_(window),
+          services_(services),
+          controls_(controls)
 {
 }
 
@@ -32,7 +34,8 @@ void MastDocument::OpenFile()
 
 void MastDocument::openPath(const QString& path)
 {
-    choice_ = platform::completeFileChoice(path, mastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers), true);
+    choice_ = platform::completeFileChoice(
+        path, mastFileDialogOptions(platform::FileDialogFlag::ReportExtensionDiffers), true);
     openChosenFile();
 }
 
@@ -49,8 +52,8 @@ void MastDocument::openChosenFile()
 
 void MastDocument::WrongFileType()
 {
-    services_.msgBox(window_, QStringLiteral("Cannot open this file.  Wrong file type!"), platform::MessageStyle::OkExclamation,
-                     QStringLiteral("Open File Error."));
+    services_.msgBox(window_, QStringLiteral("Cannot open this file.  Wrong file type!"),
+                     platform::MessageStyle::OkExclamation, QStringLiteral("Open File Error."));
 }
 
 bool MastDocument::ReadFile()
@@ -64,9 +67,10 @@ bool MastDocument::ReadFile()
             reason = mastFileFault(read) + QLatin1Char('.');
             reason[0] = reason[0].toUpper();
         }
-        services_.msgBox(window_,
-                         QStringLiteral("Cannot open the file \"%1\".\n%2").arg(QDir::toNativeSeparators(choice_.fileName), reason),
-                         platform::MessageStyle::OkExclamation, OpenErrorTitle);
+        services_.msgBox(
+            window_,
+            QStringLiteral("Cannot open the file \"%1\".\n%2").arg(QDir::toNativeSeparators(choice_.fileName), reason),
+            platform::MessageStyle::OkExclamation, OpenErrorTitle);
         return false;
     }
     plan_.end();
@@ -83,8 +87,9 @@ bool MastDocument::ReadFile()
 int MastDocument::applyUntilRefused(const MastFileRecord& record)
 {
     for (int line = 0; line < MastFileLineCount; ++line) {
-        const std::optional<std::int16_t> value =
-            line == LineYachtType ? std::optional(record.yachtType) : record.items[static_cast<std::size_t>(line)].toInt16();
+        const std::optional<std::int16_t> value = line == LineYachtType
+            ? std::optional(record.yachtType)
+            : record.items[static_cast<std::size_t>(line)].toInt16();
         if (!value || !applySetting(controls_, static_cast<MastFileLine>(line), *value))
             return line;
     }
@@ -109,8 +114,6 @@ void MastDocument::LoadInput()
     }
 }
 
-
-
 void MastDocument::loadStopped(int fileLine, const QString& text, const QString& why)
 {
     services_.msgBox(window_,
@@ -122,8 +125,9 @@ void MastDocument::loadStopped(int fileLine, const QString& text, const QString&
 
 bool MastDocument::EndProgram()
 {
-    const platform::MessageResult answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
-                                        platform::MessageStyle::YesNoCancelQuestion, QStringLiteral("Save file prompt."));
+    const platform::MessageResult answer =
+        services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
+                         platform::MessageStyle::YesNoCancelQuestion, QStringLiteral("Save file prompt."));
     if (answer == platform::MessageResult::Yes) {
         // A save that failed has told the user why; the program stays open so
         // the design can still be saved elsewhere. A cancelled dialog ends it.

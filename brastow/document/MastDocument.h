@@ -57,7 +57,10 @@ public:
     // A plan file open in the design file's place: Save, and the save Exit
     // asks for, write it through `save`, until a design file is opened or
     // saved as, which ends it and runs `ended`.
-    void holdPlanFile(std::function<bool()> save, std::function<void()> ended) { plan_.hold(std::move(save), std::move(ended)); }
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended)
+    {
+        plan_.hold(std::move(save), std::move(ended));
+    }
     // Sets the controls from a design record that the headless import took
     // whole, in file order, each through its handler; false at the first
     // value a control refuses, with the controls before it set.

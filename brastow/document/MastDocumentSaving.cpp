@@ -32,13 +32,15 @@ bool MastDocument::SaveFile()
 
 MastDocument::SaveAsResult MastDocument::SaveAsFile()
 {
-    const platform::FileChoice choice = services_.showSave(window_, mastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
+    const platform::FileChoice choice =
+        services_.showSave(window_, mastFileDialogOptions(platform::FileDialogFlag::LongFileNames));
     if (!choice.accepted)
         return SaveAsResult::Cancelled;
     // The design moves to the new file only once it is written there: after
     // a failure the caption and Save still name the file it is really in.
     QString reason;
-    if (!platform::saveFileSafely(choice.fileName, mastFileBytes(currentSettings(controls_)), &reason, saveFileFactory_)) {
+    if (!platform::saveFileSafely(choice.fileName, mastFileBytes(currentSettings(controls_)), &reason,
+                                  saveFileFactory_)) {
         platform::showSaveFailure(services_, window_, SaveFailureWording, choice.fileName, reason);
         return SaveAsResult::Failed;
     }

@@ -14,9 +14,11 @@ MastSettings currentSettings(const MastInputControls& c)
 {
     auto int16 = [](int value) { return static_cast<std::int16_t>(value); };
     return {
-        int16(c.mastLength->value()), int16(c.taper->value()), int16(c.footTaper->value()), int16(c.sailArea->value()),
-        int16(c.units->value()), int16(c.rig->value()), int16(c.jibHead->value()),
-        int16(c.wallThickness->ListIndex()), int16(c.woodType->ListIndex()), int16(c.yachtType->ListIndex()),
+        int16(c.mastLength->value()),   int16(c.taper->value()),
+        int16(c.footTaper->value()),    int16(c.sailArea->value()),
+        int16(c.units->value()),        int16(c.rig->value()),
+        int16(c.jibHead->value()),      int16(c.wallThickness->ListIndex()),
+        int16(c.woodType->ListIndex()), int16(c.yachtType->ListIndex()),
     };
 }
 

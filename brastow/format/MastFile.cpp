@@ -1,6 +1,5 @@
 #include "MastFile.h"
 
-
 namespace brastow {
 
 QByteArray mastFileBytes(const MastSettings& settings)

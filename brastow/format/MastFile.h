@@ -19,9 +19,16 @@ namespace brastow {
 inline constexpr int MastFileLineCount = 10;
 
 enum MastFileLine {
-    LineMastLength, LineTaper, LineFootTaper, LineSailArea,
-    LineUnits, LineRig, LineJibHead,
-    LineWallThickness, LineWoodType, LineYachtType,
+    LineMastLength,
+    LineTaper,
+    LineFootTaper,
+    LineSailArea,
+    LineUnits,
+    LineRig,
+    LineJibHead,
+    LineWallThickness,
+    LineWoodType,
+    LineYachtType,
 };
 
 using MastSettings = std::array<std::int16_t, MastFileLineCount>;

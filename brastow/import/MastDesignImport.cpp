@@ -103,7 +103,8 @@ ImportedDesign importMastRecord(const MastFileRecord& record)
     ImportedDesign result;
     HeadlessMast mast;
     for (int line = 0; line < MastFileLineCount; ++line) {
-        platform::FileItem item = line == LineYachtType ? record.yachtTypeItem : record.items[static_cast<std::size_t>(line)];
+        platform::FileItem item =
+            line == LineYachtType ? record.yachtTypeItem : record.items[static_cast<std::size_t>(line)];
         if (line == LineYachtType && item.line == 0) {
             // A record made in code carries the last setting as a number only.
             const QByteArray text = QByteArray::number(record.yachtType);

@@ -28,7 +28,6 @@ struct ImportedDesign {
     double hollowCentre = 0; // inches above the foot
 };
 
-
 // Reads the mast file at `path` and applies it as importMastRecord does.
 ImportedDesign importMastDesign(const QString& path);
 

@@ -3,7 +3,6 @@
 #include "brastow/calc/MastCalculation.h"
 #include "plan/outline/MastOutline.h"
 
-
 namespace brastow::plan {
 
 namespace {
@@ -38,15 +37,30 @@ mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
     set.wood = mastplan::woodStrengthAt(inputs.woodIndex);
 
     using mastplan::MastKind;
-    mastplan::CheckedMast unstayed{MastKind::SolidUnstayed, QStringLiteral("Solid unstayed"),
-                                   QStringLiteral("solid unstayed mast"), profileOf(inputs, figures.solidUnstayed),
-                                   taperStart, true, false, double(figures.unstayedWeight.weight)};
-    mastplan::CheckedMast solid{MastKind::SolidStayed, QStringLiteral("Solid stayed"), QStringLiteral("solid stayed mast"),
-                                profileOf(inputs, figures.solidStayed), taperStart, false, true,
+    mastplan::CheckedMast unstayed{MastKind::SolidUnstayed,
+                                   QStringLiteral("Solid unstayed"),
+                                   QStringLiteral("solid unstayed mast"),
+                                   profileOf(inputs, figures.solidUnstayed),
+                                   taperStart,
+                                   true,
+                                   false,
+                                   double(figures.unstayedWeight.weight)};
+    mastplan::CheckedMast solid{MastKind::SolidStayed,
+                                QStringLiteral("Solid stayed"),
+                                QStringLiteral("solid stayed mast"),
+                                profileOf(inputs, figures.solidStayed),
+                                taperStart,
+                                false,
+                                true,
                                 double(figures.stayedWeight.weight)};
-    mastplan::CheckedMast hollow{MastKind::HollowStayed, QStringLiteral("Hollow stayed"),
-                                 QStringLiteral("hollow stayed mast"), profileOf(inputs, figures.hollowStayed),
-                                 taperStart, false, true, figures.hollowWeight()};
+    mastplan::CheckedMast hollow{MastKind::HollowStayed,
+                                 QStringLiteral("Hollow stayed"),
+                                 QStringLiteral("hollow stayed mast"),
+                                 profileOf(inputs, figures.hollowStayed),
+                                 taperStart,
+                                 false,
+                                 true,
+                                 figures.hollowWeight()};
     hollow.profile.bore = mastplan::Bore::round(mastplan::boreFraction(inputs.wallFactor));
     set.masts = {unstayed, solid, hollow};
     return set;

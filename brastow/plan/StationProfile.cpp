@@ -133,7 +133,9 @@ void paintStationProfile(QPainter& painter, const QRectF& area, const MastOutlin
 
         if (m.hollow) {
             painter.setPen(borePen);
-            drawEdges(painter, outline(shape, m.mast, mastplan::boreFraction(outlines.wallFactor), x0, xPerInch, axisY, yPerInch), px);
+            drawEdges(
+                painter,
+                outline(shape, m.mast, mastplan::boreFraction(outlines.wallFactor), x0, xPerInch, axisY, yPerInch), px);
         }
         painter.setPen(outlinePen);
         drawEdges(painter, outer, px);

@@ -4,7 +4,6 @@
 
 #include "platform/numbers/NumberText.h"
 
-
 namespace brastow::plan {
 
 MastOutlines outlinesOf(const MastInputs& inputs, const MastFigures& figures)
@@ -54,8 +53,11 @@ QStringList stationRowTexts(const StationRow& row, bool metric)
         return metric ? platform::formatNumber(inches * 25.4, u"0.0") : platform::formatNumber(inches, u"0.000");
     };
     return {platform::formatNumber(metric ? row.height * 2.54 : row.height, u"0.0"),
-            diameter(row.solidUnstayed), diameter(row.solidStayed), diameter(row.hollowStayed),
-            diameter(row.bore), diameter(row.wall)};
+            diameter(row.solidUnstayed),
+            diameter(row.solidStayed),
+            diameter(row.hollowStayed),
+            diameter(row.bore),
+            diameter(row.wall)};
 }
 
 } // namespace brastow::plan

@@ -11,18 +11,18 @@ namespace brastow {
 class MastCalculation;
 struct MastFigures;
 struct MastInputs;
-}
+} // namespace brastow
 
 namespace brastow::plan {
 
 // The station table works on the shared outline of a mast.
+using mastplan::diameterAt;
 using mastplan::MastOutlines;
 using mastplan::MastShape;
+using mastplan::stationHeights;
 using mastplan::StationMode;
 using mastplan::StationRule;
 using mastplan::TaperedDiameters;
-using mastplan::diameterAt;
-using mastplan::stationHeights;
 
 // The outlines of one snapshot of the mast window: its nine diameters and
 // its wall factor over its L, T and F. No control is read.

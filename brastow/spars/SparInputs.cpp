@@ -62,7 +62,8 @@ SparInputs sparInputsFrom(const QList<QStringList>& rows)
     for (const QStringList& row : rows) {
         if (int(inputs.size()) == MaxSparRows)
             break;
-        if (row.size() != 7 || std::any_of(row.begin(), row.end(), [](const QString& t) { return t.size() > MaxSparCellText; }))
+        if (row.size() != 7
+            || std::any_of(row.begin(), row.end(), [](const QString& t) { return t.size() > MaxSparCellText; }))
             continue;
         const std::optional<TypedValue> length = typedFrom(row[1], row[2], false);
         const std::optional<TypedValue> wall = typedFrom(row[5], row[6], true);
@@ -102,7 +103,8 @@ SparRowCheck checkSparRow(const SparRowInput& row, bool metric)
         fault(SparColumn::Kind, QStringLiteral("the kind is not one of the list"));
 
     const std::optional<double> length = typedInches(row.length, false);
-    if (const QString why = positiveFault(row.length, length, QStringLiteral("the length is empty"), "length"); !why.isEmpty())
+    if (const QString why = positiveFault(row.length, length, QStringLiteral("the length is empty"), "length");
+        !why.isEmpty())
         fault(SparColumn::Length, why);
     else if (!platform::withinLimit(*length, MaxSparLength))
         fault(SparColumn::Length, QStringLiteral("the length is above %1").arg(limitText(MaxSparLength, metric)));
@@ -131,9 +133,10 @@ SparRowCheck checkSparRow(const SparRowInput& row, bool metric)
     if (wallApplies(row)) {
         const std::vector<SparStation> stations = solidStations(spec);
         if (const std::optional<std::size_t> at = firstTooThinStation(stations, spec.wall)) {
-            fault(SparColumn::Wall, QStringLiteral("the wall is half the solid diameter or more at station %1 (%2)")
-                                        .arg(*at + 1)
-                                        .arg(stationNameText(stations[*at], metric)));
+            fault(SparColumn::Wall,
+                  QStringLiteral("the wall is half the solid diameter or more at station %1 (%2)")
+                      .arg(*at + 1)
+                      .arg(stationNameText(stations[*at], metric)));
             return check;
         }
     }

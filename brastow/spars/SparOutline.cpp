@@ -5,7 +5,6 @@
 #include <QPolygonF>
 #include <QRectF>
 
-
 namespace brastow::spars {
 
 namespace {

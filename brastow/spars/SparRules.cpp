@@ -9,8 +9,10 @@ namespace {
 constexpr double TwoThirds = 2.0 / 3.0;
 
 constexpr std::array<TaperPoint, 3> GaffPoints{{{0, 0.93, "jaws"}, {0.5, 1.00, "mid"}, {1, 0.75, "tip"}}};
-constexpr std::array<TaperPoint, 3> SkeneBoomPoints{{{0, 0.79, "mast end"}, {TwoThirds, 1.00, "largest"}, {1, 0.71, "outer end"}}};
-constexpr std::array<TaperPoint, 3> KempBoomPoints{{{0, 0.70, "fore end"}, {TwoThirds, 1.00, "largest"}, {1, 0.75, "outer end"}}};
+constexpr std::array<TaperPoint, 3> SkeneBoomPoints{
+    {{0, 0.79, "mast end"}, {TwoThirds, 1.00, "largest"}, {1, 0.71, "outer end"}}};
+constexpr std::array<TaperPoint, 3> KempBoomPoints{
+    {{0, 0.70, "fore end"}, {TwoThirds, 1.00, "largest"}, {1, 0.75, "outer end"}}};
 constexpr std::array<TaperPoint, 3> SpritPoints{{{0, 0.75, "end"}, {0.5, 1.00, "mid"}, {1, 0.75, "end"}}};
 constexpr std::array<TaperPoint, 2> BowspritPoints{{{0, 1.00, "stem"}, {1, 0.72, "outer end"}}};
 constexpr std::array<TaperPoint, 2> TopmastPoints{{{0, 1.00, "heel"}, {1, 0.60, "hounds"}}};
@@ -41,8 +43,7 @@ QString sourceText(SparSource source)
     case SparSource::Sailmaker:
         return QStringLiteral("a sailmaker's published rule derived from Skene's spinnaker boom (Skene's Elements of "
                               "Yacht Design), for spruce");
-    case SparSource::Kemp:
-        break;
+    case SparSource::Kemp: break;
     }
     return QStringLiteral("Kemp, Manual of Yacht and Boat Sailing (1880), \"Length of Spars for Cutters\", for pine "
                           "(Oregon or Riga)");
@@ -120,8 +121,9 @@ QList<std::pair<QString, QString>> ruleSources()
     for (const SparRule& rule : Rules)
         sources.append({QString::fromUtf8(rule.text),
                         QStringLiteral("%1; %2.").arg(QString::fromUtf8(rule.summary), sourceText(rule.source))});
-    sources.append({QStringLiteral("Woods"), QStringLiteral("The diameters are the tables' own, for the woods they "
-                                                            "name; the main window's wood sets only the weight.")});
+    sources.append({QStringLiteral("Woods"),
+                    QStringLiteral("The diameters are the tables' own, for the woods they "
+                                   "name; the main window's wood sets only the weight.")});
     return sources;
 }
 

@@ -38,13 +38,13 @@ struct TaperPoint {
 // range from `light` to `heavy` where the source gives one), and its taper.
 struct SparRule {
     SparKind kind;
-    const char* text;      // as the Kind list shows it
-    double light;          // D / L at the light end, or the only one
-    double heavy;          // D / L at the heavy end; == light without a range
+    const char* text;                   // as the Kind list shows it
+    double light;                       // D / L at the light end, or the only one
+    double heavy;                       // D / L at the heavy end; == light without a range
     std::span<const TaperPoint> points; // from 0 to 1, the largest among them
-    const char* innerEnd;  // what the centre of gravity is measured from
+    const char* innerEnd;               // what the centre of gravity is measured from
     SparSource source;
-    const char* summary;   // the rule in words, as the source line gives it
+    const char* summary; // the rule in words, as the source line gives it
 
     bool hasRange() const { return heavy != light; }
     double factor(RuleEnd end) const { return end == RuleEnd::Heavy ? heavy : light; }

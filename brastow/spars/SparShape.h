@@ -21,11 +21,11 @@ struct SparSpec {
 // A station along the spar, inches: the rule's published points and every
 // tenth of the length.
 struct SparStation {
-    double fraction = 0;   // of the length from the inner end
-    double position = 0;   // from the inner end
-    double solid = 0;      // the rule's solid diameter there
-    double outer = 0;      // the spar's diameter there: the solid one, or the hollow equivalent
-    double bore = 0;       // outer - 2 wall for a hollow spar, 0 for a solid one
+    double fraction = 0;         // of the length from the inner end
+    double position = 0;         // from the inner end
+    double solid = 0;            // the rule's solid diameter there
+    double outer = 0;            // the spar's diameter there: the solid one, or the hollow equivalent
+    double bore = 0;             // outer - 2 wall for a hollow spar, 0 for a solid one
     const char* point = nullptr; // the published point's name, none at a tenth between them
 
     friend bool operator==(const SparStation&, const SparStation&) = default;
@@ -66,7 +66,7 @@ struct SparResult {
     std::vector<SparStation> stations;
     double largest = 0; // the largest outer diameter
     double weight = 0;
-    double centre = 0;  // centre of gravity from the inner end
+    double centre = 0; // centre of gravity from the inner end
 };
 
 // The spar sized, made hollow and weighed in wood of `density` pounds per

@@ -55,13 +55,13 @@ platform::report::Report::Fields designFields(const MastCalculation& c, bool met
         {QStringLiteral("Yacht type"), yacht},
         {QStringLiteral("Wood"), woodInEffect(c).name},
         {QStringLiteral("Rig"), c.RigFactor == 2 ? QStringLiteral("Gaff") : QStringLiteral("Not gaff")},
-        {QStringLiteral("Jib stay"), c.JibFactor == 1.3f ? QStringLiteral("To the masthead")
-                                                                        : QStringLiteral("Below the masthead")},
+        {QStringLiteral("Jib stay"),
+         c.JibFactor == 1.3f ? QStringLiteral("To the masthead") : QStringLiteral("Below the masthead")},
         {QStringLiteral("Masthead taper from"), length(in.taperStart)},
         {QStringLiteral("Foot taper to"), length(in.footTaperStart)},
         {QStringLiteral("Wall type"), wall},
-        {QStringLiteral("Units"), metric ? QStringLiteral("Metric (heights in cm, diameters in mm)")
-                                         : QStringLiteral("Imperial (inches)")},
+        {QStringLiteral("Units"),
+         metric ? QStringLiteral("Metric (heights in cm, diameters in mm)") : QStringLiteral("Imperial (inches)")},
     };
 }
 

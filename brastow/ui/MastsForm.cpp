@@ -28,12 +28,17 @@ struct LabelDesign {
 };
 
 constexpr LabelDesign Labels[] = {
-    {"lblHeading", "Calculating the Diameters, Weight  and Vertical Center Of Gravity for Round Wooden Masts",
-     {960, 480, 7815, 975}, Qt::AlignLeft, LabelFont::Title},
+    {"lblHeading",
+     "Calculating the Diameters, Weight  and Vertical Center Of Gravity for Round Wooden Masts",
+     {960, 480, 7815, 975},
+     Qt::AlignLeft,
+     LabelFont::Title},
     {"lblNote1",
      "Note:  Unstayed mast calculations are based on Skene's hueristic; stayed mast calculations are based on "
      "Baader's hueristic. ",
-     {360, 9600, 9135, 255}, Qt::AlignLeft, LabelFont::Default},
+     {360, 9600, 9135, 255},
+     Qt::AlignLeft,
+     LabelFont::Default},
     {"lblMastLength", "Overall Mast Length (Inches/Cm.) = ", {120, 2280, 2295, 615}, Qt::AlignHCenter},
     {"lblTaper", "Starting Point for Masthead Taper (In./Cm.) = ", {1080, 3840, 2415, 735}},
     {"lblFootTaper", "Starting Point for Foot Taper (In./Cm.) = ", {1800, 5640, 1695, 735}},
@@ -83,13 +88,13 @@ constexpr Qt::Alignment L = Qt::AlignLeft;
 // unstayed, solid stayed, hollow stayed; rows masthead diameter, diameter
 // before tapers, foot diameter, weight, centre of gravity.
 constexpr BoxPlace Boxes[] = {
-    {Box::txtMastLength, 1080, 3120, R}, {Box::txtTaper, 1800, 4680, R},
-    {Box::txtFootTaper, 2520, 6720, R},  {Box::txtSailArea, 7440, 2280, R},
-    {Box::txtMinDia, 9600, 4680, R},     {Box::txtSMinDia, 11040, 4680, R},  {Box::txtHMinDia, 12480, 4680, R},
-    {Box::txtMaxDia, 9600, 5640, R},     {Box::txtSMaxDia, 11040, 5640, R},  {Box::txtHMaxDia, 12480, 5640, R},
-    {Box::txtFootDia, 9600, 6720, L},    {Box::txtSFootDia, 11040, 6720, L}, {Box::txtHFootDia, 12480, 6720, L},
-    {Box::txtWeight, 9600, 7680, R},     {Box::txtSWeight, 11040, 7680, R},  {Box::txtHWeight, 12480, 7680, L},
-    {Box::txtVertCOG, 9600, 8640, R},    {Box::txtSVertCOG, 11040, 8640, R}, {Box::txtHVertCOG, 12480, 8640, R},
+    {Box::txtMastLength, 1080, 3120, R}, {Box::txtTaper, 1800, 4680, R},   {Box::txtFootTaper, 2520, 6720, R},
+    {Box::txtSailArea, 7440, 2280, R},   {Box::txtMinDia, 9600, 4680, R},  {Box::txtSMinDia, 11040, 4680, R},
+    {Box::txtHMinDia, 12480, 4680, R},   {Box::txtMaxDia, 9600, 5640, R},  {Box::txtSMaxDia, 11040, 5640, R},
+    {Box::txtHMaxDia, 12480, 5640, R},   {Box::txtFootDia, 9600, 6720, L}, {Box::txtSFootDia, 11040, 6720, L},
+    {Box::txtHFootDia, 12480, 6720, L},  {Box::txtWeight, 9600, 7680, R},  {Box::txtSWeight, 11040, 7680, R},
+    {Box::txtHWeight, 12480, 7680, L},   {Box::txtVertCOG, 9600, 8640, R}, {Box::txtSVertCOG, 11040, 8640, R},
+    {Box::txtHVertCOG, 12480, 8640, R},
 };
 
 struct ListPlace {
@@ -140,9 +145,9 @@ QFont fontOf(LabelFont font)
 
 MastInputControls MastsForm::inputs() const
 {
-    return {bar(Bar::vsbMastLength), bar(Bar::vsbTaper), bar(Bar::vsbFootTaper), bar(Bar::hsbSailArea),
-            check(Check::chkUnits), check(Check::chkRig), check(Check::chkJibHead),
-            list(List::cboWallThickness), list(List::cboWoodType), list(List::cboYachtType)};
+    return {bar(Bar::vsbMastLength), bar(Bar::vsbTaper),      bar(Bar::vsbFootTaper),   bar(Bar::hsbSailArea),
+            check(Check::chkUnits),  check(Check::chkRig),    check(Check::chkJibHead), list(List::cboWallThickness),
+            list(List::cboWoodType), list(List::cboYachtType)};
 }
 
 MastsForm buildMastsForm(QWidget* client)
@@ -184,7 +189,8 @@ MastsForm buildMastsForm(QWidget* client)
         form.lists[static_cast<std::size_t>(l.list)] = combo;
     }
     for (const CheckPlace& c : Checks)
-        form.checks[static_cast<std::size_t>(c.check)] = build.checkBox(objectNameOf(c.check), QString::fromLatin1(c.caption), c.rect);
+        form.checks[static_cast<std::size_t>(c.check)] =
+            build.checkBox(objectNameOf(c.check), QString::fromLatin1(c.caption), c.rect);
     return form;
 }
 

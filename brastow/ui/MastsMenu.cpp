@@ -47,14 +47,15 @@ void MastsWindow::buildMenu()
 
     buildPlanMenu();
     platform::addHelpMenu(*this, services_, {QStringLiteral("brastow"), [] {
-                              // As the main window's note names them.
-                              QStringList sources{QStringLiteral("Mast calculations: Skene's heuristic for the "
-                                                                 "unstayed mast, Baader's heuristic for the stayed masts")};
-                              sources << mastplan::strengthSources();
-                              for (const spars::SparSource source : spars::SparSources)
-                                  sources << QStringLiteral("Spars: ") + spars::sourceText(source);
-                              return sources;
-                          }});
+                                                 // As the main window's note names them.
+                                                 QStringList sources{QStringLiteral(
+                                                     "Mast calculations: Skene's heuristic for the "
+                                                     "unstayed mast, Baader's heuristic for the stayed masts")};
+                                                 sources << mastplan::strengthSources();
+                                                 for (const spars::SparSource source : spars::SparSources)
+                                                     sources << QStringLiteral("Spars: ") + spars::sourceText(source);
+                                                 return sources;
+                                             }});
     platform::openMenusFromKeyboard(menuBar());
 }
 
@@ -71,7 +72,8 @@ void MastsWindow::buildPlanMenu()
         {.made = [this] {
             planWindow<mastplan::StrengthWindow>()->followSailPlan(*madePlanWindow<mastplan::SailPlanWindow>());
         }});
-    addPlanWindow<SparsWindow>("mnuSpars", QStringLiteral("&Spars..."), [this] { return new SparsWindow(*this, services_); });
+    addPlanWindow<SparsWindow>("mnuSpars", QStringLiteral("&Spars..."),
+                               [this] { return new SparsWindow(*this, services_); });
     addPlanWindow<mastplan::SailPlanWindow>("mnuSailPlan", QStringLiteral("Sail &Plan..."), [this] {
         return new mastplan::SailPlanWindow(std::make_unique<MastsStrengthSource>(*this), services_);
     });

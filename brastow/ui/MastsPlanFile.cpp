@@ -12,7 +12,6 @@
 
 namespace brastow {
 
-
 void MastsWindow::openPath(const QString& path)
 {
     if (QFileInfo(path).suffix().compare(QLatin1String(mastplan::PlanFileExtension), Qt::CaseInsensitive) == 0)

@@ -11,7 +11,8 @@
 namespace brastow {
 
 MastsWindow::MastsWindow(platform::Services& services, QWidget* parent)
-    : platform::MainWindowShell(parent), services_(services)
+        : platform::MainWindowShell(parent),
+          services_(services)
 {
     setObjectName(QStringLiteral("frmMasts"));
     setWindowTitle(QStringLiteral("Solid Unstayed Wooden Pellarin Program"));

@@ -10,15 +10,9 @@
 
 namespace brastow {
 
-std::int16_t MastsWindow::value(Bar bar) const
-{
-    return static_cast<std::int16_t>(form_.bar(bar)->value());
-}
+std::int16_t MastsWindow::value(Bar bar) const { return static_cast<std::int16_t>(form_.bar(bar)->value()); }
 
-std::int16_t MastsWindow::value(Check check) const
-{
-    return static_cast<std::int16_t>(form_.check(check)->value());
-}
+std::int16_t MastsWindow::value(Check check) const { return static_cast<std::int16_t>(form_.check(check)->value()); }
 
 std::int16_t MastsWindow::ListIndex(List list) const
 {
@@ -31,10 +25,7 @@ std::int32_t MastsWindow::ItemData(List list) const
     return combo->ItemData(combo->currentIndex());
 }
 
-void MastsWindow::setText(Box box, const QString& text)
-{
-    platform::showText(form_.box(box), text);
-}
+void MastsWindow::setText(Box box, const QString& text) { platform::showText(form_.box(box), text); }
 
 void MastsWindow::setValue(Bar bar, std::int16_t value)
 {
@@ -42,10 +33,7 @@ void MastsWindow::setValue(Bar bar, std::int16_t value)
     form_.bar(bar)->setValue(value);
 }
 
-void MastsWindow::setTopEnd(Bar bar, std::int16_t value)
-{
-    form_.bar(bar)->setMin(value);
-}
+void MastsWindow::setTopEnd(Bar bar, std::int16_t value) { form_.bar(bar)->setMin(value); }
 
 void MastsWindow::setListIndex(List list, std::int16_t index)
 {

@@ -29,7 +29,7 @@ QByteArray SparsWindow::csvBytes() const
         }
     }
     return platform::report::csvBytes(sparHeaderTexts(metric), platform::shownRows(*model_)) + '\n'
-           + platform::report::csvBytes(QStringList{QStringLiteral("Row")} + stationHeaderTexts(metric), stations);
+        + platform::report::csvBytes(QStringList{QStringLiteral("Row")} + stationHeaderTexts(metric), stations);
 }
 
 platform::report::Report SparsWindow::report() const
@@ -39,9 +39,11 @@ platform::report::Report SparsWindow::report() const
     SparReportContent content;
     content.metric = metric;
     content.inputs = {
-        {QStringLiteral("Wood"), QStringLiteral("%1, %2 lb per cubic foot").arg(wood.name).arg(wood.poundsPerCubicFoot)},
-        {QStringLiteral("Units"), metric ? QStringLiteral("Metric (lengths in cm, walls in mm, weights in kg)")
-                                         : QStringLiteral("Imperial (inches, pounds)")},
+        {QStringLiteral("Wood"),
+         QStringLiteral("%1, %2 lb per cubic foot").arg(wood.name).arg(wood.poundsPerCubicFoot)},
+        {QStringLiteral("Units"),
+         metric ? QStringLiteral("Metric (lengths in cm, walls in mm, weights in kg)")
+                : QStringLiteral("Imperial (inches, pounds)")},
     };
     content.header = sparHeaderTexts(metric);
     content.rows = platform::shownRows(*model_);

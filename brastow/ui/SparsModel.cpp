@@ -171,7 +171,8 @@ QVariant SparsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return displayText(index.row(), index.column());
     case Qt::EditRole: return editText(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment((isListColumn(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment((isListColumn(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: return faultAt(index.row(), index.column()) ? platform::faultCellData(role) : QVariant();
     case Qt::ToolTipRole: {

@@ -29,8 +29,9 @@ constexpr int RememberedColumns = 7;
 } // namespace
 
 SparsWindow::SparsWindow(MastsWindow& masts, platform::Services& services)
-    : PlanWindow(masts, services, {QStringLiteral("frmSpars"), QStringLiteral("Spars"), QStringLiteral("spar report")}),
-      masts_(masts)
+        : PlanWindow(masts, services,
+                     {QStringLiteral("frmSpars"), QStringLiteral("Spars"), QStringLiteral("spar report")}),
+          masts_(masts)
 {
     buildControls();
     const auto restore = [this] {
@@ -41,7 +42,8 @@ SparsWindow::SparsWindow(MastsWindow& masts, platform::Services& services)
     remembered_.whenReplaced(this, restore);
     // Every change of the rows, typed or made by a command, is kept; a set
     // put back from the settings is kept as it is.
-    connect(model_, &SparsModel::edited, this, [this] { remembered_.setRows(RowsKey, rememberedRows(model_->inputs())); });
+    connect(model_, &SparsModel::edited, this,
+            [this] { remembered_.setRows(RowsKey, rememberedRows(model_->inputs())); });
     connect(model_, &SparsModel::modelReset, this, &SparsWindow::rowsChanged);
     connect(model_, &SparsModel::rowsInserted, this, &SparsWindow::rowsChanged);
     connect(model_, &SparsModel::rowsRemoved, this, &SparsWindow::rowsChanged);
@@ -61,11 +63,10 @@ void SparsWindow::buildControls()
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tblSpars"));
     table_->setModel(model_);
-    table_->setItemDelegate(new platform::ListCellDelegate(
-        {{int(SparColumn::Kind), kindTexts()},
-         {int(SparColumn::Rule), ruleEndTexts()},
-         {int(SparColumn::Construction), constructionTexts()}},
-        int(MaxSparCellText), table_));
+    table_->setItemDelegate(new platform::ListCellDelegate({{int(SparColumn::Kind), kindTexts()},
+                                                            {int(SparColumn::Rule), ruleEndTexts()},
+                                                            {int(SparColumn::Construction), constructionTexts()}},
+                                                           int(MaxSparCellText), table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                             | QAbstractItemView::AnyKeyPressed);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,10 +82,10 @@ void SparsWindow::buildControls()
     const QStringList imperial = sparHeaderTexts(false), metric = sparHeaderTexts(true);
     for (int c = 0; c < SparColumnCount; ++c) {
         int width = std::max(header.horizontalAdvance(imperial[c]), header.horizontalAdvance(metric[c]));
-        const QStringList items = c == int(SparColumn::Kind)           ? kindTexts()
-                                  : c == int(SparColumn::Rule)         ? ruleEndTexts()
-                                  : c == int(SparColumn::Construction) ? constructionTexts()
-                                                                       : QStringList{QStringLiteral("0000.000")};
+        const QStringList items = c == int(SparColumn::Kind) ? kindTexts()
+            : c == int(SparColumn::Rule)                     ? ruleEndTexts()
+            : c == int(SparColumn::Construction)             ? constructionTexts()
+                                                             : QStringList{QStringLiteral("0000.000")};
         for (const QString& item : items)
             width = std::max(width, cells.horizontalAdvance(item) + 28); // room for a list's arrow
         table_->setColumnWidth(c, width + 16);
@@ -124,10 +125,14 @@ void SparsWindow::buildControls()
     layout->addWidget(caution);
     layout->addWidget(source_);
     layout->addLayout(buttonRow({
-        commandButton("btnExportCsv", QStringLiteral("Export &CSV..."),
-                      [this] { exportFile(QStringLiteral("csv"), QStringLiteral("spars.csv"), [this] { return csvBytes(); }); }),
+        commandButton(
+            "btnExportCsv", QStringLiteral("Export &CSV..."),
+            [this] { exportFile(QStringLiteral("csv"), QStringLiteral("spars.csv"), [this] { return csvBytes(); }); }),
         commandButton("btnExportPdf", QStringLiteral("Export P&DF..."),
-                      [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("spars.pdf"), [this] { return report().pdfBytes(); }); }),
+                      [this] {
+                          exportFile(QStringLiteral("pdf"), QStringLiteral("spars.pdf"),
+                                     [this] { return report().pdfBytes(); });
+                      }),
         commandButton("btnPrint", QStringLiteral("&Print..."), [this] { print(); }),
     }));
 
@@ -202,10 +207,12 @@ void SparsWindow::showStations()
     const int row = table_->currentIndex().row();
     const std::optional<SparResult>& result = model_->result(row);
     const bool metric = model_->metric();
-    stationsModel_->setTexts(stationHeaderTexts(metric), result ? stationRowTexts(*result, metric) : QList<QStringList>());
+    stationsModel_->setTexts(stationHeaderTexts(metric),
+                             result ? stationRowTexts(*result, metric) : QList<QStringList>());
     stationsOf_->setText(row < 0 ? QStringLiteral("Stations: choose a spar in the table.")
-                         : result ? QStringLiteral("Stations of %1").arg(sparName(row).replace(0, 1, QLatin1Char('r')))
-                                  : QStringLiteral("Stations of row %1: none until the row can be sized.").arg(row + 1));
+                             : result
+                             ? QStringLiteral("Stations of %1").arg(sparName(row).replace(0, 1, QLatin1Char('r')))
+                             : QStringLiteral("Stations of row %1: none until the row can be sized.").arg(row + 1));
 }
 
 } // namespace brastow

@@ -15,21 +15,17 @@ namespace brastow {
 platform::report::Report::Fields StationWindow::inputFields() const
 {
     const plan::StationRule r = rule();
-    const QString stations =
-        r.mode == plan::StationMode::EqualDivisions
-            ? QStringLiteral("%1 equal divisions of the length").arg(r.divisions)
-            : QStringLiteral("Every %1 from the foot")
-                  .arg(platform::fixedText(metric_ ? r.interval * 2.54 : r.interval, 2) +
-                       (metric_ ? QStringLiteral(" cm") : QStringLiteral(" in")));
+    const QString stations = r.mode == plan::StationMode::EqualDivisions
+        ? QStringLiteral("%1 equal divisions of the length").arg(r.divisions)
+        : QStringLiteral("Every %1 from the foot")
+              .arg(platform::fixedText(metric_ ? r.interval * 2.54 : r.interval, 2)
+                   + (metric_ ? QStringLiteral(" cm") : QStringLiteral(" in")));
     platform::report::Report::Fields fields = designFields(masts_.calculation(), metric_);
     fields.append({QStringLiteral("Stations"), stations});
     return fields;
 }
 
-QByteArray StationWindow::csvBytes() const
-{
-    return platform::report::csvBytes(model_->header(), model_->rows());
-}
+QByteArray StationWindow::csvBytes() const { return platform::report::csvBytes(model_->header(), model_->rows()); }
 
 platform::report::Report StationWindow::report() const
 {

@@ -19,7 +19,7 @@ StationProfileView::StationProfileView(QWidget* parent) : QWidget(parent)
 }
 
 StationProfileView::Proportions StationProfileView::proportionsOf(const plan::MastOutlines& outlines,
-                                                                 const std::vector<double>& stations)
+                                                                  const std::vector<double>& stations)
 {
     Proportions p;
     const plan::MastShape& shape = outlines.shape;

@@ -30,8 +30,9 @@ constexpr double DefaultIntervalInches = 12;
 } // namespace
 
 StationWindow::StationWindow(MastsWindow& masts, platform::Services& services)
-    : PlanWindow(masts, services, {QStringLiteral("frmStations"), QStringLiteral("Station Table"), QStringLiteral("station table")}),
-      masts_(masts)
+        : PlanWindow(masts, services,
+                     {QStringLiteral("frmStations"), QStringLiteral("Station Table"), QStringLiteral("station table")}),
+          masts_(masts)
 {
     buildControls();
     metric_ = masts_.calculation().UnitsFlag == 1;
@@ -50,8 +51,9 @@ StationWindow::~StationWindow() = default;
 // The interval as kept, in inches, or the window's own when none is.
 void StationWindow::restoreInterval()
 {
-    intervalInches_ = remembered_.number(QStringLiteral("intervalInches"), 1 / CentimetresPerInch, LongestIntervalInches)
-                          .value_or(DefaultIntervalInches);
+    intervalInches_ =
+        remembered_.number(QStringLiteral("intervalInches"), 1 / CentimetresPerInch, LongestIntervalInches)
+            .value_or(DefaultIntervalInches);
     showInterval();
 }
 
@@ -102,9 +104,15 @@ void StationWindow::buildControls()
     layout->addWidget(table_, 3);
     layout->addLayout(buttonRow({
         commandButton("btnExportCsv", QStringLiteral("Export CSV..."),
-                      [this] { exportFile(QStringLiteral("csv"), QStringLiteral("stations.csv"), [this] { return csvBytes(); }); }),
+                      [this] {
+                          exportFile(QStringLiteral("csv"), QStringLiteral("stations.csv"),
+                                     [this] { return csvBytes(); });
+                      }),
         commandButton("btnExportPdf", QStringLiteral("Export PDF..."),
-                      [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("stations.pdf"), [this] { return report().pdfBytes(); }); }),
+                      [this] {
+                          exportFile(QStringLiteral("pdf"), QStringLiteral("stations.pdf"),
+                                     [this] { return report().pdfBytes(); });
+                      }),
         commandButton("btnPrint", QStringLiteral("Print..."), [this] { print(); }),
     }));
 
@@ -179,7 +187,9 @@ void StationWindow::refresh()
     model_->setRows(
         plan::stationHeaderTexts(metric_), static_cast<int>(rows_.size()),
         [this](int r) { return plan::stationRowTexts(rows_[static_cast<std::size_t>(r)], metric_); },
-        [&](int r) { return unitChanged || before[static_cast<std::size_t>(r)] != rows_[static_cast<std::size_t>(r)]; });
+        [&](int r) {
+            return unitChanged || before[static_cast<std::size_t>(r)] != rows_[static_cast<std::size_t>(r)];
+        });
     profile_->setProfile(outlines_, stations_);
 }
 

@@ -7,15 +7,9 @@ namespace {
 
 // The bar holds the diameter in eighths of an inch, which is the radius in
 // sixteenths.
-float radiusOfSetting(int value)
-{
-    return platform::single(static_cast<double>(static_cast<float>(value)) / 16.0);
-}
+float radiusOfSetting(int value) { return platform::single(static_cast<double>(static_cast<float>(value)) / 16.0); }
 
-float fractionOfSetting(int value)
-{
-    return platform::single(static_cast<double>(static_cast<float>(value)) / 100.0);
-}
+float fractionOfSetting(int value) { return platform::single(static_cast<double>(static_cast<float>(value)) / 100.0); }
 
 } // namespace
 

@@ -119,15 +119,9 @@ void SectionCalculation::ClearTable()
             PointTable[row][column] = DiagramPoint{};
 }
 
-void SectionCalculation::CalcPs()
-{
-    calcJointPoints(PA, {PRadiusA, PRadiusB, PRadiusC}, {PAngleA, PAngleB, PAngleC});
-}
+void SectionCalculation::CalcPs() { calcJointPoints(PA, {PRadiusA, PRadiusB, PRadiusC}, {PAngleA, PAngleB, PAngleC}); }
 
-void SectionCalculation::CalcQs()
-{
-    calcJointPoints(QA, {QRadiusA, QRadiusB, QRadiusC}, {QAngleA, QAngleB, QAngleC});
-}
+void SectionCalculation::CalcQs() { calcJointPoints(QA, {QRadiusA, QRadiusB, QRadiusC}, {QAngleA, QAngleB, QAngleC}); }
 
 void SectionCalculation::calcJointPoints(int firstColumn, const double (&radius)[3], const double (&angle)[3])
 {

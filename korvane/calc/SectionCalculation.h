@@ -95,16 +95,16 @@ public:
 
     // Inputs and section dimensions.
     std::int16_t SectionCount = 0;
-    float MastRadius = 0;      // inch
-    float WallFraction = 0;    // minimum wall thickness over the diameter
-    double HalfAngle = 0;      // Pi / SectionCount, radian
-    float WallThickness = 0;   // inch
-    float InnerRadius = 0;     // inch
+    float MastRadius = 0;        // inch
+    float WallFraction = 0;      // minimum wall thickness over the diameter
+    double HalfAngle = 0;        // Pi / SectionCount, radian
+    float WallThickness = 0;     // inch
+    float InnerRadius = 0;       // inch
     double SectionThickness = 0; // inch, holds a single-precision result
-    double SectionWidth = 0;   // inch
-    double InnerCut = 0;       // inch
-    float OuterUncut = 0;      // inch
-    float UnitFactor = 0;      // 1 for inches, MetricUnitFactor for millimetres
+    double SectionWidth = 0;     // inch
+    double InnerCut = 0;         // inch
+    float OuterUncut = 0;        // inch
+    float UnitFactor = 0;        // 1 for inches, MetricUnitFactor for millimetres
     float GlueSurface = 0;
 
     // Diagram.

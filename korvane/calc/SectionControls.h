@@ -33,8 +33,8 @@ inline constexpr std::array<Bar, 3> AllBars{Bar::hsbMastDiameter, Bar::hsbWallTh
 inline constexpr std::array<Option, 4> AllOptions{Option::optNoInsert, Option::OptMinInsert,
                                                   Option::optSymmetricalLayout, Option::OptAsymmetricalLayout};
 inline constexpr std::array<Box, 10> allBoxes{
-    Box::txtMastDiameter, Box::txtPercentage, Box::txtSections,   Box::txtWallThickness, Box::txtSectionWidth,
-    Box::txtSectionThickness, Box::txtInnerCut, Box::txtOuterUncut, Box::txtGlueSurface,  Box::txtAngle,
+    Box::txtMastDiameter,     Box::txtPercentage, Box::txtSections,   Box::txtWallThickness, Box::txtSectionWidth,
+    Box::txtSectionThickness, Box::txtInnerCut,   Box::txtOuterUncut, Box::txtGlueSurface,   Box::txtAngle,
 };
 
 // The construction the option buttons select, asked of `isSelected` for each

@@ -6,7 +6,8 @@ namespace korvane {
 
 StaveSection staveSectionOf(const SectionCalculation& calc)
 {
-    return {calc.MastRadius, calc.InnerRadius, calc.SectionThickness, calc.SectionWidth, calc.InnerCut, calc.OuterUncut};
+    return {calc.MastRadius,   calc.InnerRadius, calc.SectionThickness,
+            calc.SectionWidth, calc.InnerCut,    calc.OuterUncut};
 }
 
 } // namespace korvane

@@ -30,7 +30,10 @@ QString shownPath(const QString& path) { return QDir::toNativeSeparators(path); 
 
 SectionDocument::SectionDocument(QWidget* window, QWidget* client, platform::Services& services,
                                  const SectionInputs& inputs)
-    : window_(window), client_(client), services_(services), inputs_(inputs)
+        : window_(window),
+          client_(client),
+          services_(services),
+          inputs_(inputs)
 {
 }
 
@@ -74,7 +77,8 @@ bool SectionDocument::ReadFile(const QString& path)
         QString reason = read.reason;
         if (read.status == platform::ItemFileRead::Status::Malformed) {
             const platform::FileItem& last = read.refusedLast;
-            reason = last.line > 0 ? QStringLiteral("Line %1, \"%2\", %3.").arg(QString::number(last.line), last.shownText(), last.notInt16Reason())
+            reason = last.line > 0 ? QStringLiteral("Line %1, \"%2\", %3.")
+                                         .arg(QString::number(last.line), last.shownText(), last.notInt16Reason())
                                    : QStringLiteral("It ends before its eighth line.");
         }
         services_.msgBox(window_, QStringLiteral("Cannot open file \"%1\".\n%2").arg(shownPath(path), reason),
@@ -100,8 +104,8 @@ void SectionDocument::applyStopped(const SectionApplyStop& stop)
 
 void SectionDocument::WrongFileType()
 {
-    services_.msgBox(window_, QStringLiteral("Cannot open this file. Wrong file type."), platform::MessageStyle::OkExclamation,
-                     QStringLiteral("Open File Error"));
+    services_.msgBox(window_, QStringLiteral("Cannot open this file. Wrong file type."),
+                     platform::MessageStyle::OkExclamation, QStringLiteral("Open File Error"));
 }
 
 void SectionDocument::mnuSave_Click()
@@ -109,8 +113,8 @@ void SectionDocument::mnuSave_Click()
     if (fileIsOpen_ != 0 || plan_.isHeld())
         SaveFile();
     else
-        services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."), platform::MessageStyle::OkExclamation,
-                         QString::fromUtf8(SaveFailureWording.title));
+        services_.msgBox(window_, QStringLiteral("Cannot save file as no file open."),
+                         platform::MessageStyle::OkExclamation, QString::fromUtf8(SaveFailureWording.title));
 }
 
 void SectionDocument::mnuSaveAs_Click() { SaveAsFile(); }
@@ -137,7 +141,8 @@ SectionDocument::SaveAsOutcome SectionDocument::SaveAsFile()
     // The design moves to the new file only once it is written there: after
     // a failure the caption and Save still name the file it is really in.
     QString reason;
-    if (!platform::saveFileSafely(choice.fileName, sectionFileBytes(currentValues(inputs_)), &reason, saveFileFactory_)) {
+    if (!platform::saveFileSafely(choice.fileName, sectionFileBytes(currentValues(inputs_)), &reason,
+                                  saveFileFactory_)) {
         platform::showSaveFailure(services_, window_, SaveFailureWording, choice.fileName, reason);
         return SaveAsOutcome::Failed;
     }
@@ -159,15 +164,14 @@ void SectionDocument::mnuPrint_Click()
 
 bool SectionDocument::EndProgram()
 {
-    const platform::MessageResult answer = services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
-                                        platform::MessageStyle::YesNoQuestion, QStringLiteral("Save File Prompt"));
+    const platform::MessageResult answer =
+        services_.msgBox(window_, QStringLiteral("Do you want to save this file?"),
+                         platform::MessageStyle::YesNoQuestion, QStringLiteral("Save File Prompt"));
     if (answer != platform::MessageResult::Yes)
         return true;
     if (fileIsOpen_ == 1 || plan_.isHeld())
         return SaveFile();
     return SaveAsFile() != SaveAsOutcome::Failed;
 }
-
-
 
 } // namespace korvane

@@ -16,7 +16,7 @@ class QWidget;
 namespace platform {
 class Services;
 struct FileChoice;
-}
+} // namespace platform
 
 namespace korvane {
 
@@ -56,7 +56,10 @@ public:
     // A plan file open in the design file's place: Save, and the save Exit
     // asks for, write it through `save`, until a design file is opened or
     // saved as, which ends it and runs `ended`.
-    void holdPlanFile(std::function<bool()> save, std::function<void()> ended) { plan_.hold(std::move(save), std::move(ended)); }
+    void holdPlanFile(std::function<bool()> save, std::function<void()> ended)
+    {
+        plan_.hold(std::move(save), std::move(ended));
+    }
 
 private:
     enum class SaveAsOutcome { Saved, Cancelled, Failed };
@@ -79,7 +82,6 @@ private:
     QString documentPath_;
     SectionFileRecord sectionFileRecord_;
     platform::HeldFile plan_;
-
 };
 
 } // namespace korvane

@@ -18,7 +18,7 @@ struct SectionFileValues {
     int mastDiameter = 0;  // eighths of an inch
     int wallThickness = 0; // percent of the diameter
     int sections = 0;
-    int metrics = 0;       // 0 inches, 1 millimetres (2 greyed)
+    int metrics = 0; // 0 inches, 1 millimetres (2 greyed)
     bool noInsert = false;
     bool symmetricalLayout = false;
     bool asymmetricalLayout = false;

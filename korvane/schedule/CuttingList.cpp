@@ -31,8 +31,9 @@ CuttingInputs cuttingInputsAfterSwitch(const CuttingInputs& inputs, bool wasMetr
     const CuttingInputs oldDefaults = defaultCuttingInputs(wasMetric);
     const CuttingInputs newDefaults = defaultCuttingInputs(metric);
     CuttingInputs switched = inputs;
-    for (double CuttingInputs::*length : {&CuttingInputs::boardLength, &CuttingInputs::kerf, &CuttingInputs::widthAllowance,
-                                          &CuttingInputs::thicknessAllowance, &CuttingInputs::endAllowance}) {
+    for (double CuttingInputs::*length :
+         {&CuttingInputs::boardLength, &CuttingInputs::kerf, &CuttingInputs::widthAllowance,
+          &CuttingInputs::thicknessAllowance, &CuttingInputs::endAllowance}) {
         if (std::abs(inputs.*length - oldDefaults.*length) < 1e-9)
             switched.*length = newDefaults.*length;
     }
@@ -50,8 +51,8 @@ CuttingInputs bounded(CuttingInputs inputs)
 {
     inputs.spares = std::clamp(inputs.spares, 0, MaxSpares);
     inputs.scarfRatio = std::clamp(inputs.scarfRatio, MinScarfRatio, MaxScarfRatio);
-    for (double* length : {&inputs.boardLength, &inputs.kerf, &inputs.widthAllowance, &inputs.thicknessAllowance,
-                           &inputs.endAllowance})
+    for (double* length :
+         {&inputs.boardLength, &inputs.kerf, &inputs.widthAllowance, &inputs.thicknessAllowance, &inputs.endAllowance})
         *length = boundedLength(*length);
     return inputs;
 }
@@ -64,9 +65,8 @@ CuttingList cuttingList(const std::vector<StaveRow>& rows, int sections, const C
     CuttingList list;
     if (rows.empty())
         return list;
-    const auto largest = std::max_element(rows.begin(), rows.end(), [](const StaveRow& a, const StaveRow& b) {
-        return a.diameter < b.diameter;
-    });
+    const auto largest = std::max_element(rows.begin(), rows.end(),
+                                          [](const StaveRow& a, const StaveRow& b) { return a.diameter < b.diameter; });
     const auto [lowest, highest] = std::minmax_element(
         rows.begin(), rows.end(), [](const StaveRow& a, const StaveRow& b) { return a.height < b.height; });
     const double T = largest->thickness;
@@ -104,9 +104,9 @@ QList<std::pair<QString, QString>> cuttingListFields(const CuttingList& list, bo
     };
     const QString volume = metric ? formatNumber(list.volume * LitresPerCubicInch, u"0.0")
                                   : formatNumber(list.volume / CubicInchesPerBoardFoot, u"0.00");
-    const QString pieces = list.feasible()      ? QString::number(list.pieces)
-                           : list.tooManyPieces ? QStringLiteral("more than %1").arg(MaxPiecesPerStave)
-                                                : QStringLiteral("board shorter than a scarf");
+    const QString pieces = list.feasible() ? QString::number(list.pieces)
+        : list.tooManyPieces               ? QStringLiteral("more than %1").arg(MaxPiecesPerStave)
+                                           : QStringLiteral("board shorter than a scarf");
     return {
         {QStringLiteral("Staves to cut"), QString::number(list.staves)},
         {QStringLiteral("Stave length (%1)").arg(unit), length(list.staveLength)},

@@ -16,16 +16,14 @@ namespace {
 
 QString constructionName(const DesignInputs& inputs)
 {
-    const std::optional<Option> construction = selectedConstruction([&](Option option) { return inputs.isSelected(option); });
+    const std::optional<Option> construction =
+        selectedConstruction([&](Option option) { return inputs.isSelected(option); });
     return construction ? QString::fromLatin1(captionOf(*construction)) : QStringLiteral("none selected");
 }
 
 } // namespace
 
-QString weightCaption(bool metric)
-{
-    return metric ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)");
-}
+QString weightCaption(bool metric) { return metric ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"); }
 
 QString centreCaption(bool metric)
 {
@@ -59,7 +57,10 @@ std::vector<LeftOutRow> leftOutRows(const TaperCheck& check, const std::function
 
 namespace {
 
-QString leftOutNote(const LeftOutRow& row) { return QStringLiteral("left out, row %1: %2").arg(row.row).arg(row.reason); }
+QString leftOutNote(const LeftOutRow& row)
+{
+    return QStringLiteral("left out, row %1: %2").arg(row.row).arg(row.reason);
+}
 
 } // namespace
 
@@ -100,8 +101,9 @@ platform::report::Report scheduleReport(const ScheduleReportInputs& in)
         QList<QStringList> left;
         for (const LeftOutRow& row : in.leftOut)
             left << QStringList{QString::number(row.row), row.height, row.diameter, row.reason};
-        report.addTable({QStringLiteral("Row"), QStringLiteral("Height"), QStringLiteral("Diameter"), QStringLiteral("Reason")},
-                        left);
+        report.addTable(
+            {QStringLiteral("Row"), QStringLiteral("Height"), QStringLiteral("Diameter"), QStringLiteral("Reason")},
+            left);
     }
 
     report.addHeading(QStringLiteral("Schedule"));
@@ -125,7 +127,8 @@ platform::report::Report scheduleReport(const ScheduleReportInputs& in)
         weight << std::pair{centreCaption(metric), centreText(in.weight.centre, metric)};
     }
     if (in.designWeight) {
-        weight << std::pair{QStringLiteral("Imported design, hollow stayed"), designWeightText(*in.designWeight, metric)};
+        weight << std::pair{QStringLiteral("Imported design, hollow stayed"),
+                            designWeightText(*in.designWeight, metric)};
         weight << std::pair{QStringLiteral("Its centre of gravity"), centreText(in.designWeight->centre, metric)};
     }
     report.addFields(weight);

@@ -13,10 +13,11 @@ double unitFactor(bool metric) { return metric ? double(MetricUnitFactor) : 1.0;
 
 QStringList scheduleHeaderTexts()
 {
-    return {QStringLiteral("Height"),      QStringLiteral("Diameter"),        QStringLiteral("Stave width"),
-            QStringLiteral("Width taper"), QStringLiteral("Stave thickness"), QStringLiteral("Inner cut"),
-            QStringLiteral("Outer uncut"), QStringLiteral("Wall"),            QStringLiteral("Wall %"),
-            QStringLiteral("Note")};
+    return {QStringLiteral("Height"),          QStringLiteral("Diameter"),
+            QStringLiteral("Stave width"),     QStringLiteral("Width taper"),
+            QStringLiteral("Stave thickness"), QStringLiteral("Inner cut"),
+            QStringLiteral("Outer uncut"),     QStringLiteral("Wall"),
+            QStringLiteral("Wall %"),          QStringLiteral("Note")};
 }
 
 QStringList scheduleHeaderToolTips()

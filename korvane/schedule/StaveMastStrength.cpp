@@ -35,11 +35,10 @@ mastplan::MastSet strengthMastOf(const std::vector<StaveRow>& rows, const Design
     // station, or the wall fraction the calculation stores.
     if (rule == ThicknessRule::ConstantThickness) {
         mast.profile.bore = mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantThickness,
-                                                    largestSectionThickness(rows),
-                                                    halfSectionAngle(inputs.sections));
+                                                    largestSectionThickness(rows), halfSectionAngle(inputs.sections));
     } else {
-        mast.profile.bore =
-            mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantFraction, double(inputs.wallFraction));
+        mast.profile.bore = mastplan::Bore::polygon(inputs.sections, mastplan::PolygonWall::ConstantFraction,
+                                                    double(inputs.wallFraction));
     }
 
     const std::vector<Wood> list = woods();

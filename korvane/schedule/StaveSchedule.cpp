@@ -81,10 +81,9 @@ std::vector<StaveRow> staveRows(std::vector<Station> stations, const DesignInput
         return rows;
     std::stable_sort(stations.begin(), stations.end(),
                      [](const Station& a, const Station& b) { return a.height < b.height; });
-    const double largest =
-        std::max_element(stations.begin(), stations.end(), [](const Station& a, const Station& b) {
-            return a.diameter < b.diameter;
-        })->diameter;
+    const double largest = std::max_element(stations.begin(), stations.end(), [](const Station& a, const Station& b) {
+                               return a.diameter < b.diameter;
+                           })->diameter;
 
     const StaveRow largestRow = rowOfSection({0, largest}, sectionAt(inputs, largest));
     const double T0 = largestRow.thickness;

@@ -23,7 +23,7 @@ enum class ThicknessRule { ConstantThickness, ConstantWallFraction };
 struct StaveRow : StaveSection {
     double height = 0;
     double diameter = 0;
-    double widthTaper = 0;  // width at the largest diameter less this width
+    double widthTaper = 0; // width at the largest diameter less this width
     double wall = 0;
     double wallPercent = 0; // 100 wall / diameter
     bool solid = false;     // the bore has closed here

@@ -98,7 +98,10 @@ TaperFileRead refused(int line, const QString& reason)
     return read;
 }
 
-QString quoted(const QString& text) { return QLatin1Char('"') + text.left(40) + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\"")); }
+QString quoted(const QString& text)
+{
+    return QLatin1Char('"') + text.left(40) + (text.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
 
 } // namespace
 
@@ -108,7 +111,7 @@ QByteArray taperCsv(const TaperRows& rows, bool metric)
     const QLocale c = QLocale::c();
     for (const auto& [height, diameter] : rows)
         text += c.toString(height, 'f', QLocale::FloatingPointShortest) + QLatin1Char(',')
-                + c.toString(diameter, 'f', QLocale::FloatingPointShortest) + QLatin1Char('\n');
+            + c.toString(diameter, 'f', QLocale::FloatingPointShortest) + QLatin1Char('\n');
     return text.toUtf8();
 }
 
@@ -138,9 +141,10 @@ TaperFileRead parseTaperCsv(QByteArrayView bytes, bool metric)
             semicolons = lines[i].contains(u';');
         const QStringList fields = fieldsOf(lines[i], semicolons ? QChar(u';') : separatorOf(lines[i]));
         if (fields.size() != 2)
-            return refused(lineNumber, (fields.size() == 1 ? QStringLiteral("it has one value")
-                                                           : QStringLiteral("it has %1 values").arg(fields.size()))
-                                           + QStringLiteral("; a station has two, its height and its diameter"));
+            return refused(lineNumber,
+                           (fields.size() == 1 ? QStringLiteral("it has one value")
+                                               : QStringLiteral("it has %1 values").arg(fields.size()))
+                               + QStringLiteral("; a station has two, its height and its diameter"));
         const std::optional<double> height = plainDecimal(fields[0]);
         const std::optional<double> diameter = plainDecimal(fields[1]);
         if (firstLine && !height && !diameter) {
@@ -149,8 +153,9 @@ TaperFileRead parseTaperCsv(QByteArrayView bytes, bool metric)
                 bool named = false;
                 const std::optional<double> inches = headerUnit(fields[column], &named);
                 if (named && !inches)
-                    return refused(lineNumber, QStringLiteral("the unit of %1 is not one of in, ft, mm, cm and m")
-                                                   .arg(quoted(fields[column])));
+                    return refused(lineNumber,
+                                   QStringLiteral("the unit of %1 is not one of in, ft, mm, cm and m")
+                                       .arg(quoted(fields[column])));
                 if (inches && *inches != windowInches)
                     factor[column] = *inches / windowInches;
             }
@@ -159,17 +164,20 @@ TaperFileRead parseTaperCsv(QByteArrayView bytes, bool metric)
         }
         firstLine = false;
         if (!height)
-            return refused(lineNumber, QStringLiteral("the height %1 is not a plain decimal number").arg(quoted(fields[0])));
+            return refused(lineNumber,
+                           QStringLiteral("the height %1 is not a plain decimal number").arg(quoted(fields[0])));
         if (!diameter)
-            return refused(lineNumber, QStringLiteral("the diameter %1 is not a plain decimal number").arg(quoted(fields[1])));
+            return refused(lineNumber,
+                           QStringLiteral("the diameter %1 is not a plain decimal number").arg(quoted(fields[1])));
         if (int(read.rows.size()) == MaxTaperRows)
             return refused(lineNumber, QStringLiteral("a taper has at most %1 stations").arg(MaxTaperRows));
         // A plain number of hundreds of digits, converted, may be beyond a double.
         const double heightHere = *height * factor[0], diameterHere = *diameter * factor[1];
         if (!std::isfinite(heightHere) || !std::isfinite(diameterHere))
-            return refused(lineNumber, QStringLiteral("the %1 %2 is beyond any mast")
-                                           .arg(std::isfinite(heightHere) ? QStringLiteral("diameter") : QStringLiteral("height"),
-                                                quoted(fields[std::isfinite(heightHere) ? 1 : 0])));
+            return refused(lineNumber,
+                           QStringLiteral("the %1 %2 is beyond any mast")
+                               .arg(std::isfinite(heightHere) ? QStringLiteral("diameter") : QStringLiteral("height"),
+                                    quoted(fields[std::isfinite(heightHere) ? 1 : 0])));
         read.rows.emplace_back(heightHere, diameterHere);
     }
     if (read.rows.empty())

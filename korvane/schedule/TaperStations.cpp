@@ -47,7 +47,8 @@ TaperCheck checkTaper(const std::vector<std::pair<QString, QString>>& cells, boo
         else if (height < 0)
             fault(row, TaperColumn::Height, QStringLiteral("the height is negative"));
         else if (!platform::withinLimit(height, MaxStationHeight))
-            fault(row, TaperColumn::Height, QStringLiteral("the height is above %1").arg(limitText(MaxStationHeight, metric)));
+            fault(row, TaperColumn::Height,
+                  QStringLiteral("the height is above %1").arg(limitText(MaxStationHeight, metric)));
         else {
             bool same = false;
             for (const Station& earlier : check.stations) {

@@ -23,10 +23,7 @@ struct TextKey {
     friend bool operator==(const TextKey&, const TextKey&) = default;
 };
 
-size_t qHash(const TextKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.text, key.font, key.dpiX, key.dpiY);
-}
+size_t qHash(const TextKey& key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font, key.dpiX, key.dpiY); }
 
 // More texts than the pages of a large template show; past it the kept
 // layouts start anew.

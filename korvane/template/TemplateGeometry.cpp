@@ -52,8 +52,8 @@ JointPolars jointPolars(const std::optional<Option>& construction, double R, dou
     p.qa = {r, 0};
     const double K = r * std::cos(h);
     if (noInsert || minInsert || symmetrical) {
-        const double S = minInsert ? r * std::sin(h) + std::sin(h) * (R - r)
-                                   : r * std::sin(h) + std::tan(h) * (R - r * std::cos(h));
+        const double S =
+            minInsert ? r * std::sin(h) + std::sin(h) * (R - r) : r * std::sin(h) + std::tan(h) * (R - r * std::cos(h));
         const double angleC = std::atan(S / K) - h;
         p.qc = {K / std::cos(angleC + h), angleC};
         p.qb = {p.qc.radius, -angleC};
@@ -87,7 +87,7 @@ SectionGeometry computeSectionGeometry(const TemplateSection& section)
     // Beyond a real mast's diameter nothing is drawn: the sheet would need
     // more pages than any printer takes.
     const bool real = std::isfinite(section.outerRadius)
-                      && platform::withinLimit(2.0 * section.outerRadius, platform::MaxMastDiameterInches);
+        && platform::withinLimit(2.0 * section.outerRadius, platform::MaxMastDiameterInches);
     g.outerRadius = real ? std::max(section.outerRadius, 0.0) : 0.0;
     g.innerRadius = std::isfinite(section.innerRadius) ? std::clamp(section.innerRadius, 0.0, g.outerRadius) : 0.0;
     const int n = std::clamp(section.sections, MinTemplateSections, MaxTemplateSections);
@@ -103,7 +103,8 @@ SectionGeometry computeSectionGeometry(const TemplateSection& section)
     g.lines.reserve(9 * n);
     for (int i = 0; i < n; ++i) {
         g.joints.append({pointAt(jointAngle, polars.pa), pointAt(jointAngle, polars.pb), pointAt(jointAngle, polars.pc),
-                         pointAt(jointAngle, polars.qa), pointAt(jointAngle, polars.qb), pointAt(jointAngle, polars.qc)});
+                         pointAt(jointAngle, polars.qa), pointAt(jointAngle, polars.qb),
+                         pointAt(jointAngle, polars.qc)});
         jointAngle = 2.0 * h + jointAngle;
     }
 

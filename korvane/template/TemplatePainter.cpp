@@ -79,14 +79,14 @@ void drawTarget(QPainter& painter, QPointF at)
 } // namespace
 
 TemplateSheet::TemplateSheet(const TemplateDocument& document)
-    : document_{boundedSection(document.section), document.unitFactor, document.pageSize, document.orientation},
-      geometry_(computeSectionGeometry(document_.section)),
-      titleLines_(titleLines(document_.section, document_.unitFactor))
+        : document_{boundedSection(document.section), document.unitFactor, document.pageSize, document.orientation},
+          geometry_(computeSectionGeometry(document_.section)),
+          titleLines_(titleLines(document_.section, document_.unitFactor))
 {
     // The inner outline's chords come no nearer the axis than r cos h.
     const double hollowMm = geometry_.innerRadius * std::cos(geometry_.halfAngle) * MmPerInch;
-    layout_ = layOutSheet(geometry_.extent() * MmPerInch, hollowMm,
-                          titleBlockSize(static_cast<int>(titleLines_.size())));
+    layout_ =
+        layOutSheet(geometry_.extent() * MmPerInch, hollowMm, titleBlockSize(static_cast<int>(titleLines_.size())));
     plan_ = planPages(layout_, paperMm(document.pageSize, document.orientation));
 }
 
@@ -207,29 +207,26 @@ bool TemplateSheet::sameMarks(const TemplateSheet& other) const
 {
     const TilePlan& a = plan_;
     const TilePlan& b = other.plan_;
-    if (a.paper.width() != b.paper.width() || a.paper.height() != b.paper.height() || a.rows != b.rows ||
-        a.columns != b.columns || a.pages.size() != b.pages.size())
+    if (a.paper.width() != b.paper.width() || a.paper.height() != b.paper.height() || a.rows != b.rows
+        || a.columns != b.columns || a.pages.size() != b.pages.size())
         return false;
     for (int i = 0; i < pageCount(); ++i) {
         const TilePage& p = a.pages[i];
         const TilePage& q = b.pages[i];
-        if (p.row != q.row || p.column != q.column || p.label != q.label || p.joinsLeft != q.joinsLeft ||
-            p.joinsRight != q.joinsRight || p.joinsTop != q.joinsTop || p.joinsBottom != q.joinsBottom ||
-            !same(pageWindow(i), other.pageWindow(i)))
+        if (p.row != q.row || p.column != q.column || p.label != q.label || p.joinsLeft != q.joinsLeft
+            || p.joinsRight != q.joinsRight || p.joinsTop != q.joinsTop || p.joinsBottom != q.joinsBottom
+            || !same(pageWindow(i), other.pageWindow(i)))
             return false;
     }
     // The footer's map outlines the section where it lies on the pages.
     const QRectF covered = coveredByPages();
     const QRectF otherCovered = other.coveredByPages();
-    return covered.width() == otherCovered.width() &&
-           same(layout_.centre - covered.topLeft(), other.layout_.centre - otherCovered.topLeft()) &&
-           geometry_.outerRadius == other.geometry_.outerRadius;
+    return covered.width() == otherCovered.width()
+        && same(layout_.centre - covered.topLeft(), other.layout_.centre - otherCovered.topLeft())
+        && geometry_.outerRadius == other.geometry_.outerRadius;
 }
 
-QRectF TemplateSheet::coveredByPages() const
-{
-    return plan_.pages.first().window.united(plan_.pages.last().window);
-}
+QRectF TemplateSheet::coveredByPages() const { return plan_.pages.first().window.united(plan_.pages.last().window); }
 
 // Targets in the middle of every overlap band this page shares.
 void TemplateSheet::paintJoinMarks(QPainter& painter, const TilePage& page) const
@@ -286,12 +283,12 @@ void TemplateSheet::paintFooter(QPainter& painter, const QRectF& w, const TilePa
     const double top = w.bottom() + 6;
     painter.setPen(Qt::black);
     drawText(painter, QPointF(w.left() + 2, top + 8), 7.0, page.label, true);
-    drawText(painter, QPointF(w.left() + 20, top + 4),
-             3.0, QStringLiteral("Page %1 of %2 (%3 rows, %4 columns), %5 mm overlap")
-                      .arg(page.label, pageLabel(plan_.rows - 1, plan_.columns - 1))
-                      .arg(plan_.rows)
-                      .arg(plan_.columns)
-                      .arg(OverlapMm));
+    drawText(painter, QPointF(w.left() + 20, top + 4), 3.0,
+             QStringLiteral("Page %1 of %2 (%3 rows, %4 columns), %5 mm overlap")
+                 .arg(page.label, pageLabel(plan_.rows - 1, plan_.columns - 1))
+                 .arg(plan_.rows)
+                 .arg(plan_.columns)
+                 .arg(OverlapMm));
     drawText(painter, QPointF(w.left() + 20, top + 8.5), 3.0,
              QStringLiteral("Trim at the dotted edge and lay over the next page, targets on targets. ")
                  + PrintAtFullSizeText);

@@ -76,7 +76,8 @@ QStringList titleLines(const TemplateSection& s, float unitFactor)
           << QStringLiteral("Stave thickness: ") + lengthText(s.thickness, unitFactor)
           << QStringLiteral("Inner cut: ") + lengthText(s.innerCut, unitFactor)
           << QStringLiteral("Outer uncut: ") + singleLength(s.outerUncut, unitFactor)
-          << QStringLiteral("Cut-out angle: ") + sectionCutOutAngleText(s.sections, s.construction == Option::optNoInsert)
+          << QStringLiteral("Cut-out angle: ")
+            + sectionCutOutAngleText(s.sections, s.construction == Option::optNoInsert)
           << PrintAtFullSizeText;
     return lines;
 }

@@ -47,12 +47,11 @@ SheetLayout layOutSheet(double extentMm, double hollowMm, QSizeF titleBlockMm)
         return sheet;
     }
     const double width = std::ceil(std::max(sectionSide, titleBlockMm.width()) + 2.0 * SheetPaddingMm);
-    const double height =
-        std::ceil(SheetPaddingMm + sectionSide + TitleGapMm + titleBlockMm.height() + SheetPaddingMm);
+    const double height = std::ceil(SheetPaddingMm + sectionSide + TitleGapMm + titleBlockMm.height() + SheetPaddingMm);
     sheet.size = QSizeF(width, height);
     sheet.centre = QPointF(width / 2.0, SheetPaddingMm + extentMm);
-    sheet.titleBlock = QRectF(QPointF((width - titleBlockMm.width()) / 2.0, SheetPaddingMm + sectionSide + TitleGapMm),
-                              titleBlockMm);
+    sheet.titleBlock =
+        QRectF(QPointF((width - titleBlockMm.width()) / 2.0, SheetPaddingMm + sectionSide + TitleGapMm), titleBlockMm);
     return sheet;
 }
 

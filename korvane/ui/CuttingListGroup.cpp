@@ -27,7 +27,8 @@ QString unitKey(std::size_t i) { return lengthKey(i) + QStringLiteral("Metric");
 } // namespace
 
 CuttingListGroup::CuttingListGroup(bool metric, QWidget* parent)
-    : QGroupBox(QStringLiteral("Cutting list"), parent), metric_(metric)
+        : QGroupBox(QStringLiteral("Cutting list"), parent),
+          metric_(metric)
 {
     setObjectName(QStringLiteral("grpCuttingList"));
     spares_ = new QSpinBox(this);
@@ -49,8 +50,12 @@ CuttingListGroup::CuttingListGroup(bool metric, QWidget* parent)
     endAllowance_ = lengthSpin("spnEndAllowance");
 
     // The captions with their access keys, in the order of captionedInputs.
-    static const char* const keyed[] = {"&Spare staves",        "&Board length",         "Scarf ra&tio",
-                                        "Saw &kerf",            "Widt&h allowance",      "Thick&ness allowance",
+    static const char* const keyed[] = {"&Spare staves",
+                                        "&Board length",
+                                        "Scarf ra&tio",
+                                        "Saw &kerf",
+                                        "Widt&h allowance",
+                                        "Thick&ness allowance",
                                         "End a&llowance (each end)"};
     auto* form = new QFormLayout(this);
     int row = 0;
@@ -62,9 +67,9 @@ CuttingListGroup::CuttingListGroup(bool metric, QWidget* parent)
             setTabOrder(previous, input);
         previous = input;
     }
-    static const char* const valueNames[] = {"lblStaves",         "lblStaveLength", "lblScarfLength",
+    static const char* const valueNames[] = {"lblStaves",         "lblStaveLength",   "lblScarfLength",
                                              "lblPieces",         "lblStockPerStave", "lblStripWidth",
-                                             "lblRoughThickness", "lblBoardWidth",  "lblVolume"};
+                                             "lblRoughThickness", "lblBoardWidth",    "lblVolume"};
     for (const char* name : valueNames) {
         auto* caption = new QLabel(this);
         auto* value = new platform::ValueLabel(name, QStringLiteral("board shorter than a scarf"), this);
@@ -110,7 +115,8 @@ namespace {
 
 std::array<double*, 5> lengthsOf(CuttingInputs& inputs)
 {
-    return {&inputs.boardLength, &inputs.kerf, &inputs.widthAllowance, &inputs.thicknessAllowance, &inputs.endAllowance};
+    return {&inputs.boardLength, &inputs.kerf, &inputs.widthAllowance, &inputs.thicknessAllowance,
+            &inputs.endAllowance};
 }
 
 } // namespace
@@ -208,14 +214,15 @@ void CuttingListGroup::restoreFrom(const platform::InputSettings& settings)
         // Read within what the box takes in either unit, so that a whole set
         // (a plan file's) is checked by the same bound whatever unit it was
         // typed in; then held to the box's bound in its own unit.
-        const std::optional<double> value =
-            settings.number(lengthKey(i), std::min(shortest(i, false), shortest(i, true)), LongestInches[i] * unitFactor(true));
+        const std::optional<double> value = settings.number(
+            lengthKey(i), std::min(shortest(i, false), shortest(i, true)), LongestInches[i] * unitFactor(true));
         if (value && *value >= shortest(i, metric) && *value <= LongestInches[i] * factor) {
             *fields[i] = *value / factor;
             typed[i] = {*value, metric, true};
         }
     }
-    kept.spares = settings.whole(QStringLiteral("spares"), spares_->minimum(), spares_->maximum()).value_or(kept.spares);
+    kept.spares =
+        settings.whole(QStringLiteral("spares"), spares_->minimum(), spares_->maximum()).value_or(kept.spares);
     kept.scarfRatio = settings.whole(QStringLiteral("scarfRatio"), scarfRatio_->minimum(), scarfRatio_->maximum())
                           .value_or(kept.scarfRatio);
     setInputs(kept);

@@ -12,7 +12,8 @@
 namespace korvane {
 
 HollowMastsWindow::HollowMastsWindow(platform::Services& services, QWidget* parent)
-    : platform::MainWindowShell(parent), services_(services)
+        : platform::MainWindowShell(parent),
+          services_(services)
 {
     setObjectName(QStringLiteral("frmHollowMasts"));
     setWindowTitle(QStringLiteral("Hollow Mast Sections"));
@@ -48,8 +49,13 @@ HollowMastsWindow::~HollowMastsWindow()
 
 SectionInputs HollowMastsWindow::sectionInputs() const
 {
-    return {bar(Bar::hsbMastDiameter), bar(Bar::hsbWallThickness), bar(Bar::hsbSections), chkMetrics_,
-            option(Option::optNoInsert), option(Option::optSymmetricalLayout), option(Option::OptAsymmetricalLayout),
+    return {bar(Bar::hsbMastDiameter),
+            bar(Bar::hsbWallThickness),
+            bar(Bar::hsbSections),
+            chkMetrics_,
+            option(Option::optNoInsert),
+            option(Option::optSymmetricalLayout),
+            option(Option::OptAsymmetricalLayout),
             option(Option::OptMinInsert)};
 }
 

@@ -22,8 +22,8 @@ tmpl::TemplateSection templateSectionOf(const schedule::StaveRow& row, const sch
     section.construction = selectedConstruction([&](Option option) { return inputs.isSelected(option); });
     section.height = row.height;
     const QString unit = inputs.metric ? QStringLiteral(" mm") : QStringLiteral(" in");
-    if (earlier && earlier->height == row.height && earlier->outerRadius * 2 == row.diameter &&
-        earlier->label.endsWith(unit)) {
+    if (earlier && earlier->height == row.height && earlier->outerRadius * 2 == row.diameter
+        && earlier->label.endsWith(unit)) {
         section.label = earlier->label;
         return section;
     }

@@ -9,7 +9,8 @@
 namespace korvane {
 
 ScheduleStrengthSource::ScheduleStrengthSource(HollowMastsWindow& sections, StaveScheduleWindow& schedule)
-    : sections_(sections), schedule_(schedule)
+        : sections_(sections),
+          schedule_(schedule)
 {
     // A shown schedule recalculates on every change of the sections window
     // and tells of it; a hidden one is not asked to.

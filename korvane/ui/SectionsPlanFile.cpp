@@ -17,7 +17,8 @@ namespace {
 // file.
 std::optional<SectionFileRecord> recordOf(const QStringList& items, QString* why)
 {
-    const SectionFileRead read = sectionFileOf(platform::readItemBytes(mastplan::designFileBytes(items), SectionFileItems));
+    const SectionFileRead read =
+        sectionFileOf(platform::readItemBytes(mastplan::designFileBytes(items), SectionFileItems));
     if (read.isRead())
         return read.record;
     *why = QStringLiteral("the Min. Insert choice is not a whole number or a truth word");

@@ -34,9 +34,10 @@ const QString OpenTaperTitle = QStringLiteral("Open Taper");
 // separately, its boat and rig for the strength check.
 void StaveScheduleWindow::importMast()
 {
-    const platform::FileChoice choice = services().showOpen(
-        this, {QStringLiteral("Mast Designs (*.mst *.mastplan)|*.mst;*.mastplan"), 1, QStringLiteral("mst"),
-               platform::FileDialogFlag::ReportExtensionDiffers});
+    const platform::FileChoice choice =
+        services().showOpen(this,
+                            {QStringLiteral("Mast Designs (*.mst *.mastplan)|*.mst;*.mastplan"), 1,
+                             QStringLiteral("mst"), platform::FileDialogFlag::ReportExtensionDiffers});
     if (!choice.accepted)
         return;
     const QString name = QFileInfo(choice.fileName).fileName();
@@ -45,7 +46,8 @@ void StaveScheduleWindow::importMast()
                           platform::MessageStyle::OkExclamation, ImportTitle);
     };
     const bool plan =
-        QFileInfo(choice.fileName).suffix().compare(QLatin1String(mastplan::PlanFileExtension), Qt::CaseInsensitive) == 0;
+        QFileInfo(choice.fileName).suffix().compare(QLatin1String(mastplan::PlanFileExtension), Qt::CaseInsensitive)
+        == 0;
     if (!plan && (choice.flags & platform::FileDialogFlag::ReportExtensionDiffers)) {
         refuse(QStringLiteral("it is not a mast file (.mst) or a brastow plan (.mastplan)"));
         return;
@@ -55,8 +57,8 @@ void StaveScheduleWindow::importMast()
     if (plan) {
         const mastplan::PlanFileRead read = mastplan::readPlanFile(choice.fileName, brastowPlanLayout());
         if (!read.isRead()) {
-            services().msgBox(this, mastplan::planRefusalMessage(choice.fileName, read), platform::MessageStyle::OkExclamation,
-                              ImportTitle);
+            services().msgBox(this, mastplan::planRefusalMessage(choice.fileName, read),
+                              platform::MessageStyle::OkExclamation, ImportTitle);
             return;
         }
         design = brastow::importMastItems(read.plan.design);
@@ -70,9 +72,11 @@ void StaveScheduleWindow::importMast()
     }
     // Stations the user typed or opened are not replaced unasked.
     if (taperUnsaved_ && taper_->rowCount() > 0
-        && services().msgBox(this,
-                             QStringLiteral("Replace the %1 stations of the taper with the imported mast's?").arg(taper_->rowCount()),
-                             platform::MessageStyle::YesNoQuestion, ImportTitle) != platform::MessageResult::Yes)
+        && services().msgBox(
+               this,
+               QStringLiteral("Replace the %1 stations of the taper with the imported mast's?").arg(taper_->rowCount()),
+               platform::MessageStyle::YesNoQuestion, ImportTitle)
+            != platform::MessageResult::Yes)
         return;
     const std::optional<mastplan::WoodStrength> designWood = mastplan::woodStrengthAt(design.woodIndex);
     const QString wood = designWood ? mastplan::woodName(*designWood) : QString();
@@ -86,7 +90,8 @@ void StaveScheduleWindow::importMast()
     remembered_.setValue(QStringLiteral("taperUnsaved"), false);
     if (!boat.isEmpty()
         && services().msgBox(this, QStringLiteral("Take the plan's boat and rig into the strength check as well?"),
-                             platform::MessageStyle::YesNoQuestion, ImportTitle) == platform::MessageResult::Yes)
+                             platform::MessageStyle::YesNoQuestion, ImportTitle)
+            == platform::MessageResult::Yes)
         mastplan::replaceRemembered(strengthRules_, mastplan::strengthInputsForKorvane(boat));
 }
 
@@ -103,15 +108,16 @@ mastplan::PlanLayout StaveScheduleWindow::brastowPlanLayout()
 // used is refused whole, and the stations stay as they were.
 void StaveScheduleWindow::openTaper()
 {
-    const platform::FileChoice choice =
-        services().showOpen(this, {QStringLiteral("Taper Files (*.csv)|*.csv|All Files (*.*)|*.*"), 1, QStringLiteral("csv"), {}});
+    const platform::FileChoice choice = services().showOpen(
+        this, {QStringLiteral("Taper Files (*.csv)|*.csv|All Files (*.*)|*.*"), 1, QStringLiteral("csv"), {}});
     if (!choice.accepted)
         return;
     const TaperFileRead read = readTaperFile(choice.fileName, metric_);
     if (!read.read) {
         const QString where = read.line > 0 ? QStringLiteral("line %1: ").arg(read.line) : QString();
         services().msgBox(this,
-                          QStringLiteral("Cannot open the taper \"%1\": %2%3.").arg(QFileInfo(choice.fileName).fileName(), where, read.reason),
+                          QStringLiteral("Cannot open the taper \"%1\": %2%3.")
+                              .arg(QFileInfo(choice.fileName).fileName(), where, read.reason),
                           platform::MessageStyle::OkExclamation, OpenTaperTitle);
         return;
     }
@@ -143,12 +149,14 @@ platform::report::Report StaveScheduleWindow::report() const
 
 std::vector<LeftOutRow> StaveScheduleWindow::leftOut() const
 {
-    return leftOutRows(taper_->check(), [this](int row, int column) { return taper_->index(row, column).data().toString(); });
+    return leftOutRows(taper_->check(),
+                       [this](int row, int column) { return taper_->index(row, column).data().toString(); });
 }
 
 void StaveScheduleWindow::exportCsv()
 {
-    exportFile(QStringLiteral("csv"), QStringLiteral("staves.csv"), [this] { return scheduleCsv(rows_, leftOut(), metric_); });
+    exportFile(QStringLiteral("csv"), QStringLiteral("staves.csv"),
+               [this] { return scheduleCsv(rows_, leftOut(), metric_); });
 }
 
 void StaveScheduleWindow::print()

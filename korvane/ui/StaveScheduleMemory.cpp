@@ -16,7 +16,8 @@ void StaveScheduleWindow::restoreTaper()
 {
     // Read whatever the taper, so that its bound is known for a plan file.
     const std::optional<bool> unsaved = remembered_.truth(QStringLiteral("taperUnsaved"));
-    if (const std::optional<QList<QStringList>> rows = remembered_.rows(QStringLiteral("taper"), TaperModel::MaxRows, 4)) {
+    if (const std::optional<QList<QStringList>> rows =
+            remembered_.rows(QStringLiteral("taper"), TaperModel::MaxRows, 4)) {
         taper_->setTypedRows(*rows);
         taperUnsaved_ = unsaved.value_or(true);
     }

@@ -37,17 +37,15 @@ constexpr double AddedStationStep = 12;
 // The schedule's note column is words; the others are numbers.
 constexpr int NoteColumn = 9;
 
-int rowHeightOf(const QWidget* view)
-{
-    return view->fontMetrics().height() + 8;
-}
+int rowHeightOf(const QWidget* view) { return view->fontMetrics().height() + 8; }
 
 } // namespace
 
 StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::Services& services)
-    : PlanWindow(sections, services,
-                 {QStringLiteral("frmStaveSchedule"), QStringLiteral("Stave Schedule"), QStringLiteral("stave schedule")}),
-      sections_(sections)
+        : PlanWindow(
+            sections, services,
+            {QStringLiteral("frmStaveSchedule"), QStringLiteral("Stave Schedule"), QStringLiteral("stave schedule")}),
+          sections_(sections)
 {
     inputs_ = sections_.designInputs();
     metric_ = inputs_.metric;
@@ -65,10 +63,7 @@ StaveScheduleWindow::StaveScheduleWindow(HollowMastsWindow& sections, platform::
 
 // The views go before the models they show, which are this window's
 // children too; nothing they send on the way reaches this window.
-StaveScheduleWindow::~StaveScheduleWindow()
-{
-    taper_->disconnect(this);
-}
+StaveScheduleWindow::~StaveScheduleWindow() { taper_->disconnect(this); }
 
 void StaveScheduleWindow::buildControls()
 {
@@ -119,7 +114,10 @@ void StaveScheduleWindow::buildControls()
     layout->addLayout(buttonRow({
         commandButton("btnExportCsv", QStringLiteral("Export &CSV..."), [this] { exportCsv(); }),
         commandButton("btnExportPdf", QStringLiteral("Export P&DF..."),
-                      [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("staves.pdf"), [this] { return report().pdfBytes(); }); }),
+                      [this] {
+                          exportFile(QStringLiteral("pdf"), QStringLiteral("staves.pdf"),
+                                     [this] { return report().pdfBytes(); });
+                      }),
         commandButton("btnPrint", QStringLiteral("&Print..."), [this] { print(); }),
     }));
     resize(980, 680);
@@ -147,14 +145,15 @@ QWidget* StaveScheduleWindow::buildTaper()
     auto fullness = [this] {
         const bool full = taper_->isFull();
         addStation_->setEnabled(!full);
-        addStation_->setToolTip(full ? QStringLiteral("The taper holds at most %1 stations, as a taper file does.")
-                                           .arg(TaperModel::MaxRows)
-                                     : QString());
+        addStation_->setToolTip(
+            full ? QStringLiteral("The taper holds at most %1 stations, as a taper file does.").arg(TaperModel::MaxRows)
+                 : QString());
     };
     connect(taper_, &TaperModel::rowsInserted, addStation_, fullness);
     connect(taper_, &TaperModel::rowsRemoved, addStation_, fullness);
     connect(taper_, &TaperModel::modelReset, addStation_, fullness);
-    stationButtons->addWidget(commandButton("btnRemoveStation", QStringLiteral("&Remove Station"), [this] { removeStation(); }));
+    stationButtons->addWidget(
+        commandButton("btnRemoveStation", QStringLiteral("&Remove Station"), [this] { removeStation(); }));
     auto* fileButtons = new QHBoxLayout;
     fileButtons->addWidget(commandButton("btnOpenTaper", QStringLiteral("&Open Taper..."), [this] { openTaper(); }));
     fileButtons->addWidget(commandButton("btnSaveTaper", QStringLiteral("Save Tap&er..."), [this] { saveTaper(); }));
@@ -163,7 +162,8 @@ QWidget* StaveScheduleWindow::buildTaper()
     layout->addWidget(taperView_);
     layout->addLayout(stationButtons);
     layout->addLayout(fileButtons);
-    layout->addWidget(commandButton("btnImportMast", QStringLiteral("&Import Mast Design..."), [this] { importMast(); }));
+    layout->addWidget(
+        commandButton("btnImportMast", QStringLiteral("&Import Mast Design..."), [this] { importMast(); }));
     return group;
 }
 
@@ -209,7 +209,8 @@ QTableView* StaveScheduleWindow::buildSchedule()
     const QFontMetrics metrics(view->font());
     const QStringList headers = scheduleHeaderTexts();
     for (int column = 0; column + 1 < headers.size(); ++column) {
-        const int text = metrics.horizontalAdvance(column == 0 ? QStringLiteral("00000.0") : QStringLiteral("0000.000"));
+        const int text =
+            metrics.horizontalAdvance(column == 0 ? QStringLiteral("00000.0") : QStringLiteral("0000.000"));
         view->setColumnWidth(column, std::max(text, metrics.horizontalAdvance(headers[column])) + 24);
     }
     view->horizontalHeader()->setStretchLastSection(true);
@@ -262,7 +263,9 @@ void StaveScheduleWindow::refresh()
     schedule_->setRows(
         scheduleHeaderTexts(), static_cast<int>(rows_.size()),
         [this](int r) { return scheduleRowTexts(rows_[static_cast<std::size_t>(r)], metric_); },
-        [&](int r) { return unitChanged || before[static_cast<std::size_t>(r)] != rows_[static_cast<std::size_t>(r)]; });
+        [&](int r) {
+            return unitChanged || before[static_cast<std::size_t>(r)] != rows_[static_cast<std::size_t>(r)];
+        });
     cuttingGroup_->showList(cutting_, rows_.empty());
     showWeight();
     emit rowsChanged();
@@ -287,7 +290,8 @@ void StaveScheduleWindow::removeStation()
     if (taper_->rowCount() == 0)
         return;
     const QModelIndex current = taperView_->currentIndex();
-    const bool selected = current.isValid() && taperView_->selectionModel()->isSelected(taper_->index(current.row(), 0));
+    const bool selected =
+        current.isValid() && taperView_->selectionModel()->isSelected(taper_->index(current.row(), 0));
     taper_->removeRows(selected ? current.row() : taper_->rowCount() - 1, 1);
     taperChanged();
 }

@@ -13,10 +13,7 @@ namespace korvane {
 
 using namespace schedule;
 
-TaperModel::TaperModel(QObject* parent) : QAbstractTableModel(parent)
-{
-    check_ = checkTaper(cells_, metric_);
-}
+TaperModel::TaperModel(QObject* parent) : QAbstractTableModel(parent) { check_ = checkTaper(cells_, metric_); }
 
 QString& TaperModel::cell(int row, int column)
 {
@@ -180,15 +177,9 @@ std::optional<Station> TaperModel::topStation() const
     return top;
 }
 
-int TaperModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(cells_.size());
-}
+int TaperModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(cells_.size()); }
 
-int TaperModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
+int TaperModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 const CellFault* TaperModel::faultAt(int row, int column) const
 {
@@ -210,19 +201,15 @@ QVariant TaperModel::data(const QModelIndex& index, int role) const
         const std::optional<double> value = plainDecimal(text);
         return value ? taperCellText(*value, TaperColumn(index.column()), metric_) : text;
     }
-    case Qt::EditRole:
-        return cell(index.row(), index.column());
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    case Qt::EditRole: return cell(index.row(), index.column());
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::BackgroundRole:
-    case Qt::ForegroundRole:
-        return faultAt(index.row(), index.column()) ? platform::faultCellData(role) : QVariant();
+    case Qt::ForegroundRole: return faultAt(index.row(), index.column()) ? platform::faultCellData(role) : QVariant();
     case Qt::ToolTipRole: {
         const CellFault* fault = faultAt(index.row(), index.column());
         return fault ? QVariant(fault->reason) : QVariant();
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -283,7 +270,8 @@ void TaperModel::recheck()
             const CellFault* now = faultAt(row, column);
             const bool was = marked(before, row, column);
             if (was != bool(now) || now)
-                emit dataChanged(index(row, column), index(row, column), {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
+                emit dataChanged(index(row, column), index(row, column),
+                                 {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
         }
     }
 }

@@ -194,8 +194,9 @@ void TemplatePreview::findPagePixels()
             placePage(painter, index);
             const QRectF window = sheet_->pageWindow(index);
             paperReach.append(reach(painter, sheetRect));
-            footerReach.append(reach(painter, QRectF(window.left(), window.bottom() + FooterClearanceMm, window.width(),
-                                                     sheetRect.bottom() - window.bottom())));
+            footerReach.append(reach(painter,
+                                     QRectF(window.left(), window.bottom() + FooterClearanceMm, window.width(),
+                                            sheetRect.bottom() - window.bottom())));
             pageCentres.append(centreOf(sheetRect));
             windowCentres.append(centreOf(window));
             painter.setClipRect(sheetRect);

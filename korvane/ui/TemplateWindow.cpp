@@ -61,8 +61,9 @@ const QString MainWindowSource = QStringLiteral("Main window");
 } // namespace
 
 TemplateWindow::TemplateWindow(platform::Services& services, HollowMastsWindow& mainWindow)
-    : PlanWindow(mainWindow, services, {QStringLiteral("frmTemplate"), QStringLiteral("Section Template"), QStringLiteral("template")}),
-      main_(mainWindow)
+        : PlanWindow(mainWindow, services,
+                     {QStringLiteral("frmTemplate"), QStringLiteral("Section Template"), QStringLiteral("template")}),
+          main_(mainWindow)
 {
     buildControls();
     refresh();
@@ -95,10 +96,12 @@ void TemplateWindow::buildControls()
     layout->addLayout(form);
     layout->addWidget(preview_, 1);
     layout->addLayout(buttonRow({
-        commandButton("btnExportPdf", QStringLiteral("Export P&DF..."),
-                      [this] { exportFile(QStringLiteral("pdf"), QString(), [this] { return tmpl::templatePdf(*sheet_); }); }),
-        commandButton("btnExportSvg", QStringLiteral("Export &SVG..."),
-                      [this] { exportFile(QStringLiteral("svg"), QString(), [this] { return tmpl::templateSvg(*sheet_); }); }),
+        commandButton(
+            "btnExportPdf", QStringLiteral("Export P&DF..."),
+            [this] { exportFile(QStringLiteral("pdf"), QString(), [this] { return tmpl::templatePdf(*sheet_); }); }),
+        commandButton(
+            "btnExportSvg", QStringLiteral("Export &SVG..."),
+            [this] { exportFile(QStringLiteral("svg"), QString(), [this] { return tmpl::templateSvg(*sheet_); }); }),
         commandButton("btnPrint", QStringLiteral("&Print..."), [this] { print(); }),
     }));
 
@@ -155,9 +158,9 @@ void TemplateWindow::setStations(const QList<tmpl::TemplateSection>& stations)
     const qsizetype chosenIndex = source_->currentIndex() - 1;
     const std::optional<tmpl::TemplateSection> chosen =
         chosenIndex >= 0 && chosenIndex < stations_.size() ? std::optional(stations_.at(chosenIndex)) : std::nullopt;
-    const bool sameNames = stations.size() == stations_.size() &&
-                           std::equal(stations.begin(), stations.end(), stations_.begin(),
-                                      [](const auto& a, const auto& b) { return a.label == b.label; });
+    const bool sameNames = stations.size() == stations_.size()
+        && std::equal(stations.begin(), stations.end(), stations_.begin(),
+                      [](const auto& a, const auto& b) { return a.label == b.label; });
     stations_ = stations;
     // Most schedule changes keep every station's name: the list and the
     // choice in it then stay as they are.
@@ -179,8 +182,8 @@ tmpl::TemplateDocument TemplateWindow::currentDocument() const
     tmpl::TemplateDocument document;
     const int station = source_->currentIndex() - 1;
     document.section = station >= 0 && station < stations_.size()
-                           ? stations_.at(station)
-                           : tmpl::mainWindowSection(main_.calculation(), main_.designInputs().construction());
+        ? stations_.at(station)
+        : tmpl::mainWindowSection(main_.calculation(), main_.designInputs().construction());
     document.unitFactor = main_.calculation().UnitFactor;
     document.pageSize = QPageSize(static_cast<QPageSize::PageSizeId>(pageSize_->currentData().toInt()));
     document.orientation = static_cast<QPageLayout::Orientation>(orientation_->currentData().toInt());

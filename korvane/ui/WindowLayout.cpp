@@ -38,11 +38,11 @@ struct BoxPlace {
 };
 
 constexpr BoxPlace Boxes[] = {
-    {Box::txtGlueSurface, {2280, 6720, 735, 360}},      {Box::txtOuterUncut, {6840, 6720, 735, 360}},
-    {Box::txtInnerCut, {9600, 6720, 735, 360}},         {Box::txtAngle, {9600, 6000, 735, 360}},
-    {Box::txtSections, {6840, 6000, 735, 360}},         {Box::txtSectionWidth, {2280, 7200, 735, 360}},
-    {Box::txtPercentage, {9600, 4440, 735, 360}},       {Box::txtSectionThickness, {5640, 7200, 735, 360}},
-    {Box::txtWallThickness, {9600, 7200, 735, 360}},    {Box::txtMastDiameter, {9600, 2880, 735, 360}},
+    {Box::txtGlueSurface, {2280, 6720, 735, 360}},   {Box::txtOuterUncut, {6840, 6720, 735, 360}},
+    {Box::txtInnerCut, {9600, 6720, 735, 360}},      {Box::txtAngle, {9600, 6000, 735, 360}},
+    {Box::txtSections, {6840, 6000, 735, 360}},      {Box::txtSectionWidth, {2280, 7200, 735, 360}},
+    {Box::txtPercentage, {9600, 4440, 735, 360}},    {Box::txtSectionThickness, {5640, 7200, 735, 360}},
+    {Box::txtWallThickness, {9600, 7200, 735, 360}}, {Box::txtMastDiameter, {9600, 2880, 735, 360}},
 };
 
 struct BarPlace {
@@ -107,8 +107,10 @@ constexpr LabelDesign Labels[] = {
     {"lblSectionThickness", "Sec. Thickness (In/mm) = ", {3120, 7320, 2535, 255}},
     {"lblWallThickness", "Min. Mast Wall Thick (In/mm) =", {6480, 7320, 3135, 255}},
     {"lblMastDiameter", "Mast Diameter (In./mm) = ", {5040, 2880, 2415, 375}},
-    {"lblTitle", "Width and Thickness of Hollow Mast Sections (When Building Round Hollow Masts )",
-     {120, 120, 7695, 855}, LabelFont::Title},
+    {"lblTitle",
+     "Width and Thickness of Hollow Mast Sections (When Building Round Hollow Masts )",
+     {120, 120, 7695, 855},
+     LabelFont::Title},
 };
 
 QFont fontOf(LabelFont font)
@@ -138,7 +140,8 @@ void HollowMastsWindow::buildControls()
                                                         d.smallChange, d.largeChange, d.value);
     }
     for (const OptionPlace& o : Options)
-        options_[static_cast<int>(o.option)] = form.optionButton(objectNameOf(o.option), QString::fromLatin1(captionOf(o.option)), o.rect);
+        options_[static_cast<int>(o.option)] =
+            form.optionButton(objectNameOf(o.option), QString::fromLatin1(captionOf(o.option)), o.rect);
     chkMetrics_ = form.checkBox(MetricsCheckName, QStringLiteral("Check for metric calculations"), MetricsCheckRect);
     for (const CirclePlace& c : Circles)
         circles_[static_cast<int>(c.circle)] = form.circle(objectNameOf(c.circle), frameOf(c.frame), QColor(255, 0, 0));
@@ -158,24 +161,24 @@ void HollowMastsWindow::buildControls()
 void HollowMastsWindow::setTabOrder()
 {
     const QList<QWidget*> order{
-        bar(Bar::hsbMastDiameter),                    // 1
-        boxes_[int(Box::txtMastDiameter)],            // 3
-        bar(Bar::hsbWallThickness),                   // 4
-        boxes_[int(Box::txtWallThickness)],           // 6
-        boxes_[int(Box::txtSectionThickness)],        // 8
-        boxes_[int(Box::txtPercentage)],              // 12
-        boxes_[int(Box::txtSectionWidth)],            // 14
-        bar(Bar::hsbSections),                        // 17
-        boxes_[int(Box::txtSections)],                // 18
-        chkMetrics_,                                  // 21
-        boxes_[int(Box::txtAngle)],                   // 23
-        boxes_[int(Box::txtInnerCut)],                // 25
-        boxes_[int(Box::txtOuterUncut)],              // 27
-        option(Option::optNoInsert),                  // 28
-        option(Option::optSymmetricalLayout),         // 29
-        option(Option::OptMinInsert),                 // 30
-        option(Option::OptAsymmetricalLayout),        // 31
-        boxes_[int(Box::txtGlueSurface)],             // 34
+        bar(Bar::hsbMastDiameter),             // 1
+        boxes_[int(Box::txtMastDiameter)],     // 3
+        bar(Bar::hsbWallThickness),            // 4
+        boxes_[int(Box::txtWallThickness)],    // 6
+        boxes_[int(Box::txtSectionThickness)], // 8
+        boxes_[int(Box::txtPercentage)],       // 12
+        boxes_[int(Box::txtSectionWidth)],     // 14
+        bar(Bar::hsbSections),                 // 17
+        boxes_[int(Box::txtSections)],         // 18
+        chkMetrics_,                           // 21
+        boxes_[int(Box::txtAngle)],            // 23
+        boxes_[int(Box::txtInnerCut)],         // 25
+        boxes_[int(Box::txtOuterUncut)],       // 27
+        option(Option::optNoInsert),           // 28
+        option(Option::optSymmetricalLayout),  // 29
+        option(Option::OptMinInsert),          // 30
+        option(Option::OptAsymmetricalLayout), // 31
+        boxes_[int(Box::txtGlueSurface)],      // 34
     };
     for (QWidget* w : order)
         w->setFocusPolicy(Qt::StrongFocus);

@@ -50,22 +50,22 @@ void HollowMastsWindow::buildMenu()
 // schedule is made (hidden) with it.
 void HollowMastsWindow::buildPlanMenu()
 {
-    addPlanWindow<StaveScheduleWindow>(
-        "mnuStaveSchedule", QStringLiteral("&Stave Schedule..."),
-        [this] { return new StaveScheduleWindow(*this, services_); },
-        {.made = [this] {
-            connect(staveScheduleWindow(), &StaveScheduleWindow::rowsChanged, this,
-                    &HollowMastsWindow::passStationsToTemplate);
-            linkPlanWindows();
-        }});
+    addPlanWindow<StaveScheduleWindow>("mnuStaveSchedule", QStringLiteral("&Stave Schedule..."),
+                                       [this] { return new StaveScheduleWindow(*this, services_); }, {.made = [this] {
+                                           connect(staveScheduleWindow(), &StaveScheduleWindow::rowsChanged, this,
+                                                   &HollowMastsWindow::passStationsToTemplate);
+                                           linkPlanWindows();
+                                       }});
     // The template's stations come from the schedule, which may have been
     // hidden through changes of this window.
     addPlanWindow<TemplateWindow>("mnuSectionTemplate", QStringLiteral("Section &Template..."),
                                   [this] { return new TemplateWindow(services_, *this); },
-                                  {.made = [this] { linkPlanWindows(); }, .beforeOpen = [this] {
-                                       if (StaveScheduleWindow* schedule = staveScheduleWindow())
-                                           schedule->catchUp();
-                                   }});
+                                  {.made = [this] { linkPlanWindows(); },
+                                   .beforeOpen =
+                                       [this] {
+                                           if (StaveScheduleWindow* schedule = staveScheduleWindow())
+                                               schedule->catchUp();
+                                       }});
     // The strength check may load the luff as the sail plan's mainsail, so
     // the sail plan is made (hidden) with it.
     addPlanWindow<mastplan::StrengthWindow>(

@@ -45,8 +45,14 @@ QString jsonKeyAt(const QByteArray& text, qsizetype offset)
             string.clear();
             stringIsKey = expectKey && !levels.isEmpty() && levels.last().object;
             break;
-        case '{': levels.append({true, {}, 0}); expectKey = true; break;
-        case '[': levels.append({false, {}, 0}); expectKey = false; break;
+        case '{':
+            levels.append({true, {}, 0});
+            expectKey = true;
+            break;
+        case '[':
+            levels.append({false, {}, 0});
+            expectKey = false;
+            break;
         case '}':
         case ']':
             if (!levels.isEmpty())

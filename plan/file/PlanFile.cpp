@@ -78,7 +78,8 @@ std::optional<Refusal> notA(const QString& key, const QJsonValue& value, const c
 }
 
 // The value of one input, or why its rule refuses it.
-std::optional<Refusal> takeValue(const QString& key, const QJsonValue& value, const PlanInputRule& rule, QVariant* taken)
+std::optional<Refusal> takeValue(const QString& key, const QJsonValue& value, const PlanInputRule& rule,
+                                 QVariant* taken)
 {
     switch (rule.kind) {
     case Kind::Whole:
@@ -92,7 +93,8 @@ std::optional<Refusal> takeValue(const QString& key, const QJsonValue& value, co
         if (whole && std::floor(x) != x)
             return Refusal{key, QStringLiteral("is %1, not a whole number").arg(shown(x))};
         if (x < rule.minimum || x > rule.maximum)
-            return Refusal{key, QStringLiteral("is %1, outside %2 to %3").arg(shown(x), shown(rule.minimum), shown(rule.maximum))};
+            return Refusal{
+                key, QStringLiteral("is %1, outside %2 to %3").arg(shown(x), shown(rule.minimum), shown(rule.maximum))};
         *taken = whole ? QVariant(int(x)) : QVariant(x);
         return std::nullopt;
     }
@@ -109,8 +111,10 @@ std::optional<Refusal> takeValue(const QString& key, const QJsonValue& value, co
             for (const QString& choice : rule.choices)
                 quoted << QLatin1Char('"') + choice + QLatin1Char('"');
             const QString text = value.toString().left(MaxPlanTextLength);
-            return Refusal{key, QStringLiteral("is \"%1\", not one of %2").arg(hasControlCharacter(text) ? QStringLiteral("?") : text,
-                                                                                 quoted.join(QStringLiteral(", ")))};
+            return Refusal{
+                key,
+                QStringLiteral("is \"%1\", not one of %2")
+                    .arg(hasControlCharacter(text) ? QStringLiteral("?") : text, quoted.join(QStringLiteral(", ")))};
         }
         *taken = value.toString();
         return std::nullopt;
@@ -134,7 +138,8 @@ std::optional<Refusal> takeValue(const QString& key, const QJsonValue& value, co
                 return notA(rowKey, rows[r], "a row of texts");
             const QJsonArray cells = rows[r].toArray();
             if (cells.size() > rule.columns)
-                return Refusal{rowKey, QStringLiteral("has %1 cells, more than %2").arg(cells.size()).arg(rule.columns)};
+                return Refusal{rowKey,
+                               QStringLiteral("has %1 cells, more than %2").arg(cells.size()).arg(rule.columns)};
             QStringList row;
             for (qsizetype c = 0; c < cells.size(); ++c) {
                 const QString cellKey = QStringLiteral("%1[%2]").arg(rowKey).arg(c);
@@ -162,7 +167,10 @@ std::optional<QString> unknownKey(const QJsonObject& object, const QStringList& 
     return std::nullopt;
 }
 
-QString shownKey(const QString& key) { return hasControlCharacter(key) ? QStringLiteral("?") : key.left(MaxPlanTextLength); }
+QString shownKey(const QString& key)
+{
+    return hasControlCharacter(key) ? QStringLiteral("?") : key.left(MaxPlanTextLength);
+}
 
 std::optional<Refusal> takeInputs(const QJsonValue& value, const PlanLayout& layout, QMap<QString, QVariantMap>* inputs)
 {
@@ -187,7 +195,8 @@ std::optional<Refusal> takeInputs(const QJsonValue& value, const PlanLayout& lay
         for (const PlanInputRule& rule : group.rules)
             keys << rule.key;
         if (const auto extra = unknownKey(set, keys); extra && !layout.onlyTheseInputs)
-            return Refusal{groupKey + QLatin1Char('.') + shownKey(*extra), QStringLiteral("is not an input of this window")};
+            return Refusal{groupKey + QLatin1Char('.') + shownKey(*extra),
+                           QStringLiteral("is not an input of this window")};
         QVariantMap taken;
         for (const PlanInputRule& rule : group.rules) {
             const QString key = groupKey + QLatin1Char('.') + rule.key;
@@ -326,10 +335,12 @@ PlanFileRead readPlanBytes(const QByteArray& bytes, const PlanLayout& layout, bo
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return failed(PlanFileRead::Status::Refused, jsonKeyAt(bytes, error.offset),
-                      QStringLiteral("cannot be read: %1 at %2").arg(error.errorString(), lineAndColumn(bytes, error.offset)));
+        return failed(
+            PlanFileRead::Status::Refused, jsonKeyAt(bytes, error.offset),
+            QStringLiteral("cannot be read: %1 at %2").arg(error.errorString(), lineAndColumn(bytes, error.offset)));
     if (!document.isObject())
-        return failed(PlanFileRead::Status::Refused, {}, QStringLiteral("is not a set of keys: this is not a plan file"));
+        return failed(PlanFileRead::Status::Refused, {},
+                      QStringLiteral("is not a set of keys: this is not a plan file"));
     PlanFileRead read;
     if (const auto refusal = takePlan(document.object(), layout, &read.plan))
         return failed(PlanFileRead::Status::Refused, refusal->key, refusal->reason);
@@ -357,11 +368,13 @@ QString planRefusalMessage(const QString& path, const PlanFileRead& read)
     switch (read.status) {
     case PlanFileRead::Status::Unreadable:
     case PlanFileRead::Status::NotRegularFile: return head + read.reason + nothing;
-    case PlanFileRead::Status::TooLarge: return head + QStringLiteral("The file ") + read.reason + QLatin1Char('.') + nothing;
+    case PlanFileRead::Status::TooLarge:
+        return head + QStringLiteral("The file ") + read.reason + QLatin1Char('.') + nothing;
     case PlanFileRead::Status::Read:
     case PlanFileRead::Status::Refused: break;
     }
-    const QString what = read.key.isEmpty() ? QStringLiteral("The file") : QStringLiteral("The key \"%1\"").arg(read.key);
+    const QString what =
+        read.key.isEmpty() ? QStringLiteral("The file") : QStringLiteral("The key \"%1\"").arg(read.key);
     return head + what + QLatin1Char(' ') + read.reason + QLatin1Char('.') + nothing;
 }
 

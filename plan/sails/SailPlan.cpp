@@ -39,8 +39,9 @@ QString numberFault(const TypedCell& cell, SailColumn column, int rowNumber)
     if (!value)
         return QStringLiteral("The %1 of row %2 is not a number.").arg(side).arg(rowNumber);
     if (column == SailColumn::Angle)
-        return *value > 0 && *value < 180 ? QString()
-                                          : QStringLiteral("The angle of row %1 must lie between 0° and 180°.").arg(rowNumber);
+        return *value > 0 && *value < 180
+            ? QString()
+            : QStringLiteral("The angle of row %1 must lie between 0° and 180°.").arg(rowNumber);
     if (column == SailColumn::TackHeight && *value < 0)
         return QStringLiteral("The tack height of row %1 must not be negative.").arg(rowNumber);
     if (column != SailColumn::TackHeight && !(*value > 0))
@@ -58,7 +59,8 @@ QString geometryFault(SailFault fault, int rowNumber)
     case SailFault::HeadAndLeechDoNotMeet:
         return QStringLiteral("The head and leech of row %1 do not meet.").arg(rowNumber);
     case SailFault::PeakForwardOfLuff:
-        return QStringLiteral("The peak of row %1 lies at or forward of the luff: the sail would be concave.").arg(rowNumber);
+        return QStringLiteral("The peak of row %1 lies at or forward of the luff: the sail would be concave.")
+            .arg(rowNumber);
     case SailFault::None: break;
     }
     return {};
@@ -78,8 +80,12 @@ SailResult workOutRow(const SailRow& row, int rowNumber)
         v[std::size_t(i)] = *cellValue(row.numbers[std::size_t(i)], column);
     }
     auto at = [&v](SailColumn c) { return v[std::size_t(numberIndex(c))]; };
-    const SailSides sides{row.shape, at(SailColumn::Luff), at(SailColumn::Foot), at(SailColumn::Leech),
-                          at(SailColumn::Head), at(SailColumn::Angle)};
+    const SailSides sides{row.shape,
+                          at(SailColumn::Luff),
+                          at(SailColumn::Foot),
+                          at(SailColumn::Leech),
+                          at(SailColumn::Head),
+                          at(SailColumn::Angle)};
     const SailCorners corners = sailCorners(sides);
     result.fault = geometryFault(corners.fault, rowNumber);
     if (!result.fault.isEmpty())
@@ -136,7 +142,10 @@ bool appliesTo(SailColumn column, SailShape shape)
     return shape == SailShape::FourSided || (column != SailColumn::Head && column != SailColumn::Angle);
 }
 
-QString kindText(SailKind kind) { return kind == SailKind::Mainsail ? QStringLiteral("Mainsail") : QStringLiteral("Topsail"); }
+QString kindText(SailKind kind)
+{
+    return kind == SailKind::Mainsail ? QStringLiteral("Mainsail") : QStringLiteral("Topsail");
+}
 
 QString shapeText(SailShape shape)
 {
@@ -248,7 +257,8 @@ SailPlanResult workOut(const SailRows& rows)
 
 const SailRow* mainsailOf(const SailRows& rows)
 {
-    const auto found = std::find_if(rows.begin(), rows.end(), [](const SailRow& r) { return r.kind == SailKind::Mainsail; });
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [](const SailRow& r) { return r.kind == SailKind::Mainsail; });
     return found == rows.end() ? nullptr : &*found;
 }
 

@@ -36,7 +36,7 @@ bool isLength(SailColumn column); // every number column but Angle
 bool appliesTo(SailColumn column, SailShape shape);
 
 // The lists' items, as the table shows them and a paste gives them.
-QString kindText(SailKind kind);   // "Mainsail", "Topsail"
+QString kindText(SailKind kind);    // "Mainsail", "Topsail"
 QString shapeText(SailShape shape); // "Triangular", "Four-sided"
 // The item a text names, blanks and case aside.
 std::optional<SailKind> kindNamed(const QString& text);

@@ -112,7 +112,8 @@ void paintSailPlan(QPainter& painter, const QRectF& area, const SailDrawing& d, 
     painter.restore();
 }
 
-void paintSailPlanFitted(QPainter& painter, const QRectF& area, const SailDrawing& d, double mm, const DrawingColors& colors)
+void paintSailPlanFitted(QPainter& painter, const QRectF& area, const SailDrawing& d, double mm,
+                         const DrawingColors& colors)
 {
     const QSizeF extent = extentOf(d);
     const double room = 2 * MarginMm * mm;
@@ -135,7 +136,8 @@ double printScaleRatio(const SailDrawing& d, const QSizeF& paperMm, LengthUnit u
     };
     // Inches: 1:12 (an inch to the foot), 1:16, 1:24, 1:32, 1:48 ... ;
     // metric: 1:10, 1:20, 1:25, 1:50, 1:100 ...
-    const std::vector<double> steps = unit == LengthUnit::Inch ? std::vector<double>{12, 16} : std::vector<double>{10, 20, 25, 50};
+    const std::vector<double> steps =
+        unit == LengthUnit::Inch ? std::vector<double>{12, 16} : std::vector<double>{10, 20, 25, 50};
     const double grow = unit == LengthUnit::Inch ? 2 : 10;
     for (double base = 1; base < 1e9; base *= grow) {
         for (double step : steps) {

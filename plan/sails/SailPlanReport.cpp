@@ -9,8 +9,7 @@ namespace mastplan::sails {
 platform::report::Report sailPlanReport(const SailPlanPage& page)
 {
     platform::report::Report report(windowTitle());
-    const double ratio =
-        printScaleRatio(page.drawing, {PrintedDrawingWidthMm, PrintedDrawingHeightMm}, page.unit);
+    const double ratio = printScaleRatio(page.drawing, {PrintedDrawingWidthMm, PrintedDrawingHeightMm}, page.unit);
     report.addHeading(QStringLiteral("Drawing"));
     report.addFields({{QStringLiteral("Scale"), scaleText(ratio)}});
     report.addDrawing(PrintedDrawingHeightMm, [drawing = page.drawing, ratio](QPainter& painter, const QRectF& area) {

@@ -53,7 +53,10 @@ QString editCellText(const SailRow& row, SailColumn column, LengthUnit unit)
     return value ? fullValueText(*value) : cell.text;
 }
 
-QString areaUnitName(LengthUnit unit) { return unit == LengthUnit::Inch ? QStringLiteral("sq ft") : QStringLiteral("m²"); }
+QString areaUnitName(LengthUnit unit)
+{
+    return unit == LengthUnit::Inch ? QStringLiteral("sq ft") : QStringLiteral("m²");
+}
 
 QString areaText(double squareInches, LengthUnit unit)
 {

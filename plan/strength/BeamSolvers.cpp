@@ -52,7 +52,9 @@ double intensityOn(const LoadPoint& p0, const LoadPoint& p1, double s)
 } // namespace
 
 LuffLoad::LuffLoad(std::vector<LoadPoint> points, double force, EndLoads ends)
-    : points_(std::move(points)), ends_(ends), force_(force)
+        : points_(std::move(points)),
+          ends_(ends),
+          force_(force)
 {
     double first = 0;
     for (std::size_t i = 0; i + 1 < points_.size(); ++i) {

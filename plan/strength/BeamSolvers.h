@@ -81,7 +81,6 @@ double cantileverDeflection(const LuffLoad& load, const Stiffness& stiffness, do
 // between nodes, well within 0.001 %.
 // nullopt where the stiffness is not above 0 everywhere or the column has
 // no length.
-std::optional<double> pinnedColumnCriticalLoad(const Stiffness& stiffness, double from, double to,
-                                               int segments = 400);
+std::optional<double> pinnedColumnCriticalLoad(const Stiffness& stiffness, double from, double to, int segments = 400);
 
 } // namespace mastplan

@@ -52,7 +52,7 @@ Section polygonBore(double D, double r, const PolygonShape& polygon)
     if (!(r > 0) || polygon.sides < 3)
         return solidRound(D);
     const double n = polygon.sides;
-    const double a = 2 * r * polygon.sinHalfSide;                  // the polygon's side
+    const double a = 2 * r * polygon.sinHalfSide; // the polygon's side
     const double boreArea = n / 2 * r * r * polygon.sinCentre;
     const double boreMoment = boreArea * (6 * r * r - a * a) / 24; // a regular polygon's polar moment / 2
     const Section outside = solidRound(D);
@@ -60,7 +60,6 @@ Section polygonBore(double D, double r, const PolygonShape& polygon)
         return {};
     return withModulus(D, outside.area - boreArea, outside.secondMoment - boreMoment);
 }
-
 
 Bore Bore::round(double fraction)
 {
@@ -105,8 +104,8 @@ double MastProfile::diameterAt(double z) const
     if (z <= points.front().height)
         return points.front().diameter;
     // The first point at or above z; heights are ascending.
-    const auto above = std::lower_bound(points.begin(), points.end(), z,
-                                        [](const ProfilePoint& p, double h) { return p.height < h; });
+    const auto above =
+        std::lower_bound(points.begin(), points.end(), z, [](const ProfilePoint& p, double h) { return p.height < h; });
     if (above == points.end())
         return points.back().diameter;
     const ProfilePoint& p1 = *above;
@@ -122,10 +121,8 @@ double MastProfile::boreRadiusFor(double D) const
 {
     const double R = D / 2;
     switch (bore.kind) {
-    case Bore::Kind::None:
-        return 0;
-    case Bore::Kind::Round:
-        return std::clamp(D * bore.roundFraction / 2, 0.0, R);
+    case Bore::Kind::None: return 0;
+    case Bore::Kind::Round: return std::clamp(D * bore.roundFraction / 2, 0.0, R);
     case Bore::Kind::Polygon:
         if (bore.shape.sides < 3)
             return 0;
@@ -146,12 +143,9 @@ Section MastProfile::sectionAt(double z) const
 {
     const double D = diameterAt(z);
     switch (bore.kind) {
-    case Bore::Kind::None:
-        return solidRound(D);
-    case Bore::Kind::Round:
-        return roundBore(D, 2 * boreRadiusFor(D));
-    case Bore::Kind::Polygon:
-        return polygonBore(D, boreRadiusFor(D), bore.shape);
+    case Bore::Kind::None: return solidRound(D);
+    case Bore::Kind::Round: return roundBore(D, 2 * boreRadiusFor(D));
+    case Bore::Kind::Polygon: return polygonBore(D, boreRadiusFor(D), bore.shape);
     }
     return {};
 }

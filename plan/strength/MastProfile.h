@@ -52,11 +52,11 @@ struct Bore {
     double roundFraction = 0; // Round: the bore's diameter over the outer diameter
     PolygonShape shape;       // Polygon: the staves' number and its sines
     PolygonWall wall = PolygonWall::ConstantThickness;
-    double thickness = 0;     // Polygon, ConstantThickness: inches
+    double thickness = 0; // Polygon, ConstantThickness: inches
     // Polygon, ConstantThickness: the cosine that turns the thickness into
     // the corner radius, of pi / sides or of the angle given.
     double thicknessCosine = 1;
-    double wallFraction = 0;  // Polygon, ConstantFraction: wall over outer diameter
+    double wallFraction = 0; // Polygon, ConstantFraction: wall over outer diameter
 
     static Bore none() { return {}; }
     static Bore round(double fraction);

@@ -23,10 +23,7 @@ QString shroudLayoutToolTip()
                           "takes.");
 }
 
-QString wireSafetyToolTip()
-{
-    return QStringLiteral("How many times its load each wire's breaking strength must be.");
-}
+QString wireSafetyToolTip() { return QStringLiteral("How many times its load each wire's breaking strength must be."); }
 
 std::optional<double> shroudDesignLoad(double rm30, double chainplate)
 {

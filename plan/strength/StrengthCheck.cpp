@@ -72,9 +72,7 @@ struct Heights {
 // The inputs' heights with those a hair above the masthead brought down to it.
 Heights heightsFor(const StrengthInputs& inputs, double length)
 {
-    const auto clamp = [length](double h) {
-        return h > length && h <= length * (1 + HeightTolerance) ? length : h;
-    };
+    const auto clamp = [length](double h) { return h > length && h <= length * (1 + HeightTolerance) ? length : h; };
     return {clamp(inputs.partners), clamp(inputs.tack), clamp(inputs.head), clamp(inputs.spreaders),
             clamp(inputs.hounds)};
 }
@@ -92,8 +90,8 @@ std::vector<double> bendingHeights(const MastSet& set, const CheckedMast& mast, 
             heights.push_back(partners + k * (L - partners) / 10);
         if (mast.mastheadTaperStart) {
             const double t = *mast.mastheadTaperStart;
-            const bool known = std::any_of(heights.begin(), heights.end(),
-                                           [&](double h) { return std::fabs(h - t) < tolerance; });
+            const bool known =
+                std::any_of(heights.begin(), heights.end(), [&](double h) { return std::fabs(h - t) < tolerance; });
             if (t > partners && t < L && !known)
                 heights.push_back(t);
         }
@@ -300,8 +298,8 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
     result.basis = inputs.basis;
     result.masts.resize(set.masts.size());
     WarningList warnings, inputWarnings;
-    const auto unusable = std::find_if(set.masts.begin(), set.masts.end(),
-                                       [](const CheckedMast& m) { return !m.profile.usable(); });
+    const auto unusable =
+        std::find_if(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return !m.profile.usable(); });
     const bool available = set.unavailable.isEmpty() && !set.masts.empty() && unusable == set.masts.end();
     if (!set.unavailable.isEmpty())
         inputWarnings.add(set.unavailable);
@@ -376,8 +374,9 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
             warnings.add({QStringLiteral("The %1's safety factor at 30° of heel is below 2.5.").arg(name),
                           reaching(result.sf30, TargetSF30), TargetSF30});
         if (below(result.sfMax, TargetSFMax))
-            warnings.add({QStringLiteral("The %1's safety factor at the largest righting moment is below 1.8.").arg(name),
-                          reaching(result.sfMax, TargetSFMax), TargetSFMax});
+            warnings.add(
+                {QStringLiteral("The %1's safety factor at the largest righting moment is below 1.8.").arg(name),
+                 reaching(result.sfMax, TargetSFMax), TargetSFMax});
         const double above = mast.profile.length() - inputs.partners;
         if (result.deflectionHead && above > 0 && *result.deflectionHead > DeflectionShare * above)
             warnings.add({QStringLiteral("The %1's masthead deflection is more than 10 % of its length above the "
@@ -400,8 +399,8 @@ StrengthResult checkStrength(const MastSet& set, const StrengthInputs& inputs)
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const std::optional<double>& share = result.masts[i].weightShare;
         if (share && shownAs(*share, ShareDecimals) > GuidelineWeightSharePercent)
-            warnings.add({QStringLiteral("The %1 weighs more than 3 % of the displacement.")
-                              .arg(set.masts[i].warningName)});
+            warnings.add(
+                {QStringLiteral("The %1 weighs more than 3 % of the displacement.").arg(set.masts[i].warningName)});
     }
     for (const StrengthWarning& line : inputWarnings.lines)
         warnings.add(line);

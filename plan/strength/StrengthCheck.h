@@ -61,7 +61,7 @@ struct BendingStation {
     double secondMoment = 0;
     std::optional<double> moment30; // inch-pounds
     std::optional<double> stress30;
-    std::optional<double> sf30;     // nullopt also where the moment is 0
+    std::optional<double> sf30; // nullopt also where the moment is 0
     std::optional<double> sfMax;
 
     friend bool operator==(const BendingStation&, const BendingStation&) = default;
@@ -107,7 +107,7 @@ struct StrengthResult {
     std::vector<PanelCheck> panels; // per stayed mast in set order, from the bottom up
     std::vector<MastResult> masts;  // per mast of the set
     std::vector<StrengthWarning> warnings;
-    int unstayedMast = -1; // the mast checked in bending, -1 for none
+    int unstayedMast = -1;                                // the mast checked in bending, -1 for none
     StrengthBasis basis = StrengthBasis::FifthPercentile; // of the wood's values used
 };
 

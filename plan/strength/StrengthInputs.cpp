@@ -16,14 +16,11 @@ enum class Quantity { Mass, Height, Arm };
 Quantity quantityOf(StrengthInput input)
 {
     switch (input) {
-    case StrengthInput::Displacement:
-        return Quantity::Mass;
+    case StrengthInput::Displacement: return Quantity::Mass;
     case StrengthInput::GZ30:
     case StrengthInput::GZMax:
-    case StrengthInput::Chainplate:
-        return Quantity::Arm;
-    default:
-        return Quantity::Height;
+    case StrengthInput::Chainplate: return Quantity::Arm;
+    default: return Quantity::Height;
     }
 }
 
@@ -80,47 +77,79 @@ SpinBoxSpec spinBoxSpec(StrengthInput input, TextUnits units)
     switch (input) {
     case StrengthInput::Displacement:
         return {units.metric ? QStringLiteral("Displacement (kg)") : QStringLiteral("Displacement (lb)"),
-                0, units.metric ? 500000.0 : 1000000.0, units.metric ? 1 : 0, notSet,
+                0,
+                units.metric ? 500000.0 : 1000000.0,
+                units.metric ? 1 : 0,
+                notSet,
                 QStringLiteral("The boat's displacement, loaded for sailing.") + noBoat};
     case StrengthInput::GZ30:
-        return {QStringLiteral("GZ at 30° of heel") + unit, 0, armMax, decimals, notSet,
+        return {QStringLiteral("GZ at 30° of heel") + unit,
+                0,
+                armMax,
+                decimals,
+                notSet,
                 QStringLiteral("The boat's righting arm at 30° of heel, from its stability curve; times the "
                                "displacement it is the righting moment RM30.")
                     + noBoat};
     case StrengthInput::GZMax:
-        return {QStringLiteral("Largest GZ") + unit, 0, armMax, decimals, QString::fromUtf16(EstimateText),
+        return {QStringLiteral("Largest GZ") + unit,
+                0,
+                armMax,
+                decimals,
+                QString::fromUtf16(EstimateText),
                 QStringLiteral("The largest righting arm of the boat's stability curve. \u201cestimate\u201d: not "
                                "entered; the largest righting moment is taken as 1.5 times the moment at 30°.")};
     case StrengthInput::Partners:
-        return {QStringLiteral("Partners") + unit, 0, length, decimals, {},
+        return {QStringLiteral("Partners") + unit,
+                0,
+                length,
+                decimals,
+                {},
                 heightTip(input, QStringLiteral("Where the deck holds the mast: the unstayed mast bends from here"))};
     case StrengthInput::Tack:
-        return {QStringLiteral("Tack") + unit, 0, length, decimals, {},
+        return {QStringLiteral("Tack") + unit,
+                0,
+                length,
+                decimals,
+                {},
                 heightTip(input, QStringLiteral("The mainsail's tack, where its load on the luff begins"))};
     case StrengthInput::Head:
-        return {QStringLiteral("Head") + unit, 0, length, decimals, {},
+        return {QStringLiteral("Head") + unit,
+                0,
+                length,
+                decimals,
+                {},
                 heightTip(input, QStringLiteral("The mainsail's head, where its load on the luff ends"))};
     case StrengthInput::Chainplate:
-        return {QStringLiteral("Chainplate offset") + unit, 0, chainplateMax, decimals, notSet,
+        return {QStringLiteral("Chainplate offset") + unit,
+                0,
+                chainplateMax,
+                decimals,
+                notSet,
                 QStringLiteral("How far the shrouds' chainplates stand out from the centreline. \u201cnot "
                                "set\u201d: not entered yet; the stayed masts and the rig loads are not checked "
                                "without it.")};
     case StrengthInput::Spreaders:
-        return {QStringLiteral("Spreaders") + unit, 0, length, decimals, QString::fromUtf16(NoneText),
+        return {QStringLiteral("Spreaders") + unit,
+                0,
+                length,
+                decimals,
+                QString::fromUtf16(NoneText),
                 heightTip(input, QStringLiteral("The spreaders, which split a stayed mast into two panels"))
                     + QStringLiteral(" \u201cnone\u201d: no spreaders; the stayed mast is one panel up to the "
                                      "hounds.")};
     case StrengthInput::Hounds:
-        return {QStringLiteral("Hounds") + unit, 0, length, decimals, {},
+        return {QStringLiteral("Hounds") + unit,
+                0,
+                length,
+                decimals,
+                {},
                 heightTip(input, QStringLiteral("The hounds, where the shrouds hold a stayed mast"))};
     }
     return {{}, 0, 0, 0, {}, {}};
 }
 
-QStringList steppingItems()
-{
-    return {QStringLiteral("Stepped on deck"), QStringLiteral("Stepped on the keel")};
-}
+QStringList steppingItems() { return {QStringLiteral("Stepped on deck"), QStringLiteral("Stepped on the keel")}; }
 
 ChoiceSpec choiceSpec(StrengthChoice choice)
 {
@@ -133,7 +162,8 @@ ChoiceSpec choiceSpec(StrengthChoice choice)
                                "(a jib-headed sail), evenly (a gaff, lug or gunter sail), or as the sail plan's "
                                "mainsail gives it.")};
     case StrengthChoice::MastType:
-        return {QStringLiteral("Mast"), {QStringLiteral("Unstayed"), QStringLiteral("Stayed")},
+        return {QStringLiteral("Mast"),
+                {QStringLiteral("Unstayed"), QStringLiteral("Stayed")},
                 QStringLiteral("How the mast is built to stand: unstayed, checked in bending from the partners, or "
                                "stayed, checked as columns between its staying points and in crushing at the "
                                "foot.")};
@@ -142,10 +172,11 @@ ChoiceSpec choiceSpec(StrengthChoice choice)
                 QStringLiteral("Where a stayed mast stands: on deck, its lowest panel from the foot, or on the "
                                "keel, held at the partners, its lowest panel from there.")};
     case StrengthChoice::Basis:
-        return {QStringLiteral("Strength basis"),
-                {QStringLiteral("5 % exclusion strength, mean stiffness"), QStringLiteral("Mean strength and stiffness")},
-                QStringLiteral("Which of the wood's values the safety factors take: the strength that 95 % of clear "
-                               "wood reaches, or the mean.")};
+        return {
+            QStringLiteral("Strength basis"),
+            {QStringLiteral("5 % exclusion strength, mean stiffness"), QStringLiteral("Mean strength and stiffness")},
+            QStringLiteral("Which of the wood's values the safety factors take: the strength that 95 % of clear "
+                           "wood reaches, or the mean.")};
     }
     return {{}, {}, {}};
 }

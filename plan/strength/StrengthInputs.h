@@ -68,9 +68,9 @@ struct TextUnits {
 // The spin boxes of the strength window, in the order of the window.
 enum class StrengthInput { Displacement, GZ30, GZMax, Partners, Tack, Head, Chainplate, Spreaders, Hounds };
 inline constexpr std::array<StrengthInput, 9> AllStrengthInputs{
-    StrengthInput::Displacement, StrengthInput::GZ30,       StrengthInput::GZMax,
-    StrengthInput::Partners,     StrengthInput::Tack,       StrengthInput::Head,
-    StrengthInput::Chainplate,   StrengthInput::Spreaders,  StrengthInput::Hounds};
+    StrengthInput::Displacement, StrengthInput::GZ30,      StrengthInput::GZMax,
+    StrengthInput::Partners,     StrengthInput::Tack,      StrengthInput::Head,
+    StrengthInput::Chainplate,   StrengthInput::Spreaders, StrengthInput::Hounds};
 
 // The texts a spin box shows at its minimum (its special value text).
 inline constexpr auto NotSetText = u"not set";

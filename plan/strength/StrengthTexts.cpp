@@ -181,39 +181,47 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
 {
     const Units u(textUnits);
     StrengthTexts texts;
-    texts.mastTypeChosen = std::any_of(set.masts.begin(), set.masts.end(),
-                                       [](const CheckedMast& m) { return m.unstayed && m.stayed; });
+    texts.mastTypeChosen =
+        std::any_of(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.unstayed && m.stayed; });
     const auto add = [&texts](StrengthFigure figure, const QString& caption, const QString& text) {
         texts.results.append({figure, std::nullopt, caption, text});
     };
     add(StrengthFigure::RM30, withUnit(QStringLiteral("Righting moment at 30°"), u.momentUnit()), u.moment(r.rm30));
     add(StrengthFigure::RMMax, withUnit(QStringLiteral("Largest righting moment"), u.momentUnit()), u.moment(r.rmMax));
     // The bending results are the unstayed mast's, and say so.
-    const auto unstayed = std::find_if(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.unstayed; });
-    const QString bent = unstayed == set.masts.end() ? QString() : upperFirst(unstayed->warningName) + QStringLiteral(": ");
-    const auto bending = [&](const char* caption) { return bent + (bent.isEmpty() ? upperFirst(caption) : QString::fromUtf8(caption)); };
+    const auto unstayed =
+        std::find_if(set.masts.begin(), set.masts.end(), [](const CheckedMast& m) { return m.unstayed; });
+    const QString bent =
+        unstayed == set.masts.end() ? QString() : upperFirst(unstayed->warningName) + QStringLiteral(": ");
+    const auto bending = [&](const char* caption) {
+        return bent + (bent.isEmpty() ? upperFirst(caption) : QString::fromUtf8(caption));
+    };
     add(StrengthFigure::PartnersDiameter, withUnit(bending("diameter at the partners"), u.smallUnit()),
         u.diameter(r.partnersDiameter));
     add(StrengthFigure::Stress30, withUnit(bending("stress at 30°"), u.stressUnit()), u.stress(r.stress30));
-    add(StrengthFigure::StressMax, withUnit(bending("stress at the largest moment"), u.stressUnit()), u.stress(r.stressMax));
+    add(StrengthFigure::StressMax, withUnit(bending("stress at the largest moment"), u.stressUnit()),
+        u.stress(r.stressMax));
     add(StrengthFigure::SF30, bending("safety factor at 30°"), safetyFactorText(r.sf30));
     add(StrengthFigure::SFMax, bending("safety factor at the largest moment"), safetyFactorText(r.sfMax));
     add(StrengthFigure::DeflectionCE, withUnit(bending("deflection at the centre of effort"), u.smallUnit()),
         u.deflection(r.deflectionCE));
     add(StrengthFigure::DeflectionHead, withUnit(bending("deflection at the masthead"), u.smallUnit()),
         u.deflection(r.deflectionHead));
-    add(StrengthFigure::Compression, withUnit(QStringLiteral("Shroud compression (1.5 × RM30 / chainplate offset)"), u.forceUnit()),
+    add(StrengthFigure::Compression,
+        withUnit(QStringLiteral("Shroud compression (1.5 × RM30 / chainplate offset)"), u.forceUnit()),
         u.force(r.compression));
-    add(StrengthFigure::CompressionWithStays, withUnit(QStringLiteral("Mast compression with the stays (× 1.85)"), u.forceUnit()),
+    add(StrengthFigure::CompressionWithStays,
+        withUnit(QStringLiteral("Mast compression with the stays (× 1.85)"), u.forceUnit()),
         u.force(r.compressionWithStays));
 
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const CheckedMast& mast = set.masts[i];
         if (!mast.stayed)
             continue;
-        texts.results.append({StrengthFigure::Crushing, mast.kind,
-                              QStringLiteral("%1: crushing at the foot, safety factor").arg(upperFirst(mast.warningName)),
-                              safetyFactorText(r.masts[i].crushingFactor)});
+        texts.results.append(
+            {StrengthFigure::Crushing, mast.kind,
+             QStringLiteral("%1: crushing at the foot, safety factor").arg(upperFirst(mast.warningName)),
+             safetyFactorText(r.masts[i].crushingFactor)});
     }
     for (std::size_t i = 0; i < set.masts.size(); ++i) {
         const CheckedMast& mast = set.masts[i];
@@ -243,8 +251,8 @@ StrengthTexts strengthTexts(const MastSet& set, const StrengthResult& r, TextUni
                             withUnit(QStringLiteral("To"), u.heightUnit()),
                             withUnit(QStringLiteral("Critical load"), u.forceUnit()), QStringLiteral("Safety factor")};
     for (const PanelCheck& p : r.panels) {
-        const QString name = p.mast >= 0 && std::size_t(p.mast) < set.masts.size() ? set.masts[std::size_t(p.mast)].name
-                                                                                   : QString();
+        const QString name =
+            p.mast >= 0 && std::size_t(p.mast) < set.masts.size() ? set.masts[std::size_t(p.mast)].name : QString();
         texts.bucklingRows.append(
             {name, u.height(p.from), u.height(p.to), u.force(p.criticalLoad), safetyFactorText(p.safetyFactor)});
     }

@@ -42,14 +42,14 @@ struct ResultText {
 // Every text of the strength window that depends on the design, the inputs
 // or the units.
 struct StrengthTexts {
-    QList<ResultText> results; // in window order
-    QString woodValues;        // lblWoodValues
+    QList<ResultText> results;                     // in window order
+    QString woodValues;                            // lblWoodValues
     QList<std::pair<QString, QString>> woodFields; // the same a value a line, for the report
-    QStringList bendingHeader; // tblBending
+    QStringList bendingHeader;                     // tblBending
     QList<QStringList> bendingRows;
     QStringList bucklingHeader; // tblBuckling
     QList<QStringList> bucklingRows;
-    QStringList warnings; // lstStrengthWarnings
+    QStringList warnings;        // lstStrengthWarnings
     bool mastTypeChosen = false; // the mast may be either, and cboMastType says which
     // The rig loads: the design load (lblShroudDesignLoad, its caption with
     // the unit) and tblRigLoads; "–" and no rows while the chainplate offset
@@ -75,13 +75,14 @@ inline constexpr auto NoValueText = u"\u2013";
 inline constexpr auto AboveHundredText = u"> 100";
 
 // Lines that never change.
-QString fixedLine();   // below the results, in the window and the report
+QString fixedLine();      // below the results, in the window and the report
 QStringList fixedLines(); // the same, a sentence a line, for a printed page
-QString heldNote();    // below the partners the mast is held and not checked
-QString rigLoadsNote(); // what the rig loads leave out
+QString heldNote();       // below the partners the mast is held and not checked
+QString rigLoadsNote();   // what the rig loads leave out
 QString staysNote();
-QString foreAndAftNote(); // below the results, in the window and the report   // what the panels' target means against the whole compression
-QString windowTitle(); // "Strength Check"
+QString foreAndAftNote(); // below the results, in the window and the report   // what the panels' target means against
+                          // the whole compression
+QString windowTitle();    // "Strength Check"
 
 // The bending table's own rule for its safety factors: 2 decimals, "> 100"
 // from 100 up, "–" where there is no value.

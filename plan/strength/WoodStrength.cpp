@@ -83,8 +83,9 @@ QList<std::pair<QString, QString>> woodValueFields(const std::optional<WoodStren
         {QStringLiteral("Modulus of rupture"), stressText(values.modulusOfRupture, metric, u"0.00")},
         {QStringLiteral("Modulus of elasticity"), stressText(values.modulusOfElasticity, metric, u"0")},
         {QStringLiteral("Compression parallel to grain"), stressText(values.compressionParallel, metric, u"0.00")},
-        {QStringLiteral("Basis"), basis == StrengthBasis::Mean ? QStringLiteral("Mean strength and stiffness")
-                                                               : QStringLiteral("5 % exclusion strength, mean stiffness")}};
+        {QStringLiteral("Basis"),
+         basis == StrengthBasis::Mean ? QStringLiteral("Mean strength and stiffness")
+                                      : QStringLiteral("5 % exclusion strength, mean stiffness")}};
     const QStringList source = woodSourceLines();
     for (qsizetype i = 0; i < source.size(); ++i)
         fields.append({i == 0 ? QStringLiteral("Source") : QString(), source[i]});

@@ -17,18 +17,23 @@ const QString OpenPlanTitle = QStringLiteral("Open Plan");
 } // namespace
 
 PlanFileCommands::PlanFileCommands(QWidget* window, platform::Services& services, PlanContent& content)
-    : QObject(window), window_(window), services_(services), content_(content)
+        : QObject(window),
+          window_(window),
+          services_(services),
+          content_(content)
 {
     // Every plan window keeps each input changed at once; that is a change
     // of the plan, as a change of the design is.
-    connect(&platform::InputStore::instance(), &platform::InputStore::inputChanged, this, &PlanFileCommands::markChanged);
+    connect(&platform::InputStore::instance(), &platform::InputStore::inputChanged, this,
+            &PlanFileCommands::markChanged);
 }
 
 platform::FileDialogOptions PlanFileCommands::dialogOptions(bool save)
 {
-    const platform::FileDialogFlags flags = save ? platform::FileDialogFlags(platform::FileDialogFlag::LongFileNames
-                                                                             | platform::FileDialogFlag::ConfirmOverwrite)
-                                                 : platform::FileDialogFlags(platform::FileDialogFlag::ReportExtensionDiffers);
+    const platform::FileDialogFlags flags = save
+        ? platform::FileDialogFlags(platform::FileDialogFlag::LongFileNames
+                                    | platform::FileDialogFlag::ConfirmOverwrite)
+        : platform::FileDialogFlags(platform::FileDialogFlag::ReportExtensionDiffers);
     return {QStringLiteral("Plan Files (*.mastplan)|*.mastplan"), 1, QString::fromLatin1(PlanFileExtension), flags};
 }
 

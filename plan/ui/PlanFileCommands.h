@@ -16,7 +16,7 @@ class QWidget;
 namespace platform {
 class Services;
 struct FileDialogOptions;
-}
+} // namespace platform
 
 namespace mastplan {
 

@@ -21,7 +21,9 @@
 namespace mastplan {
 
 RigLoadsGroup::RigLoadsGroup(QTableView* table, platform::TextTableModel* model, QWidget* parent)
-    : QGroupBox(QStringLiteral("Rig loads"), parent), table_(table), model_(model)
+        : QGroupBox(QStringLiteral("Rig loads"), parent),
+          table_(table),
+          model_(model)
 {
     shrouds_ = new QComboBox(this);
     shrouds_->setObjectName(QString::fromLatin1(ShroudsObjectName));

@@ -43,8 +43,9 @@ QLabel* wrappedLine(const QString& text, QWidget* parent)
 } // namespace
 
 SailPlanWindow::SailPlanWindow(std::unique_ptr<StrengthSource> source, platform::Services& services)
-    : PlanWindow(source->mainWindow(), services, {QStringLiteral("frmSailPlan"), sails::windowTitle(), QStringLiteral("sail plan")}),
-      source_(*source.release())
+        : PlanWindow(source->mainWindow(), services,
+                     {QStringLiteral("frmSailPlan"), sails::windowTitle(), QStringLiteral("sail plan")}),
+          source_(*source.release())
 {
     source_.setParent(this);
     buildControls();
@@ -81,8 +82,8 @@ QTableView* SailPlanWindow::buildTable()
         {{int(SailColumn::Sail), {kindText(SailKind::Mainsail), kindText(SailKind::Topsail)}},
          {int(SailColumn::Shape), {shapeText(SailShape::Triangular), shapeText(SailShape::FourSided)}}},
         platform::ListCellDelegate::AnyLength, table));
-    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                           QAbstractItemView::AnyKeyPressed);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                           | QAbstractItemView::AnyKeyPressed);
     // One stop of the tab order; the arrow keys move in the table.
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
@@ -141,14 +142,19 @@ void SailPlanWindow::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttonRow({
-        commandButton("btnExportCsv", QStringLiteral("Export &CSV..."),
-                      [this] { exportFile(QStringLiteral("csv"), QStringLiteral("sails.csv"), [this] { return csvBytes(); }); }),
+        commandButton(
+            "btnExportCsv", QStringLiteral("Export &CSV..."),
+            [this] { exportFile(QStringLiteral("csv"), QStringLiteral("sails.csv"), [this] { return csvBytes(); }); }),
         commandButton("btnExportPdf", QStringLiteral("Export P&DF..."),
-                      [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("sailplan.pdf"), [this] { return report().pdfBytes(); }); }),
-        commandButton("btnExportSvg", QStringLiteral("Export &SVG..."), [this] {
-            exportFile(QStringLiteral("svg"), QStringLiteral("sailplan.svg"),
-                       [this] { return sailPlanSvg(view_->drawing(), model_->unit()); });
-        }),
+                      [this] {
+                          exportFile(QStringLiteral("pdf"), QStringLiteral("sailplan.pdf"),
+                                     [this] { return report().pdfBytes(); });
+                      }),
+        commandButton("btnExportSvg", QStringLiteral("Export &SVG..."),
+                      [this] {
+                          exportFile(QStringLiteral("svg"), QStringLiteral("sailplan.svg"),
+                                     [this] { return sailPlanSvg(view_->drawing(), model_->unit()); });
+                      }),
         commandButton("btnPrint", QStringLiteral("&Print..."), [this] { print(); }),
     }));
     int tableWidth = 0;
@@ -172,7 +178,8 @@ void SailPlanWindow::showResults()
 {
     const SailPlanResult& result = model_->result();
     const TotalTexts totals = totalTexts(result, model_->unit());
-    for (auto [label, text] : {std::pair{totalArea_, totals.area}, {ceHeight_, totals.ceHeight}, {ceAft_, totals.ceAft}}) {
+    for (auto [label, text] :
+         {std::pair{totalArea_, totals.area}, {ceHeight_, totals.ceHeight}, {ceAft_, totals.ceAft}}) {
         if (label->text() != text)
             label->setText(text);
     }

@@ -87,10 +87,8 @@ QVariant SailTableModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(column <= SailColumn::Shape ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter)
                                                                : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-    case Qt::ToolTipRole:
-        return result.fault.isEmpty() ? QVariant() : QVariant(result.fault);
-    default:
-        return {};
+    case Qt::ToolTipRole: return result.fault.isEmpty() ? QVariant() : QVariant(result.fault);
+    default: return {};
     }
 }
 

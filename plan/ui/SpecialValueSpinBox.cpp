@@ -6,10 +6,7 @@
 
 namespace mastplan {
 
-bool SpecialValueSpinBox::showsSpecialValue() const
-{
-    return !specialValueText().isEmpty() && value() == minimum();
-}
+bool SpecialValueSpinBox::showsSpecialValue() const { return !specialValueText().isEmpty() && value() == minimum(); }
 
 void SpecialValueSpinBox::focusInEvent(QFocusEvent* event)
 {

@@ -169,8 +169,8 @@ StrengthInputs StrengthInputBoxes::inputs() const
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const StrengthInput input = AllStrengthInputs[i];
         const KeptInput& kept = values_[i];
-        const double internal = following_[i] ? *followedShare(input) * mastLength_
-                                              : internalValue(input, kept.value, unitsTypedIn(kept));
+        const double internal =
+            following_[i] ? *followedShare(input) * mastLength_ : internalValue(input, kept.value, unitsTypedIn(kept));
         setInputValue(inputs, input, internal);
     }
     return inputs;

@@ -48,7 +48,8 @@ QVariantMap strengthInputsForKorvane(const QVariantMap& brastowInputs)
     QVariantMap inputs = brastowInputs;
     for (std::size_t i = 0; i < AllStrengthInputs.size(); ++i) {
         const QString key = valueKey(i);
-        if (AllStrengthInputs[i] != StrengthInput::Displacement && inputs.value(metricKey(i)).toBool() && inputs.contains(key))
+        if (AllStrengthInputs[i] != StrengthInput::Displacement && inputs.value(metricKey(i)).toBool()
+            && inputs.contains(key))
             inputs[key] = inputs[key].toDouble() * MillimetresPerCentimetre;
     }
     return inputs;

@@ -81,7 +81,7 @@ QString objectNameOf(const ResultText& result)
         if (!result.mast)
             return {};
         return QString::fromLatin1(result.figure == StrengthFigure::Crushing ? crushingName(*result.mast)
-                                                                              : weightShareName(*result.mast));
+                                                                             : weightShareName(*result.mast));
     }
     return QString::fromLatin1(figureName(result.figure));
 }

@@ -57,9 +57,9 @@ QLabel* wrappedLine(const QString& text, QWidget* parent)
 } // namespace
 
 StrengthWindow::StrengthWindow(std::unique_ptr<StrengthSource> source, platform::Services& services)
-    : PlanWindow(source->mainWindow(), services,
-                 {QStringLiteral("frmStrength"), mastplan::windowTitle(), QStringLiteral("strength check")}),
-      source_(*source.release())
+        : PlanWindow(source->mainWindow(), services,
+                     {QStringLiteral("frmStrength"), mastplan::windowTitle(), QStringLiteral("strength check")}),
+          source_(*source.release())
 {
     source_.setParent(this);
     buildControls();
@@ -155,7 +155,10 @@ void StrengthWindow::buildControls()
     layout->addWidget(fixed);
     layout->addLayout(buttonRow({
         commandButton("btnExportPdf", QStringLiteral("Export PDF..."),
-                      [this] { exportFile(QStringLiteral("pdf"), QStringLiteral("strength.pdf"), [this] { return report().pdfBytes(); }); }),
+                      [this] {
+                          exportFile(QStringLiteral("pdf"), QStringLiteral("strength.pdf"),
+                                     [this] { return report().pdfBytes(); });
+                      }),
         commandButton("btnPrint", QStringLiteral("Print..."), [this] { print(); }),
     }));
     // The inputs and results at their full height, the tables taking what
@@ -240,7 +243,9 @@ void StrengthWindow::showTexts(const StrengthTexts& texts, std::vector<BendingSt
     bendingModel_->setRows(
         texts.bendingHeader, static_cast<int>(bendingStations_.size()),
         [this](int r) { return bendingRowTexts(bendingStations_[static_cast<std::size_t>(r)], bendingUnits_); },
-        [&](int r) { return unitChanged || before[static_cast<std::size_t>(r)] != bendingStations_[static_cast<std::size_t>(r)]; });
+        [&](int r) {
+            return unitChanged || before[static_cast<std::size_t>(r)] != bendingStations_[static_cast<std::size_t>(r)];
+        });
     bucklingModel_->setTexts(texts.bucklingHeader, texts.bucklingRows);
     if (bendingHeader)
         fitColumns(bending_);

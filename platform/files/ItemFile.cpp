@@ -45,8 +45,7 @@ public:
             while (get(&c) && c != '"')
                 append(item, c);
             // After the closing quote, whatever stands before the separator is dropped.
-            while (get(&c) && c != ',' && c != '\r' && c != '\n') {
-            }
+            while (get(&c) && c != ',' && c != '\r' && c != '\n') {}
         } else {
             while (c != ',' && c != '\r' && c != '\n') {
                 append(item, c);
@@ -139,16 +138,14 @@ FileItem FileItem::parse(QByteArrayView text)
 std::optional<std::int16_t> FileItem::toInt16() const
 {
     switch (kind) {
-    case Kind::Truth:
-        return static_cast<std::int16_t>(truth ? -1 : 0);
+    case Kind::Truth: return static_cast<std::int16_t>(truth ? -1 : 0);
     case Kind::Number: {
         std::int16_t value = 0;
         if (parseInt16(number, &value))
             return value;
         return std::nullopt;
     }
-    case Kind::Other:
-        break;
+    case Kind::Other: break;
     }
     return std::nullopt;
 }
@@ -230,7 +227,7 @@ ItemFileRead readItemFile(const QString& path, int count)
     RegularFileRead file = readRegularFile(path, kMaxDesignFileSize);
     if (!file.isRead())
         return failed(file.status == RegularFileRead::Status::NotRegularFile ? ItemFileRead::Status::NotRegularFile
-                                                                              : ItemFileRead::Status::Unreadable,
+                                                                             : ItemFileRead::Status::Unreadable,
                       file.reason);
     return readItemBytes(std::move(file.bytes), count, file.beyondLimit);
 }

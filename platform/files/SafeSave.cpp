@@ -18,9 +18,9 @@ namespace {
 constexpr int kTemporarySuffixLength = 7;
 
 struct Target {
-    QString path;       // the file to replace: the end of any symlinks
+    QString path; // the file to replace: the end of any symlinks
     bool exists = false;
-    QString refusal;    // why it must not be replaced, or empty
+    QString refusal; // why it must not be replaced, or empty
 };
 
 // Follows symlinks as QSaveFile does, to write through them, and says whether
@@ -60,7 +60,8 @@ long nameMax(const QString& folder)
 QString freeShortName(const QString& folder)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral(".save-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString name =
+            QStringLiteral(".save-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QString path = QDir(folder).filePath(name);
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0 && errno == ENOENT)

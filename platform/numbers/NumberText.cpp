@@ -102,15 +102,9 @@ QString significantText(double x, int n, bool leadingZero)
 
 } // namespace
 
-QString DecimalText(double x, int significantDigits)
-{
-    return significantText(x, significantDigits, true);
-}
+QString DecimalText(double x, int significantDigits) { return significantText(x, significantDigits, true); }
 
-QString DecimalText(int wholeNumber)
-{
-    return QString::number(wholeNumber);
-}
+QString DecimalText(int wholeNumber) { return QString::number(wholeNumber); }
 
 QString SpacedText(double x)
 {
@@ -120,8 +114,7 @@ QString SpacedText(double x)
 
 QString SpacedText(int wholeNumber)
 {
-    return (wholeNumber < 0 ? QStringLiteral("-") : QStringLiteral(" "))
-        + QString::number(std::abs(wholeNumber));
+    return (wholeNumber < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(wholeNumber));
 }
 
 QString fixedText(double x, int decimals)

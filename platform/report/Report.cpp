@@ -46,7 +46,9 @@ bool looksNumeric(const QString& text)
 class Pager {
 public:
     Pager(QPagedPaintDevice& device, QPainter* painter, int pageCount)
-        : device_(device), painter_(painter), pageCount_(pageCount)
+            : device_(device),
+              painter_(painter),
+              pageCount_(pageCount)
     {
         mm_ = device.logicalDpiY() / 25.4;
         const double margin = 12 * mm_;
@@ -111,8 +113,8 @@ public:
         for (const auto& [label, value] : fields) {
             room(m.height());
             drawText(body_, QRectF(page_.left(), y_, labelWidth, m.height()), Qt::AlignLeft, label);
-            drawText(body_, QRectF(page_.left() + labelWidth, y_, page_.width() - labelWidth, m.height()), Qt::AlignLeft,
-                  value);
+            drawText(body_, QRectF(page_.left() + labelWidth, y_, page_.width() - labelWidth, m.height()),
+                     Qt::AlignLeft, value);
             y_ += fieldLine();
         }
         y_ += 2 * mm_;
@@ -147,7 +149,7 @@ public:
             double x = page_.left();
             for (qsizetype c = 0; c < header.size(); ++c) {
                 drawText(headFont, QRectF(x + pad(), y_ + pad(), widths[c] - 2 * pad(), headHeight - 2 * pad()),
-                      Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap, header[c]);
+                         Qt::AlignRight | Qt::AlignBottom | Qt::TextWordWrap, header[c]);
                 x += widths[c];
             }
             y_ += headHeight;
@@ -161,7 +163,8 @@ public:
             double x = page_.left();
             for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c) {
                 const int align = looksNumeric(row[c]) ? Qt::AlignRight : Qt::AlignLeft;
-                drawText(font, QRectF(x + pad(), y_, widths[c] - 2 * pad(), rowHeight), align | Qt::AlignVCenter, row[c]);
+                drawText(font, QRectF(x + pad(), y_, widths[c] - 2 * pad(), rowHeight), align | Qt::AlignVCenter,
+                         row[c]);
                 x += widths[c];
             }
             y_ += rowHeight;
@@ -279,7 +282,7 @@ private:
     {
         const QFontMetricsF m(body_, &device_);
         drawText(body_, QRectF(page_.left(), page_.bottom() - m.height(), page_.width(), m.height()), Qt::AlignRight,
-              QStringLiteral("Page %1 of %2").arg(pageNumber_).arg(pageCount_));
+                 QStringLiteral("Page %1 of %2").arg(pageNumber_).arg(pageCount_));
     }
 
     void line(double y)
@@ -376,7 +379,9 @@ int Report::paint(QPagedPaintDevice& device) const
         for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
             const Block& block = *it;
             switch (block.kind) {
-            case Block::Kind::Heading: pager.heading(block.text, it + 1 == blocks_.end() ? 0 : leadOf(pager, it[1])); break;
+            case Block::Kind::Heading:
+                pager.heading(block.text, it + 1 == blocks_.end() ? 0 : leadOf(pager, it[1]));
+                break;
             case Block::Kind::Fields: pager.fields(block.fields); break;
             case Block::Kind::Drawing: pager.drawing(block.heightMm, block.paint); break;
             case Block::Kind::Table: pager.table(block.header, block.rows); break;

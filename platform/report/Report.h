@@ -58,7 +58,6 @@ public:
     // prints on Letter.
     QByteArray pdfBytes() const;
 
-
 private:
     struct Block {
         enum class Kind { Heading, Fields, Drawing, Table } kind;

@@ -84,8 +84,9 @@ ParsedValue parseValue(QByteArrayView raw)
             if (++i >= raw.size())
                 break;
             const char e = raw[i++];
-            static const char codes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
-                                            {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+            static const char codes[][2] = {{'a', '\a'}, {'b', '\b'},  {'f', '\f'}, {'n', '\n'},
+                                            {'r', '\r'}, {'t', '\t'},  {'v', '\v'}, {'"', '"'},
+                                            {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
             bool known = false;
             for (const auto& code : codes) {
                 if (e == code[0]) {
@@ -250,7 +251,8 @@ StoredGroups parseInputsIni(QByteArrayView text)
         if (line.front() == '[') {
             const qsizetype close = line.indexOf(']');
             const QByteArrayView name = close > 0 ? line.sliced(1, close - 1) : QByteArrayView();
-            inGroup = isName(name) && name != "General" && (groups.contains(QString::fromLatin1(name)) || groups.size() < kMaxGroups);
+            inGroup = isName(name) && name != "General"
+                && (groups.contains(QString::fromLatin1(name)) || groups.size() < kMaxGroups);
             group = inGroup ? QString::fromLatin1(name) : QString();
             values = inGroup ? &groups[group] : nullptr;
             array = nullptr;
@@ -282,8 +284,8 @@ StoredGroups parseInputsIni(QByteArrayView text)
                 if (ok && index >= 1 && index <= kMaxStoredRows) {
                     const ParsedValue cells = parseValue(raw);
                     const bool fits = cells.texts.size() <= kMaxStoredCells
-                                      && std::all_of(cells.texts.begin(), cells.texts.end(),
-                                                     [](const QString& t) { return t.size() <= kMaxTextLength; });
+                        && std::all_of(cells.texts.begin(), cells.texts.end(),
+                                       [](const QString& t) { return t.size() <= kMaxTextLength; });
                     if (fits) {
                         if (array->rows.size() < std::size_t(index))
                             array->rows.resize(std::size_t(index));

@@ -48,8 +48,8 @@ void InputStore::setFolder(const QString& folder)
 QString InputStore::filePath() const
 {
     const QString folder = !folder_.isEmpty()
-                               ? folder_
-                               : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mastcalc");
+        ? folder_
+        : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mastcalc");
     return folder + u'/' + QCoreApplication::applicationName() + QStringLiteral(".ini");
 }
 
@@ -77,8 +77,8 @@ void InputStore::load()
         return;
     }
     const QString reason = exists && S_ISLNK(link.st_mode) && read.status == RegularFileRead::Status::Unreadable
-                               ? QStringLiteral("It is a link to nothing.")
-                               : read.reason;
+        ? QStringLiteral("It is a link to nothing.")
+        : read.reason;
     setNote(QStringLiteral("Inputs are not remembered between runs: \"%1\" cannot be read. %2").arg(path, reason));
 }
 
@@ -221,9 +221,13 @@ void InputStore::writeInBackground()
         QDir().mkpath(QFileInfo(path).path());
         QString reason;
         if (!saveFileSafely(path, bytes, &reason))
-            QMetaObject::invokeMethod(this, [this, path, reason] {
-                setNote(QStringLiteral("Inputs could not be remembered: \"%1\" cannot be saved. %2").arg(path, reason));
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, reason] {
+                    setNote(
+                        QStringLiteral("Inputs could not be remembered: \"%1\" cannot be saved. %2").arg(path, reason));
+                },
+                Qt::QueuedConnection);
     });
 }
 

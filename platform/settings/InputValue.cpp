@@ -25,7 +25,7 @@ bool withinStoredLimits(const StoredValue& value)
     const auto& rows = std::get<QList<QStringList>>(value);
     return rows.size() <= kMaxStoredRows && std::all_of(rows.begin(), rows.end(), [](const QStringList& row) {
                return row.size() <= kMaxStoredCells
-                      && std::all_of(row.begin(), row.end(), [](const QString& t) { return t.size() <= kMaxTextLength; });
+                   && std::all_of(row.begin(), row.end(), [](const QString& t) { return t.size() <= kMaxTextLength; });
            });
 }
 
@@ -34,16 +34,15 @@ bool InputBound::accepts(const StoredValue& value) const
     if (kind == Kind::Rows) {
         const auto* rows = std::get_if<QList<QStringList>>(&value);
         return rows && rows->size() <= maxRows
-               && std::all_of(rows->begin(), rows->end(), [this](const QStringList& row) { return row.size() <= columns; });
+            && std::all_of(rows->begin(), rows->end(),
+                           [this](const QStringList& row) { return row.size() <= columns; });
     }
     const auto* text = std::get_if<QString>(&value);
     if (!text || text->size() > kMaxTextLength)
         return false;
     switch (kind) {
-    case Kind::Text:
-        return true;
-    case Kind::Choice:
-        return choices.contains(*text);
+    case Kind::Text: return true;
+    case Kind::Choice: return choices.contains(*text);
     case Kind::Whole: {
         bool ok = false;
         const qlonglong n = text->toLongLong(&ok);
@@ -53,10 +52,8 @@ bool InputBound::accepts(const StoredValue& value) const
         const std::optional<double> x = storedNumber(*text);
         return x && *x >= min && *x <= max;
     }
-    case Kind::Truth:
-        return *text == QLatin1String("true") || *text == QLatin1String("false");
-    case Kind::Rows:
-        break;
+    case Kind::Truth: return *text == QLatin1String("true") || *text == QLatin1String("false");
+    case Kind::Rows: break;
     }
     return false;
 }

@@ -29,10 +29,7 @@ bool CheckBox::trySetValue(int value)
     return true;
 }
 
-void CheckBox::nextCheckState()
-{
-    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
 void CheckBox::paintEvent(QPaintEvent* event)
 {

@@ -7,17 +7,35 @@
 namespace platform {
 
 CircleShape::CircleShape(const TwipsFrame& frame, const QColor& border, QWidget* parent)
-    : QWidget(parent), frame_(frame), border_(border)
+        : QWidget(parent),
+          frame_(frame),
+          border_(border)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     place();
 }
 
-void CircleShape::setLeft(float left) { frame_.left = left; place(); }
-void CircleShape::setTop(float top) { frame_.top = top; place(); }
-void CircleShape::setFrameWidth(float width) { frame_.width = width; place(); }
-void CircleShape::setFrameHeight(float height) { frame_.height = height; place(); }
+void CircleShape::setLeft(float left)
+{
+    frame_.left = left;
+    place();
+}
+void CircleShape::setTop(float top)
+{
+    frame_.top = top;
+    place();
+}
+void CircleShape::setFrameWidth(float width)
+{
+    frame_.width = width;
+    place();
+}
+void CircleShape::setFrameHeight(float height)
+{
+    frame_.height = height;
+    place();
+}
 
 void CircleShape::place()
 {

@@ -38,10 +38,7 @@ void ComboBox::addItemWithData(const QString& text, int itemData)
     setCurrentIndex(selected);
 }
 
-int ComboBox::ItemData(int index) const
-{
-    return itemData(index).toInt();
-}
+int ComboBox::ItemData(int index) const { return itemData(index).toInt(); }
 
 int ComboBox::ListIndex() const
 {

@@ -28,9 +28,9 @@ namespace {
 // The pixels a line can touch, with room for its width and antialiasing.
 QRect pixelBounds(const QLine& twips)
 {
-    const QRectF exact = QRectF(QPointF(twips.x1(), twips.y1()) / kTwipsPerPixel,
-                                QPointF(twips.x2(), twips.y2()) / kTwipsPerPixel)
-                             .normalized();
+    const QRectF exact =
+        QRectF(QPointF(twips.x1(), twips.y1()) / kTwipsPerPixel, QPointF(twips.x2(), twips.y2()) / kTwipsPerPixel)
+            .normalized();
     return exact.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
@@ -125,7 +125,8 @@ void DrawingLayer::paint(QPainter& painter, const QList<DrawnLine>& lines, const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const DrawnLine& l : lines) {
-        QPen pen(ink, std::max(1.0, std::round(ratio)) / ratio, l.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
+        QPen pen(ink, std::max(1.0, std::round(ratio)) / ratio,
+                 l.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine, Qt::FlatCap);
         if (l.style == LineStyle::Solid)
             pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);

@@ -28,8 +28,8 @@ void FormBuilder::setUp(QWidget* widget, const char* name, const TwipsRect& r, c
     widget->setGeometry(twipsToPixels(r));
 }
 
-QLabel* FormBuilder::label(const char* name, const QString& caption, const TwipsRect& r,
-                           Qt::Alignment alignment, const QFont* font)
+QLabel* FormBuilder::label(const char* name, const QString& caption, const TwipsRect& r, Qt::Alignment alignment,
+                           const QFont* font)
 {
     auto* label = place(new QLabel(caption), name, r, font);
     label->setWordWrap(true);
@@ -40,8 +40,8 @@ QLabel* FormBuilder::label(const char* name, const QString& caption, const Twips
     return label;
 }
 
-QLineEdit* FormBuilder::textBox(const char* name, const TwipsRect& r, TextBoxMode mode,
-                                Qt::Alignment alignment, const QString& text, const QFont* font)
+QLineEdit* FormBuilder::textBox(const char* name, const TwipsRect& r, TextBoxMode mode, Qt::Alignment alignment,
+                                const QString& text, const QFont* font)
 {
     // The text goes in once the box has its font, so it is laid out once.
     auto* box = place(new QLineEdit, name, r, font);
@@ -56,8 +56,8 @@ QLineEdit* FormBuilder::textBox(const char* name, const TwipsRect& r, TextBoxMod
     return box;
 }
 
-ScrollBar* FormBuilder::scrollBar(const char* name, Qt::Orientation orientation, const TwipsRect& r,
-                                  int min, int max, int smallStep, int largeStep, int value)
+ScrollBar* FormBuilder::scrollBar(const char* name, Qt::Orientation orientation, const TwipsRect& r, int min, int max,
+                                  int smallStep, int largeStep, int value)
 {
     auto* bar = place(new ScrollBar(orientation), name, r);
     bar->setEnds(min, max);

@@ -29,14 +29,13 @@ class FormBuilder {
 public:
     FormBuilder(QWidget* client, const QFont& defaultFont);
 
-    QLabel* label(const char* name, const QString& caption, const TwipsRect& r,
-                  Qt::Alignment alignment = Qt::AlignLeft, const QFont* font = nullptr);
-    QLineEdit* textBox(const char* name, const TwipsRect& r, TextBoxMode mode,
-                       Qt::Alignment alignment = Qt::AlignLeft, const QString& text = {},
-                       const QFont* font = nullptr);
+    QLabel* label(const char* name, const QString& caption, const TwipsRect& r, Qt::Alignment alignment = Qt::AlignLeft,
+                  const QFont* font = nullptr);
+    QLineEdit* textBox(const char* name, const TwipsRect& r, TextBoxMode mode, Qt::Alignment alignment = Qt::AlignLeft,
+                       const QString& text = {}, const QFont* font = nullptr);
     // `min` is the value at the left or top end, `max` at the other.
-    ScrollBar* scrollBar(const char* name, Qt::Orientation orientation, const TwipsRect& r,
-                         int min, int max, int smallStep, int largeStep, int value);
+    ScrollBar* scrollBar(const char* name, Qt::Orientation orientation, const TwipsRect& r, int min, int max,
+                         int smallStep, int largeStep, int value);
     OptionButton* optionButton(const char* name, const QString& caption, const TwipsRect& r);
     CheckBox* checkBox(const char* name, const QString& caption, const TwipsRect& r);
     ComboBox* comboBox(const char* name, const TwipsRect& r, bool editable);

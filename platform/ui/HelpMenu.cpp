@@ -45,9 +45,11 @@ QString ProgramHelp::installedGuide()
 QString aboutText(const ProgramHelp& help)
 {
     QStringList lines{help.name + QLatin1Char(' ') + QStringLiteral(MAST_PROGRAM_VERSION),
-                      QStringLiteral("A calculator for builders of round wooden masts."), QString(),
+                      QStringLiteral("A calculator for builders of round wooden masts."),
+                      QString(),
                       QStringLiteral("Copyright 2026 The Mast Calculators developers."),
-                      QStringLiteral("Released under the MIT licence."), QString(),
+                      QStringLiteral("Released under the MIT licence."),
+                      QString(),
                       QStringLiteral("Sources of the engineering figures:")};
     for (const QString& source : help.sources())
         lines << QStringLiteral("- ") + source;
@@ -65,10 +67,9 @@ void addHelpMenu(QMainWindow& window, Services& services, ProgramHelp help)
     QObject::connect(about, &QAction::triggered, &window, [&window, &services, help] {
         services.msgBox(&window, aboutText(help), MessageStyle::OkInformation, QStringLiteral("About ") + help.name);
     });
-    QObject::connect(guide, &QAction::triggered, &window,
-                     [&window, &services, file = help.guide] {
-                         openGuideSection(&window, services, file.isEmpty() ? ProgramHelp::installedGuide() : file);
-                     });
+    QObject::connect(guide, &QAction::triggered, &window, [&window, &services, file = help.guide] {
+        openGuideSection(&window, services, file.isEmpty() ? ProgramHelp::installedGuide() : file);
+    });
 }
 
 } // namespace platform

@@ -6,11 +6,14 @@
 namespace platform {
 
 ListCellDelegate::ListCellDelegate(QHash<int, QStringList> lists, int maxLength, QObject* parent)
-    : QStyledItemDelegate(parent), lists_(std::move(lists)), maxLength_(maxLength)
+        : QStyledItemDelegate(parent),
+          lists_(std::move(lists)),
+          maxLength_(maxLength)
 {
 }
 
-QWidget* ListCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+QWidget* ListCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
 {
     const auto list = lists_.constFind(index.column());
     if (list == lists_.constEnd()) {

@@ -45,8 +45,9 @@ public:
     template <class Window>
     void addPlanWindow(const char* name, const QString& caption, std::function<Window*()> make, PlanHooks hooks = {})
     {
-        addPlanEntry(name, caption, typeid(Window), [make = std::move(make)]() -> PlanWindow* { return make(); },
-                     std::move(hooks));
+        addPlanEntry(
+            name, caption, typeid(Window), [make = std::move(make)]() -> PlanWindow* { return make(); },
+            std::move(hooks));
     }
 
     // The plan window of type `Window` once made, else nullptr.
@@ -108,8 +109,8 @@ private:
         QPointer<PlanWindow> window;
     };
 
-    void addPlanEntry(const char* name, const QString& caption, std::type_index type,
-                      std::function<PlanWindow*()> make, PlanHooks hooks);
+    void addPlanEntry(const char* name, const QString& caption, std::type_index type, std::function<PlanWindow*()> make,
+                      PlanHooks hooks);
     PlanWindow* madeWindow(std::type_index type) const;
     PlanWindow* makeWindow(std::type_index type);
 

@@ -15,7 +15,7 @@ namespace {
 bool isEnter(const QKeyEvent& key)
 {
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-           && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 // Tab (1), Shift+Tab (-1) or neither (0).
@@ -135,7 +135,8 @@ bool PlanKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
-        if (event->type() == QEvent::FocusIn && view->model() && view->selectionModel() && view->model()->rowCount() > 0)
+        if (event->type() == QEvent::FocusIn && view->model() && view->selectionModel()
+            && view->model()->rowCount() > 0)
             enterAtCell(*view, static_cast<QFocusEvent*>(event)->reason());
         if (event->type() == QEvent::KeyPress)
             return leaveByTab(*view, *static_cast<QKeyEvent*>(event), nullptr);

@@ -49,10 +49,7 @@ QList<QRect> freeRects(const QRect& screen, const QList<QRect>& taken)
     return free;
 }
 
-int area(const QRect& r)
-{
-    return r.isEmpty() ? 0 : r.width() * r.height();
-}
+int area(const QRect& r) { return r.isEmpty() ? 0 : r.width() * r.height(); }
 
 // The best place of at least `least` (and at most `wanted`) inside one of
 // `free`: the whole wanted size first, then a place beside the main window,
@@ -98,12 +95,13 @@ std::optional<QRect> cascaded(const PlanRoom& room, const QSize& size, const QSi
         corners << other.topLeft() + QPoint(CascadeStep, CascadeStep);
     std::optional<QRect> best;
     for (const QPoint& corner : corners) {
-        const QRect place(corner, size.boundedTo(QSize(screen.right() + 1 - corner.x(), screen.bottom() + 1 - corner.y())));
+        const QRect place(corner,
+                          size.boundedTo(QSize(screen.right() + 1 - corner.x(), screen.bottom() + 1 - corner.y())));
         if (place.width() < least.width() || place.height() < least.height())
             continue;
         const bool stepped = std::all_of(room.others.begin(), room.others.end(), [&](const QRect& other) {
-            return !other.intersects(place) ||
-                   (place.left() - other.left() >= CascadeStep && place.top() - other.top() >= CascadeStep);
+            return !other.intersects(place)
+                || (place.left() - other.left() >= CascadeStep && place.top() - other.top() >= CascadeStep);
         });
         if (stepped && (!best || area(place) > area(*best)))
             best = place;
@@ -120,7 +118,8 @@ QRect placePlanWindow(const PlanRoom& room, const QSize& wanted, const QSize& le
     const QSize half(size.width() / 2, size.height() / 2);
     const QSize whole = least.expandedTo(half).boundedTo(size);
     const int mainArea = area(room.main);
-    if (const auto free = bestPlace(freeRects(screen, room.others + QList<QRect>{room.main}), room.main, size, whole, 0))
+    if (const auto free =
+            bestPlace(freeRects(screen, room.others + QList<QRect>{room.main}), room.main, size, whole, 0))
         return *free;
     const QList<QRect> besideOthers = freeRects(screen, room.others);
     if (const auto overMain = bestPlace(besideOthers, room.main, size, whole, mainArea / 2))

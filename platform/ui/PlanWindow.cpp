@@ -32,7 +32,6 @@
 
 #include <algorithm>
 
-
 namespace platform {
 
 namespace {
@@ -48,7 +47,10 @@ constexpr SaveFailureWords ExportFailure{CannotSaveTheFile, "Export Error"};
 const QString PlanWindow::FailureTitle = QString::fromUtf8(ExportFailure.title);
 
 PlanWindow::PlanWindow(QWidget& mainWindow, Services& services, const Names& names)
-    : QWidget(&mainWindow, Qt::Window), mainWindow_(mainWindow), services_(services), document_(names.document)
+        : QWidget(&mainWindow, Qt::Window),
+          mainWindow_(mainWindow),
+          services_(services),
+          document_(names.document)
 {
     setObjectName(names.objectName);
     setWindowTitle(names.title);
@@ -286,8 +288,7 @@ void PlanWindow::contextMenuEvent(QContextMenuEvent* event)
     if (table && table->window() != this)
         table = nullptr;
     addCopyItems(
-        *menu,
-        [this, table] { return table ? selectionText(*table) : windowText(*this); },
+        *menu, [this, table] { return table ? selectionText(*table) : windowText(*this); },
         [this] { return windowText(*this); });
     menu->popup(event->globalPos());
 }
@@ -297,7 +298,8 @@ void PlanWindow::contextMenuEvent(QContextMenuEvent* event)
 // already keeps the title bar and the lower edge on the screen.
 QMargins PlanWindow::frameMargins() const
 {
-    const QWidget& window = testAttribute(Qt::WA_WState_Created) && isVisible() ? static_cast<const QWidget&>(*this) : mainWindow_;
+    const QWidget& window =
+        testAttribute(Qt::WA_WState_Created) && isVisible() ? static_cast<const QWidget&>(*this) : mainWindow_;
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -340,8 +342,8 @@ bool PlanWindow::exportFile(const QString& extension, const QString& suggestedNa
 {
     const QString filter = QStringLiteral("%1 Files (*.%2)|*.%2").arg(extension.toUpper(), extension);
     const ExportOutcome outcome =
-        exportThroughDialog(services_, this, {filter, 1, extension, FileDialogFlag::LongFileNames, suggestedName}, content,
-                            QStringLiteral("The %1 could not be drawn.").arg(document_), saveFileFactory_);
+        exportThroughDialog(services_, this, {filter, 1, extension, FileDialogFlag::LongFileNames, suggestedName},
+                            content, QStringLiteral("The %1 could not be drawn.").arg(document_), saveFileFactory_);
     if (outcome.failed())
         tellFileFailure(outcome.path, outcome.reason);
     return !outcome.cancelled && !outcome.failed();
@@ -354,8 +356,8 @@ void PlanWindow::printDocument(const DocumentPainter& paint)
     if (printed.fileFailed())
         tellFileFailure(printed.fileName, printed.reason);
     else if (printed.outcome == PrintOutcome::Failed)
-        services_.msgBox(this, QStringLiteral("The %1 could not be printed.").arg(document_), MessageStyle::OkExclamation,
-                         FailureTitle);
+        services_.msgBox(this, QStringLiteral("The %1 could not be printed.").arg(document_),
+                         MessageStyle::OkExclamation, FailureTitle);
 }
 
 void PlanWindow::tellFileFailure(const QString& path, const QString& reason)

@@ -58,9 +58,9 @@ private:
 // limit failed with EFBIG.
 bool reachedSizeLimit(qsizetype size)
 {
-    rlimit limit {};
+    rlimit limit{};
     return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
-           && static_cast<rlim_t>(size) >= limit.rlim_cur;
+        && static_cast<rlim_t>(size) >= limit.rlim_cur;
 }
 
 } // namespace

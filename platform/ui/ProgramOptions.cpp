@@ -46,8 +46,9 @@ std::optional<int> answerInformationOptions(int argc, char** argv, const Program
     QCoreApplication::setApplicationVersion(QStringLiteral(MAST_PROGRAM_VERSION));
     QCommandLineParser parser;
     describeCommandLine(parser, program);
-    const QByteArray text = help ? parser.helpText().toLocal8Bit()
-                                 : (program.name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n')).toLocal8Bit();
+    const QByteArray text = help
+        ? parser.helpText().toLocal8Bit()
+        : (program.name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n')).toLocal8Bit();
     std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
     std::fflush(stdout);
     return 0;

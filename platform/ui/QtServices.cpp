@@ -158,8 +158,8 @@ bool QtServices::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url
 QtServices::PrinterChoices QtServices::currentChoices()
 {
     const QPrinter& p = printer();
-    return {p.outputFormat(), p.printerName(), p.outputFileName(), p.pageLayout(),
-            p.colorMode(),    p.duplex(),      p.collateCopies(),  p.pageOrder(), p.copyCount()};
+    return {p.outputFormat(), p.printerName(),   p.outputFileName(), p.pageLayout(), p.colorMode(),
+            p.duplex(),       p.collateCopies(), p.pageOrder(),      p.copyCount()};
 }
 
 void QtServices::applyChoices(const PrinterChoices& choices)
@@ -197,7 +197,8 @@ public:
                 return;
             // Nothing more of this click reaches the dialog's own check.
             buttons->blockSignals(true);
-            QMetaObject::invokeMethod(buttons, [buttons] { buttons->blockSignals(false); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                buttons, [buttons] { buttons->blockSignals(false); }, Qt::QueuedConnection);
             done(QDialog::Rejected);
         });
     }
@@ -304,7 +305,10 @@ static DocumentPainter windowPages(QPrinter& target, QWidget* client, int copies
     };
 }
 
-bool QtServices::printForm(QWidget* client) { return print(windowPages(printer(), client, 1)).outcome == PrintOutcome::Printed; }
+bool QtServices::printForm(QWidget* client)
+{
+    return print(windowPages(printer(), client, 1)).outcome == PrintOutcome::Printed;
+}
 
 PrintResult QtServices::printFormCopies(QWidget* client, int copies)
 {

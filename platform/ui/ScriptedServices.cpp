@@ -46,8 +46,10 @@ FileChoice ScriptedServices::showSave(QWidget* parent, const FileDialogOptions& 
     const FileChoice choice = nextFile(options, false);
     // The dialog's own question over an existing file, answered from the
     // answer queue; No leaves the dialog as a cancel would.
-    if (choice.accepted && options.flags.testFlag(FileDialogFlag::ConfirmOverwrite) && QFileInfo::exists(choice.fileName)
-        && msgBox(parent, overwriteQuestion(choice.fileName), MessageStyle::YesNoQuestion, QString()) != MessageResult::Yes)
+    if (choice.accepted && options.flags.testFlag(FileDialogFlag::ConfirmOverwrite)
+        && QFileInfo::exists(choice.fileName)
+        && msgBox(parent, overwriteQuestion(choice.fileName), MessageStyle::YesNoQuestion, QString())
+            != MessageResult::Yes)
         return {};
     return choice;
 }

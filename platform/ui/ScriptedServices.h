@@ -54,7 +54,7 @@ public:
     const QList<FileDialogOptions>& openDialogs() const { return openDialogs_; }
     const QList<FileDialogOptions>& saveDialogs() const { return saveDialogs_; }
     const QList<Message>& messages() const { return messages_; }
-    const QList<QUrl>& urlsOpened() const { return urls_; } // every URL asked for
+    const QList<QUrl>& urlsOpened() const { return urls_; }                           // every URL asked for
     const QList<PrintDialogFlags>& printerDialogs() const { return printerDialogs_; } // their flags
     const QStringList& printersOffered() const { return printersOffered_; }
     const QList<PrintJob>& printJobs() const { return jobs_; }

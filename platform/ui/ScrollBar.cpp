@@ -39,10 +39,7 @@ void ScrollBar::setSteps(int small, int large)
     setPageStep(large);
 }
 
-bool ScrollBar::accepts(int value) const
-{
-    return value >= minimum() && value <= maximum();
-}
+bool ScrollBar::accepts(int value) const { return value >= minimum() && value <= maximum(); }
 
 bool ScrollBar::trySetValue(int value)
 {

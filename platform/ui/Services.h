@@ -38,9 +38,9 @@ Q_DECLARE_FLAGS(PrintDialogFlags, PrintDialogFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(PrintDialogFlags)
 
 struct FileDialogOptions {
-    QString filter;     // description and pattern pairs joined by "|"
+    QString filter;      // description and pattern pairs joined by "|"
     int filterIndex = 1; // 1-based pair shown first
-    QString defaultExt; // without the dot
+    QString defaultExt;  // without the dot
     FileDialogFlags flags;
     QString fileName{}; // name the dialog suggests, empty for none
 };

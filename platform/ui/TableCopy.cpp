@@ -78,7 +78,8 @@ protected:
         if (event->type() == QEvent::ContextMenu && watched == view_.viewport()) {
             auto* menu = new QMenu(&view_);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            addCopyItems(*menu, [this] { return selection(); }, [this] { return all(); });
+            addCopyItems(
+                *menu, [this] { return selection(); }, [this] { return all(); });
             menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
@@ -135,7 +136,8 @@ QString tableText(const QAbstractItemModel& model, const QModelIndexList& cells)
 QString selectionText(const QAbstractItemView& view)
 {
     const QItemSelectionModel* selected = view.selectionModel();
-    return view.model() ? tableText(*view.model(), selected ? selected->selectedIndexes() : QModelIndexList()) : QString();
+    return view.model() ? tableText(*view.model(), selected ? selected->selectedIndexes() : QModelIndexList())
+                        : QString();
 }
 
 QString formText(const QFormLayout& form)
@@ -148,7 +150,8 @@ QString formText(const QFormLayout& form)
         const QWidget* value = field ? field->widget() : nullptr;
         if (!label || !value || label->isHidden() || value->isHidden())
             continue;
-        text += cellText(captionText(label->text())) + QLatin1Char('\t') + cellText(fieldText(value)) + QLatin1Char('\n');
+        text +=
+            cellText(captionText(label->text())) + QLatin1Char('\t') + cellText(fieldText(value)) + QLatin1Char('\n');
     }
     return text;
 }

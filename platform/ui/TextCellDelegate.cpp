@@ -46,7 +46,8 @@ void TextCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         focus.QStyleOption::operator=(option);
         focus.backgroundColor = palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
         const QWidget* widget = option.widget;
-        (widget ? widget->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        (widget ? widget->style() : QApplication::style())
+            ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
 
     const QString text = index.data(Qt::DisplayRole).toString();

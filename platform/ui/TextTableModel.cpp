@@ -134,15 +134,9 @@ void TextTableModel::setColumnAlignment(int column, Qt::Alignment alignment)
         emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column), {Qt::TextAlignmentRole});
 }
 
-int TextTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
-}
+int TextTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
-int TextTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(header_.size());
-}
+int TextTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(header_.size()); }
 
 const QStringList& TextTableModel::rowAt(int row) const
 {

@@ -4,10 +4,7 @@
 
 namespace platform {
 
-int twipsToPixels(double twips)
-{
-    return nearestInt(twips / kTwipsPerPixel);
-}
+int twipsToPixels(double twips) { return nearestInt(twips / kTwipsPerPixel); }
 
 QRect twipsToPixels(const TwipsRect& r)
 {

@@ -18,8 +18,8 @@ ValueLabel::ValueLabel(const char* name, const QString& widest, QWidget* parent)
 void ValueLabel::paintEvent(QPaintEvent* event)
 {
     const QString shown = text();
-    if (!isEnabled() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 || wordWrap()
-        || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || shown.isRightToLeft()) {
+    if (!isEnabled() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0
+        || wordWrap() || alignment() != (Qt::AlignLeft | Qt::AlignVCenter) || shown.isRightToLeft()) {
         QLabel::paintEvent(event);
         return;
     }

@@ -13,7 +13,7 @@ namespace {
 bool takesWheelAsInput(const QObject* object)
 {
     return qobject_cast<const QAbstractSpinBox*>(object) || qobject_cast<const QComboBox*>(object)
-           || qobject_cast<const QAbstractSlider*>(object);
+        || qobject_cast<const QAbstractSlider*>(object);
 }
 
 // A scroll bar is how a scroll area scrolls: it keeps the wheel.

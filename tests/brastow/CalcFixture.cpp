@@ -50,10 +50,7 @@ QList<Box> resultBoxes()
     return boxes;
 }
 
-QList<Box> inputBoxes()
-{
-    return {Box::txtSailArea, Box::txtMastLength, Box::txtTaper, Box::txtFootTaper};
-}
+QList<Box> inputBoxes() { return {Box::txtSailArea, Box::txtMastLength, Box::txtTaper, Box::txtFootTaper}; }
 
 QString describe(const BoxTexts& texts)
 {

@@ -32,8 +32,8 @@ QString WindowFixture::allTexts()
 namespace {
 
 const char* const SettingNames[brastow::MastFileLineCount] = {
-    "vsbMastLength", "vsbTaper", "vsbFootTaper", "hsbSailArea", "chkUnits",
-    "chkRig", "chkJibHead", "cboWallThickness", "cboWoodType", "cboYachtType",
+    "vsbMastLength", "vsbTaper",   "vsbFootTaper",     "hsbSailArea", "chkUnits",
+    "chkRig",        "chkJibHead", "cboWallThickness", "cboWoodType", "cboYachtType",
 };
 
 } // namespace
@@ -111,7 +111,8 @@ QByteArray mastLines(const QList<QByteArray>& lines)
 
 int openFileCount()
 {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
 } // namespace brastow::test

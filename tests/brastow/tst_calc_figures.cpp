@@ -76,10 +76,9 @@ BoxTexts pairs(const BoxList& boxes, const QStringList& texts)
     return pairs;
 }
 
-const BoxList NineDiameters{Box::txtMaxDia, Box::txtMinDia, Box::txtFootDia,
-                            Box::txtSMaxDia, Box::txtSMinDia, Box::txtSFootDia,
-                            Box::txtHMaxDia, Box::txtHMinDia, Box::txtHFootDia};
-const BoxList SixWeightsAndCOGs{Box::txtVertCOG, Box::txtWeight, Box::txtSVertCOG,
+const BoxList NineDiameters{Box::txtMaxDia,   Box::txtMinDia,  Box::txtFootDia, Box::txtSMaxDia, Box::txtSMinDia,
+                            Box::txtSFootDia, Box::txtHMaxDia, Box::txtHMinDia, Box::txtHFootDia};
+const BoxList SixWeightsAndCOGs{Box::txtVertCOG, Box::txtWeight,   Box::txtSVertCOG,
                                 Box::txtSWeight, Box::txtHVertCOG, Box::txtHWeight};
 const BoxList FourInputs{Box::txtMastLength, Box::txtTaper, Box::txtFootTaper, Box::txtSailArea};
 
@@ -106,8 +105,9 @@ void CalcFiguresTest::boxTexts_data()
 
     QTest::newRow("defaults imperial diameters")
         << defaults()
-        << pairs(NineDiameters, {"0.9070454", "0.5034102", "0.9070454", "0.6194733", "0.3438077", "0.6194733",
-                                 "0.6442522", "0.35756", "0.6442522"});
+        << pairs(NineDiameters,
+                 {"0.9070454", "0.5034102", "0.9070454", "0.6194733", "0.3438077", "0.6194733", "0.6442522", "0.35756",
+                  "0.6442522"});
     QTest::newRow("defaults imperial weights and COGs")
         << defaults()
         << pairs(SixWeightsAndCOGs, {"19.9668", "0.2897573", "19.9668", "0.1351517", "19.9668", "0.09355521"});
@@ -115,19 +115,20 @@ void CalcFiguresTest::boxTexts_data()
         << defaults() << pairs(FourInputs, {"48", "0", "0", "10"});
     QTest::newRow("defaults metric diameters")
         << metric(defaults())
-        << pairs(NineDiameters, {"23.038953769207", "12.786619591713", "23.038953769207", "15.7346227884293",
-                                 "8.73271551132202", "15.7346227884293", "16.3640069127083", "9.08202346563339",
-                                 "16.3640069127083"});
+        << pairs(NineDiameters,
+                 {"23.038953769207", "12.786619591713", "23.038953769207", "15.7346227884293", "8.73271551132202",
+                  "15.7346227884293", "16.3640069127083", "9.08202346563339", "16.3640069127083"});
     QTest::newRow("defaults metric weights and COGs")
         << metric(defaults())
-        << pairs(SixWeightsAndCOGs, {"50.7156689071655", "0.131433889389038", "50.7156689071655",
-                                     "0.0613048039913177", "50.7156689071655", "0.0424366458624601"});
+        << pairs(SixWeightsAndCOGs,
+                 {"50.7156689071655", "0.131433889389038", "50.7156689071655", "0.0613048039913177", "50.7156689071655",
+                  "0.0424366458624601"});
     QTest::newRow("defaults metric input texts")
         << metric(defaults()) << pairs(FourInputs, {"121.92", "0", "0", "0.929"});
-    QTest::newRow("second case")
-        << secondCase()
-        << pairs(NineDiameters, {"6.985686", "6.042618", "5.937833", "4.266307", "3.690356", "3.626361",
-                                 "4.436959", "3.83797", "3.771415"});
+    QTest::newRow("second case") << secondCase()
+                                 << pairs(NineDiameters,
+                                          {"6.985686", "6.042618", "5.937833", "4.266307", "3.690356", "3.626361",
+                                           "4.436959", "3.83797", "3.771415"});
     QTest::newRow("second case gaff without masthead jib")
         << secondCaseGaff()
         << pairs(BoxList(NineDiameters.begin(), NineDiameters.begin() + 6),
@@ -135,15 +136,14 @@ void CalcFiguresTest::boxTexts_data()
     QTest::newRow("tapered case imperial")
         << taperedSitka()
         << pairs(SixWeightsAndCOGs, {"180.3767", "205.7536", "180.3767", "76.74207", "180.3767", "53.1227"});
-    QTest::newRow("tapered case metric")
-        << metric(taperedSitka())
-        << pairs({Box::txtVertCOG, Box::txtWeight, Box::txtSWeight, Box::txtHWeight},
-                 {"458.156918334961", "93.3298196044922", "34.8102043395996", "24.0964548706055"});
-    QTest::newRow("largest inputs")
-        << largest()
-        << pairs({Box::txtMaxDia, Box::txtMinDia, Box::txtFootDia, Box::txtSMaxDia, Box::txtHMaxDia,
-                  Box::txtHFootDia},
-                 {"13.39093", "13.39093", "11.38229", "7.648266", "8.260127", "7.021108"});
+    QTest::newRow("tapered case metric") << metric(taperedSitka())
+                                         << pairs({Box::txtVertCOG, Box::txtWeight, Box::txtSWeight, Box::txtHWeight},
+                                                  {"458.156918334961", "93.3298196044922", "34.8102043395996",
+                                                   "24.0964548706055"});
+    QTest::newRow("largest inputs") << largest()
+                                    << pairs({Box::txtMaxDia, Box::txtMinDia, Box::txtFootDia, Box::txtSMaxDia,
+                                              Box::txtHMaxDia, Box::txtHFootDia},
+                                             {"13.39093", "13.39093", "11.38229", "7.648266", "8.260127", "7.021108"});
     QTest::newRow("foot taper only, F = T = L")
         << largest()
         << pairs(SixWeightsAndCOGs, {"252.6162", "1140.355", "252.6162", "372.0013", "252.6162", "221.2902"});
@@ -151,9 +151,8 @@ void CalcFiguresTest::boxTexts_data()
         << noTapers()
         << pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG, Box::txtSMaxDia, Box::txtSMinDia},
                  {"120", "120", "120", "2.4", "2.4"});
-    QTest::newRow("no tapers metric")
-        << metric(noTapers()) << pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG},
-                                       {"304.8", "304.8", "304.8"});
+    QTest::newRow("no tapers metric") << metric(
+        noTapers()) << pairs({Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG}, {"304.8", "304.8", "304.8"});
     QTest::newRow("largest metric inputs")
         << metric(largest()) << pairs(FourInputs, {"1219.2", "1219.2", "1219.2", "46.45"});
 }
@@ -251,10 +250,10 @@ void CalcFiguresTest::storedValues()
     // Read the state first: the shape computations below overwrite the
     // exchange values.
     const std::map<QString, double> state{
-        {"MaxDia", c.MaxDia}, {"MinDia", c.MinDia}, {"FootDia", c.FootDia},
-        {"SMaxDia", c.SMaxDia}, {"SMinDia", c.SMinDia}, {"HMaxDia", c.HMaxDia},
-        {"HMinDia", c.HMinDia}, {"WoodDensity", c.WoodDensity}, {"COGMinDia", c.COGMinDia},
-        {"COGMaxDia", c.COGMaxDia}, {"COGFootDia", c.COGFootDia}, {"MastWeight", c.MastWeight},
+        {"MaxDia", c.MaxDia},       {"MinDia", c.MinDia},           {"FootDia", c.FootDia},
+        {"SMaxDia", c.SMaxDia},     {"SMinDia", c.SMinDia},         {"HMaxDia", c.HMaxDia},
+        {"HMinDia", c.HMinDia},     {"WoodDensity", c.WoodDensity}, {"COGMinDia", c.COGMinDia},
+        {"COGMaxDia", c.COGMaxDia}, {"COGFootDia", c.COGFootDia},   {"MastWeight", c.MastWeight},
         {"VertCOG", c.VertCOG},
     };
     const float bore = c.MastWeight;
@@ -262,8 +261,10 @@ void CalcFiguresTest::storedValues()
     const ShapeResult stayed = computeShape(c, c.SMinDia, c.SMaxDia, c.SFootDia);
     const ShapeResult outer = computeShape(c, c.HMinDia, c.HMaxDia, c.HFootDia);
     const std::map<QString, double> shapes{
-        {"unstayed COG", unstayed.centreOfGravity}, {"unstayed weight", unstayed.weight},
-        {"stayed COG", stayed.centreOfGravity}, {"stayed weight", stayed.weight},
+        {"unstayed COG", unstayed.centreOfGravity},
+        {"unstayed weight", unstayed.weight},
+        {"stayed COG", stayed.centreOfGravity},
+        {"stayed weight", stayed.weight},
         {"outer weight", outer.weight},
         {"hollow weight", static_cast<float>(static_cast<double>(outer.weight) - bore)},
     };

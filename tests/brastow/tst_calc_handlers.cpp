@@ -69,11 +69,9 @@ void CalcHandlersTest::formLoad()
     // each running its handler, then one recalculation of the defaults. The
     // input boxes keep their starting texts.
     const QStringList expected{
-        "vsbTaper.top=48", "vsbFootTaper.top=0",
-        "cboYachtType_Click{", "}cboYachtType_Click",
-        "cboWallThickness_Click{", "}cboWallThickness_Click",
-        "cboWoodType_Click{", "}cboWoodType_Click",
-        "recalc",
+        "vsbTaper.top=48",     "vsbFootTaper.top=0",      "cboYachtType_Click{",
+        "}cboYachtType_Click", "cboWallThickness_Click{", "}cboWallThickness_Click",
+        "cboWoodType_Click{",  "}cboWoodType_Click",      "recalc",
     };
     QCOMPARE(c.log, expected);
     QCOMPARE(c.ListIndex(List::cboYachtType), DefaultYachtTypeIndex);
@@ -103,34 +101,61 @@ void CalcHandlersTest::lengthBarsPullDown_data()
     QTest::addColumn<int>("footTaper");
     QTest::addColumn<QStringList>("log");
 
-    QTest::newRow("below both taper starts")
-        << taperedSetup(100, 90, 80) << 50 << 50 << 50
-        << QStringList{"vsbMastLength_Change{", "txtMastLength= 50",
-                       "vsbTaper_Change{", "txtTaper= 50",
-                       "vsbFootTaper_Change{", "txtFootTaper= 50", "recalc", "}vsbFootTaper_Change",
-                       "txtFootTaper= 50", "vsbFootTaper.top=50", "recalc", "}vsbTaper_Change",
-                       "txtTaper= 50", "vsbTaper.top=50", "vsbFootTaper.top=50", "recalc",
-                       "}vsbMastLength_Change"};
-    QTest::newRow("below the masthead taper start only")
-        << taperedSetup(100, 90, 30) << 60 << 60 << 30
-        << QStringList{"vsbMastLength_Change{", "txtMastLength= 60",
-                       "vsbTaper_Change{", "txtTaper= 60", "vsbFootTaper.top=60", "recalc", "}vsbTaper_Change",
-                       "txtTaper= 60", "vsbTaper.top=60", "vsbFootTaper.top=60", "recalc",
-                       "}vsbMastLength_Change"};
+    QTest::newRow("below both taper starts") << taperedSetup(100, 90, 80) << 50 << 50 << 50
+                                             << QStringList{"vsbMastLength_Change{",
+                                                            "txtMastLength= 50",
+                                                            "vsbTaper_Change{",
+                                                            "txtTaper= 50",
+                                                            "vsbFootTaper_Change{",
+                                                            "txtFootTaper= 50",
+                                                            "recalc",
+                                                            "}vsbFootTaper_Change",
+                                                            "txtFootTaper= 50",
+                                                            "vsbFootTaper.top=50",
+                                                            "recalc",
+                                                            "}vsbTaper_Change",
+                                                            "txtTaper= 50",
+                                                            "vsbTaper.top=50",
+                                                            "vsbFootTaper.top=50",
+                                                            "recalc",
+                                                            "}vsbMastLength_Change"};
+    QTest::newRow("below the masthead taper start only") << taperedSetup(100, 90, 30) << 60 << 60 << 30
+                                                         << QStringList{"vsbMastLength_Change{",
+                                                                        "txtMastLength= 60",
+                                                                        "vsbTaper_Change{",
+                                                                        "txtTaper= 60",
+                                                                        "vsbFootTaper.top=60",
+                                                                        "recalc",
+                                                                        "}vsbTaper_Change",
+                                                                        "txtTaper= 60",
+                                                                        "vsbTaper.top=60",
+                                                                        "vsbFootTaper.top=60",
+                                                                        "recalc",
+                                                                        "}vsbMastLength_Change"};
     QTest::newRow("down to the masthead taper start")
         << taperedSetup(100, 90, 80) << 90 << 90 << 80
-        << QStringList{"vsbMastLength_Change{", "txtMastLength= 90", "vsbTaper.top=90", "vsbFootTaper.top=90",
-                       "recalc", "}vsbMastLength_Change"};
+        << QStringList{"vsbMastLength_Change{", "txtMastLength= 90", "vsbTaper.top=90", "vsbFootTaper.top=90", "recalc",
+                       "}vsbMastLength_Change"};
     MastSetup metric = taperedSetup(100, 90, 80);
     metric.units = 1;
-    QTest::newRow("metric display")
-        << metric << 50 << 50 << 50
-        << QStringList{"vsbMastLength_Change{", "txtMastLength= 127",
-                       "vsbTaper_Change{", "txtTaper= 127",
-                       "vsbFootTaper_Change{", "txtFootTaper= 127", "recalc", "}vsbFootTaper_Change",
-                       "txtFootTaper= 127", "vsbFootTaper.top=50", "recalc", "}vsbTaper_Change",
-                       "txtTaper= 127", "vsbTaper.top=50", "vsbFootTaper.top=50", "recalc",
-                       "}vsbMastLength_Change"};
+    QTest::newRow("metric display") << metric << 50 << 50 << 50
+                                    << QStringList{"vsbMastLength_Change{",
+                                                   "txtMastLength= 127",
+                                                   "vsbTaper_Change{",
+                                                   "txtTaper= 127",
+                                                   "vsbFootTaper_Change{",
+                                                   "txtFootTaper= 127",
+                                                   "recalc",
+                                                   "}vsbFootTaper_Change",
+                                                   "txtFootTaper= 127",
+                                                   "vsbFootTaper.top=50",
+                                                   "recalc",
+                                                   "}vsbTaper_Change",
+                                                   "txtTaper= 127",
+                                                   "vsbTaper.top=50",
+                                                   "vsbFootTaper.top=50",
+                                                   "recalc",
+                                                   "}vsbMastLength_Change"};
 }
 
 void CalcHandlersTest::lengthBarsPullDown()
@@ -343,8 +368,8 @@ void CalcHandlersTest::listFactors()
     window.controls.chooseItem(which, static_cast<std::int16_t>(index));
     const MastCalculation& m = window.calculation;
     const float actual = which == List::cboYachtType ? m.YachtFactor
-                         : which == List::cboWoodType ? m.WoodDensity
-                                                      : m.WallFactor;
+        : which == List::cboWoodType                 ? m.WoodDensity
+                                                     : m.WallFactor;
     QCOMPARE(actual, factor);
     QCOMPARE(m.HollowFactor, hollowFactor);
 }
@@ -353,8 +378,8 @@ void CalcHandlersTest::woodChangesOnlyWeights()
 {
     FakeWindow window;
     window.apply(taperedSetup(300, 250, 40));
-    const QList<Box> unchanged{Box::txtMinDia, Box::txtSMinDia, Box::txtHMinDia, Box::txtMaxDia,
-                               Box::txtSMaxDia, Box::txtHMaxDia, Box::txtFootDia, Box::txtSFootDia,
+    const QList<Box> unchanged{Box::txtMinDia,   Box::txtSMinDia, Box::txtHMinDia,  Box::txtMaxDia,
+                               Box::txtSMaxDia,  Box::txtHMaxDia, Box::txtFootDia,  Box::txtSFootDia,
                                Box::txtHFootDia, Box::txtVertCOG, Box::txtSVertCOG, Box::txtHVertCOG};
     auto texts = [&](const QList<Box>& boxes) {
         QStringList t;

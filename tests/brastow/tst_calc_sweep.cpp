@@ -17,10 +17,7 @@ using namespace brastow::test;
 
 namespace {
 
-int draw(std::mt19937& random, int low, int high)
-{
-    return std::uniform_int_distribution<int>(low, high)(random);
-}
+int draw(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
 std::int16_t draw16(std::mt19937& random, int low, int high)
 {
@@ -89,10 +86,10 @@ bool near(double a, double b, double relative)
     return std::fabs(a - b) <= relative * std::max(std::fabs(a), std::fabs(b)) + 1e-12;
 }
 
-#define SWEEP_VERIFY(condition, window, what)                                                           \
-    do {                                                                                                \
-        if (!(condition))                                                                               \
-            QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(what, describe((window).controls))));       \
+#define SWEEP_VERIFY(condition, window, what)                                                                          \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(what, describe((window).controls))));                      \
     } while (false)
 
 } // namespace
@@ -156,16 +153,16 @@ void CalcSweepTest::everyStateHolds()
         const auto imperial = window.allTexts();
 
         // Diameters as the rules make them.
-        const float dias[] = {m.MaxDia, m.MinDia, m.FootDia, m.SMaxDia, m.SMinDia, m.SFootDia,
+        const float dias[] = {m.MaxDia,  m.MinDia,  m.FootDia,  m.SMaxDia, m.SMinDia,   m.SFootDia,
                               m.HMaxDia, m.HMinDia, m.HFootDia, m.VertCOG, m.MastWeight};
         for (float d : dias)
             SWEEP_VERIFY(std::isfinite(d) && d > 0, window, QStringLiteral("non-finite or non-positive value"));
-        const std::pair<float, float> beforeAndHead[] = {{m.MaxDia, m.MinDia}, {m.SMaxDia, m.SMinDia},
-                                                         {m.HMaxDia, m.HMinDia}};
+        const std::pair<float, float> beforeAndHead[] = {
+            {m.MaxDia, m.MinDia}, {m.SMaxDia, m.SMinDia}, {m.HMaxDia, m.HMinDia}};
         for (const auto& [before, head] : beforeAndHead)
             SWEEP_VERIFY(T == L ? head == before : head < before, window, QStringLiteral("masthead diameter"));
-        const std::pair<float, float> beforeAndFoot[] = {{m.MaxDia, m.FootDia}, {m.SMaxDia, m.SFootDia},
-                                                         {m.HMaxDia, m.HFootDia}};
+        const std::pair<float, float> beforeAndFoot[] = {
+            {m.MaxDia, m.FootDia}, {m.SMaxDia, m.SFootDia}, {m.HMaxDia, m.HFootDia}};
         for (const auto& [before, foot] : beforeAndFoot)
             SWEEP_VERIFY(foot == (F == 0 ? before : static_cast<float>(0.85 * before)), window,
                          QStringLiteral("foot diameter"));
@@ -187,9 +184,9 @@ void CalcSweepTest::everyStateHolds()
         for (Box box : boxes) {
             const auto i = static_cast<std::size_t>(box);
             double imperialValue = 0, metricValue = 0;
-            SWEEP_VERIFY(parse(imperial[i], &imperialValue) && parse(metric[i], &metricValue), window,
-                         QStringLiteral("%1 texts '%2' / '%3'")
-                             .arg(QLatin1String(objectNameOf(box)), imperial[i], metric[i]));
+            SWEEP_VERIFY(
+                parse(imperial[i], &imperialValue) && parse(metric[i], &metricValue), window,
+                QStringLiteral("%1 texts '%2' / '%3'").arg(QLatin1String(objectNameOf(box)), imperial[i], metric[i]));
             // 7 significant digits against 15: agree to the imperial rounding.
             SWEEP_VERIFY(near(imperialValue * metricFactor(box), metricValue, 1e-6), window,
                          QStringLiteral("%1 units disagree: %2 / %3")
@@ -227,29 +224,15 @@ void CalcSweepTest::randomSessionsKeepOrder()
             switch (draw(random, 0, 11)) {
             case 0:
             case 1:
-            case 2:
-                c.setValue(Bar::vsbMastLength, draw16(random, 48, 480));
-                break;
+            case 2: c.setValue(Bar::vsbMastLength, draw16(random, 48, 480)); break;
             case 3:
-            case 4:
-                c.setValue(Bar::vsbTaper, draw16(random, 0, c.topEnd(Bar::vsbTaper)));
-                break;
+            case 4: c.setValue(Bar::vsbTaper, draw16(random, 0, c.topEnd(Bar::vsbTaper))); break;
             case 5:
-            case 6:
-                c.setValue(Bar::vsbFootTaper, draw16(random, 0, c.topEnd(Bar::vsbFootTaper)));
-                break;
-            case 7:
-                c.setValue(Bar::hsbSailArea, draw16(random, 10, 500));
-                break;
-            case 8:
-                c.setCheck(AllChecks[std::size_t(draw(random, 0, 2))], draw16(random, 0, 2));
-                break;
-            case 9:
-                c.chooseItem(List::cboYachtType, draw16(random, 0, 6));
-                break;
-            case 10:
-                c.chooseItem(List::cboWoodType, draw16(random, 0, 3));
-                break;
+            case 6: c.setValue(Bar::vsbFootTaper, draw16(random, 0, c.topEnd(Bar::vsbFootTaper))); break;
+            case 7: c.setValue(Bar::hsbSailArea, draw16(random, 10, 500)); break;
+            case 8: c.setCheck(AllChecks[std::size_t(draw(random, 0, 2))], draw16(random, 0, 2)); break;
+            case 9: c.chooseItem(List::cboYachtType, draw16(random, 0, 6)); break;
+            case 10: c.chooseItem(List::cboWoodType, draw16(random, 0, 3)); break;
             default:
                 if (draw(random, 0, 3) == 0) {
                     c.typeWallThicknessText(QStringLiteral("typed"));
@@ -279,8 +262,8 @@ void CalcSweepTest::randomSessionsKeepOrder()
             for (Box box : inputBoxes()) {
                 double shown = 0;
                 const double factor = m.UnitsFlag == 1 ? metricFactor(box) : 1.0;
-                SWEEP_VERIFY(parse(c.text(box), &shown) && near(shown, c.value(barOf(box)) * factor, 1e-13),
-                             window, QStringLiteral("%1 shows '%2'").arg(objectNameOf(box), c.text(box)));
+                SWEEP_VERIFY(parse(c.text(box), &shown) && near(shown, c.value(barOf(box)) * factor, 1e-13), window,
+                             QStringLiteral("%1 shows '%2'").arg(objectNameOf(box), c.text(box)));
             }
             // The boxes hold the last recalculation, made with the final inputs.
             const auto shown = window.allTexts();

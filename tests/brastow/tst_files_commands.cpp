@@ -52,7 +52,8 @@ void FilesCommandsTest::expectWorking(WindowFixture& f)
     QVERIFY(f.window.isVisible());
     const QString before = f.text("txtMaxDia");
     auto* sail = control<platform::ScrollBar>(&f.window, "hsbSailArea");
-    sail->triggerAction(sail->value() < 500 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    sail->triggerAction(sail->value() < 500 ? QAbstractSlider::SliderSingleStepAdd
+                                            : QAbstractSlider::SliderSingleStepSub);
     QVERIFY(f.text("txtMaxDia") != before);
 }
 
@@ -226,7 +227,9 @@ void FilesCommandsTest::failedSaveKeepsTheEarlierFileAndTheProgram()
     const auto& message = f.services.messages().constLast();
     QCOMPARE(message.title, QStringLiteral("Save File Error."));
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
-    QCOMPARE(message.text, QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(
+        message.text,
+        QStringLiteral("Cannot save the file \"%1\".\nNo space left on device").arg(QDir::toNativeSeparators(file)));
     // The caption and Save name the file the design is really in: the one
     // opened, or none after a Save As that failed.
     const QString startTitle = WindowFixture().window.windowTitle();
@@ -297,7 +300,8 @@ void FilesCommandsTest::saveAfterTheFileDisappeared()
     // is written anew; a missing folder is reported and the window goes on.
     QFETCH(bool, folderToo);
     QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("sub")));
-    const QString path = f.write(QStringLiteral("sub/design.mst"), mastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
+    const QString path =
+        f.write(QStringLiteral("sub/design.mst"), mastLines({"48", "0", "0", "10", "0", "0", "0", "1", "1", "2"}));
     f.open(path);
     control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(11);
     QVERIFY(folderToo ? QDir(f.path(QStringLiteral("sub"))).removeRecursively() : QFile::remove(path));

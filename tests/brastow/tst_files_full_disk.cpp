@@ -38,9 +38,8 @@ void FilesFullDiskTest::failedSaveKeepsEverything_data()
 void FilesFullDiskTest::failedSaveKeepsEverything()
 {
     testsupport::checkFailedSaveKeepsEverything<WindowFixture>(
-        {QStringLiteral("design.mst"), Earlier, QStringLiteral("Cannot save the file \"%1\"."), [](WindowFixture& f) {
-             control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(123);
-         }});
+        {QStringLiteral("design.mst"), Earlier, QStringLiteral("Cannot save the file \"%1\"."),
+         [](WindowFixture& f) { control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(123); }});
 }
 
 MAST_TEST_MAIN(FilesFullDiskTest)

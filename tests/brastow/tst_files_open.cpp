@@ -104,7 +104,8 @@ void FilesOpenTest::cancelledOpenChangesNothing()
 void FilesOpenTest::lengthAndTapersLoadCompletelyFromStart()
 {
     WindowFixture f;
-    const QString file = f.write(QStringLiteral("tall.mst"), mastLines({"100", "90", "80", "10", "0", "0", "0", "1", "1", "2"}));
+    const QString file =
+        f.write(QStringLiteral("tall.mst"), mastLines({"100", "90", "80", "10", "0", "0", "0", "1", "1", "2"}));
     f.open(file);
     QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 10, 0, 0, 0, 1, 1, 2}));
     QCOMPARE(f.text("txtMastLength"), QStringLiteral(" 100"));
@@ -132,9 +133,10 @@ void FilesOpenTest::taperAboveLengthStopsAtStep2()
     QCOMPARE(f.document().DocumentPath(), file);
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().constFirst();
-    QCOMPARE(message.text, QStringLiteral("Line 2 of \"%1\" cannot be set: \"120\" is outside the range 0 to 100 of the "
-                                          "masthead taper start.\nThe values before it were applied, the rest were not.")
-                               .arg(file));
+    QCOMPARE(message.text,
+             QStringLiteral("Line 2 of \"%1\" cannot be set: \"120\" is outside the range 0 to 100 of the "
+                            "masthead taper start.\nThe values before it were applied, the rest were not.")
+                 .arg(file));
     QCOMPARE(message.title, QStringLiteral("Open File Error."));
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
 }
@@ -150,19 +152,23 @@ void FilesOpenTest::threeInLine8StopsAfterSevenSettings()
     QCOMPARE(f.services.messages().size(), 1);
     QVERIFY2(f.services.messages().constFirst().text.startsWith(
                  QStringLiteral("Line 8 of \"%1\" cannot be set: \"3\" is not a position in the list of wall "
-                                "thicknesses (-1 to 2).").arg(f.path(QStringLiteral("wall.mst")))),
+                                "thicknesses (-1 to 2).")
+                     .arg(f.path(QStringLiteral("wall.mst")))),
              qPrintable(f.services.messages().constFirst().text));
 }
 
 void FilesOpenTest::yachtTypeBeyondTheListIsNamedByItsLine()
 {
     WindowFixture f;
-    const QString file = f.write(QStringLiteral("yacht.mst"), QByteArray("100,90,80,200\r\n1\r\n1\r\n1\r\n2\r\n3\r\n9\r\n"));
+    const QString file =
+        f.write(QStringLiteral("yacht.mst"), QByteArray("100,90,80,200\r\n1\r\n1\r\n1\r\n2\r\n3\r\n9\r\n"));
     f.open(file);
     QCOMPARE(f.settings(), (MastSettings{100, 90, 80, 200, 1, 1, 1, 2, 3, 2}));
-    QCOMPARE(f.services.messages().constFirst().text,
-             QStringLiteral("Line 7 of \"%1\" cannot be set: \"9\" is not a position in the list of yacht types (-1 to 6).\n"
-                            "The values before it were applied, the rest were not.").arg(file));
+    QCOMPARE(
+        f.services.messages().constFirst().text,
+        QStringLiteral("Line 7 of \"%1\" cannot be set: \"9\" is not a position in the list of yacht types (-1 to 6).\n"
+                       "The values before it were applied, the rest were not.")
+            .arg(file));
 }
 
 void FilesOpenTest::minusOneInLine8ClearsTheWallList()
@@ -181,7 +187,8 @@ void FilesOpenTest::minusOneInLine8ClearsTheWallList()
     QCOMPARE(f.window.windowTitle(), QStringLiteral("typed.mst"));
     // Saved again, the cleared list stays -1.
     f.choose("mnuSave");
-    QCOMPARE(WindowFixture::read(f.path(QStringLiteral("typed.mst"))), mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
+    QCOMPARE(WindowFixture::read(f.path(QStringLiteral("typed.mst"))),
+             mastLines({"48", "0", "0", "10", "0", "0", "0", "-1", "1", "2"}));
 }
 
 void FilesOpenTest::nineLinesChangeNothing()
@@ -192,7 +199,8 @@ void FilesOpenTest::nineLinesChangeNothing()
     const QString before = f.allTexts();
     QByteArrayList nine = BaseLines;
     nine.removeLast();
-    f.open(f.write(QStringLiteral("nine.mst"), mastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
+    f.open(f.write(QStringLiteral("nine.mst"),
+                   mastLines(QByteArrayList{"300", "200", "100", "400", "0", "0", "0", "0", "0"})));
     QCOMPARE(f.settings(), BaseSettings);
     QCOMPARE(f.allTexts(), before);
     QCOMPARE(f.document().DocumentPath(), first);
@@ -228,7 +236,8 @@ void FilesOpenTest::fileThatIsNoDesignSaysWhy()
     f.open(picture);
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().constFirst();
-    QCOMPARE(message.text, QStringLiteral("Cannot open the file \"%1\".\n%2").arg(QDir::toNativeSeparators(picture), reason));
+    QCOMPARE(message.text,
+             QStringLiteral("Cannot open the file \"%1\".\n%2").arg(QDir::toNativeSeparators(picture), reason));
     QCOMPARE(message.title, QStringLiteral("Open File Error."));
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     // Nothing else changes: the design is still the one in the first file.
@@ -269,8 +278,9 @@ void FilesOpenTest::missingFileIsNamedWithTheReason()
     expectUntouched(f, QStringLiteral("missing"));
     QCOMPARE(f.services.messages().size(), 2);
     for (const auto& message : f.services.messages()) {
-        QCOMPARE(message.text, QStringLiteral("Cannot open the file \"%1\".\nNo such file or directory")
-                                   .arg(f.path(QStringLiteral("nowhere.mst"))));
+        QCOMPARE(message.text,
+                 QStringLiteral("Cannot open the file \"%1\".\nNo such file or directory")
+                     .arg(f.path(QStringLiteral("nowhere.mst"))));
         QCOMPARE(message.title, QStringLiteral("Open File Error."));
         QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     }
@@ -337,8 +347,8 @@ void FilesOpenTest::openPathRunsWhatOpenRuns()
 void FilesOpenTest::hostileFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("read");      // FileIsOpen afterwards
-    QTest::addColumn<int>("applied");    // settings applied before the stop; 10: all
+    QTest::addColumn<bool>("read");             // FileIsOpen afterwards
+    QTest::addColumn<int>("applied");           // settings applied before the stop; 10: all
     QTest::addColumn<MastSettings>("expected"); // what the applied settings give
 
     QByteArray binary;
@@ -359,17 +369,22 @@ void FilesOpenTest::hostileFiles_data()
     QTest::newRow("LF only") << QByteArray(base).replace("\r\n", "\n") << true << 10 << BaseSettings;
     QTest::newRow("CR only") << QByteArray(base).replace("\r\n", "\r") << true << 10 << BaseSettings;
     QTest::newRow("commas") << QByteArray("100,90,80,200,1,1,1,2,3,4") << true << 10 << BaseSettings;
-    QTest::newRow("commas and lines") << QByteArray("100,90\r\n80,200\n1,1,1\r\n2,3,4\r\n") << true << 10 << BaseSettings;
+    QTest::newRow("commas and lines") << QByteArray("100,90\r\n80,200\n1,1,1\r\n2,3,4\r\n") << true << 10
+                                      << BaseSettings;
     QTest::newRow("eleventh line ignored") << base + "999\r\nnot read\r\n" << true << 10 << BaseSettings;
     QTest::newRow("megabyte after the tenth") << base + megabyte << true << 10 << BaseSettings;
-    QTest::newRow("quoted numbers") << mastLines({"\"100\"", "\"90\"", "80", "200", "1", "1", "1", "2", "3", "\"4\""}) << true << 10 << BaseSettings;
+    QTest::newRow("quoted numbers") << mastLines({"\"100\"", "\"90\"", "80", "200", "1", "1", "1", "2", "3", "\"4\""})
+                                    << true << 10 << BaseSettings;
     QTest::newRow("quoted comma") << baseWith(LineMastLength, "\"100,5\"") << true << 0 << BaseSettings;
-    QTest::newRow("blanks and plus signs") << mastLines({" 100 ", "+90", "\t80", "200", "1", "1", "1", "2", "3", " 4"}) << true << 10 << BaseSettings;
-    QTest::newRow("47.5 and 48.5 give 48") << mastLines({"47.5", "48.5", "46.5", "10.5", "1", "1", "1", "2", "3", "4"}) << true << 10
-                                           << MastSettings{48, 48, 46, 10, 1, 1, 1, 2, 3, 4};
-    QTest::newRow("halves to even") << mastLines({"100.5", "89.5", "79.5", "201.5", "0.5", "1.5", "1.4", "1.5", "2.5", "4.5"}) << true << 10
-                                    << MastSettings{100, 90, 80, 202, 0, 2, 1, 2, 2, 4};
-    QTest::newRow("exponents") << mastLines({"1e2", "9E1", "8.0e1", "2e+2", "1e0", "1", "1", "2", "3", "4"}) << true << 10 << BaseSettings;
+    QTest::newRow("blanks and plus signs")
+        << mastLines({" 100 ", "+90", "\t80", "200", "1", "1", "1", "2", "3", " 4"}) << true << 10 << BaseSettings;
+    QTest::newRow("47.5 and 48.5 give 48") << mastLines({"47.5", "48.5", "46.5", "10.5", "1", "1", "1", "2", "3", "4"})
+                                           << true << 10 << MastSettings{48, 48, 46, 10, 1, 1, 1, 2, 3, 4};
+    QTest::newRow("halves to even") << mastLines(
+        {"100.5", "89.5", "79.5", "201.5", "0.5", "1.5", "1.4", "1.5", "2.5", "4.5"})
+                                    << true << 10 << MastSettings{100, 90, 80, 202, 0, 2, 1, 2, 2, 4};
+    QTest::newRow("exponents") << mastLines({"1e2", "9E1", "8.0e1", "2e+2", "1e0", "1", "1", "2", "3", "4"}) << true
+                               << 10 << BaseSettings;
     QTest::newRow("line 1 beyond 16 bits") << baseWith(LineMastLength, "32768") << true << 0 << BaseSettings;
     QTest::newRow("line 4 beyond 16 bits") << baseWith(LineSailArea, "-32769") << true << 3 << BaseSettings;
     QTest::newRow("line 1 out of range") << baseWith(LineMastLength, "32767") << true << 0 << BaseSettings;
@@ -379,19 +394,26 @@ void FilesOpenTest::hostileFiles_data()
     QTest::newRow("megabyte line 1") << baseWith(LineMastLength, megabyte) << false << 0 << BaseSettings;
     QTest::newRow("text in line 4") << baseWith(LineSailArea, "two hundred") << true << 3 << BaseSettings;
     QTest::newRow("empty line 5") << baseWith(LineUnits, "") << true << 4 << BaseSettings;
-    QTest::newRow("NUL in line 1") << baseWith(LineMastLength, QByteArray("10\0" "0", 4)) << true << 0 << BaseSettings;
+    QTest::newRow("NUL in line 1") << baseWith(LineMastLength,
+                                               QByteArray("10\0"
+                                                          "0",
+                                                          4))
+                                   << true << 0 << BaseSettings;
     QTest::newRow("byte order mark") << QByteArray(base).prepend("\xEF\xBB\xBF") << true << 10 << BaseSettings;
     QTest::newRow("hexadecimal") << baseWith(LineTaper, "0x5A") << true << 1 << BaseSettings;
     QTest::newRow("nan") << baseWith(LineMastLength, "nan") << true << 0 << BaseSettings;
     QTest::newRow("beyond a double") << baseWith(LineTaper, "1e400") << true << 1 << BaseSettings;
     QTest::newRow("minus sign alone") << baseWith(LineFootTaper, "-") << true << 2 << BaseSettings;
-    QTest::newRow("#FALSE# in line 5") << baseWith(LineUnits, "#FALSE#") << true << 10 << baseSettingsWith(LineUnits, 0);
+    QTest::newRow("#FALSE# in line 5") << baseWith(LineUnits, "#FALSE#") << true << 10
+                                       << baseSettingsWith(LineUnits, 0);
     QTest::newRow("#TRUE# in line 6") << baseWith(LineRig, "#TRUE#") << true << 5 << BaseSettings;
     QTest::newRow("3 in line 5") << baseWith(LineUnits, "3") << true << 4 << BaseSettings;
     QTest::newRow("greyed jib stay") << baseWith(LineJibHead, "2") << true << 10 << baseSettingsWith(LineJibHead, 2);
     QTest::newRow("-2 in line 8") << baseWith(LineWallThickness, "-2") << true << 7 << BaseSettings;
-    QTest::newRow("-1 in line 9 clears") << baseWith(LineWoodType, "-1") << true << 10 << baseSettingsWith(LineWoodType, -1);
-    QTest::newRow("#TRUE# in line 10 clears") << baseWith(LineYachtType, "#TRUE#") << true << 10 << baseSettingsWith(LineYachtType, -1);
+    QTest::newRow("-1 in line 9 clears") << baseWith(LineWoodType, "-1") << true << 10
+                                         << baseSettingsWith(LineWoodType, -1);
+    QTest::newRow("#TRUE# in line 10 clears")
+        << baseWith(LineYachtType, "#TRUE#") << true << 10 << baseSettingsWith(LineYachtType, -1);
     QTest::newRow("7 in line 10") << baseWith(LineYachtType, "7") << true << 9 << BaseSettings;
 }
 

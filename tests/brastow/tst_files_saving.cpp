@@ -27,7 +27,6 @@ private slots:
     void saveReplacesTheWholeFile();
     void saveAsAddsTheDefaultExtension();
     void cancelledSaveAsChangesNothing();
-
 };
 
 void FilesSavingTest::saveAsAtStartWrites32Bytes()
@@ -35,8 +34,9 @@ void FilesSavingTest::saveAsAtStartWrites32Bytes()
     WindowFixture f;
     const QString target = f.path(QStringLiteral("start.mst"));
     f.saveAs(target);
-    QCOMPARE(WindowFixture::read(target).toHex(' '),
-             QByteArray("34 38 0d 0a 30 0d 0a 30 0d 0a 31 30 0d 0a 30 0d 0a 30 0d 0a 30 0d 0a 31 0d 0a 31 0d 0a 32 0d 0a"));
+    QCOMPARE(
+        WindowFixture::read(target).toHex(' '),
+        QByteArray("34 38 0d 0a 30 0d 0a 30 0d 0a 31 30 0d 0a 30 0d 0a 30 0d 0a 30 0d 0a 31 0d 0a 31 0d 0a 32 0d 0a"));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("start.mst"));
     QCOMPARE(f.document().DocumentPath(), target);
     QCOMPARE(f.document().FileIsOpen(), 0);
@@ -115,7 +115,9 @@ void FilesSavingTest::roundTripGivesBackValuesAndResults()
 void FilesSavingTest::saveReplacesTheWholeFile()
 {
     WindowFixture f;
-    const QString target = f.write(QStringLiteral("old.mst"), QByteArray(4000, 'x').prepend(mastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
+    const QString target =
+        f.write(QStringLiteral("old.mst"),
+                QByteArray(4000, 'x').prepend(mastLines({"100", "90", "80", "200", "1", "1", "1", "2", "3", "4"})));
     f.open(target);
     QCOMPARE(f.document().FileIsOpen(), 1);
     control<platform::ScrollBar>(&f.window, "hsbSailArea")->setValue(201);

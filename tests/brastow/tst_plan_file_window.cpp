@@ -82,7 +82,8 @@ private slots:
     void planOpensWithTheSameDesignInAFreshRun()
     {
         const QByteArray bytes = savedPlan();
-        QVERIFY2(bytes.contains("\"format\": \"mastplan\"") && bytes.contains("\"program\": \"brastow\""), bytes.constData());
+        QVERIFY2(bytes.contains("\"format\": \"mastplan\"") && bytes.contains("\"program\": \"brastow\""),
+                 bytes.constData());
         QVERIFY(bytes.contains("\"240\""));
 
         testsupport::SettingsSandbox fresh;
@@ -135,8 +136,9 @@ private slots:
             bytes = WindowFixture::read(f.path("boat.mastplan"));
             shown = testsupport::planWindowsShown(f.window);
         }
-        QVERIFY2(bytes.contains("\"mode\": \"Fixed interval from the foot\"") && bytes.contains("\"spnDisplacement\": 1543")
-                     && bytes.contains("\"Mainsail\"") && bytes.contains("\"168\""),
+        QVERIFY2(bytes.contains("\"mode\": \"Fixed interval from the foot\"")
+                     && bytes.contains("\"spnDisplacement\": 1543") && bytes.contains("\"Mainsail\"")
+                     && bytes.contains("\"168\""),
                  bytes.constData());
         QVERIFY(shown.contains("lblRM30="));
 
@@ -216,18 +218,20 @@ private slots:
         const QByteArray plan = savedPlan();
         QTest::newRow("truncated") << plan.left(plan.size() / 2) << "cannot be read";
         QTest::newRow("1 MiB + 1") << plan + QByteArray(1024 * 1024 + 1 - plan.size(), ' ') << "larger than 1 MiB";
-        QTest::newRow("wrong type") << replacedIn(plan, "\"240\"", "240") << "The key \"design[0]\" is a number, not a text";
-        QTest::newRow("NaN") << replacedIn(plan, "\"version\": 1", "\"version\": NaN") << "The key \"version\" cannot be read";
+        QTest::newRow("wrong type") << replacedIn(plan, "\"240\"", "240")
+                                    << "The key \"design[0]\" is a number, not a text";
+        QTest::newRow("NaN") << replacedIn(plan, "\"version\": 1", "\"version\": NaN")
+                             << "The key \"version\" cannot be read";
         QTest::newRow("newer version") << replacedIn(plan, "\"version\": 1", "\"version\": 2")
                                        << "The key \"version\" is 2: the plan was written by a newer program";
         QTest::newRow("wrong program") << replacedIn(plan, "\"brastow\"", "\"korvane\"")
                                        << "The key \"program\" is \"korvane\": this is not a brastow plan";
         QTest::newRow("missing key") << replacedIn(plan, "\"inputs\"", "\"input\"") << "The key \"input\" is not a key";
         // Nine settings would be set before the tenth is found beyond its list.
-        QTest::newRow("design past a control") << replacedIn(plan, "\"1\"\n    ]", "\"9\"\n    ]")
-                                               << "The key \"design\" cannot be set: line 10";
-        QTest::newRow("taper above the length") << replacedIn(plan, "\"200\"", "\"300\"")
-                                                << "The key \"design\" cannot be set: line 2";
+        QTest::newRow("design past a control")
+            << replacedIn(plan, "\"1\"\n    ]", "\"9\"\n    ]") << "The key \"design\" cannot be set: line 10";
+        QTest::newRow("taper above the length")
+            << replacedIn(plan, "\"200\"", "\"300\"") << "The key \"design\" cannot be set: line 2";
     }
 
     void hostilePlansAreRefusedWhole()
@@ -240,7 +244,8 @@ private slots:
         openPlan(f, path);
         QCOMPARE(f.services.messages().size(), 1);
         const auto& message = f.services.messages()[0];
-        QVERIFY2(message.text.startsWith(QStringLiteral("Cannot open the plan file \"%1\".\n").arg(path)), qPrintable(message.text));
+        QVERIFY2(message.text.startsWith(QStringLiteral("Cannot open the plan file \"%1\".\n").arg(path)),
+                 qPrintable(message.text));
         QVERIFY2(message.text.contains(said), qPrintable(message.text));
         QVERIFY(message.text.endsWith("Nothing was changed."));
         QCOMPARE(message.title, QStringLiteral("Open Plan"));

@@ -110,8 +110,8 @@ void PlanSnapshotTest::designLinesNameTheItemInEffect_data()
     QTest::addColumn<QString>("item");
     QTest::newRow("yacht type") << int(List::cboYachtType) << QStringLiteral("Yacht type")
                                 << QStringLiteral("Moderate Cruiser");
-    QTest::newRow("wood, its name trimmed") << int(List::cboWoodType) << QStringLiteral("Wood")
-                                            << QStringLiteral("Sitka Spruce");
+    QTest::newRow("wood, its name trimmed")
+        << int(List::cboWoodType) << QStringLiteral("Wood") << QStringLiteral("Sitka Spruce");
     QTest::newRow("wall") << int(List::cboWallThickness) << QStringLiteral("Wall type")
                           << QStringLiteral("Thick Wall 25% Dia");
 }

@@ -77,13 +77,15 @@ void PlanStationsTest::boundedRules_data()
     const double nan = std::nan("");
     QTest::newRow("interval 1e-300") << MastShape{480, 480, 0} << StationRule{StationMode::FixedInterval, 0, 1e-300}
                                      << mastplan::MaxRuleStations + 1;
-    QTest::newRow("interval not a number") << MastShape{480, 400, 0} << StationRule{StationMode::FixedInterval, 0, nan}
-                                           << 3;
+    QTest::newRow("interval not a number")
+        << MastShape{480, 400, 0} << StationRule{StationMode::FixedInterval, 0, nan} << 3;
     QTest::newRow("interval infinite") << MastShape{480, 480, 0} << StationRule{StationMode::FixedInterval, 0, HUGE_VAL}
                                        << 2;
     QTest::newRow("a billion divisions") << MastShape{480, 480, 0}
-                                         << StationRule{StationMode::EqualDivisions, 1000000000, 0} << mastplan::MaxDivisions + 1;
-    QTest::newRow("negative divisions") << MastShape{480, 480, 0} << StationRule{StationMode::EqualDivisions, -5, 0} << 2;
+                                         << StationRule{StationMode::EqualDivisions, 1000000000, 0}
+                                         << mastplan::MaxDivisions + 1;
+    QTest::newRow("negative divisions") << MastShape{480, 480, 0} << StationRule{StationMode::EqualDivisions, -5, 0}
+                                        << 2;
     QTest::newRow("length 1e308") << MastShape{1e308, 1e308, 0} << StationRule{} << 1;
     QTest::newRow("length not a number") << MastShape{nan, 0, 0} << StationRule{} << 1;
     QTest::newRow("taper starts outside the mast") << MastShape{100, -1e308, 1e308} << StationRule{} << 11;
@@ -124,14 +126,22 @@ void PlanStationsTest::taperedRows_data()
     const StationRule tenths{StationMode::EqualDivisions, 10, 0};
     const StationRule every50{StationMode::FixedInterval, 0, 50};
     QTest::newRow("foot") << tenths << false << 0 << QStringList{"0.0", "5.938", "3.626", "3.771", "2.263", "0.754"};
-    QTest::newRow("in the foot taper") << tenths << false << 1 << QStringList{"36.0", "6.567", "4.010", "4.171", "2.502", "0.834"};
-    QTest::newRow("foot taper start") << tenths << false << 2 << QStringList{"60.0", "6.986", "4.266", "4.437", "2.662", "0.887"};
-    QTest::newRow("masthead taper start") << tenths << false << 10 << QStringList{"300.0", "6.986", "4.266", "4.437", "2.662", "0.887"};
-    QTest::newRow("in the masthead taper") << tenths << false << 11 << QStringList{"324.0", "6.608", "4.036", "4.197", "2.518", "0.839"};
-    QTest::newRow("masthead") << tenths << false << 12 << QStringList{"360.0", "6.043", "3.690", "3.838", "2.303", "0.768"};
-    QTest::newRow("every 50, at 50") << every50 << false << 1 << QStringList{"50.0", "6.811", "4.160", "4.326", "2.596", "0.865"};
-    QTest::newRow("every 50, at 350") << every50 << false << 8 << QStringList{"350.0", "6.200", "3.786", "3.938", "2.363", "0.788"};
-    QTest::newRow("metric, at 36") << tenths << true << 1 << QStringList{"91.4", "166.8", "101.9", "105.9", "63.6", "21.2"};
+    QTest::newRow("in the foot taper") << tenths << false << 1
+                                       << QStringList{"36.0", "6.567", "4.010", "4.171", "2.502", "0.834"};
+    QTest::newRow("foot taper start") << tenths << false << 2
+                                      << QStringList{"60.0", "6.986", "4.266", "4.437", "2.662", "0.887"};
+    QTest::newRow("masthead taper start")
+        << tenths << false << 10 << QStringList{"300.0", "6.986", "4.266", "4.437", "2.662", "0.887"};
+    QTest::newRow("in the masthead taper")
+        << tenths << false << 11 << QStringList{"324.0", "6.608", "4.036", "4.197", "2.518", "0.839"};
+    QTest::newRow("masthead") << tenths << false << 12
+                              << QStringList{"360.0", "6.043", "3.690", "3.838", "2.303", "0.768"};
+    QTest::newRow("every 50, at 50") << every50 << false << 1
+                                     << QStringList{"50.0", "6.811", "4.160", "4.326", "2.596", "0.865"};
+    QTest::newRow("every 50, at 350") << every50 << false << 8
+                                      << QStringList{"350.0", "6.200", "3.786", "3.938", "2.363", "0.788"};
+    QTest::newRow("metric, at 36") << tenths << true << 1
+                                   << QStringList{"91.4", "166.8", "101.9", "105.9", "63.6", "21.2"};
 }
 
 void PlanStationsTest::taperedRows()

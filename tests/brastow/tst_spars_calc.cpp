@@ -45,9 +45,12 @@ struct TableRow {
 const std::vector<TableRow>& tables()
 {
     static const std::vector<TableRow> rows{
-        {0.020, 0.020, {{0, 0.93}, {0.5, 1}, {1, 0.75}}},       {0.015, 0.015, {{0, 0.79}, {2.0 / 3, 1}, {1, 0.71}}},
-        {0.016, 0.020, {{0, 0.70}, {2.0 / 3, 1}, {1, 0.75}}},   {0.013, 0.013, {{0, 0.75}, {0.5, 1}, {1, 0.75}}},
-        {0.028, 0.040, {{0, 1}, {1, 0.72}}},                    {0.020, 0.020, {{0, 1}, {1, 0.60}}},
+        {0.020, 0.020, {{0, 0.93}, {0.5, 1}, {1, 0.75}}},
+        {0.015, 0.015, {{0, 0.79}, {2.0 / 3, 1}, {1, 0.71}}},
+        {0.016, 0.020, {{0, 0.70}, {2.0 / 3, 1}, {1, 0.75}}},
+        {0.013, 0.013, {{0, 0.75}, {0.5, 1}, {1, 0.75}}},
+        {0.028, 0.040, {{0, 1}, {1, 0.72}}},
+        {0.020, 0.020, {{0, 1}, {1, 0.60}}},
     };
     return rows;
 }
@@ -133,9 +136,10 @@ void SparsCalcTest::workedFigures()
     // The published points and every tenth, once each, from 0 to the length.
     QCOMPARE(result->stations.front().position, 0.0);
     QCOMPARE(result->stations.back().position, spar.length);
-    const qsizetype offTenths = std::count_if(result->stations.begin(), result->stations.end(), [](const SparStation& s) {
-        return std::abs(s.fraction * 10 - std::round(s.fraction * 10)) > 1e-9;
-    });
+    const qsizetype offTenths =
+        std::count_if(result->stations.begin(), result->stations.end(), [](const SparStation& s) {
+            return std::abs(s.fraction * 10 - std::round(s.fraction * 10)) > 1e-9;
+        });
     QCOMPARE(int(result->stations.size()), 11 + int(offTenths));
 }
 
@@ -194,7 +198,8 @@ void SparsCalcTest::randomSparsAgainstAVolumeIntegration()
         for (const auto& point : table.taper)
             at.push_back(point.first);
         std::sort(at.begin(), at.end());
-        at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return std::abs(a - b) < 1e-12; }), at.end());
+        at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return std::abs(a - b) < 1e-12; }),
+                 at.end());
         QCOMPARE(result->stations.size(), at.size());
         std::vector<double> outer, bore;
         for (double x : at) {
@@ -274,18 +279,18 @@ void SparsCalcTest::badRows_data()
     QTest::newRow("unknown construction") << row(QStringLiteral("100"), QStringLiteral("Glued")) << false
                                           << SparColumn::Construction << "the construction is not one of the list";
     const QString stiff = QStringLiteral("Hollow, same stiffness");
-    QTest::newRow("hollow without a wall") << row(QStringLiteral("168"), stiff) << false << SparColumn::Wall
-                                           << "a hollow spar needs its wall";
+    QTest::newRow("hollow without a wall")
+        << row(QStringLiteral("168"), stiff) << false << SparColumn::Wall << "a hollow spar needs its wall";
     QTest::newRow("zero wall") << row(QStringLiteral("168"), stiff, QStringLiteral("0")) << false << SparColumn::Wall
                                << "the wall must be above 0";
     QTest::newRow("wall thinner than a glued spar's") << row(QStringLiteral("168"), stiff, QStringLiteral("0.009"))
-                                                       << false << SparColumn::Wall << "the wall is below 0.01 in";
+                                                      << false << SparColumn::Wall << "the wall is below 0.01 in";
     QTest::newRow("wall thinner, metric") << row(QStringLiteral("168"), stiff, QStringLiteral("0.0000000000001"))
                                           << true << SparColumn::Wall << "the wall is below 0.254 mm";
     // 2.520 in at the tip: a 1.26 in wall is half of it.
-    QTest::newRow("wall of half the tip") << row(QStringLiteral("168"), stiff, QStringLiteral("1.26")) << false
-                                          << SparColumn::Wall
-                                          << "the wall is half the solid diameter or more at station 11 (tip, solid 2.520 in)";
+    QTest::newRow("wall of half the tip")
+        << row(QStringLiteral("168"), stiff, QStringLiteral("1.26")) << false << SparColumn::Wall
+        << "the wall is half the solid diameter or more at station 11 (tip, solid 2.520 in)";
     QTest::newRow("wall of half, metric")
         << row(QStringLiteral("168"), QStringLiteral("Hollow, same strength"), QStringLiteral("1.5")) << true
         << SparColumn::Wall
@@ -311,8 +316,11 @@ void SparsCalcTest::rememberedRowsRoundTrip()
 {
     SparInputs inputs{newSparRow(), newSparRow(), newSparRow()};
     inputs[0].length = {QStringLiteral("168.0"), false};
-    inputs[1] = {QStringLiteral("Bowsprit"), {QStringLiteral("152.4"), true}, QStringLiteral("Heavy"),
-                 QStringLiteral("Hollow, same strength"), {QStringLiteral("12.7"), true}};
+    inputs[1] = {QStringLiteral("Bowsprit"),
+                 {QStringLiteral("152.4"), true},
+                 QStringLiteral("Heavy"),
+                 QStringLiteral("Hollow, same strength"),
+                 {QStringLiteral("12.7"), true}};
     inputs[2].kind = QStringLiteral("not a kind, as pasted");
     inputs[2].wall = {QStringLiteral("0.5"), false};
     const QList<QStringList> rows = rememberedRows(inputs);

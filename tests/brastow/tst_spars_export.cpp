@@ -135,13 +135,14 @@ void SparsExportTest::csvReadsBackWithItsUnits()
     QVERIFY(lines[0].contains(metric ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)")));
     for (int r = 0; r < 4; ++r)
         QCOMPARE(csvFields(lines[r + 1]), view.row(r));
-    QCOMPARE(csvFields(lines[1]).mid(5), metric ? QStringList({"8.53", "8.99", "200.1"})
-                                                : QStringList({"3.360", "19.81", "78.8"}));
+    QCOMPARE(csvFields(lines[1]).mid(5),
+             metric ? QStringList({"8.53", "8.99", "200.1"}) : QStringList({"3.360", "19.81", "78.8"}));
     QCOMPARE(csvFields(lines[4]).mid(5), QStringList({"\u2013", "\u2013", "\u2013"}));
     QCOMPARE(lines[5], QString());
     const QString unit = metric ? QStringLiteral("cm") : QStringLiteral("in");
-    QCOMPARE(csvFields(lines[6]), QStringList({"Row", "Point", "Fraction", "Position (" + unit + ")",
-                                               "Diameter (" + unit + ")", "Bore (" + unit + ")"}));
+    QCOMPARE(csvFields(lines[6]),
+             QStringList({"Row", "Point", "Fraction", "Position (" + unit + ")", "Diameter (" + unit + ")",
+                          "Bore (" + unit + ")"}));
     // 11 stations for each gaff, 12 for the boom (its largest at two thirds);
     // none for the topmast that has no length.
     QCOMPARE(lines.size(), 7 + 11 + 11 + 12 + 1);
@@ -166,20 +167,22 @@ void SparsExportTest::pdfIsTheReport()
     QVERIFY(!pdf.contains("/Subtype /Image"));
     const QString text = plainText(pdf);
     for (const char* expected :
-         {"Spars", "Wood Sitka Spruce, 27 lb per cubic foot", "Units Imperial", "Outlines drawn at 1:25 (print at 100 %)",
-          "Gaff 168.0 Solid 3.360 19.81 78.8", "Gaff 168.0 Hollow, same stiffness 0.500 3.644 11.59 80.3",
-          "Boom (Skene) 120.0 Solid 1.800 3.73 60.3", "Row 1: Gaff, 168.0 in", "Row 3: Boom (Skene), 120.0 in",
-          "largest 0.667 80.0 1.800", "jaws 0.000 0.0 3.349 2.349", "Skene's Elements of Yacht Design",
-          "Length of Spars for Cutters", "check a spar for a real boat with its loads"})
+         {"Spars", "Wood Sitka Spruce, 27 lb per cubic foot", "Units Imperial",
+          "Outlines drawn at 1:25 (print at 100 %)", "Gaff 168.0 Solid 3.360 19.81 78.8",
+          "Gaff 168.0 Hollow, same stiffness 0.500 3.644 11.59 80.3", "Boom (Skene) 120.0 Solid 1.800 3.73 60.3",
+          "Row 1: Gaff, 168.0 in", "Row 3: Boom (Skene), 120.0 in", "largest 0.667 80.0 1.800",
+          "jaws 0.000 0.0 3.349 2.349", "Skene's Elements of Yacht Design", "Length of Spars for Cutters",
+          "check a spar for a real boat with its loads"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
     // The bowsprit of no length is in the table with its dashes, and is
     // neither drawn nor listed with stations.
     QVERIFY(text.contains(QStringLiteral("Bowsprit 0.0 Heavy Solid \u2013 \u2013 \u2013")));
     QVERIFY(!text.contains(QStringLiteral("Row 4:")));
     const testsupport::ReportLayout layout = testsupport::readReportLayout(
-        pdf, {QStringLiteral("Spars"),
-              {"Inputs", "Spars", "Outlines", "Row 1: Gaff, 168.0 in", "Rules"},
-              {"Wood", "Units", "Outlines drawn at", "Gaff", "Boom (Skene)", "Topmast", "Woods"}});
+        pdf,
+        {QStringLiteral("Spars"),
+         {"Inputs", "Spars", "Outlines", "Row 1: Gaff, 168.0 in", "Rules"},
+         {"Wood", "Units", "Outlines drawn at", "Gaff", "Boom (Skene)", "Topmast", "Woods"}});
     QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
     // Every word of a drawing or a line of text is in the regular face.
     for (const testsupport::PdfRun& run : testsupport::pdfRuns(pdf)) {
@@ -195,10 +198,10 @@ void SparsExportTest::outlineIsDrawnToScale_data()
     QTest::addColumn<int>("construction");
     QTest::addColumn<int>("scale");
     QTest::newRow("168 in gaff, 1:25") << int(spars::SparKind::Gaff) << 168.0 << int(spars::Construction::Solid) << 25;
-    QTest::newRow("60 in bowsprit, 1:10") << int(spars::SparKind::Bowsprit) << 60.0 << int(spars::Construction::Solid)
-                                          << 10;
-    QTest::newRow("hollow topmast of 350 in, 1:50") << int(spars::SparKind::Topmast) << 350.0
-                                                   << int(spars::Construction::SameStrength) << 50;
+    QTest::newRow("60 in bowsprit, 1:10")
+        << int(spars::SparKind::Bowsprit) << 60.0 << int(spars::Construction::Solid) << 10;
+    QTest::newRow("hollow topmast of 350 in, 1:50")
+        << int(spars::SparKind::Topmast) << 350.0 << int(spars::Construction::SameStrength) << 50;
 }
 
 // The outline stands at the scale the report names, the same along the spar
@@ -209,7 +212,8 @@ void SparsExportTest::outlineIsDrawnToScale()
     QFETCH(double, length);
     QFETCH(int, construction);
     QFETCH(int, scale);
-    const spars::SparSpec spec{spars::SparKind(kind), length, spars::RuleEnd::Light, spars::Construction(construction), 0.25};
+    const spars::SparSpec spec{spars::SparKind(kind), length, spars::RuleEnd::Light, spars::Construction(construction),
+                               0.25};
     const std::optional<spars::SparResult> spar = spars::sizeSpar(spec, 27.0 / 1728);
     QVERIFY(spar);
     QCOMPARE(spars::outlineScale(length, 180), scale);

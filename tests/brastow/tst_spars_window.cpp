@@ -64,8 +64,9 @@ void SparsWindowTest::planMenuOpensOneWindow()
     QVERIFY(view.window->isWindow() && view.window->isVisible() && !view.window->isModal());
     QCOMPARE(view.window->windowTitle(), QStringLiteral("Spars"));
     QCOMPARE(view.model()->rowCount(), 0);
-    QCOMPARE(view.header(), QStringList({"Kind", "Length (in)", "Rule", "Construction", "Wall (in)",
-                                         "Largest diameter (in)", "Weight (lb)", "CG from inner end (in)"}));
+    QCOMPARE(view.header(),
+             QStringList({"Kind", "Length (in)", "Rule", "Construction", "Wall (in)", "Largest diameter (in)",
+                          "Weight (lb)", "CG from inner end (in)"}));
     QVERIFY(view.control<QPushButton>("btnAddSpar")->isEnabled());
     QVERIFY(!view.control<QPushButton>("btnRemoveSpar")->isEnabled());
     QCOMPARE(view.control<QLabel>("lblSparsCaution")->text(),
@@ -260,7 +261,8 @@ void SparsWindowTest::badRowsAreMarked()
     view.choose(1);
     QVERIFY(view.stationRows().isEmpty());
 
-    view.typeCell(1, SparColumn(column), column == int(SparColumn::Wall) ? QStringLiteral("0.5") : QStringLiteral("168"));
+    view.typeCell(1, SparColumn(column),
+                  column == int(SparColumn::Wall) ? QStringLiteral("0.5") : QStringLiteral("168"));
     QVERIFY(!bad.data(Qt::BackgroundRole).isValid());
     QVERIFY(!view.results(1).contains(Dash));
     QVERIFY(view.control<QLabel>("lblSparsProblem")->text().isEmpty());
@@ -347,10 +349,12 @@ void SparsWindowTest::weightFollowsTheWood()
     SparsView view(f);
     view.enter(SparEntry{"Gaff", "168", "", "Solid", ""}, false);
     QCOMPARE(view.results(0), QStringList({"3.360", "19.81", "78.8"}));
-    QVERIFY(view.control<QLabel>("lblSparsSource")->text().contains(QStringLiteral("Sitka Spruce, 27 lb per cubic foot")));
+    QVERIFY(
+        view.control<QLabel>("lblSparsSource")->text().contains(QStringLiteral("Sitka Spruce, 27 lb per cubic foot")));
     testsupport::chooseByKeys(testsupport::control<QComboBox>(&f.window, "cboWoodType"), 0);
     QCOMPARE(view.results(0), QStringList({"3.360", "24.95", "78.8"}));
-    QVERIFY(view.control<QLabel>("lblSparsSource")->text().contains(QStringLiteral("Douglas Fir, 34 lb per cubic foot")));
+    QVERIFY(
+        view.control<QLabel>("lblSparsSource")->text().contains(QStringLiteral("Douglas Fir, 34 lb per cubic foot")));
 
     // The README's picture: MAST_SPARS_SCREENSHOT=<path.png>.
     if (const QString path = qEnvironmentVariable("MAST_SPARS_SCREENSHOT"); !path.isEmpty()) {
@@ -427,7 +431,8 @@ void SparsWindowTest::rowsReplacedAsOneSet()
     QVERIFY(kept.contains(QStringLiteral("spars")));
     platform::StoredGroup other;
     other[QStringLiteral("spars")] =
-        QList<QStringList>{{"Boom (Skene)", "120", "in", "Light", "Solid", "", "in"}, {"Sprit or sprit boom", "144", "in", "Light", "Solid", "", "in"}};
+        QList<QStringList>{{"Boom (Skene)", "120", "in", "Light", "Solid", "", "in"},
+                           {"Sprit or sprit boom", "144", "in", "Light", "Solid", "", "in"}};
     QVERIFY(settings.setValues(other).isEmpty());
     QCOMPARE(view.model()->rowCount(), 2);
     QCOMPARE(view.results(0), QStringList({"1.800", "3.73", "60.3"}));

@@ -104,7 +104,8 @@ void StationsExportTest::csvInMetricUnits()
     const QByteArray csv = WindowFixture::read(f.path(QStringLiteral("metric.csv")));
     const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(lines.size(), 15); // 14 lines, each ending in LF
-    QCOMPARE(lines[0], QByteArray("Height (cm),Solid unstayed (mm),Solid stayed (mm),Hollow stayed (mm),Bore (mm),Wall (mm)"));
+    QCOMPARE(lines[0],
+             QByteArray("Height (cm),Solid unstayed (mm),Solid stayed (mm),Hollow stayed (mm),Bore (mm),Wall (mm)"));
     QCOMPARE(lines[2], QByteArray("91.4,166.8,101.9,105.9,63.6,21.2"));
     QCOMPARE(lines[14], QByteArray());
     QVERIFY(!csv.startsWith("\xEF\xBB\xBF"));
@@ -154,7 +155,8 @@ void StationsExportTest::failedExportNamesTheFileAndTheReason()
     const auto& message = f.services.messages().first();
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(message.title, QStringLiteral("Export Error"));
-    QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1\".\n").arg(path)), qPrintable(message.text));
+    QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1\".\n").arg(path)),
+             qPrintable(message.text));
     QVERIFY2(message.text.section(QLatin1Char('\n'), 1).size() > 3, qPrintable(message.text));
     QVERIFY(!QFile::exists(path));
 }
@@ -173,10 +175,11 @@ void StationsExportTest::pdfReadsBackAsTheTable()
     QCOMPARE(platform::pdfPageCount(pdf), 1);
     const QString text = plainText(pdf);
     QCOMPARE(tableLines(text), csvRowsAsLines(TaperedCsv));
-    for (const char* expected : {"Station Table", "Mast length 360 in", "Sail area 300 sq ft", "Yacht type Moderate Cruiser",
-                                 "Wood Sitka Spruce", "Rig Not gaff", "Jib stay To the masthead",
-                                 "Masthead taper from 300 in", "Foot taper to 60 in", "Wall type Normal Wall 20% Dia",
-                                 "Units Imperial", "Solid unstayed", "Masthead", "Page 1 of 1"})
+    for (const char* expected :
+         {"Station Table", "Mast length 360 in", "Sail area 300 sq ft", "Yacht type Moderate Cruiser",
+          "Wood Sitka Spruce", "Rig Not gaff", "Jib stay To the masthead", "Masthead taper from 300 in",
+          "Foot taper to 60 in", "Wall type Normal Wall 20% Dia", "Units Imperial", "Solid unstayed", "Masthead",
+          "Page 1 of 1"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     QVERIFY(!pdf.contains("/Subtype /Image"));
 }
@@ -200,7 +203,8 @@ void StationsExportTest::hundredDivisionsGoOnOverPages()
     QCOMPARE(pageTexts.size(), pages);
     QStringList rows;
     for (int p = 0; p < pages; ++p) {
-        const QString page = QString(pageTexts[p]).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+        const QString page =
+            QString(pageTexts[p]).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
         QVERIFY2(page.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages)), qPrintable(page));
         QVERIFY2(page.contains(QStringLiteral("Hollow")) && page.contains(QStringLiteral("Height")), qPrintable(page));
         rows += tableLines(page);
@@ -210,11 +214,12 @@ void StationsExportTest::hundredDivisionsGoOnOverPages()
         QCOMPARE(rows[r], view.row(r).join(QLatin1Char(' ')));
     // Every page is headed by the window's title, the profile's words are
     // set regular, and the labels stand apart from their values.
-    const testsupport::ReportLayout layout = testsupport::readReportLayout(
-        pdf, {view.window->windowTitle(),
-              {"Inputs", "Profile", "Stations"},
-              {"Mast length", "Sail area", "Yacht type", "Wood", "Rig", "Jib stay", "Masthead taper from", "Foot taper to",
-               "Wall type", "Units", "Stations"}});
+    const testsupport::ReportLayout layout =
+        testsupport::readReportLayout(pdf,
+                                      {view.window->windowTitle(),
+                                       {"Inputs", "Profile", "Stations"},
+                                       {"Mast length", "Sail area", "Yacht type", "Wood", "Rig", "Jib stay",
+                                        "Masthead taper from", "Foot taper to", "Wall type", "Units", "Stations"}});
     QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
     int profileWords = 0;
     for (const testsupport::PdfRun& run : testsupport::pdfRuns(pdf)) {

@@ -141,20 +141,21 @@ void StationsWindowTest::placement_data()
     QTest::addColumn<QStringList>("heights");
     const MastSettings plain{100, 100, 0, 100, 0, 0, 0, 1, 1, 2};
     QTest::newRow("tenths, no tapers") << plain << 0 << QStringLiteral("10")
-                                       << QStringList{"0.0", "10.0", "20.0", "30.0", "40.0", "50.0", "60.0", "70.0",
-                                                      "80.0", "90.0", "100.0"};
+                                       << QStringList{"0.0",  "10.0", "20.0", "30.0", "40.0", "50.0",
+                                                      "60.0", "70.0", "80.0", "90.0", "100.0"};
     QTest::newRow("one division, both taper starts added")
         << MastSettings{100, 70, 15, 100, 0, 0, 0, 1, 1, 2} << 0 << QStringLiteral("1")
         << QStringList{"0.0", "15.0", "70.0", "100.0"};
-    QTest::newRow("taper starts on stations merge") << TaperedSettings << 0 << QStringLiteral("6")
-                                                    << QStringList{"0.0", "60.0", "120.0", "180.0", "240.0", "300.0", "360.0"};
-    QTest::newRow("thirds of 100") << plain << 0 << QStringLiteral("3")
-                                   << QStringList{"0.0", "33.3", "66.7", "100.0"};
+    QTest::newRow("taper starts on stations merge")
+        << TaperedSettings << 0 << QStringLiteral("6")
+        << QStringList{"0.0", "60.0", "120.0", "180.0", "240.0", "300.0", "360.0"};
+    QTest::newRow("thirds of 100") << plain << 0 << QStringLiteral("3") << QStringList{"0.0", "33.3", "66.7", "100.0"};
     QTest::newRow("interval that does not divide the length")
         << TaperedSettings << 1 << QStringLiteral("50")
         << QStringList{"0.0", "50.0", "60.0", "100.0", "150.0", "200.0", "250.0", "300.0", "350.0", "360.0"};
-    QTest::newRow("interval longer than the mast") << MastSettings{48, 30, 10, 10, 0, 0, 0, 1, 1, 2} << 1
-                                                   << QStringLiteral("1000") << QStringList{"0.0", "10.0", "30.0", "48.0"};
+    QTest::newRow("interval longer than the mast")
+        << MastSettings{48, 30, 10, 10, 0, 0, 0, 1, 1, 2} << 1 << QStringLiteral("1000")
+        << QStringList{"0.0", "10.0", "30.0", "48.0"};
     QTest::newRow("shortest interval") << MastSettings{48, 48, 0, 10, 0, 0, 0, 1, 1, 2} << 1 << QStringLiteral("1")
                                        << [] {
                                               QStringList all;
@@ -162,17 +163,17 @@ void StationsWindowTest::placement_data()
                                                   all << QStringLiteral("%1.0").arg(z);
                                               return all;
                                           }();
-    QTest::newRow("start-up design, tapered all the way") << StartSettings << 0 << QStringLiteral("4")
-                                                          << QStringList{"0.0", "12.0", "24.0", "36.0", "48.0"};
-    QTest::newRow("foot taper up to the masthead taper") << MastSettings{90, 45, 45, 10, 0, 0, 0, 1, 1, 2} << 0
-                                                         << QStringLiteral("3")
-                                                         << QStringList{"0.0", "30.0", "45.0", "60.0", "90.0"};
+    QTest::newRow("start-up design, tapered all the way")
+        << StartSettings << 0 << QStringLiteral("4") << QStringList{"0.0", "12.0", "24.0", "36.0", "48.0"};
+    QTest::newRow("foot taper up to the masthead taper")
+        << MastSettings{90, 45, 45, 10, 0, 0, 0, 1, 1, 2} << 0 << QStringLiteral("3")
+        << QStringList{"0.0", "30.0", "45.0", "60.0", "90.0"};
     QTest::newRow("foot taper to the masthead") << MastSettings{90, 90, 90, 10, 0, 0, 0, 1, 1, 2} << 0
                                                 << QStringLiteral("2") << QStringList{"0.0", "45.0", "90.0"};
     QTest::newRow("metric interval, 1 m on a 360 in mast")
         << MastSettings{360, 300, 60, 300, 1, 0, 1, 1, 3, 3} << 1 << QStringLiteral("100")
-        << QStringList{"0.0", "100.0", "152.4", "200.0", "300.0", "400.0", "500.0", "600.0", "700.0", "762.0",
-                       "800.0", "900.0", "914.4"};
+        << QStringList{"0.0",   "100.0", "152.4", "200.0", "300.0", "400.0", "500.0",
+                       "600.0", "700.0", "762.0", "800.0", "900.0", "914.4"};
 }
 
 void StationsWindowTest::placement()
@@ -229,10 +230,10 @@ void StationsWindowTest::taperedRows()
     view.chooseMode(mode);
     if (!typed.isEmpty())
         view.type("spnInterval", typed);
-    const QStringList header = metric ? QStringList{"Height (cm)", "Solid unstayed (mm)", "Solid stayed (mm)",
-                                                    "Hollow stayed (mm)", "Bore (mm)", "Wall (mm)"}
-                                      : QStringList{"Height (in)", "Solid unstayed (in)", "Solid stayed (in)",
-                                                    "Hollow stayed (in)", "Bore (in)", "Wall (in)"};
+    const QStringList header = metric ? QStringList{"Height (cm)",        "Solid unstayed (mm)", "Solid stayed (mm)",
+                                                    "Hollow stayed (mm)", "Bore (mm)",           "Wall (mm)"}
+                                      : QStringList{"Height (in)",        "Solid unstayed (in)", "Solid stayed (in)",
+                                                    "Hollow stayed (in)", "Bore (in)",           "Wall (in)"};
     QCOMPARE(view.header(), header);
     QCOMPARE(view.rowCount(), int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -265,9 +266,16 @@ void StationsWindowTest::endRowsAreTheBoxesAcrossASweep()
         const std::int16_t length = std::int16_t(48 + next(433));
         const std::int16_t taper = i % 5 == 0 ? length : std::int16_t(next(length + 1));
         const std::int16_t foot = i % 7 == 0 ? std::int16_t(0) : std::int16_t(next(taper + 1));
-        const MastSettings settings{length, taper, foot, std::int16_t(10 + next(491)), std::int16_t(next(2)),
-                                    std::int16_t(next(2)), std::int16_t(next(2)), std::int16_t(next(3)),
-                                    std::int16_t(next(4)), std::int16_t(next(7))};
+        const MastSettings settings{length,
+                                    taper,
+                                    foot,
+                                    std::int16_t(10 + next(491)),
+                                    std::int16_t(next(2)),
+                                    std::int16_t(next(2)),
+                                    std::int16_t(next(2)),
+                                    std::int16_t(next(3)),
+                                    std::int16_t(next(4)),
+                                    std::int16_t(next(7))};
         f.setThroughControls(settings);
         QCOMPARE(f.settings(), settings);
         view.type("spnDivisions", QString::number(1 + next(100)));
@@ -277,8 +285,9 @@ void StationsWindowTest::endRowsAreTheBoxesAcrossASweep()
         const QStringList last = view.row(view.rowCount() - 1);
         const QString at = QStringLiteral("design %1: %2 / %3").arg(i).arg(first.join(' '), last.join(' '));
         QCOMPARE(first.value(0), QStringLiteral("0.0"));
-        QVERIFY2(showsTheSame(last.value(0), metric ? QString::number(length * 2.54, 'f', 2) : QString::number(length), 1),
-                 qPrintable(at));
+        QVERIFY2(
+            showsTheSame(last.value(0), metric ? QString::number(length * 2.54, 'f', 2) : QString::number(length), 1),
+            qPrintable(at));
         const char* foots[] = {"txtFootDia", "txtSFootDia", "txtHFootDia"};
         const char* heads[] = {"txtMinDia", "txtSMinDia", "txtHMinDia"};
         for (int k = 0; k < 3; ++k) {
@@ -464,10 +473,7 @@ void StationsWindowTest::tabReachesEveryControl()
 
 namespace {
 
-bool isDark(const QImage& image, int x, int y)
-{
-    return qGray(image.pixel(x, y)) < 128;
-}
+bool isDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
 // Runs of dark pixels along a row or a column: their starts and ends.
 QList<std::pair<int, int>> darkRuns(const QImage& image, bool alongRow, int at)

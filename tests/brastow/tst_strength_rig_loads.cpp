@@ -85,7 +85,8 @@ void StrengthRigLoadsTest::emptyUntilTheChainplateIsSet()
     QVERIFY(view.rows("tblRigLoads").isEmpty());
     QCOMPARE(view.label("lblShroudDesignLoad"), QStringLiteral("–"));
     view.type("spnChainplate", QStringLiteral("66.0"));
-    QCOMPARE(view.rows("tblRigLoads"), (QList<QStringList>{{"Cap shroud", "3682", "9205"}, {"Lower shroud", "4500", "11250"}}));
+    QCOMPARE(view.rows("tblRigLoads"),
+             (QList<QStringList>{{"Cap shroud", "3682", "9205"}, {"Lower shroud", "4500", "11250"}}));
 }
 
 void StrengthRigLoadsTest::layoutAndSafetyAreKeptBetweenRuns()

@@ -30,17 +30,17 @@ constexpr MastSettings Example1{240, 180, 0, 100, 0, 0, 0, 1, 3, 2};
 // S 300, L 360, T 300, F 60, masthead jib, Moderate Cruiser, Sitka Spruce.
 constexpr MastSettings Example3{360, 300, 60, 300, 0, 0, 1, 1, 3, 3};
 
-const QStringList BendingLabels{"lblRM30",     "lblRMMax", "lblPartnersDiameter", "lblStress30",     "lblStressMax",
-                                "lblSF30",     "lblSFMax", "lblDeflectionCE",     "lblDeflectionHead"};
+const QStringList BendingLabels{"lblRM30", "lblRMMax", "lblPartnersDiameter", "lblStress30",      "lblStressMax",
+                                "lblSF30", "lblSFMax", "lblDeflectionCE",     "lblDeflectionHead"};
 const QStringList StayedLabels{"lblCompression", "lblCompressionWithStays", "lblCrushingSolid", "lblCrushingHollow"};
 const QStringList ShareLabels{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
 const QStringList AllLabels = BendingLabels + StayedLabels + ShareLabels;
 
-const Typed Example1Inputs{{"spnDisplacement", "1543"}, {"spnGZ30", "9.0"},     {"spnGZMax", "16.0"},
-                           {"spnPartners", "24.0"},     {"spnTack", "54.0"},    {"spnHead", "232.0"},
+const Typed Example1Inputs{{"spnDisplacement", "1543"}, {"spnGZ30", "9.0"},        {"spnGZMax", "16.0"},
+                           {"spnPartners", "24.0"},     {"spnTack", "54.0"},       {"spnHead", "232.0"},
                            {"spnChainplate", "24.0"},   {"spnSpreaders", "120.0"}, {"spnHounds", "240.0"}};
-const Typed Example3Inputs{{"spnDisplacement", "5500"}, {"spnGZ30", "12.0"},    {"spnGZMax", "0"},
-                           {"spnPartners", "30.0"},     {"spnTack", "66.0"},    {"spnHead", "350.0"},
+const Typed Example3Inputs{{"spnDisplacement", "5500"}, {"spnGZ30", "12.0"},       {"spnGZMax", "0"},
+                           {"spnPartners", "30.0"},     {"spnTack", "66.0"},       {"spnHead", "350.0"},
                            {"spnChainplate", "40.0"},   {"spnSpreaders", "180.0"}, {"spnHounds", "354.0"}};
 
 void clickCheck(WindowFixture& f, const char* name)
@@ -166,8 +166,7 @@ void StrengthWindowTest::startsWithDefaultsAndNothingSet()
     QCOMPARE(view.label("lblRM30"), QStringLiteral("1157"));
     for (const QString& name : StayedLabels)
         QCOMPARE(view.label(qPrintable(name)), QStringLiteral("–"));
-    QVERIFY(view.rows("tblBuckling").isEmpty() ||
-            view.rows("tblBuckling").first().value(3) == QStringLiteral("–"));
+    QVERIFY(view.rows("tblBuckling").isEmpty() || view.rows("tblBuckling").first().value(3) == QStringLiteral("–"));
 }
 
 void StrengthWindowTest::workedExamples_data()
@@ -183,25 +182,26 @@ void StrengthWindowTest::workedExamples_data()
     const QString below25 = testsupport::brastowBelow25();
     const auto below18 = testsupport::brastowBelow18;
     const QStringList& weakPanels = testsupport::BrastowWeakPanels;
-    const QString estimated = QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
+    const QString estimated =
+        QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
     const QList<QStringList> example1Panels{{"Solid stayed", "0.0", "120.0", "1748", "2.01"},
                                             {"Solid stayed", "120.0", "240.0", "1152", "1.33"},
                                             {"Hollow stayed", "0.0", "120.0", "1780", "2.05"},
                                             {"Hollow stayed", "120.0", "240.0", "1173", "1.35"}};
     QTest::newRow("first example, 5 % exclusion strength")
         << Example1 << Example1Inputs << Typed{}
-        << QStringList{"1157", "2057", "3.500", "3298", "5864", "2.27", "1.28", "3.27", "11.42",
-                       "868",  "1606", "11.13", "7.71", "2.1", "1.0", "0.7"}
+        << QStringList{"1157",  "2057", "3.500", "3298",  "5864", "2.27", "1.28", "3.27",
+                       "11.42", "868",  "1606",  "11.13", "7.71", "2.1",  "1.0",  "0.7"}
         << example1Panels << QStringList{below25, below18("3.926 in")} + weakPanels;
     QTest::newRow("first example, mean strength")
         << Example1 << Example1Inputs << Typed{{"cboStrengthBasis", "1"}}
-        << QStringList{"1157", "2057", "3.500", "3298", "5864", "3.08", "1.73", "3.27", "11.42",
-                       "868",  "1606", "15.81", "10.95", "2.1", "1.0", "0.7"}
+        << QStringList{"1157",  "2057", "3.500", "3298",  "5864",  "3.08", "1.73", "3.27",
+                       "11.42", "868",  "1606",  "15.81", "10.95", "2.1",  "1.0",  "0.7"}
         << example1Panels << QStringList{below18("3.546 in")} + weakPanels;
     QTest::newRow("first example, uniform luff load")
         << Example1 << Example1Inputs << Typed{{"cboLuffLoad", "1"}}
-        << QStringList{"1157", "2057", "3.500", "3298", "5864", "2.27", "1.28", "5.83", "13.94",
-                       "868",  "1606", "11.13", "7.71", "2.1", "1.0", "0.7"}
+        << QStringList{"1157",  "2057", "3.500", "3298",  "5864", "2.27", "1.28", "5.83",
+                       "13.94", "868",  "1606",  "11.13", "7.71", "2.1",  "1.0",  "0.7"}
         << example1Panels << QStringList{below25, below18("3.926 in")} + weakPanels;
 
     // A warning agrees with the figure shown: 2.50 is not below 2.5, a share
@@ -218,17 +218,15 @@ void StrengthWindowTest::workedExamples_data()
     lightShare[2].second = QStringLiteral("5.0");
     lightShare[6].second = QStringLiteral("40.0");
     QTest::newRow("a weight share shown as 3.0")
-        << Example1 << lightShare << Typed{}
-        << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "", "3.0"} << QList<QStringList>{}
-        << QStringList{};
+        << Example1 << lightShare << Typed{} << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "", "3.0"}
+        << QList<QStringList>{} << QStringList{};
 
     MastSettings metric = Example1;
     metric[LineUnits] = 1;
     QTest::newRow("first design in metric, mean strength")
-        << metric
-        << Typed{{"spnDisplacement", "700.0"}, {"spnGZ30", "23.0"},    {"spnGZMax", "40.0"},
-                 {"spnPartners", "61.0"},      {"spnTack", "137.0"},   {"spnHead", "589.0"},
-                 {"spnChainplate", "70.0"},    {"spnSpreaders", "305.0"}, {"spnHounds", "609.6"}}
+        << metric << Typed{{"spnDisplacement", "700.0"}, {"spnGZ30", "23.0"},       {"spnGZMax", "40.0"},
+                           {"spnPartners", "61.0"},      {"spnTack", "137.0"},      {"spnHead", "589.0"},
+                           {"spnChainplate", "70.0"},    {"spnSpreaders", "305.0"}, {"spnHounds", "609.6"}}
         << Typed{{"cboStrengthBasis", "1"}}
         << QStringList{"1579", "2746", "88.9", "22.88", "39.80", "3.06", "1.76", "83.5", "291.7", "3383", "6259"}
         << QList<QStringList>{{"Solid stayed", "0.0", "305.0", "7767", "2.30"},
@@ -240,8 +238,8 @@ void StrengthWindowTest::workedExamples_data()
     const QString unstayedHeavy = QStringLiteral("The solid unstayed mast weighs more than 3 % of the displacement.");
     QTest::newRow("third example on deck")
         << Example3 << Example3Inputs << Typed{}
-        << QStringList{"5500", "8250", "6.462", "", "", "3.00", "2.00", "2.32", "8.45",
-                       "2475", "4579", "8.91", "6.17", "3.7", "1.4", "1.0"}
+        << QStringList{"5500", "8250", "6.462", "",     "",     "3.00", "2.00", "2.32",
+                       "8.45", "2475", "4579",  "8.91", "6.17", "3.7",  "1.4",  "1.0"}
         << QList<QStringList>{{"Solid stayed", "0.0", "180.0", "7466", "3.02"},
                               {"Solid stayed", "180.0", "354.0", "8102", "3.27"},
                               {"Hollow stayed", "0.0", "180.0", "7602", "3.07"},
@@ -249,8 +247,8 @@ void StrengthWindowTest::workedExamples_data()
         << QStringList{estimated, unstayedHeavy};
     QTest::newRow("third example on the keel")
         << Example3 << Example3Inputs << Typed{{"cboStepping", "1"}}
-        << QStringList{"5500", "8250", "6.462", "", "", "3.00", "2.00", "2.32", "8.45",
-                       "2475", "4579", "8.91", "6.17", "3.7", "1.4", "1.0"}
+        << QStringList{"5500", "8250", "6.462", "",     "",     "3.00", "2.00", "2.32",
+                       "8.45", "2475", "4579",  "8.91", "6.17", "3.7",  "1.4",  "1.0"}
         << QList<QStringList>{{"Solid stayed", "30.0", "180.0", "11128", "4.50"},
                               {"Solid stayed", "180.0", "354.0", "8102", "3.27"},
                               {"Hollow stayed", "30.0", "180.0", "11331", "4.58"},
@@ -327,7 +325,6 @@ void StrengthWindowTest::bendingRowsOfTheFirstExample()
     // The uniform luff load of a gaff sail bends more above the partners.
     view.choose("cboLuffLoad", 1);
     QCOMPARE(view.rows("tblBending")[1], (QStringList{"45.6", "3.500", "947", "2700", "2.77", "1.56"}));
-
 }
 
 void StrengthWindowTest::inputsThatCannotBeUsed_data()
@@ -335,13 +332,14 @@ void StrengthWindowTest::inputsThatCannotBeUsed_data()
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QStringList>("unset");
-    QTest::newRow("tack at the partners") << Typed{{"spnTack", "24.0"}} << QStringLiteral("The tack must lie above the partners.")
-                                          << BendingLabels.mid(3);
-    QTest::newRow("head at the tack") << Typed{{"spnHead", "54.0"}} << QStringLiteral("The head must lie above the tack.")
-                                      << BendingLabels.mid(3);
-    QTest::newRow("hounds at the spreaders") << Typed{{"spnHounds", "120.0"}}
-                                             << QStringLiteral("The spreaders must lie between the foot and the hounds.")
-                                             << QStringList{};
+    QTest::newRow("tack at the partners")
+        << Typed{{"spnTack", "24.0"}} << QStringLiteral("The tack must lie above the partners.")
+        << BendingLabels.mid(3);
+    QTest::newRow("head at the tack") << Typed{{"spnHead", "54.0"}}
+                                      << QStringLiteral("The head must lie above the tack.") << BendingLabels.mid(3);
+    QTest::newRow("hounds at the spreaders")
+        << Typed{{"spnHounds", "120.0"}} << QStringLiteral("The spreaders must lie between the foot and the hounds.")
+        << QStringList{};
     QTest::newRow("chainplate not set") << Typed{{"spnChainplate", "0"}}
                                         << QStringLiteral("Enter the chainplate offset to check the stayed masts.")
                                         << StayedLabels;
@@ -551,8 +549,8 @@ void StrengthWindowTest::unitsThereAndBackTenTimes()
     WindowFixture f;
     f.setThroughControls(Example1);
     StrengthView view(f.window);
-    const Typed typed{{"spnDisplacement", "1543"}, {"spnGZ30", "9.3"},       {"spnGZMax", "16.1"},
-                      {"spnPartners", "24.7"},     {"spnTack", "54.3"},      {"spnHead", "232.9"},
+    const Typed typed{{"spnDisplacement", "1543"}, {"spnGZ30", "9.3"},        {"spnGZMax", "16.1"},
+                      {"spnPartners", "24.7"},     {"spnTack", "54.3"},       {"spnHead", "232.9"},
                       {"spnChainplate", "24.1"},   {"spnSpreaders", "120.3"}, {"spnHounds", "239.9"}};
     view.typeAll(typed);
     QStringList results;
@@ -620,8 +618,8 @@ void StrengthWindowTest::inputsAreKeptBetweenRuns()
     for (const auto& [box, text] : Example1Inputs)
         QCOMPARE(view.control<QDoubleSpinBox>(qPrintable(box))->text(),
                  view.control<QDoubleSpinBox>(qPrintable(box))->maximum() < text.toDouble()
-                     ? view.control<QDoubleSpinBox>(qPrintable(box))->textFromValue(
-                           view.control<QDoubleSpinBox>(qPrintable(box))->maximum())
+                     ? view.control<QDoubleSpinBox>(qPrintable(box))
+                           ->textFromValue(view.control<QDoubleSpinBox>(qPrintable(box))->maximum())
                      : text);
     QCOMPARE(view.control<QComboBox>("cboStepping")->currentIndex(), 1);
     QCOMPARE(view.control<QComboBox>("cboStrengthBasis")->currentIndex(), 1);
@@ -637,12 +635,21 @@ QString plainText(const QByteArray& pdf)
 
 // What the first example's report must hold: the design, the boat, the
 // wood and its source, the results, both tables, the warnings, the fixed line.
-const QStringList Example1Report{
-    "Strength Check", "Mast length 240 in", "Wood Sitka Spruce", "Displacement (lb) 1543", "Stepping Stepped on deck",
-    "Spreaders (in) 120.0", "FPL-GTR-190", "Righting moment at 30° (ft·lbf) 1157", "Solid unstayed mast: safety factor at 30° 2.27",
-    "24.0 3.500 1157 3298 2.27 1.28", "240.0 2.100 0 0 – –", "Solid stayed 120.0 240.0 1152 1.33",
-    "Hollow stayed 0.0 120.0 1780 2.05", "The solid unstayed mast's safety factor at the largest righting moment",
-    "Have a mast for a real boat reviewed by a designer."};
+const QStringList Example1Report{"Strength Check",
+                                 "Mast length 240 in",
+                                 "Wood Sitka Spruce",
+                                 "Displacement (lb) 1543",
+                                 "Stepping Stepped on deck",
+                                 "Spreaders (in) 120.0",
+                                 "FPL-GTR-190",
+                                 "Righting moment at 30° (ft·lbf) 1157",
+                                 "Solid unstayed mast: safety factor at 30° 2.27",
+                                 "24.0 3.500 1157 3298 2.27 1.28",
+                                 "240.0 2.100 0 0 – –",
+                                 "Solid stayed 120.0 240.0 1152 1.33",
+                                 "Hollow stayed 0.0 120.0 1780 2.05",
+                                 "The solid unstayed mast's safety factor at the largest righting moment",
+                                 "Have a mast for a real boat reviewed by a designer."};
 
 } // namespace
 
@@ -715,10 +722,11 @@ void StrengthWindowTest::tabReachesEveryControl()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(reached,
-             (QStringList{"spnDisplacement", "spnGZ30", "spnGZMax", "spnPartners", "spnTack", "spnHead", "cboLuffLoad",
-                          "cboStepping", "cboStrengthBasis", "spnChainplate", "spnSpreaders", "spnHounds", "btnResetHeights",
-                          "cboShrouds", "spnWireSafety", "tblRigLoads", "tblBending", "tblBuckling", "lstStrengthWarnings",
-                          "btnExportPdf", "btnPrint"}));
+             (QStringList{"spnDisplacement", "spnGZ30",     "spnGZMax",        "spnPartners",         "spnTack",
+                          "spnHead",         "cboLuffLoad", "cboStepping",     "cboStrengthBasis",    "spnChainplate",
+                          "spnSpreaders",    "spnHounds",   "btnResetHeights", "cboShrouds",          "spnWireSafety",
+                          "tblRigLoads",     "tblBending",  "tblBuckling",     "lstStrengthWarnings", "btnExportPdf",
+                          "btnPrint"}));
 }
 
 MAST_TEST_MAIN(StrengthWindowTest)

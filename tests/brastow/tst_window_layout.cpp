@@ -33,7 +33,6 @@ using testsupport::control;
 using testsupport::textContrast;
 using testsupport::widestTextCut;
 
-
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
@@ -57,7 +56,6 @@ private slots:
     void everyNotificationRunsItsHandler_data();
     void everyNotificationRunsItsHandler();
     void userClicksRecalculate();
-
 };
 
 void WindowLayoutTest::startUpShowsDefaultResults_data()
@@ -65,12 +63,15 @@ void WindowLayoutTest::startUpShowsDefaultResults_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("expected");
     const QList<std::pair<const char*, const char*>> rows{
-        {"txtMastLength", "48"},    {"txtTaper", "0"},          {"txtFootTaper", "0"},
-        {"txtSailArea", "10"},      {"txtMaxDia", "0.9070454"}, {"txtMinDia", "0.5034102"},
-        {"txtFootDia", "0.9070454"}, {"txtSMaxDia", "0.6194733"}, {"txtSMinDia", "0.3438077"},
-        {"txtHMaxDia", "0.6442522"}, {"txtHMinDia", "0.35756"},  {"txtWeight", "0.2897573"},
-        {"txtSWeight", "0.1351517"}, {"txtHWeight", "0.09355521"}, {"txtVertCOG", "19.9668"},
-        {"txtSVertCOG", "19.9668"}, {"txtHVertCOG", "19.9668"},
+        {"txtMastLength", "48"},     {"txtTaper", "0"},
+        {"txtFootTaper", "0"},       {"txtSailArea", "10"},
+        {"txtMaxDia", "0.9070454"},  {"txtMinDia", "0.5034102"},
+        {"txtFootDia", "0.9070454"}, {"txtSMaxDia", "0.6194733"},
+        {"txtSMinDia", "0.3438077"}, {"txtHMaxDia", "0.6442522"},
+        {"txtHMinDia", "0.35756"},   {"txtWeight", "0.2897573"},
+        {"txtSWeight", "0.1351517"}, {"txtHWeight", "0.09355521"},
+        {"txtVertCOG", "19.9668"},   {"txtSVertCOG", "19.9668"},
+        {"txtHVertCOG", "19.9668"},
     };
     for (const auto& [box, expected] : rows)
         QTest::newRow(box) << QString::fromLatin1(box) << QString::fromLatin1(expected);
@@ -118,7 +119,8 @@ void WindowLayoutTest::fileMenu()
     QCOMPARE(file->title(), QStringLiteral("File"));
     // File comes first on the menu bar; the Plan menu follows it.
     QCOMPARE(f.window.menuBar()->actions().value(0), file->menuAction());
-    const QStringList names{"mnuOpen", "mnuSave", "mnuSaveAs", "mnuSep1", "mnuPrintSetup", "mnuPrint", "mnuSep2", "mnuExit"};
+    const QStringList names{"mnuOpen",       "mnuSave",  "mnuSaveAs", "mnuSep1",
+                            "mnuPrintSetup", "mnuPrint", "mnuSep2",   "mnuExit"};
     const QStringList captions{"Open", "Save", "Save As", "", "Print Setup", "Print", "", "Exit"};
     const QList<QAction*> items = file->actions();
     QCOMPARE(items.size(), names.size());
@@ -142,8 +144,9 @@ void WindowLayoutTest::placesAndFonts_data()
     const int left = Qt::AlignLeft, right = Qt::AlignRight, centre = Qt::AlignHCenter;
     // "System" and "Times New Roman" in their metric-compatible families.
     const QString system = QStringLiteral("Liberation Sans");
-    QTest::newRow("lblHeading") << "lblHeading" << QRect(64, 32, 521, 65) << "Liberation Serif" << 18.0 << true << left
-                                << "Calculating the Diameters, Weight  and Vertical Center Of Gravity for Round Wooden Masts";
+    QTest::newRow("lblHeading")
+        << "lblHeading" << QRect(64, 32, 521, 65) << "Liberation Serif" << 18.0 << true << left
+        << "Calculating the Diameters, Weight  and Vertical Center Of Gravity for Round Wooden Masts";
     QTest::newRow("lblNote1") << "lblNote1" << QRect(24, 640, 609, 17) << "Liberation Sans" << 8.25 << false << left
                               << "Note:  Unstayed mast calculations are based on Skene's hueristic; stayed mast "
                                  "calculations are based on Baader's hueristic. ";
@@ -153,16 +156,26 @@ void WindowLayoutTest::placesAndFonts_data()
                                  << "SelectType of Wood";
     QTest::newRow("lblSolidStayedMast") << "lblSolidStayedMast" << QRect(736, 256, 81, 41) << system << 9.75 << true
                                         << left << "Solid Stayed Mast";
-    QTest::newRow("vsbMastLength") << "vsbMastLength" << QRect(24, 208, 17, 369) << QString() << 0.0 << false << 0 << QString();
-    QTest::newRow("vsbFootTaper") << "vsbFootTaper" << QRect(120, 448, 17, 129) << QString() << 0.0 << false << 0 << QString();
-    QTest::newRow("hsbSailArea") << "hsbSailArea" << QRect(264, 208, 289, 17) << QString() << 0.0 << false << 0 << QString();
-    QTest::newRow("txtMastLength right") << "txtMastLength" << QRect(72, 208, 57, 33) << system << 9.75 << true << right << QString();
-    QTest::newRow("txtSailArea right") << "txtSailArea" << QRect(496, 152, 57, 33) << system << 9.75 << true << right << QString();
-    QTest::newRow("txtFootDia left") << "txtFootDia" << QRect(640, 448, 57, 33) << system << 9.75 << true << left << QString();
-    QTest::newRow("txtHWeight left") << "txtHWeight" << QRect(832, 512, 57, 33) << system << 9.75 << true << left << QString();
-    QTest::newRow("txtSWeight right") << "txtSWeight" << QRect(736, 512, 57, 33) << system << 9.75 << true << right << QString();
-    QTest::newRow("cboWallThickness") << "cboWallThickness" << QRect(264, 448, 177, 24) << system << 9.75 << true << 0 << QString();
-    QTest::newRow("cboYachtType") << "cboYachtType" << QRect(264, 312, 177, 24) << system << 9.75 << true << 0 << QString();
+    QTest::newRow("vsbMastLength") << "vsbMastLength" << QRect(24, 208, 17, 369) << QString() << 0.0 << false << 0
+                                   << QString();
+    QTest::newRow("vsbFootTaper") << "vsbFootTaper" << QRect(120, 448, 17, 129) << QString() << 0.0 << false << 0
+                                  << QString();
+    QTest::newRow("hsbSailArea") << "hsbSailArea" << QRect(264, 208, 289, 17) << QString() << 0.0 << false << 0
+                                 << QString();
+    QTest::newRow("txtMastLength right") << "txtMastLength" << QRect(72, 208, 57, 33) << system << 9.75 << true << right
+                                         << QString();
+    QTest::newRow("txtSailArea right") << "txtSailArea" << QRect(496, 152, 57, 33) << system << 9.75 << true << right
+                                       << QString();
+    QTest::newRow("txtFootDia left") << "txtFootDia" << QRect(640, 448, 57, 33) << system << 9.75 << true << left
+                                     << QString();
+    QTest::newRow("txtHWeight left") << "txtHWeight" << QRect(832, 512, 57, 33) << system << 9.75 << true << left
+                                     << QString();
+    QTest::newRow("txtSWeight right") << "txtSWeight" << QRect(736, 512, 57, 33) << system << 9.75 << true << right
+                                      << QString();
+    QTest::newRow("cboWallThickness") << "cboWallThickness" << QRect(264, 448, 177, 24) << system << 9.75 << true << 0
+                                      << QString();
+    QTest::newRow("cboYachtType") << "cboYachtType" << QRect(264, 312, 177, 24) << system << 9.75 << true << 0
+                                  << QString();
     QTest::newRow("chkJibHead") << "chkJibHead" << QRect(832, 208, 17, 13) << system << 9.75 << true << 0 << QString();
     QTest::newRow("chkUnits") << "chkUnits" << QRect(832, 88, 17, 33) << system << 9.75 << true << 0 << QString();
 }
@@ -182,7 +195,8 @@ void WindowLayoutTest::placesAndFonts()
     QCOMPARE(widget->parentWidget(), f.window.clientArea());
     QCOMPARE(widget->geometry(), pixels);
     QCOMPARE(widget->accessibleName(), name);
-    if (name.startsWith(QLatin1String("lbl")) || name.startsWith(QLatin1String("txt")) || name.startsWith(QLatin1String("c"))) {
+    if (name.startsWith(QLatin1String("lbl")) || name.startsWith(QLatin1String("txt"))
+        || name.startsWith(QLatin1String("c"))) {
         const QFont font = widget->font();
         if (family.isEmpty()) {
             QCOMPARE(font, QApplication::font());
@@ -251,13 +265,15 @@ void WindowLayoutTest::listItemsInOrder_data()
     QTest::addColumn<int>("selected");
     QTest::newRow("cboYachtType") << "cboYachtType"
                                   << QStringList{"Light Racing yacht", "Normal Racing Yacht", "Inshore Cruiser",
-                                                 "Moderate Cruiser", "Heavy Cruiser", "Ocean Racer", "Heavy Ocean Racer"}
+                                                 "Moderate Cruiser",   "Heavy Cruiser",       "Ocean Racer",
+                                                 "Heavy Ocean Racer"}
                                   << QList<int>{90, 95, 100, 110, 115, 120, 130} << false << 2;
     QTest::newRow("cboWallThickness") << "cboWallThickness"
                                       << QStringList{"Thin Wall 15% Dia", "Normal Wall 20% Dia", "Thick Wall 25% Dia"}
                                       << QList<int>{15, 20, 25} << true << 1;
     QTest::newRow("cboWoodType") << "cboWoodType"
-                                 << QStringList{"Douglas Fir", "Eastern White Spruce", "Eastern Black Spruce ", "Sitka Spruce "}
+                                 << QStringList{"Douglas Fir", "Eastern White Spruce", "Eastern Black Spruce ",
+                                                "Sitka Spruce "}
                                  << QList<int>{34, 26, 30, 27} << false << 1;
 }
 
@@ -432,7 +448,9 @@ void WindowLayoutTest::imperialAndInputTextsFitTheirBoxes()
                                         apply(s);
                                     }
     std::mt19937 random(20261222u);
-    auto draw = [&](int low, int high) { return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random)); };
+    auto draw = [&](int low, int high) {
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random));
+    };
     for (int state = 0; state < 20000; ++state) {
         MastSetup s;
         s.length = draw(48, 480);
@@ -504,7 +522,8 @@ void WindowLayoutTest::disabledTextIsReadable()
         platform::paintWindow(painter, client, QRectF(QPointF(0, 0), QSizeF(page.size())));
     }
     const double onPaper = textContrast(page, QRect(area.topLeft() * scale, area.size() * scale));
-    qInfo("%s \"%s\": contrast %.2f:1 on screen, %.2f:1 printed", qPrintable(box), qPrintable(edit->text()), onScreen, onPaper);
+    qInfo("%s \"%s\": contrast %.2f:1 on screen, %.2f:1 printed", qPrintable(box), qPrintable(edit->text()), onScreen,
+          onPaper);
     QVERIFY2(onScreen >= 4.5, qPrintable(QString::number(onScreen)));
     QVERIFY2(onPaper >= 4.5, qPrintable(QString::number(onPaper)));
 }

@@ -33,10 +33,10 @@ namespace {
 class Probe : public QObject {
 public:
     explicit Probe(const QString& parameter)
-        : output_(parameter.section(QLatin1Char('|'), 0, 0)),
-          image_(parameter.section(QLatin1Char('|'), 1, 1)),
-          steps_(parameter.section(QLatin1Char('|'), 2, 2).split(QLatin1Char(';'), Qt::SkipEmptyParts)),
-          target_(parameter.section(QLatin1Char('|'), 3, 3))
+            : output_(parameter.section(QLatin1Char('|'), 0, 0)),
+              image_(parameter.section(QLatin1Char('|'), 1, 1)),
+              steps_(parameter.section(QLatin1Char('|'), 2, 2).split(QLatin1Char(';'), Qt::SkipEmptyParts)),
+              target_(parameter.section(QLatin1Char('|'), 3, 3))
     {
         clock_.start();
         timer_.setInterval(20);

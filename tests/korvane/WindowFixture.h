@@ -23,9 +23,9 @@ inline const QStringList StartTexts{"2.000", "20", "8", "0.400", "0.828", "0.446
 
 // The inputs as they start and as a section file stores them.
 inline constexpr SectionFileValues StartValues{16, 20, 8, 0, false, true, false, false};
-inline const QByteArray StartFileBytes = QByteArray::fromHex(
-    "31360D0A32300D0A380D0A300D0A2346414C5345230D0A235452554523"
-    "0D0A2346414C5345230D0A2346414C5345230D0A");
+inline const QByteArray StartFileBytes =
+    QByteArray::fromHex("31360D0A32300D0A380D0A300D0A2346414C5345230D0A235452554523"
+                        "0D0A2346414C5345230D0A2346414C5345230D0A");
 
 // The real sections window on the shared fixture.
 struct WindowFixture : testsupport::MainWindowFixture<HollowMastsWindow> {
@@ -44,9 +44,14 @@ struct WindowFixture : testsupport::MainWindowFixture<HollowMastsWindow> {
 
     SectionInputs inputs()
     {
-        return {bar(Bar::hsbMastDiameter), bar(Bar::hsbWallThickness), bar(Bar::hsbSections), metrics(),
-                option(Option::optNoInsert), option(Option::optSymmetricalLayout),
-                option(Option::OptAsymmetricalLayout), option(Option::OptMinInsert)};
+        return {bar(Bar::hsbMastDiameter),
+                bar(Bar::hsbWallThickness),
+                bar(Bar::hsbSections),
+                metrics(),
+                option(Option::optNoInsert),
+                option(Option::optSymmetricalLayout),
+                option(Option::OptAsymmetricalLayout),
+                option(Option::OptMinInsert)};
     }
     SectionFileValues values() { return currentValues(inputs()); }
 
@@ -89,7 +94,8 @@ namespace korvane {
 // How QCOMPARE shows the inputs: the eight lines of their file.
 inline char* toString(const SectionFileValues& values)
 {
-    return QTest::toString(QString::fromLatin1(sectionFileBytes(values)).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    return QTest::toString(
+        QString::fromLatin1(sectionFileBytes(values)).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 }
 } // namespace korvane
 

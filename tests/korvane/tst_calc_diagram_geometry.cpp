@@ -7,9 +7,9 @@
 #include <map>
 
 using namespace korvane;
-using testsupport::SectionControlsDouble;
 using korvane::test::matchesPrinted;
 using korvane::test::SectionFixture;
+using testsupport::SectionControlsDouble;
 
 using Points = QList<DiagramPoint>; // PA, PB, PC, QA, QB, QC
 Q_DECLARE_METATYPE(Points)
@@ -68,7 +68,8 @@ void DiagramGeometryTest::innerCircle_data()
     const int sizes[] = {2100, 2040, 1980, 1920, 1860, 1800, 1740, 1680, 1620, 1560, 1500};
     const int radii[] = {1050, 1020, 990, 960, 930, 900, 870, 840, 810, 780, 750};
     for (int i = 0; i < 11; ++i)
-        QTest::addRow("%d percent", 15 + i) << 15 + i << float(lefts[i]) << float(tops[i]) << float(sizes[i]) << float(radii[i]);
+        QTest::addRow("%d percent", 15 + i)
+            << 15 + i << float(lefts[i]) << float(tops[i]) << float(sizes[i]) << float(radii[i]);
 }
 
 void DiagramGeometryTest::innerCircle()
@@ -92,7 +93,8 @@ void DiagramGeometryTest::innerCircleSetInOrder()
     f.controls.calls.clear();
     f.calc.ResetDiagramInnerCircle(0.25f);
     QCOMPARE(int(f.controls.calls.size()), 4);
-    const Call order[] = {Call::SetInnerCircleTop, Call::SetInnerCircleLeft, Call::SetInnerCircleHeight, Call::SetInnerCircleWidth};
+    const Call order[] = {Call::SetInnerCircleTop, Call::SetInnerCircleLeft, Call::SetInnerCircleHeight,
+                          Call::SetInnerCircleWidth};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(f.controls.calls[i].call, order[i]);
     QCOMPARE(f.controls.inner, (CircleFrame{1590, 2790, 1500, 1500}));
@@ -103,23 +105,40 @@ void DiagramGeometryTest::radiiAndAngles_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("Symmetrical PRadiusA") << 2 << "PRadiusA" << "1623.588";
-    QTest::newRow("Symmetrical PRadiusB") << 2 << "PRadiusB" << "1623.588";
-    QTest::newRow("Symmetrical QRadiusB") << 2 << "QRadiusB" << "1037.987";
-    QTest::newRow("Symmetrical QRadiusC") << 2 << "QRadiusC" << "1037.987";
-    QTest::newRow("Symmetrical QAngleC") << 2 << "QAngleC" << "0.249030";
-    QTest::newRow("Symmetrical QAngleB") << 2 << "QAngleB" << "-0.249030";
-    QTest::newRow("Min. Insert PAngleB") << 1 << "PAngleB" << "-0.027209";
-    QTest::newRow("Min. Insert PRadiusB") << 1 << "PRadiusB" << "1606.084";
-    QTest::newRow("Min. Insert QAngleC") << 1 << "QAngleC" << "0.211525";
-    QTest::newRow("Min. Insert QRadiusC") << 1 << "QRadiusC" << "1010.387";
-    QTest::newRow("Asymmetrical PAngleA") << 3 << "PAngleA" << "0.167001";
-    QTest::newRow("Asymmetrical PAngleC") << 3 << "PAngleC" << "0.167001";
-    QTest::newRow("Asymmetrical PRadiusA") << 3 << "PRadiusA" << "1539.033";
-    QTest::newRow("Asymmetrical PAngleB") << 3 << "PAngleB" << "0.106103";
-    QTest::newRow("Asymmetrical PRadiusB") << 3 << "PRadiusB" << "1708.124";
-    QTest::newRow("Asymmetrical QAngleC") << 3 << "QAngleC" << "0.383983";
-    QTest::newRow("Asymmetrical QRadiusC") << 3 << "QRadiusC" << "1165.790";
+    QTest::newRow("Symmetrical PRadiusA") << 2 << "PRadiusA"
+                                          << "1623.588";
+    QTest::newRow("Symmetrical PRadiusB") << 2 << "PRadiusB"
+                                          << "1623.588";
+    QTest::newRow("Symmetrical QRadiusB") << 2 << "QRadiusB"
+                                          << "1037.987";
+    QTest::newRow("Symmetrical QRadiusC") << 2 << "QRadiusC"
+                                          << "1037.987";
+    QTest::newRow("Symmetrical QAngleC") << 2 << "QAngleC"
+                                         << "0.249030";
+    QTest::newRow("Symmetrical QAngleB") << 2 << "QAngleB"
+                                         << "-0.249030";
+    QTest::newRow("Min. Insert PAngleB") << 1 << "PAngleB"
+                                         << "-0.027209";
+    QTest::newRow("Min. Insert PRadiusB") << 1 << "PRadiusB"
+                                          << "1606.084";
+    QTest::newRow("Min. Insert QAngleC") << 1 << "QAngleC"
+                                         << "0.211525";
+    QTest::newRow("Min. Insert QRadiusC") << 1 << "QRadiusC"
+                                          << "1010.387";
+    QTest::newRow("Asymmetrical PAngleA") << 3 << "PAngleA"
+                                          << "0.167001";
+    QTest::newRow("Asymmetrical PAngleC") << 3 << "PAngleC"
+                                          << "0.167001";
+    QTest::newRow("Asymmetrical PRadiusA") << 3 << "PRadiusA"
+                                           << "1539.033";
+    QTest::newRow("Asymmetrical PAngleB") << 3 << "PAngleB"
+                                          << "0.106103";
+    QTest::newRow("Asymmetrical PRadiusB") << 3 << "PRadiusB"
+                                           << "1708.124";
+    QTest::newRow("Asymmetrical QAngleC") << 3 << "QAngleC"
+                                          << "0.383983";
+    QTest::newRow("Asymmetrical QRadiusC") << 3 << "QRadiusC"
+                                           << "1165.790";
 }
 
 void DiagramGeometryTest::radiiAndAngles()
@@ -131,9 +150,9 @@ void DiagramGeometryTest::radiiAndAngles()
     f.select(static_cast<Option>(option));
     const SectionCalculation& c = f.calc;
     const std::map<QString, double> values{
-        {"PRadiusA", c.PRadiusA}, {"PRadiusB", c.PRadiusB}, {"PAngleA", c.PAngleA}, {"PAngleB", c.PAngleB},
-        {"PAngleC", c.PAngleC},   {"QRadiusB", c.QRadiusB}, {"QRadiusC", c.QRadiusC}, {"QAngleB", c.QAngleB},
-        {"QAngleC", c.QAngleC},
+        {"PRadiusA", c.PRadiusA}, {"PRadiusB", c.PRadiusB}, {"PAngleA", c.PAngleA},
+        {"PAngleB", c.PAngleB},   {"PAngleC", c.PAngleC},   {"QRadiusB", c.QRadiusB},
+        {"QRadiusC", c.QRadiusC}, {"QAngleB", c.QAngleB},   {"QAngleC", c.QAngleC},
     };
     const double value = values.at(name);
     QVERIFY2(matchesPrinted(value, printed), qPrintable(QString::number(value, 'g', 17)));
@@ -146,18 +165,23 @@ void DiagramGeometryTest::pointRows_data()
     QTest::addColumn<int>("option");
     QTest::addColumn<int>("row");
     QTest::addColumn<Points>("points");
-    auto sym = [](DiagramPoint pa, DiagramPoint qa, DiagramPoint qb, DiagramPoint qc) { return Points{pa, pa, pa, qa, qb, qc}; };
+    auto sym = [](DiagramPoint pa, DiagramPoint qa, DiagramPoint qb, DiagramPoint qc) {
+        return Points{pa, pa, pa, qa, qb, qc};
+    };
     QTest::newRow("start, row 0") << 8 << 20 << 2 << 0 << sym({2961, 2040}, {2684, 2709}, {2489, 2513}, {2961, 2709});
     QTest::newRow("start, row 1") << 8 << 20 << 2 << 1 << sym({3840, 2919}, {3171, 3196}, {3171, 2919}, {3367, 3391});
-    QTest::newRow("No Insert, row 0") << 8 << 20 << 0 << 0 << sym({2961, 2040}, {2684, 2709}, {2489, 2513}, {2961, 2709});
-    QTest::newRow("Min. Insert, row 0")
-        << 8 << 20 << 1 << 0 << Points{{2914, 2154}, {2914, 2040}, {2995, 2073}, {2684, 2709}, {2522, 2546}, {2914, 2709}};
-    QTest::newRow("Asymmetrical, row 0")
-        << 8 << 20 << 3 << 0 << Points{{3157, 2236}, {3157, 2040}, {3157, 2236}, {2684, 2709}, {2684, 2709}, {3157, 2709}};
-    QTest::newRow("no option, row 0")
-        << 8 << 20 << -1 << 0 << Points{{3157, 2236}, {3157, 2040}, {3157, 2236}, {2684, 2709}, {2684, 2709}, {3157, 2709}};
-    QTest::newRow("5 sections, 15 percent") << 5 << 15 << 2 << 0 << sym({3430, 2040}, {2957, 2691}, {2811, 2241}, {3430, 2691});
-    QTest::newRow("10 sections, 25 percent") << 10 << 25 << 2 << 0 << sym({2827, 2040}, {2572, 2827}, {2365, 2676}, {2827, 2827});
+    QTest::newRow("No Insert, row 0") << 8 << 20 << 0 << 0
+                                      << sym({2961, 2040}, {2684, 2709}, {2489, 2513}, {2961, 2709});
+    QTest::newRow("Min. Insert, row 0") << 8 << 20 << 1 << 0 << Points{{2914, 2154}, {2914, 2040}, {2995, 2073},
+                                                                       {2684, 2709}, {2522, 2546}, {2914, 2709}};
+    QTest::newRow("Asymmetrical, row 0") << 8 << 20 << 3 << 0 << Points{{3157, 2236}, {3157, 2040}, {3157, 2236},
+                                                                        {2684, 2709}, {2684, 2709}, {3157, 2709}};
+    QTest::newRow("no option, row 0") << 8 << 20 << -1 << 0 << Points{{3157, 2236}, {3157, 2040}, {3157, 2236},
+                                                                      {2684, 2709}, {2684, 2709}, {3157, 2709}};
+    QTest::newRow("5 sections, 15 percent")
+        << 5 << 15 << 2 << 0 << sym({3430, 2040}, {2957, 2691}, {2811, 2241}, {3430, 2691});
+    QTest::newRow("10 sections, 25 percent")
+        << 10 << 25 << 2 << 0 << sym({2827, 2040}, {2572, 2827}, {2365, 2676}, {2827, 2827});
 }
 
 void DiagramGeometryTest::pointRows()

@@ -5,8 +5,8 @@
 
 using namespace korvane;
 namespace design = korvane::design;
-using testsupport::SectionControlsDouble;
 using korvane::test::SectionFixture;
+using testsupport::SectionControlsDouble;
 
 namespace {
 
@@ -69,8 +69,9 @@ void DisplayTextsTest::metricSwitchesSixBoxes()
     SectionFixture f;
     const Texts inches = f.controls.texts;
     f.setMetrics(1);
-    QCOMPARE(changedBoxes(inches, f.controls.texts),
-             (QStringList{"txtMastDiameter", "txtWallThickness", "txtSectionWidth", "txtSectionThickness", "txtInnerCut"}));
+    QCOMPARE(
+        changedBoxes(inches, f.controls.texts),
+        (QStringList{"txtMastDiameter", "txtWallThickness", "txtSectionWidth", "txtSectionThickness", "txtInnerCut"}));
     const QStringList mm{"50.800", "20", "8", "10.160", "21.042", "11.320", "4.689", "0.000", "1.354", "45.000"};
     for (Box box : allBoxes)
         QCOMPARE(f.text(box), mm[int(box)]);
@@ -95,7 +96,8 @@ void DisplayTextsTest::metricTexts()
     SectionFixture f;
     f.setMetrics(1);
     f.select(static_cast<Option>(option));
-    const Box boxes[] = {Box::txtSectionWidth, Box::txtSectionThickness, Box::txtInnerCut, Box::txtOuterUncut, Box::txtAngle};
+    const Box boxes[] = {Box::txtSectionWidth, Box::txtSectionThickness, Box::txtInnerCut, Box::txtOuterUncut,
+                         Box::txtAngle};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(f.text(boxes[i]), texts[i]);
     QCOMPARE(f.text(Box::txtMastDiameter), QString("50.800"));
@@ -157,12 +159,18 @@ void DisplayTextsTest::angleTexts_data()
     QTest::addColumn<int>("sections");
     QTest::addColumn<QString>("noInsert");
     QTest::addColumn<QString>("other");
-    QTest::newRow("5") << 5 << "36.0" << "72.000";
-    QTest::newRow("6") << 6 << "30.0" << "60.000";
-    QTest::newRow("7") << 7 << "25.7" << "51.429";
-    QTest::newRow("8") << 8 << "22.5" << "45.000";
-    QTest::newRow("9") << 9 << "20.0" << "40.000";
-    QTest::newRow("10") << 10 << "18.0" << "36.000";
+    QTest::newRow("5") << 5 << "36.0"
+                       << "72.000";
+    QTest::newRow("6") << 6 << "30.0"
+                       << "60.000";
+    QTest::newRow("7") << 7 << "25.7"
+                       << "51.429";
+    QTest::newRow("8") << 8 << "22.5"
+                       << "45.000";
+    QTest::newRow("9") << 9 << "20.0"
+                       << "40.000";
+    QTest::newRow("10") << 10 << "18.0"
+                        << "36.000";
 }
 
 void DisplayTextsTest::angleTexts()
@@ -204,7 +212,8 @@ void DisplayTextsTest::textsWrittenInOrderEveryTime()
     f.calc.DisplayDimensions();
     QCOMPARE(int(f.controls.calls.size()), 10);
     for (Box box : allBoxes)
-        QCOMPARE(f.controls.calls[int(box)], (SectionControlsDouble::Record{SectionControlsDouble::Call::SetText, box}));
+        QCOMPARE(f.controls.calls[int(box)],
+                 (SectionControlsDouble::Record{SectionControlsDouble::Call::SetText, box}));
 }
 
 MAST_TEST_MAIN(DisplayTextsTest)

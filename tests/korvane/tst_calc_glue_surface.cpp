@@ -38,11 +38,16 @@ void GlueSurfaceTest::workedExample_data()
     QTest::addColumn<double>("faceQAtoQC");
     QTest::addColumn<QString>("glue");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("No Insert") << 0 << 669.0 << 277.0 << "1" << "1.000";
-    QTest::newRow("Min. Insert") << 1 << 555.0 << 230.0 << "1.3083333" << "1.308";
-    QTest::newRow("Symmetrical Layout") << 2 << 669.0 << 277.0 << "1.3537154" << "1.354";
-    QTest::newRow("Asymmetrical Layout") << 3 << 473.0 << 473.0 << "1.5062523" << "1.506";
-    QTest::newRow("no option") << -1 << 473.0 << 473.0 << "1.5062523" << "1.506";
+    QTest::newRow("No Insert") << 0 << 669.0 << 277.0 << "1"
+                               << "1.000";
+    QTest::newRow("Min. Insert") << 1 << 555.0 << 230.0 << "1.3083333"
+                                 << "1.308";
+    QTest::newRow("Symmetrical Layout") << 2 << 669.0 << 277.0 << "1.3537154"
+                                        << "1.354";
+    QTest::newRow("Asymmetrical Layout") << 3 << 473.0 << 473.0 << "1.5062523"
+                                         << "1.506";
+    QTest::newRow("no option") << -1 << 473.0 << 473.0 << "1.5062523"
+                               << "1.506";
 }
 
 void GlueSurfaceTest::workedExample()

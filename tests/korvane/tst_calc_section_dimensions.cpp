@@ -46,17 +46,28 @@ void SectionDimensionsTest::startupState_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("printed");
-    QTest::newRow("R") << "MastRadius" << "1.0";
-    QTest::newRow("WallFraction") << "WallFraction" << "0.200000003";
-    QTest::newRow("h") << "HalfAngle" << "0.39269875";
-    QTest::newRow("t") << "WallThickness" << "0.400000006";
-    QTest::newRow("r") << "InnerRadius" << "0.600000024";
-    QTest::newRow("T") << "SectionThickness" << "0.4456721544";
-    QTest::newRow("SectionWidth") << "SectionWidth" << "0.8284263475";
-    QTest::newRow("InnerCut") << "InnerCut" << "0.1846032775";
-    QTest::newRow("OuterUncut") << "OuterUncut" << "0";
-    QTest::newRow("SectionCount") << "SectionCount" << "8";
-    QTest::newRow("UnitFactor") << "UnitFactor" << "1.0";
+    QTest::newRow("R") << "MastRadius"
+                       << "1.0";
+    QTest::newRow("WallFraction") << "WallFraction"
+                                  << "0.200000003";
+    QTest::newRow("h") << "HalfAngle"
+                       << "0.39269875";
+    QTest::newRow("t") << "WallThickness"
+                       << "0.400000006";
+    QTest::newRow("r") << "InnerRadius"
+                       << "0.600000024";
+    QTest::newRow("T") << "SectionThickness"
+                       << "0.4456721544";
+    QTest::newRow("SectionWidth") << "SectionWidth"
+                                  << "0.8284263475";
+    QTest::newRow("InnerCut") << "InnerCut"
+                              << "0.1846032775";
+    QTest::newRow("OuterUncut") << "OuterUncut"
+                                << "0";
+    QTest::newRow("SectionCount") << "SectionCount"
+                                  << "8";
+    QTest::newRow("UnitFactor") << "UnitFactor"
+                                << "1.0";
 }
 
 void SectionDimensionsTest::startupState()
@@ -66,12 +77,10 @@ void SectionDimensionsTest::startupState()
     SectionFixture f;
     const SectionCalculation& c = f.calc;
     const std::map<QString, double> values{
-        {"MastRadius", c.MastRadius},         {"WallFraction", c.WallFraction},
-        {"HalfAngle", c.HalfAngle},           {"WallThickness", c.WallThickness},
-        {"InnerRadius", c.InnerRadius},       {"SectionThickness", c.SectionThickness},
-        {"SectionWidth", c.SectionWidth},     {"InnerCut", c.InnerCut},
-        {"OuterUncut", c.OuterUncut},         {"SectionCount", c.SectionCount},
-        {"UnitFactor", c.UnitFactor},
+        {"MastRadius", c.MastRadius},       {"WallFraction", c.WallFraction}, {"HalfAngle", c.HalfAngle},
+        {"WallThickness", c.WallThickness}, {"InnerRadius", c.InnerRadius},   {"SectionThickness", c.SectionThickness},
+        {"SectionWidth", c.SectionWidth},   {"InnerCut", c.InnerCut},         {"OuterUncut", c.OuterUncut},
+        {"SectionCount", c.SectionCount},   {"UnitFactor", c.UnitFactor},
     };
     const double value = values.at(name);
     QVERIFY2(matchesPrinted(value, printed), qPrintable(QString::number(value, 'g', 17)));
@@ -120,7 +129,8 @@ void SectionDimensionsTest::resultTexts_data()
         {16, 20, 7, 3, {"2.000", "0.400", "0.880", "0.459", "0.000", "0.173", "51.429"}},
     };
     for (const Row& r : rows)
-        QTest::addRow("%d, %d, %d, %s", r.d, r.w, r.n, optionCaption(r.option)) << r.d << r.w << r.n << r.option << r.texts;
+        QTest::addRow("%d, %d, %d, %s", r.d, r.w, r.n, optionCaption(r.option))
+            << r.d << r.w << r.n << r.option << r.texts;
 }
 
 void SectionDimensionsTest::resultTexts()
@@ -151,10 +161,14 @@ void SectionDimensionsTest::noOptionSelected_data()
     QTest::addColumn<int>("sections");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("innerCut");
-    QTest::newRow("16, 20, 8") << 16 << 20 << 8 << "0.774" << "0.185";
-    QTest::newRow("144, 25, 5") << 144 << 25 << 5 << "10.387" << "3.894";
-    QTest::newRow("16, 15, 10") << 16 << 15 << 10 << "0.629" << "0.109";
-    QTest::newRow("16, 20, 7") << 16 << 20 << 7 << "0.880" << "0.221";
+    QTest::newRow("16, 20, 8") << 16 << 20 << 8 << "0.774"
+                               << "0.185";
+    QTest::newRow("144, 25, 5") << 144 << 25 << 5 << "10.387"
+                                << "3.894";
+    QTest::newRow("16, 15, 10") << 16 << 15 << 10 << "0.629"
+                                << "0.109";
+    QTest::newRow("16, 20, 7") << 16 << 20 << 7 << "0.880"
+                               << "0.221";
 }
 
 void SectionDimensionsTest::noOptionSelected()
@@ -215,8 +229,9 @@ void SectionDimensionsTest::fourBoardPinwheel()
     QCOMPARE(pure.width, f.calc.SectionWidth);
     QCOMPARE(pure.outerUncut, double(f.calc.OuterUncut));
     QCOMPARE(pure.innerRadius, double(f.calc.InnerRadius));
-    QVERIFY2(std::abs(f.calc.SectionWidth - closedForm) <= 1e-6 * closedForm,
-             qPrintable(QStringLiteral("%1 against %2").arg(f.calc.SectionWidth, 0, 'g', 10).arg(closedForm, 0, 'g', 10)));
+    QVERIFY2(
+        std::abs(f.calc.SectionWidth - closedForm) <= 1e-6 * closedForm,
+        qPrintable(QStringLiteral("%1 against %2").arg(f.calc.SectionWidth, 0, 'g', 10).arg(closedForm, 0, 'g', 10)));
 }
 
 // The first section's corners as the diagram draws them at start, in twips:

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 using namespace korvane;
-using testsupport::SectionControlsDouble;
 using korvane::test::SectionFixture;
+using testsupport::SectionControlsDouble;
 using Call = SectionControlsDouble::Call;
 using Record = SectionControlsDouble::Record;
 

@@ -82,8 +82,9 @@ void SweepTest::wholeInputSpace()
     QFETCH(int, option);
     const QRegularExpression threeDecimals(R"(^(0|[1-9][0-9]*)\.[0-9]{3}$)");
     const QRegularExpression oneDecimal(R"(^[1-9][0-9]*\.[0-9]$)");
-    const Box lengthBoxes[] = {Box::txtMastDiameter, Box::txtWallThickness, Box::txtSectionWidth, Box::txtSectionThickness,
-                               Box::txtInnerCut,     Box::txtOuterUncut,    Box::txtGlueSurface};
+    const Box lengthBoxes[] = {Box::txtMastDiameter,     Box::txtWallThickness, Box::txtSectionWidth,
+                               Box::txtSectionThickness, Box::txtInnerCut,      Box::txtOuterUncut,
+                               Box::txtGlueSurface};
     // The option whose results this one must repeat, if any.
     const int partner = option == Symmetrical ? NoInsert : option == NoOption ? Asymmetrical : option;
 
@@ -97,11 +98,13 @@ void SweepTest::wholeInputSpace()
     GlueRange seenGlue{expectedGlue.high, expectedGlue.low};
     int states = 0;
     int d = 0, w = 0, n = 0, unit = 0;
-    auto where = [&] { return QString("diameter %1, wall %2, sections %3, metric %4: ").arg(d).arg(w).arg(n).arg(unit); };
-#define SWEEP_CHECK(cond, what)                                     \
-    do {                                                            \
-        if (!(cond))                                                \
-            QFAIL(qPrintable(where() + (what)));                    \
+    auto where = [&] {
+        return QString("diameter %1, wall %2, sections %3, metric %4: ").arg(d).arg(w).arg(n).arg(unit);
+    };
+#define SWEEP_CHECK(cond, what)                                                                                        \
+    do {                                                                                                               \
+        if (!(cond))                                                                                                   \
+            QFAIL(qPrintable(where() + (what)));                                                                       \
     } while (false)
 
     QElapsedTimer timer;
@@ -125,7 +128,8 @@ void SweepTest::wholeInputSpace()
                     ++states;
 
                     for (Box box : lengthBoxes)
-                        SWEEP_CHECK(threeDecimals.match(f.text(box)).hasMatch(), objectNameOf(box) + (" " + f.text(box)));
+                        SWEEP_CHECK(threeDecimals.match(f.text(box)).hasMatch(),
+                                    objectNameOf(box) + (" " + f.text(box)));
                     const QRegularExpression& angleForm = option == NoInsert ? oneDecimal : threeDecimals;
                     SWEEP_CHECK(angleForm.match(f.text(Box::txtAngle)).hasMatch(), "txtAngle " + f.text(Box::txtAngle));
                     SWEEP_CHECK(f.text(Box::txtPercentage) == QString::number(w), "txtPercentage");
@@ -137,7 +141,8 @@ void SweepTest::wholeInputSpace()
                         for (int column = 0; column < PointTableColumns; ++column) {
                             const DiagramPoint p = c.PointTable[row][column];
                             if (row < n && column <= QC) {
-                                SWEEP_CHECK(p.X >= 0 && p.X <= design::ClientWidth && p.Y >= 0 && p.Y <= design::ClientHeight,
+                                SWEEP_CHECK(p.X >= 0 && p.X <= design::ClientWidth && p.Y >= 0
+                                                && p.Y <= design::ClientHeight,
                                             QString("point %1, %2 outside the client area").arg(row).arg(column));
                                 SWEEP_CHECK(p.X >= 400 && p.X <= 5600 && p.Y >= 400 && p.Y <= 5600,
                                             QString("point %1, %2 outside 400..5600").arg(row).arg(column));
@@ -153,11 +158,14 @@ void SweepTest::wholeInputSpace()
                         if (option == Asymmetrical || option == NoOption)
                             SWEEP_CHECK(r[PC] == r[PA] && r[QB] == r[QA], "PC or QB off its partner");
                     }
-                    SWEEP_CHECK(std::max({c.PRadiusA, c.PRadiusB, double(c.PRadiusC), double(c.QRadiusB), double(c.QRadiusC)}) <= 2000,
-                                "radius above 2000");
+                    SWEEP_CHECK(
+                        std::max({c.PRadiusA, c.PRadiusB, double(c.PRadiusC), double(c.QRadiusB), double(c.QRadiusC)})
+                            <= 2000,
+                        "radius above 2000");
 
                     const double glue = f.text(Box::txtGlueSurface).toDouble();
-                    SWEEP_CHECK(glue >= expectedGlue.low && glue <= expectedGlue.high, "glue surface " + f.text(Box::txtGlueSurface));
+                    SWEEP_CHECK(glue >= expectedGlue.low && glue <= expectedGlue.high,
+                                "glue surface " + f.text(Box::txtGlueSurface));
                     seenGlue.low = std::min(seenGlue.low, glue);
                     seenGlue.high = std::max(seenGlue.high, glue);
 
@@ -170,12 +178,14 @@ void SweepTest::wholeInputSpace()
                     // and the glue surface; with none selected the layout is
                     // the asymmetrical one, without an outer uncut.
                     if (option == Symmetrical) {
-                        SWEEP_CHECK(diagram.points == partnerDiagram.points && diagram.radiiAndAngles == partnerDiagram.radiiAndAngles
+                        SWEEP_CHECK(diagram.points == partnerDiagram.points
+                                        && diagram.radiiAndAngles == partnerDiagram.radiiAndAngles
                                         && diagram.inner == partnerDiagram.inner,
                                     "diagram differs from No Insert");
                         for (Box box : allBoxes)
                             if (box != Box::txtAngle && box != Box::txtGlueSurface)
-                                SWEEP_CHECK(f.text(box) == partnerTexts[int(box)], QString(objectNameOf(box)) + " differs from No Insert");
+                                SWEEP_CHECK(f.text(box) == partnerTexts[int(box)],
+                                            QString(objectNameOf(box)) + " differs from No Insert");
                     }
                     if (option == NoOption) {
                         SWEEP_CHECK(diagram == partnerDiagram, "diagram differs from Asymmetrical Layout");

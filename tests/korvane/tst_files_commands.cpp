@@ -142,7 +142,8 @@ void FilesCommandsTest::allOptionsFalseClearsTheGroupWithoutRecalculating()
     QCOMPARE(f.window.windowTitle(), QStringLiteral("none.msc"));
     // Saved as it stands, and the user can choose again.
     f.choose("mnuSave");
-    QCOMPARE(WindowFixture::read(f.path("none.msc")), sectionLines({"16", "20", "8", "0", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(f.path("none.msc")),
+             sectionLines({"16", "20", "8", "0", "#FALSE#", "#FALSE#", "#FALSE#", "#FALSE#"}));
     f.option(Option::optNoInsert)->click();
     QCOMPARE(f.text(Box::txtGlueSurface), QStringLiteral("1.000"));
 }
@@ -160,7 +161,8 @@ void FilesCommandsTest::sevenLineFileChangesNothing()
     // Said as a file that cannot be read is.
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages().constFirst().text,
-             QStringLiteral("Cannot open file \"%1\".\nIt ends before its eighth line.").arg(QDir::toNativeSeparators(f.path("seven.msc"))));
+             QStringLiteral("Cannot open file \"%1\".\nIt ends before its eighth line.")
+                 .arg(QDir::toNativeSeparators(f.path("seven.msc"))));
 }
 
 void FilesCommandsTest::cancelledOpenChangesNothing()
@@ -179,15 +181,15 @@ void FilesCommandsTest::valueOutOfRangeStopsTheApplyButOpensTheFile_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("told"); // after "Line "
-    QTest::newRow("145")
-        << sectionLines({"145", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
-        << "1 of \"%1\" cannot be set: \"145\" is outside the range 16 to 144 of the mast diameter.";
+    QTest::newRow("145") << sectionLines({"145", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
+                         << "1 of \"%1\" cannot be set: \"145\" is outside the range 16 to 144 of the mast diameter.";
     QTest::newRow("15") << sectionLines({"15", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
                         << "1 of \"%1\" cannot be set: \"15\" is outside the range 16 to 144 of the mast diameter.";
     QTest::newRow("text") << sectionLines({"sixteen", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
                           << "1 of \"%1\" cannot be set: \"sixteen\" is not a number.";
-    QTest::newRow("beyond 16 bits") << sectionLines({"1e9", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"})
-                                    << "1 of \"%1\" cannot be set: \"1e9\" is beyond the whole numbers -32768 to 32767.";
+    QTest::newRow("beyond 16 bits") << sectionLines(
+        {"1e9", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#",
+         "0"}) << "1 of \"%1\" cannot be set: \"1e9\" is beyond the whole numbers -32768 to 32767.";
 }
 
 // The apply stops at the first value its control cannot take; the user is
@@ -208,8 +210,9 @@ void FilesCommandsTest::valueOutOfRangeStopsTheApplyButOpensTheFile()
     QCOMPARE(f.window.document().DocumentPath(), path);
     QCOMPARE(f.services.messages().size(), 1);
     const auto& message = f.services.messages().at(0);
-    QCOMPARE(message.text, QStringLiteral("Line ") + told.arg(path)
-                               + QStringLiteral("\nThe values before it were applied, the rest were not."));
+    QCOMPARE(message.text,
+             QStringLiteral("Line ") + told.arg(path)
+                 + QStringLiteral("\nThe values before it were applied, the rest were not."));
     QCOMPARE(message.title, QStringLiteral("Open File Error"));
     QCOMPARE(message.style, MessageStyle::OkExclamation);
     f.choose("mnuSave");
@@ -225,7 +228,8 @@ void FilesCommandsTest::stopAfterSomeValuesNamesTheLine()
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages().at(0).text,
              QStringLiteral("Line 4 of \"%1\" cannot be set: \"yes\" is neither a number nor #TRUE# or #FALSE#.\n"
-                            "The values before it were applied, the rest were not.").arg(path));
+                            "The values before it were applied, the rest were not.")
+                 .arg(path));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("half.msc"));
 }
 
@@ -233,12 +237,18 @@ void FilesCommandsTest::unreadableFilesAreNamedWithTheReason_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing" << "No such file or directory";
-    QTest::newRow("folder") << "folder" << "It is a folder.";
-    QTest::newRow("pipe") << "fifo" << "It is not a regular file.";
-    QTest::newRow("/dev/zero") << "/dev/zero" << "It is not a regular file.";
-    QTest::newRow("/dev/full") << "/dev/full" << "It is not a regular file.";
-    QTest::newRow("sparse 2 GiB") << "sparse" << "It is too large to be a design.";
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder.";
+    QTest::newRow("pipe") << "fifo"
+                          << "It is not a regular file.";
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "It is not a regular file.";
+    QTest::newRow("/dev/full") << "/dev/full"
+                               << "It is not a regular file.";
+    QTest::newRow("sparse 2 GiB") << "sparse"
+                                  << "It is too large to be a design.";
 }
 
 // A name that is no design file Open can read is told of, at once, and
@@ -248,7 +258,8 @@ void FilesCommandsTest::unreadableFilesAreNamedWithTheReason()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     WindowFixture f;
-    const QString first = f.write("first.msc", sectionLines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}));
+    const QString first =
+        f.write("first.msc", sectionLines({"40", "23", "6", "1", "#TRUE#", "#FALSE#", "#FALSE#", "0"}));
     f.open(first);
     const QStringList shown = f.texts();
     QString path = kind.startsWith(QLatin1Char('/')) ? kind : f.path("other.msc");
@@ -314,7 +325,8 @@ void FilesCommandsTest::refusedExtensionKeepsTheDocumentPath()
 
     f.bar(Bar::hsbMastDiameter)->setValue(33);
     f.choose("mnuSave");
-    QCOMPARE(WindowFixture::read(first), sectionLines({"33", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(first),
+             sectionLines({"33", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
     QCOMPARE(WindowFixture::read(refused), other);
 }
 
@@ -394,7 +406,8 @@ void FilesCommandsTest::exitYesWithAnOpenFileSavesIt()
     f.services.queueAnswer(platform::MessageResult::Yes);
     f.choose("mnuExit");
     QVERIFY(f.services.saveDialogs().isEmpty());
-    QCOMPARE(WindowFixture::read(path), sectionLines({"16", "20", "10", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(path),
+             sectionLines({"16", "20", "10", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
     QVERIFY(f.window.hasEnded());
 }
 
@@ -425,7 +438,8 @@ void FilesCommandsTest::failedSaveInsideExitKeepsTheProgramAndTheEarlierFile()
     QCOMPARE(f.text(Box::txtMastDiameter), QStringLiteral("2.250"));
     f.window.setSaveFileFactory(platform::defaultSaveFileFactory());
     f.choose("mnuSave");
-    QCOMPARE(WindowFixture::read(path), sectionLines({"18", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+    QCOMPARE(WindowFixture::read(path),
+             sectionLines({"18", "20", "8", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
     QCOMPARE(f.services.messages().size(), 2);
 }
 
@@ -470,7 +484,8 @@ void FilesCommandsTest::saveAfterTheFileDisappeared()
     f.choose("mnuSave");
     if (!folderToo) {
         QVERIFY(f.services.messages().isEmpty());
-        QCOMPARE(WindowFixture::read(path), sectionLines({"16", "20", "6", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
+        QCOMPARE(WindowFixture::read(path),
+                 sectionLines({"16", "20", "6", "0", "#FALSE#", "#TRUE#", "#FALSE#", "#FALSE#"}));
         return;
     }
     QCOMPARE(f.services.messages().size(), 1);

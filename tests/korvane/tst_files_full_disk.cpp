@@ -22,10 +22,7 @@ private slots:
     void failedSaveKeepsEverything();
 };
 
-void FilesFullDiskTest::failedSaveKeepsEverything_data()
-{
-    testsupport::addFullDiskRows();
-}
+void FilesFullDiskTest::failedSaveKeepsEverything_data() { testsupport::addFullDiskRows(); }
 
 void FilesFullDiskTest::failedSaveKeepsEverything()
 {

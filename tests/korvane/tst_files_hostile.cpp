@@ -23,7 +23,8 @@ QByteArray sectionLines(std::initializer_list<const char*> lines, const char* en
 // A valid file whose line `n` (1-based) is replaced.
 QByteArray withLine(int n, const QByteArray& line)
 {
-    QList<QByteArray> lines = QByteArray("17\r\n21\r\n6\r\n1\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n").split('\n');
+    QList<QByteArray> lines =
+        QByteArray("17\r\n21\r\n6\r\n1\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#\r\n#FALSE#\r\n").split('\n');
     lines[n - 1] = line + '\r';
     return lines.join('\n');
 }
@@ -33,11 +34,16 @@ constexpr SectionFileValues Designed{17, 21, 6, 1, true, false, false, false};
 SectionFileValues stoppedAt(int n)
 {
     SectionFileValues v = StartValues;
-    if (n > 1) v.mastDiameter = Designed.mastDiameter;
-    if (n > 2) v.wallThickness = Designed.wallThickness;
-    if (n > 3) v.sections = Designed.sections;
-    if (n > 4) v.metrics = Designed.metrics;
-    if (n > 5) v = {v.mastDiameter, v.wallThickness, v.sections, v.metrics, true, false, false, false};
+    if (n > 1)
+        v.mastDiameter = Designed.mastDiameter;
+    if (n > 2)
+        v.wallThickness = Designed.wallThickness;
+    if (n > 3)
+        v.sections = Designed.sections;
+    if (n > 4)
+        v.metrics = Designed.metrics;
+    if (n > 5)
+        v = {v.mastDiameter, v.wallThickness, v.sections, v.metrics, true, false, false, false};
     return v;
 }
 
@@ -69,7 +75,11 @@ void FilesHostileTest::everyFileEndsInAnOutcome_data()
     QTest::newRow("binary") << binary << Outcome::Failed << StartValues;
     QTest::newRow("binary, no line end") << QByteArray(5000, '\x01') << Outcome::Failed << StartValues;
     QTest::newRow("binary on line 2") << withLine(2, QByteArray("\x00\xff\x7f", 3)) << Outcome::Stopped << stoppedAt(2);
-    QTest::newRow("NUL inside a number") << withLine(1, QByteArray("1\x00" "7", 3)) << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("NUL inside a number") << withLine(1,
+                                                     QByteArray("1\x00"
+                                                                "7",
+                                                                3))
+                                         << Outcome::Stopped << stoppedAt(1);
     QTest::newRow("truncated in line 6") << valid.left(27) << Outcome::Failed << StartValues;
     QTest::newRow("truncated inside line 8") << valid.left(valid.size() - 5) << Outcome::Failed << StartValues;
     QTest::newRow("no line end after line 8") << valid.chopped(2) << Outcome::Applied << Designed;
@@ -80,13 +90,15 @@ void FilesHostileTest::everyFileEndsInAnOutcome_data()
                              << Outcome::Applied << Designed;
     QTest::newRow("blank lines") << sectionLines({"", "", "", "", "", "", "", ""}) << Outcome::Failed << StartValues;
     QTest::newRow("blank first line") << withLine(1, "") << Outcome::Stopped << stoppedAt(1);
-    QTest::newRow("spaces around") << sectionLines({"  17 ", "\t21", "6  ", " 1", " #TRUE# ", "#FALSE#", "#FALSE#", " 0 "})
+    QTest::newRow("spaces around") << sectionLines(
+        {"  17 ", "\t21", "6  ", " 1", " #TRUE# ", "#FALSE#", "#FALSE#", " 0 "})
                                    << Outcome::Applied << Designed;
     QTest::newRow("space inside a number") << withLine(1, "1 7") << Outcome::Stopped << stoppedAt(1);
     QTest::newRow("commas on one line") << QByteArray("17,21,6,1,#TRUE#,#FALSE#,#FALSE#,#FALSE#\r\n")
                                         << Outcome::Applied << Designed;
     QTest::newRow("comma shifts the items") << withLine(1, "17,21") << Outcome::Stopped << stoppedAt(3);
-    QTest::newRow("quoted items") << sectionLines({"\"17\"", "\"21\"", "6", "1", "\"#TRUE#\"", "#FALSE#", "#FALSE#", "0"})
+    QTest::newRow("quoted items") << sectionLines(
+        {"\"17\"", "\"21\"", "6", "1", "\"#TRUE#\"", "#FALSE#", "#FALSE#", "0"})
                                   << Outcome::Applied << Designed;
     QTest::newRow("quoted comma") << withLine(1, "\"17,5\"") << Outcome::Stopped << stoppedAt(1);
     QTest::newRow("unclosed quote") << withLine(1, "\"17") << Outcome::Failed << StartValues;
@@ -115,9 +127,11 @@ void FilesHostileTest::everyFileEndsInAnOutcome_data()
     QTest::newRow("megabyte of digits") << withLine(2, digits) << Outcome::TooLarge << StartValues;
     QTest::newRow("megabyte, no line end") << megabyte << Outcome::TooLarge << StartValues;
     QTest::newRow("megabyte after line 8") << valid + megabyte << Outcome::Applied << Designed;
-    QTest::newRow("long line within the limit") << withLine(1, QByteArray(60000, ' ') + "17") << Outcome::Applied << Designed;
+    QTest::newRow("long line within the limit")
+        << withLine(1, QByteArray(60000, ' ') + "17") << Outcome::Applied << Designed;
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + valid << Outcome::Applied << Designed;
-    QTest::newRow("byte order mark, then a blank line 1") << "\xEF\xBB\xBF" + withLine(1, "") << Outcome::Stopped << stoppedAt(1);
+    QTest::newRow("byte order mark, then a blank line 1")
+        << "\xEF\xBB\xBF" + withLine(1, "") << Outcome::Stopped << stoppedAt(1);
 }
 
 void FilesHostileTest::everyFileEndsInAnOutcome()
@@ -144,7 +158,8 @@ void FilesHostileTest::everyFileEndsInAnOutcome()
         QCOMPARE(message.title, QStringLiteral("Open File Error"));
         QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
         QVERIFY2(message.text.contains(QStringLiteral("\"%1\"").arg(path)), qPrintable(message.text));
-        QVERIFY2(message.text.startsWith(outcome == Outcome::Stopped ? QStringLiteral("Line ") : QStringLiteral("Cannot open file")),
+        QVERIFY2(message.text.startsWith(outcome == Outcome::Stopped ? QStringLiteral("Line ")
+                                                                     : QStringLiteral("Cannot open file")),
                  qPrintable(message.text));
         if (outcome == Outcome::TooLarge)
             QVERIFY(message.text.endsWith(QStringLiteral("\nIt is too large to be a design.")));

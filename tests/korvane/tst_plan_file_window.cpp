@@ -106,8 +106,8 @@ private slots:
             bytes = WindowFixture::read(f.path("boat.mastplan"));
             shown = testsupport::planWindowsShown(f.window);
         }
-        for (const char* key : {"\"StaveSchedule\"", "\"SectionTemplate\"", "\"frmStrength\"", "\"101.6\"", "\"spares\": 3",
-                                "\"spnDisplacement\": 700"})
+        for (const char* key : {"\"StaveSchedule\"", "\"SectionTemplate\"", "\"frmStrength\"", "\"101.6\"",
+                                "\"spares\": 3", "\"spnDisplacement\": 700"})
             QVERIFY2(bytes.contains(key), bytes.constData());
         QVERIFY(shown.contains("frmStaveSchedule.tblSchedule=\n"));
 
@@ -132,7 +132,8 @@ private slots:
         f.services.queueAnswer(platform::MessageResult::Yes);
         planControl<QPushButton>(f, "btnImportMast")->click();
         QCOMPARE(f.services.messages().size(), 1);
-        QCOMPARE(f.services.messages()[0].text, QStringLiteral("Take the plan's boat and rig into the strength check as well?"));
+        QCOMPARE(f.services.messages()[0].text,
+                 QStringLiteral("Take the plan's boat and rig into the strength check as well?"));
         QCOMPARE(planControl<QTableView>(f, "tblTaper")->model()->rowCount(), 13);
         f.choose("mnuStrengthCheck");
         QCOMPARE(planControl<QDoubleSpinBox>(f, "spnDisplacement")->value(), 1543.0);
@@ -173,8 +174,8 @@ private slots:
         f.services.queueOpen(f.write("bad.mastplan", bytes));
         f.choose("mnuOpenPlan");
         QCOMPARE(f.services.messages().size(), 1);
-        QVERIFY2(f.services.messages()[0].text.contains(
-                     "The key \"design\" cannot be set: line 2, \"26\", is outside the range 15 to 25 of the wall thickness."),
+        QVERIFY2(f.services.messages()[0].text.contains("The key \"design\" cannot be set: line 2, \"26\", is outside "
+                                                        "the range 15 to 25 of the wall thickness."),
                  qPrintable(f.services.messages()[0].text));
         QCOMPARE(f.values(), StartValues);
         QCOMPARE(f.texts(), StartTexts);

@@ -56,10 +56,7 @@ DesignInputs inputsWith(Option option, int sections = 8, int percent = 20, bool 
     return inputs;
 }
 
-std::vector<Station> exampleStations()
-{
-    return importLines(ExampleDesign).stations;
-}
+std::vector<Station> exampleStations() { return importLines(ExampleDesign).stations; }
 
 // Texts of the columns a row shares with the worked example: diameter,
 // width, width taper, thickness, inner cut, outer uncut, wall, wall %.
@@ -81,7 +78,8 @@ std::pair<double, double> midpointIntegral(const std::vector<StaveRow>& rows, in
         const double dz = (z1 - z0) / steps;
         for (int k = 0; k < steps; ++k) {
             const double z = z0 + (k + 0.5) * dz;
-            const double R = rows[i].outerRadius + (rows[i + 1].outerRadius - rows[i].outerRadius) * (z - z0) / (z1 - z0);
+            const double R =
+                rows[i].outerRadius + (rows[i + 1].outerRadius - rows[i].outerRadius) * (z - z0) / (z1 - z0);
             const double r = inner(R, context);
             const double a = std::numbers::pi * R * R - n / 2.0 * r * r * std::sin(2 * std::numbers::pi / n);
             volume += a * dz;
@@ -130,8 +128,9 @@ void ScheduleStavesTest::importedStations()
         heights << heightText(s.height, false);
         diameters << QString::number(s.diameter, 'f', 5);
     }
-    QCOMPARE(heights, QStringList({"0.0", "21.6", "43.2", "64.8", "86.4", "108.0", "129.6", "144.0", "151.2", "172.8",
-                                   "194.4", "216.0"}));
+    QCOMPARE(heights,
+             QStringList({"0.0", "21.6", "43.2", "64.8", "86.4", "108.0", "129.6", "144.0", "151.2", "172.8", "194.4",
+                          "216.0"}));
     QCOMPARE(diameters.first(), QStringLiteral("2.37120"));
     QCOMPARE(diameters.last(), QStringLiteral("1.42272"));
     QCOMPARE(design.woodIndex, 3);
@@ -150,24 +149,37 @@ void ScheduleStavesTest::workedRows_data()
     const auto thick = ThicknessRule::ConstantThickness;
     const auto fraction = ThicknessRule::ConstantWallFraction;
     const Option sym = Option::optSymmetricalLayout;
-    QTest::newRow("symmetrical foot") << sym << thick << false << 0
+    QTest::newRow("symmetrical foot") << sym << thick << false << 0 << QStringList{"2.371", "0.982", "0.000", "0.528",
+                                                                                   "0.219", "0.000", "0.474", "20.0"}
+                                      << "";
+    QTest::newRow("symmetrical below taper start")
+        << sym << thick << false << 7
         << QStringList{"2.371", "0.982", "0.000", "0.528", "0.219", "0.000", "0.474", "20.0"} << "";
-    QTest::newRow("symmetrical below taper start") << sym << thick << false << 7
-        << QStringList{"2.371", "0.982", "0.000", "0.528", "0.219", "0.000", "0.474", "20.0"} << "";
-    QTest::newRow("symmetrical 151.2") << sym << thick << false << 8
-        << QStringList{"2.276", "0.943", "0.039", "0.528", "0.219", "0.000", "0.478", "21.0"} << "";
-    QTest::newRow("symmetrical top") << sym << thick << false << 11
-        << QStringList{"1.423", "0.589", "0.393", "0.528", "0.219", "0.000", "0.513", "36.1"} << "wall over 25 %";
+    QTest::newRow("symmetrical 151.2") << sym << thick << false << 8 << QStringList{"2.276", "0.943", "0.039", "0.528",
+                                                                                    "0.219", "0.000", "0.478", "21.0"}
+                                       << "";
+    QTest::newRow("symmetrical top") << sym << thick << false << 11 << QStringList{"1.423", "0.589", "0.393", "0.528",
+                                                                                   "0.219", "0.000", "0.513", "36.1"}
+                                     << "wall over 25 %";
     QTest::newRow("no insert top") << Option::optNoInsert << thick << false << 11
-        << QStringList{"1.423", "0.589", "0.393", "0.528", "0.219", "0.000", "0.513", "36.1"} << "wall over 25 %";
+                                   << QStringList{"1.423", "0.589", "0.393", "0.528", "0.219", "0.000", "0.513", "36.1"}
+                                   << "wall over 25 %";
     QTest::newRow("min insert top") << Option::OptMinInsert << thick << false << 11
-        << QStringList{"1.423", "0.544", "0.363", "0.528", "0.196", "0.054", "0.513", "36.1"} << "wall over 25 %";
+                                    << QStringList{"1.423", "0.544", "0.363", "0.528",
+                                                   "0.196", "0.054", "0.513", "36.1"}
+                                    << "wall over 25 %";
     QTest::newRow("asymmetrical top") << Option::OptAsymmetricalLayout << thick << false << 11
-        << QStringList{"1.423", "0.525", "0.393", "0.528", "0.000", "0.155", "0.513", "36.1"} << "wall over 25 %";
+                                      << QStringList{"1.423", "0.525", "0.393", "0.528",
+                                                     "0.000", "0.155", "0.513", "36.1"}
+                                      << "wall over 25 %";
     QTest::newRow("wall fraction top") << sym << fraction << false << 11
-        << QStringList{"1.423", "0.589", "0.393", "0.317", "0.131", "0.000", "0.285", "20.0"} << "";
+                                       << QStringList{"1.423", "0.589", "0.393", "0.317",
+                                                      "0.131", "0.000", "0.285", "20.0"}
+                                       << "";
     QTest::newRow("millimetres top") << sym << thick << true << 11
-        << QStringList{"36.137", "14.968", "9.979", "13.421", "5.559", "0.000", "13.038", "36.1"} << "wall over 25 %";
+                                     << QStringList{"36.137", "14.968", "9.979",  "13.421",
+                                                    "5.559",  "0.000",  "13.038", "36.1"}
+                                     << "wall over 25 %";
 }
 
 void ScheduleStavesTest::workedRows()
@@ -230,9 +242,7 @@ void ScheduleStavesTest::constantThicknessFormulas()
     double width = 0, innerCut = 0, outerUncut = 0;
     switch (option) {
     case Option::optNoInsert:
-    case Option::optSymmetricalLayout:
-        width = 2 * R * std::tan(h), innerCut = T0 * std::tan(h), outerUncut = 0;
-        break;
+    case Option::optSymmetricalLayout: width = 2 * R * std::tan(h), innerCut = T0 * std::tan(h), outerUncut = 0; break;
     case Option::OptMinInsert:
         width = 2 * R * std::sin(h), innerCut = t * std::sin(h), outerUncut = R * (1 - std::cos(h));
         break;
@@ -296,10 +306,15 @@ void ScheduleStavesTest::rowsTheWindowCanShow()
                             staveRows({{0, 18.5}, {100, diameter}}, inputs, ThicknessRule::ConstantWallFraction)[1];
                         if (columns(thick, metric) != shown || columns(largest, metric) != shown
                             || columns(below, metric) != shown) {
-                            QFAIL(qPrintable(QStringLiteral("choice %1 metric %2 sections %3 wall %4 diameter %5: %6 / %7 / %8 / %9")
-                                                 .arg(choice).arg(metric).arg(sections).arg(wall).arg(d)
-                                                 .arg(columns(thick, metric).join(' '), columns(largest, metric).join(' '),
-                                                      columns(below, metric).join(' '), shown.join(' '))));
+                            QFAIL(qPrintable(
+                                QStringLiteral("choice %1 metric %2 sections %3 wall %4 diameter %5: %6 / %7 / %8 / %9")
+                                    .arg(choice)
+                                    .arg(metric)
+                                    .arg(sections)
+                                    .arg(wall)
+                                    .arg(d)
+                                    .arg(columns(thick, metric).join(' '), columns(largest, metric).join(' '),
+                                         columns(below, metric).join(' '), shown.join(' '))));
                         }
                         ++compared;
                     }
@@ -339,8 +354,7 @@ void ScheduleStavesTest::cuttingListWorkedNumbers()
     QCOMPARE(values, QStringList({"9", "218.00", "6.34", "2", "224.34", "1.17", "0.65", "10.53", "10.72"}));
     QCOMPARE(cuttingListFields(list, false).last().first, QStringLiteral("Volume (board feet)"));
     QCOMPARE(cuttingListFields(list, true).at(1).second, QStringLiteral("5537")); // 218 in
-    QCOMPARE(cuttingListFields(list, true).last().second,
-             QString::number(list.volume * LitresPerCubicInch, 'f', 1));
+    QCOMPARE(cuttingListFields(list, true).last().second, QString::number(list.volume * LitresPerCubicInch, 'f', 1));
 }
 
 void ScheduleStavesTest::cuttingListBoards_data()
@@ -406,8 +420,7 @@ void ScheduleStavesTest::weightAgainstNumericalIntegral()
     QFETCH(int, percent);
     QFETCH(double, topDiameter);
     const DesignInputs inputs = inputsWith(Option::optSymmetricalLayout, sections, percent);
-    const std::vector<StaveRow> rows =
-        staveRows({{0, 3.5}, {40, 4.0}, {90, 3.0}, {200, topDiameter}}, inputs, rule);
+    const std::vector<StaveRow> rows = staveRows({{0, 3.5}, {40, 4.0}, {90, 3.0}, {200, topDiameter}}, inputs, rule);
     struct Context {
         ThicknessRule rule;
         DesignInputs inputs;
@@ -433,22 +446,38 @@ void ScheduleStavesTest::hostileCells_data()
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("status");
-    QTest::newRow("height not a number") << "abc" << "2" << 0 << "Row 2: the height is not a number.";
-    QTest::newRow("empty height") << "" << "2" << 0 << "Row 2: the height is not a number.";
-    QTest::newRow("nan") << "nan" << "2" << 0 << "Row 2: the height is not a number.";
-    QTest::newRow("infinite diameter") << "50" << "inf" << 1 << "Row 2: the diameter is not a number.";
-    QTest::newRow("negative height") << "-1" << "2" << 0 << "Row 2: the height is negative.";
-    QTest::newRow("same height") << "0" << "2" << 0 << "Row 2: another station has the same height.";
-    QTest::newRow("zero diameter") << "50" << "0" << 1 << "Row 2: the diameter must be above 0.";
-    QTest::newRow("negative diameter") << "50" << "-3" << 1 << "Row 2: the diameter must be above 0.";
-    QTest::newRow("diameter above 36") << "50" << "36.01" << 1 << "Row 2: the diameter is above 36 in.";
-    QTest::newRow("diameter 0.0001") << "50" << "0.0001" << 1 << "Row 2: the diameter is below 0.001 in.";
-    QTest::newRow("exponent") << "1e1" << "2" << 0 << "Row 2: the height is not a number.";
-    QTest::newRow("thousands separator") << "1,000" << "2" << 0 << "Row 2: the height is not a number.";
-    QTest::newRow("minus zero") << "-0" << "2" << 0 << "Row 2: another station has the same height.";
-    QTest::newRow("huge") << "1e400" << "2" << 0 << "Row 2: the height is not a number.";
-    QTest::newRow("height above 10000") << "10000.01" << "2" << 0 << "Row 2: the height is above 10000 in.";
-    QTest::newRow("height 3e11") << "300000000000" << "2" << 0 << "Row 2: the height is above 10000 in.";
+    QTest::newRow("height not a number") << "abc"
+                                         << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("empty height") << ""
+                                  << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("nan") << "nan"
+                         << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("infinite diameter") << "50"
+                                       << "inf" << 1 << "Row 2: the diameter is not a number.";
+    QTest::newRow("negative height") << "-1"
+                                     << "2" << 0 << "Row 2: the height is negative.";
+    QTest::newRow("same height") << "0"
+                                 << "2" << 0 << "Row 2: another station has the same height.";
+    QTest::newRow("zero diameter") << "50"
+                                   << "0" << 1 << "Row 2: the diameter must be above 0.";
+    QTest::newRow("negative diameter") << "50"
+                                       << "-3" << 1 << "Row 2: the diameter must be above 0.";
+    QTest::newRow("diameter above 36") << "50"
+                                       << "36.01" << 1 << "Row 2: the diameter is above 36 in.";
+    QTest::newRow("diameter 0.0001") << "50"
+                                     << "0.0001" << 1 << "Row 2: the diameter is below 0.001 in.";
+    QTest::newRow("exponent") << "1e1"
+                              << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("thousands separator") << "1,000"
+                                         << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("minus zero") << "-0"
+                                << "2" << 0 << "Row 2: another station has the same height.";
+    QTest::newRow("huge") << "1e400"
+                          << "2" << 0 << "Row 2: the height is not a number.";
+    QTest::newRow("height above 10000") << "10000.01"
+                                        << "2" << 0 << "Row 2: the height is above 10000 in.";
+    QTest::newRow("height 3e11") << "300000000000"
+                                 << "2" << 0 << "Row 2: the height is above 10000 in.";
 }
 
 void ScheduleStavesTest::hostileCells()
@@ -497,14 +526,22 @@ void ScheduleStavesTest::overflowingInputs_data()
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<double>("board");
     QTest::addColumn<QString>("pieces");
-    QTest::newRow("height 3e11") << "3e11" << "2" << 144.0 << "1";
-    QTest::newRow("height 1e308") << "1e308" << "2" << 144.0 << "1";
-    QTest::newRow("height at the limit") << "10000" << "2" << 144.0 << "75";
-    QTest::newRow("smallest diameter") << "50" << "0.001" << 144.0 << "1";
-    QTest::newRow("board only just longer than a scarf") << "10000" << "2" << -1.0 << "more than 10000";
-    QTest::newRow("board 1e308, taken as 10000") << "10000" << "2" << 1e308 << "2";
-    QTest::newRow("board not a number") << "50" << "2" << std::nan("") << "board shorter than a scarf";
-    QTest::newRow("board infinite") << "50" << "2" << HUGE_VAL << "1";
+    QTest::newRow("height 3e11") << "3e11"
+                                 << "2" << 144.0 << "1";
+    QTest::newRow("height 1e308") << "1e308"
+                                  << "2" << 144.0 << "1";
+    QTest::newRow("height at the limit") << "10000"
+                                         << "2" << 144.0 << "75";
+    QTest::newRow("smallest diameter") << "50"
+                                       << "0.001" << 144.0 << "1";
+    QTest::newRow("board only just longer than a scarf") << "10000"
+                                                         << "2" << -1.0 << "more than 10000";
+    QTest::newRow("board 1e308, taken as 10000") << "10000"
+                                                 << "2" << 1e308 << "2";
+    QTest::newRow("board not a number") << "50"
+                                        << "2" << std::nan("") << "board shorter than a scarf";
+    QTest::newRow("board infinite") << "50"
+                                    << "2" << HUGE_VAL << "1";
 }
 
 void ScheduleStavesTest::overflowingInputs()
@@ -549,12 +586,12 @@ void ScheduleStavesTest::refusedDesigns_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("length out of range") << 0 << QByteArray("500")
                                          << "line 1, 500, is outside the range 48 to 480 of the mast length";
-    QTest::newRow("length beyond 16 bits") << 0 << QByteArray("99999")
-                                           << "line 1, 99999, is outside the range 48 to 480 of the mast length";
+    QTest::newRow("length beyond 16 bits")
+        << 0 << QByteArray("99999") << "line 1, 99999, is outside the range 48 to 480 of the mast length";
     QTest::newRow("taper above length") << 1 << QByteArray("300")
                                         << "line 2, 300, is outside the range 0 to 216 of the masthead taper start";
-    QTest::newRow("foot taper above taper") << 2 << QByteArray("150")
-                                            << "line 3, 150, is outside the range 0 to 144 of the foot taper start";
+    QTest::newRow("foot taper above taper")
+        << 2 << QByteArray("150") << "line 3, 150, is outside the range 0 to 144 of the foot taper start";
     QTest::newRow("check state") << 5 << QByteArray("3") << "line 6, 3, is not a choice of the rig (0, 1 or 2)";
     QTest::newRow("wood past the list") << 8 << QByteArray("4")
                                         << "line 9, 4, is not a position in the list of types of wood (-1 to 3)";

@@ -36,7 +36,8 @@ void TaperFileTest::writesItsUnitsAndReadsBackTheSameValues_data()
     QTest::newRow("millimetres") << true << TaperRows{{0, 76.2}, {3048, 50.8}}
                                  << QByteArray("Height (mm),Diameter (mm)\n0,76.2\n3048,50.8\n");
     QTest::newRow("very small and very large, without an exponent")
-        << false << TaperRows{{1e21, 0.00001}} << QByteArray("Height (in),Diameter (in)\n1000000000000000000000,0.00001\n");
+        << false << TaperRows{{1e21, 0.00001}}
+        << QByteArray("Height (in),Diameter (in)\n1000000000000000000000,0.00001\n");
 }
 
 void TaperFileTest::writesItsUnitsAndReadsBackTheSameValues()
@@ -57,25 +58,26 @@ void TaperFileTest::readsSpreadsheetFiles_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<TaperRows>("rows");
     QTest::newRow("no header") << false << QByteArray("0,3\n120,2\n") << TaperRows{{0, 3}, {120, 2}};
-    QTest::newRow("header without units") << true << QByteArray("height,diameter\r\n0,80\r\n3000,50\r\n")
-                                          << TaperRows{{0, 80}, {3000, 50}};
-    QTest::newRow("millimetres into inches") << false << QByteArray("Height (mm),Diameter (mm)\n0,76.2\n")
-                                             << TaperRows{{0, 76.2 * mm}};
-    QTest::newRow("inches into millimetres") << true << QByteArray("Height (in),Diameter (in)\n12,3\n")
-                                             << TaperRows{{12 / mm, 3 / mm}};
-    QTest::newRow("each column its own unit") << true << QByteArray("Height [m];Diameter [mm]\n1.5;60\n")
-                                              << TaperRows{{1.5 * 1000 * mm / mm, 60}};
-    QTest::newRow("feet and inches") << false << QByteArray("Height (ft),Diameter (in)\n10,2.5\n") << TaperRows{{120, 2.5}};
+    QTest::newRow("header without units")
+        << true << QByteArray("height,diameter\r\n0,80\r\n3000,50\r\n") << TaperRows{{0, 80}, {3000, 50}};
+    QTest::newRow("millimetres into inches")
+        << false << QByteArray("Height (mm),Diameter (mm)\n0,76.2\n") << TaperRows{{0, 76.2 * mm}};
+    QTest::newRow("inches into millimetres")
+        << true << QByteArray("Height (in),Diameter (in)\n12,3\n") << TaperRows{{12 / mm, 3 / mm}};
+    QTest::newRow("each column its own unit")
+        << true << QByteArray("Height [m];Diameter [mm]\n1.5;60\n") << TaperRows{{1.5 * 1000 * mm / mm, 60}};
+    QTest::newRow("feet and inches") << false << QByteArray("Height (ft),Diameter (in)\n10,2.5\n")
+                                     << TaperRows{{120, 2.5}};
     QTest::newRow("semicolons, quotes, byte order mark, blank lines, trailing empty cells")
         << false << QByteArray("\xEF\xBB\xBF\"Height (in)\";\"Diameter (in)\"\n\n\"0\";\"3\";;\n  60 ; 2.5 \n\n")
         << TaperRows{{0, 3}, {60, 2.5}};
-    QTest::newRow("semicolons and decimal commas") << false << QByteArray("0;127\n609,6;152,4\n")
-                                                   << TaperRows{{0, 127}, {609.6, 152.4}};
+    QTest::newRow("semicolons and decimal commas")
+        << false << QByteArray("0;127\n609,6;152,4\n") << TaperRows{{0, 127}, {609.6, 152.4}};
     QTest::newRow("a European spreadsheet's header, units and decimal commas")
         << true << QByteArray("H\u00f6he (mm);Durchmesser (mm)\r\n0;127\r\n609,6;152,4\r\n1219,2;\"139,7\"\r\n")
         << TaperRows{{0, 127}, {609.6, 152.4}, {1219.2, 139.7}};
-    QTest::newRow("tabs, a lone CR, signs and a bare point") << false << QByteArray("+0\t.5\r12.\t-1\r")
-                                                             << TaperRows{{0, 0.5}, {12, -1}};
+    QTest::newRow("tabs, a lone CR, signs and a bare point")
+        << false << QByteArray("+0\t.5\r12.\t-1\r") << TaperRows{{0, 0.5}, {12, -1}};
 }
 
 void TaperFileTest::readsSpreadsheetFiles()
@@ -99,15 +101,19 @@ void TaperFileTest::refusesWhatIsNoTaper_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("exponent") << QByteArray("Height (in),Diameter (in)\n0,3\n1e1,2\n") << 3
                               << "the height \"1e1\" is not a plain decimal number";
-    QTest::newRow("words") << QByteArray("0,3\n12,three\n") << 2 << "the diameter \"three\" is not a plain decimal number";
-    QTest::newRow("a second header") << QByteArray("h,d\nh,d\n") << 2 << "the height \"h\" is not a plain decimal number";
+    QTest::newRow("words") << QByteArray("0,3\n12,three\n") << 2
+                           << "the diameter \"three\" is not a plain decimal number";
+    QTest::newRow("a second header") << QByteArray("h,d\nh,d\n") << 2
+                                     << "the height \"h\" is not a plain decimal number";
     QTest::newRow("infinity") << QByteArray("0,inf\n") << 1 << "the diameter \"inf\" is not a plain decimal number";
     QTest::newRow("thousands separator") << QByteArray("\"1,200\",3\n") << 1
                                          << "it has 3 values; a station has two, its height and its diameter";
-    QTest::newRow("semicolons and a decimal point beside a comma") << QByteArray("0;127\n1,609.6;152\n") << 2
-                                                                   << "the height \"1,609.6\" is not a plain decimal number";
-    QTest::newRow("three columns") << QByteArray("0,3,4\n") << 1 << "it has 3 values; a station has two, its height and its diameter";
-    QTest::newRow("one column") << QByteArray("0\n") << 1 << "it has one value; a station has two, its height and its diameter";
+    QTest::newRow("semicolons and a decimal point beside a comma")
+        << QByteArray("0;127\n1,609.6;152\n") << 2 << "the height \"1,609.6\" is not a plain decimal number";
+    QTest::newRow("three columns") << QByteArray("0,3,4\n") << 1
+                                   << "it has 3 values; a station has two, its height and its diameter";
+    QTest::newRow("one column") << QByteArray("0\n") << 1
+                                << "it has one value; a station has two, its height and its diameter";
     QTest::newRow("unknown unit") << QByteArray("Height (furlong),Diameter (in)\n0,3\n") << 1
                                   << "the unit of \"Height (furlong)\" is not one of in, ft, mm, cm and m";
     QTest::newRow("empty") << QByteArray("\n\n") << 0 << "it holds no stations";
@@ -117,9 +123,8 @@ void TaperFileTest::refusesWhatIsNoTaper_data()
     for (int i = 0; i <= MaxTaperRows; ++i)
         many += QByteArray::number(i) + ",2\n";
     QTest::newRow("too many stations") << many << MaxTaperRows + 1 << "a taper has at most 1000 stations";
-    QTest::newRow("beyond a double once converted")
-        << QByteArray("Height (m),Diameter (in)\n0,3\n") + QByteArray(308, '9') + ",2\n" << 3
-        << "the height \"" + QString(40, u'9') + "...\" is beyond any mast";
+    QTest::newRow("beyond a double once converted") << QByteArray("Height (m),Diameter (in)\n0,3\n")
+            + QByteArray(308, '9') + ",2\n" << 3 << "the height \"" + QString(40, u'9') + "...\" is beyond any mast";
 }
 
 void TaperFileTest::refusesWhatIsNoTaper()

@@ -101,10 +101,12 @@ void TaperModelTest::valuesAreCellsOfPlainDecimals_data()
     QTest::addColumn<double>("height");
     QTest::addColumn<QString>("shownDiameter");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("tiny diameter") << 0.0000001 << 240.0 << "0.000" << "the diameter is below 0.001 in";
+    QTest::newRow("tiny diameter") << 0.0000001 << 240.0 << "0.000"
+                                   << "the diameter is below 0.001 in";
     QTest::newRow("huge diameter") << 1e21 << 240.0 << QString("1" + QString(21, '0') + ".000")
                                    << "the diameter is above 36 in";
-    QTest::newRow("huge height") << 2.0 << 1e308 << "2.000" << "the height is above 10000 in";
+    QTest::newRow("huge height") << 2.0 << 1e308 << "2.000"
+                                 << "the height is above 10000 in";
 }
 void TaperModelTest::valuesAreCellsOfPlainDecimals()
 {
@@ -148,13 +150,20 @@ void TaperModelTest::editsAreCheckedAndMarked_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("height not a number") << 0 << "abc" << "the height is not a number";
-    QTest::newRow("negative height") << 0 << "-5" << "the height is negative";
-    QTest::newRow("height taken") << 0 << "0" << "";
-    QTest::newRow("height with an exponent") << 0 << "1e1" << "the height is not a number";
-    QTest::newRow("diameter with an exponent") << 1 << "1.5e0" << "the diameter is not a number";
-    QTest::newRow("diameter not above 0") << 1 << "0" << "the diameter must be above 0";
-    QTest::newRow("diameter above the largest") << 1 << "40" << "the diameter is above 36 in";
+    QTest::newRow("height not a number") << 0 << "abc"
+                                         << "the height is not a number";
+    QTest::newRow("negative height") << 0 << "-5"
+                                     << "the height is negative";
+    QTest::newRow("height taken") << 0 << "0"
+                                  << "";
+    QTest::newRow("height with an exponent") << 0 << "1e1"
+                                             << "the height is not a number";
+    QTest::newRow("diameter with an exponent") << 1 << "1.5e0"
+                                               << "the diameter is not a number";
+    QTest::newRow("diameter not above 0") << 1 << "0"
+                                          << "the diameter must be above 0";
+    QTest::newRow("diameter above the largest") << 1 << "40"
+                                                << "the diameter is above 36 in";
 }
 
 void TaperModelTest::editsAreCheckedAndMarked()

@@ -57,7 +57,10 @@ struct ScheduleFixture : WindowFixture {
     }
 
     template <class T>
-    T* in(const char* name) { return testsupport::control<T>(schedule, name); }
+    T* in(const char* name)
+    {
+        return testsupport::control<T>(schedule, name);
+    }
     QTableView* taperView() { return in<QTableView>("tblTaper"); }
     QAbstractItemModel* taper() { return taperView()->model(); }
     QAbstractItemModel* table() { return in<QTableView>("tblSchedule")->model(); }
@@ -113,7 +116,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && element == CE_ItemViewItem)
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            item && element == CE_ItemViewItem)
             texts[{item->index.row(), item->index.column()}] = item->text;
         QProxyStyle::drawControl(element, option, painter, widget);
     }
@@ -132,8 +136,8 @@ private:
     mutable QHash<std::pair<int, int>, QString> texts;
 };
 
-const QStringList SymmetricalTop{"216.0", "1.423", "0.589", "0.393", "0.528", "0.219", "0.000", "0.513", "36.1",
-                                 "wall over 25 %"};
+const QStringList SymmetricalTop{"216.0", "1.423", "0.589", "0.393", "0.528",
+                                 "0.219", "0.000", "0.513", "36.1",  "wall over 25 %"};
 
 } // namespace
 
@@ -212,15 +216,16 @@ void ScheduleWindowTest::workedExampleAfterImport()
     const QStringList body{"2.371", "0.982", "0.000", "0.528", "0.219", "0.000", "0.474", "20.0", ""};
     QCOMPARE(f.row(0), QStringList{"0.0"} + body);
     QCOMPARE(f.row(7), QStringList{"144.0"} + body);
-    QCOMPARE(f.row(8), QStringList({"151.2", "2.276", "0.943", "0.039", "0.528", "0.219", "0.000", "0.478", "21.0", ""}));
+    QCOMPARE(f.row(8),
+             QStringList({"151.2", "2.276", "0.943", "0.039", "0.528", "0.219", "0.000", "0.478", "21.0", ""}));
     QCOMPARE(f.row(11), SymmetricalTop);
     QCOMPARE(f.schedule->rows().size(), std::size_t(12));
     QVERIFY(!f.schedule->rows().back().solid);
 
     QCOMPARE(f.in<QComboBox>("cboWood")->currentText(), QStringLiteral("Sitka Spruce "));
-    const QStringList cutting{f.label("lblStaves"),        f.label("lblStaveLength"), f.label("lblScarfLength"),
-                              f.label("lblPieces"),        f.label("lblStockPerStave"), f.label("lblStripWidth"),
-                              f.label("lblRoughThickness"), f.label("lblBoardWidth"),  f.label("lblVolume")};
+    const QStringList cutting{f.label("lblStaves"),         f.label("lblStaveLength"),   f.label("lblScarfLength"),
+                              f.label("lblPieces"),         f.label("lblStockPerStave"), f.label("lblStripWidth"),
+                              f.label("lblRoughThickness"), f.label("lblBoardWidth"),    f.label("lblVolume")};
     QCOMPARE(cutting, QStringList({"9", "218.00", "6.34", "2", "224.34", "1.17", "0.65", "10.53", "10.72"}));
     QCOMPARE(f.label("lblWeight"), QStringLiteral("9.23"));
     QCOMPARE(f.label("lblCentre"), QStringLiteral("100.4"));
@@ -233,15 +238,17 @@ void ScheduleWindowTest::workedExampleAfterImport()
     f.chooseEntry("cboWood", 3);
 
     f.chooseEntry("cboThickness", 1);
-    QCOMPARE(f.row(11), QStringList({"216.0", "1.423", "0.589", "0.393", "0.317", "0.131", "0.000", "0.285", "20.0", ""}));
+    QCOMPARE(f.row(11),
+             QStringList({"216.0", "1.423", "0.589", "0.393", "0.317", "0.131", "0.000", "0.285", "20.0", ""}));
     QCOMPARE(f.label("lblWeight"), QStringLiteral("8.91"));
     QCOMPARE(f.label("lblCentre"), QStringLiteral("97.1"));
     f.chooseEntry("cboThickness", 0);
 
     // The metric box of the sections window turns every length and input.
     QTest::mouseClick(f.metrics(), Qt::LeftButton);
-    QCOMPARE(f.row(11), QStringList({"5486", "36.137", "14.968", "9.979", "13.421", "5.559", "0.000", "13.038", "36.1",
-                                     "wall over 25 %"}));
+    QCOMPARE(f.row(11),
+             QStringList({"5486", "36.137", "14.968", "9.979", "13.421", "5.559", "0.000", "13.038", "36.1",
+                          "wall over 25 %"}));
     QCOMPARE(f.in<QDoubleSpinBox>("spnBoardLength")->value(), 3600.0);
     QCOMPARE(f.in<QDoubleSpinBox>("spnKerf")->value(), 3.0);
     // 216 in and the metric default of 25 mm at each end.
@@ -260,8 +267,9 @@ void ScheduleWindowTest::followsTheSectionsWindow()
     QSignalSpy changed(f.schedule, &StaveScheduleWindow::rowsChanged);
     QTest::mouseClick(f.option(Option::OptMinInsert), Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(f.row(11), QStringList({"216.0", "1.423", "0.544", "0.363", "0.528", "0.196", "0.054", "0.513", "36.1",
-                                     "wall over 25 %"}));
+    QCOMPARE(f.row(11),
+             QStringList(
+                 {"216.0", "1.423", "0.544", "0.363", "0.528", "0.196", "0.054", "0.513", "36.1", "wall over 25 %"}));
     QTest::mouseClick(f.option(Option::OptAsymmetricalLayout), Qt::LeftButton);
     QCOMPARE(f.row(11).mid(2, 6), QStringList({"0.525", "0.393", "0.528", "0.000", "0.155", "0.513"}));
 
@@ -355,11 +363,12 @@ void ScheduleWindowTest::refusedImports_data()
         << brastow::mastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 9, 2}) << "wood.mst"
         << "Cannot import the mast design \"wood.mst\": line 9, 9, is not a position in the list of types of "
            "wood (-1 to 3).";
-    QTest::newRow("word in a number line") << QByteArray("216\r\n144\r\n0\r\nsail\r\n0\r\n0\r\n0\r\n1\r\n3\r\n2\r\n")
-                                           << "word.mst"
-                                           << "Cannot import the mast design \"word.mst\": line 4 is not a number.";
-    QTest::newRow("another extension") << brastow::mastFileBytes(ExampleDesign) << "design.txt"
-                                       << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst) or a brastow plan (.mastplan).";
+    QTest::newRow("word in a number line")
+        << QByteArray("216\r\n144\r\n0\r\nsail\r\n0\r\n0\r\n0\r\n1\r\n3\r\n2\r\n") << "word.mst"
+        << "Cannot import the mast design \"word.mst\": line 4 is not a number.";
+    QTest::newRow("another extension")
+        << brastow::mastFileBytes(ExampleDesign) << "design.txt"
+        << "Cannot import the mast design \"design.txt\": it is not a mast file (.mst) or a brastow plan (.mastplan).";
 }
 
 void ScheduleWindowTest::refusedImports()
@@ -412,11 +421,12 @@ void ScheduleWindowTest::csvBytes()
     QCOMPARE(f.services.saveDialogs().size(), 1);
     QCOMPARE(f.services.saveDialogs()[0].defaultExt, QStringLiteral("csv"));
     QCOMPARE(f.services.saveDialogs()[0].fileName, QStringLiteral("staves.csv"));
-    QCOMPARE(WindowFixture::read(path),
-             QByteArray("Height (in),Diameter (in),Stave width (in),Width taper (in),Stave thickness (in),Inner cut (in),"
-                        "Outer uncut (in),Wall (in),Wall %,Note\n"
-                        "0.0,2.000,0.828,0.000,0.446,0.185,0.000,0.400,20.0,\n"
-                        "120.0,1.500,0.621,0.207,0.446,0.185,0.000,0.421,28.0,wall over 25 %\n"));
+    QCOMPARE(
+        WindowFixture::read(path),
+        QByteArray("Height (in),Diameter (in),Stave width (in),Width taper (in),Stave thickness (in),Inner cut (in),"
+                   "Outer uncut (in),Wall (in),Wall %,Note\n"
+                   "0.0,2.000,0.828,0.000,0.446,0.185,0.000,0.400,20.0,\n"
+                   "120.0,1.500,0.621,0.207,0.446,0.185,0.000,0.421,28.0,wall over 25 %\n"));
     // A file that cannot be written is told, and nothing else changes.
     const QString missing = f.path(QStringLiteral("missing/folder/staves.csv"));
     f.services.queueSave(missing);
@@ -442,7 +452,9 @@ void ScheduleWindowTest::exportsListTheRowsLeftOut()
     f.click("btnExportCsv");
     const QList<QByteArray> lines = WindowFixture::read(csv).split('\n');
     QCOMPARE(lines.size(), 5); // the header, two stations, the row left out, the end
-    QCOMPARE(lines[3], QByteArray("sixty,-1.000,,,,,,,,\"left out, row 3: the height is not a number; the diameter must be above 0\""));
+    QCOMPARE(lines[3],
+             QByteArray(
+                 "sixty,-1.000,,,,,,,,\"left out, row 3: the height is not a number; the diameter must be above 0\""));
 
     const QString pdf = f.path(QStringLiteral("staves.pdf"));
     f.services.queueSave(pdf);
@@ -465,12 +477,12 @@ void ScheduleWindowTest::pdfAndPrint()
     const QByteArray pdf = WindowFixture::read(path);
     QVERIFY(pdf.startsWith("%PDF"));
     const QString text = testsupport::pdfText(pdf);
-    for (const char* expected : {"Stave Schedule", "Symmetrical Layout", "Constant stave thickness", "Taper",
-                                 "Cutting list", "Weight as built", "Sitka Spruce", "224.34", "10.72", "9.23", "100.4",
-                                 "8.43", "97.3"})
+    for (const char* expected :
+         {"Stave Schedule", "Symmetrical Layout", "Constant stave thickness", "Taper", "Cutting list",
+          "Weight as built", "Sitka Spruce", "224.34", "10.72", "9.23", "100.4", "8.43", "97.3"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
-    QVERIFY(text.contains(QRegularExpression(
-        QStringLiteral("216\\.0 +1\\.423 +0\\.589 +0\\.393 +0\\.528 +0\\.219 +0\\.000 +0\\.513 +36\\.1 +wall over 25 %"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral(
+        "216\\.0 +1\\.423 +0\\.589 +0\\.393 +0\\.528 +0\\.219 +0\\.000 +0\\.513 +36\\.1 +wall over 25 %"))));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("151\\.2 +2\\.276 +0\\.943 +0\\.039"))));
     // The cutting list's own inputs stand beside its results.
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Board length +144\\.0+ in"))));
@@ -512,8 +524,8 @@ void ScheduleWindowTest::longReportPages()
     ScheduleFixture f;
     QByteArray taper = "Height (in),Diameter (in)\n";
     for (int i = 0; i < stations; ++i)
-        taper += QByteArray::number(i * 216.0 / (stations - 1), 'f', 1) + ',' +
-                 QByteArray::number(5.0 - 2.0 * i / (stations - 1), 'f', 3) + '\n';
+        taper += QByteArray::number(i * 216.0 / (stations - 1), 'f', 1) + ','
+            + QByteArray::number(5.0 - 2.0 * i / (stations - 1), 'f', 3) + '\n';
     f.services.queueOpen(f.write(QStringLiteral("long.csv"), taper));
     f.click("btnOpenTaper");
     QCOMPARE(f.taper()->rowCount(), stations);
@@ -523,15 +535,17 @@ void ScheduleWindowTest::longReportPages()
     f.services.queuePrinter(true);
     f.click("btnPrint");
     QCOMPARE(f.services.documentJobs().size(), 1);
-    const QStringList cutting{"Spare staves",       "Board length",        "Scarf ratio",
-                              "Saw kerf",           "Width allowance",     "Thickness allowance",
-                              "Staves to cut",      "Pieces per stave",    "Volume (board feet)"};
-    const QStringList labels = QStringList{"Number of sections", "Construction", "Minimum wall thickness", "Staves",
-                                           "Units", "Wood"} + cutting;
+    const QStringList cutting{"Spare staves",  "Board length",     "Scarf ratio",
+                              "Saw kerf",      "Width allowance",  "Thickness allowance",
+                              "Staves to cut", "Pieces per stave", "Volume (board feet)"};
+    const QStringList labels =
+        QStringList{"Number of sections", "Construction", "Minimum wall thickness", "Staves", "Units", "Wood"}
+        + cutting;
     // The file exported and the document printed.
     for (const QByteArray& pdf : {WindowFixture::read(path), f.services.documentJobs()[0].pdf}) {
         const testsupport::ReportLayout layout = testsupport::readReportLayout(
-            pdf, {f.schedule->windowTitle(), {"Design", "Taper", "Schedule", "Cutting list", "Weight as built"}, labels});
+            pdf,
+            {f.schedule->windowTitle(), {"Design", "Taper", "Schedule", "Cutting list", "Weight as built"}, labels});
         QVERIFY2(layout.faults.isEmpty(), qPrintable(layout.faults.join(QLatin1Char('\n'))));
         QVERIFY2(layout.pages >= 2, qPrintable(QString::number(layout.pages)));
         const QList<int> headingPage = testsupport::pagesOf(pdf, QStringLiteral("Cutting list"));
@@ -593,12 +607,14 @@ void ScheduleWindowTest::taperFilesOpenAndSave()
     QCOMPARE(f.table()->rowCount(), 2);
 
     // A file that cannot be used is refused whole, naming file, line and reason.
-    const std::vector<std::pair<double, double>> before{{0, 50.8 / double(25.4f)}, {3048 / double(25.4f), 38.1 / double(25.4f)}};
+    const std::vector<std::pair<double, double>> before{{0, 50.8 / double(25.4f)},
+                                                        {3048 / double(25.4f), 38.1 / double(25.4f)}};
     f.services.queueOpen(f.write(QStringLiteral("bad.csv"), "0,2\n120,1e1\n"));
     f.click("btnOpenTaper");
     QCOMPARE(f.services.messages().size(), 1);
     QCOMPARE(f.services.messages()[0].text,
-             QStringLiteral("Cannot open the taper \"bad.csv\": line 2: the diameter \"1e1\" is not a plain decimal number."));
+             QStringLiteral(
+                 "Cannot open the taper \"bad.csv\": line 2: the diameter \"1e1\" is not a plain decimal number."));
     QCOMPARE(f.taper()->rowCount(), 2);
     QCOMPARE(f.taper()->index(0, 1).data(Qt::EditRole).toDouble(), before[0].second);
 }
@@ -611,7 +627,8 @@ void ScheduleWindowTest::importAsksBeforeReplacingTypedStations()
     f.services.queueAnswer(platform::MessageResult::No);
     f.importDesign(ExampleDesign);
     QCOMPARE(f.services.messages().size(), 1);
-    QCOMPARE(f.services.messages()[0].text, QStringLiteral("Replace the 2 stations of the taper with the imported mast's?"));
+    QCOMPARE(f.services.messages()[0].text,
+             QStringLiteral("Replace the 2 stations of the taper with the imported mast's?"));
     QCOMPARE(f.services.messages()[0].style, platform::MessageStyle::YesNoQuestion);
     QCOMPARE(f.taper()->rowCount(), 2);
     QCOMPARE(f.taper()->index(1, 0).data(Qt::EditRole).toString(), QStringLiteral("200"));
@@ -670,10 +687,10 @@ void ScheduleWindowTest::tabReachesEveryControl()
 void ScheduleWindowTest::unitsRoundTripKeepsWhatWasTyped()
 {
     ScheduleFixture f;
-    const QList<std::pair<const char*, QString>> typed{{"spnBoardLength", "100.3"},     {"spnKerf", "0.1"},
-                                                        {"spnWidthAllowance", "0.07"}, {"spnThicknessAllowance", "0.03"},
-                                                        {"spnEndAllowance", "1.3"},    {"spnSpares", "2"},
-                                                        {"spnScarfRatio", "9"}};
+    const QList<std::pair<const char*, QString>> typed{{"spnBoardLength", "100.3"},   {"spnKerf", "0.1"},
+                                                       {"spnWidthAllowance", "0.07"}, {"spnThicknessAllowance", "0.03"},
+                                                       {"spnEndAllowance", "1.3"},    {"spnSpares", "2"},
+                                                       {"spnScarfRatio", "9"}};
     for (const auto& [name, text] : typed)
         testsupport::typeInto(f.in<QAbstractSpinBox>(name), text);
     f.typeCell(1, 0, QStringLiteral("180.3"));
@@ -682,7 +699,8 @@ void ScheduleWindowTest::unitsRoundTripKeepsWhatWasTyped()
         QStringList texts;
         for (const auto& [name, text] : typed)
             texts << f.in<QAbstractSpinBox>(name)->text();
-        texts << f.taper()->index(1, 0).data(Qt::EditRole).toString() << f.taper()->index(1, 1).data(Qt::EditRole).toString();
+        texts << f.taper()->index(1, 0).data(Qt::EditRole).toString()
+              << f.taper()->index(1, 1).data(Qt::EditRole).toString();
         return texts;
     };
     const QStringList inches = shown();
@@ -716,7 +734,8 @@ static QStringList shownInputs(ScheduleFixture& f)
                              "spnEndAllowance", "spnSpares", "spnScarfRatio"})
         texts << f.in<QAbstractSpinBox>(name)->text();
     for (int r = 0; r < f.taper()->rowCount(); ++r)
-        texts << f.taper()->index(r, 0).data(Qt::EditRole).toString() << f.taper()->index(r, 1).data(Qt::EditRole).toString();
+        texts << f.taper()->index(r, 0).data(Qt::EditRole).toString()
+              << f.taper()->index(r, 1).data(Qt::EditRole).toString();
     return texts << f.in<QComboBox>("cboThickness")->currentText() << f.in<QComboBox>("cboWood")->currentText();
 }
 
@@ -795,7 +814,8 @@ void ScheduleWindowTest::addStationStopsAtATaperFile()
 void ScheduleWindowTest::openedValuesOutsideTheBoundsAreMarkedSo()
 {
     ScheduleFixture f;
-    f.services.queueOpen(f.write(QStringLiteral("tiny.csv"), "Height (in),Diameter (in)\n0,2\n240,0.0000001\n120,1.5\n"));
+    f.services.queueOpen(
+        f.write(QStringLiteral("tiny.csv"), "Height (in),Diameter (in)\n0,2\n240,0.0000001\n120,1.5\n"));
     f.click("btnOpenTaper");
     QCOMPARE(f.text(f.taper(), 1, 1), QStringLiteral("0.000"));
     QCOMPARE(f.taper()->index(1, 1).data(Qt::EditRole).toString(), QStringLiteral("0.0000001"));
@@ -846,7 +866,8 @@ void ScheduleWindowTest::columnHeadersSayWhatTheyAre()
         // The header shows the tip of the section under the pointer.
         const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
         QCOMPARE(header->logicalIndexAt(x), c);
-        QCOMPARE(header->model()->headerData(header->logicalIndexAt(x), Qt::Horizontal, Qt::ToolTipRole).toString(), tip);
+        QCOMPARE(header->model()->headerData(header->logicalIndexAt(x), Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 tip);
     }
     QVERIFY(tips[3].contains(QLatin1String("unslotted edge")));
 }
@@ -857,13 +878,20 @@ void ScheduleWindowTest::taperShowsTheScheduleDecimals_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("diameter in inches") << false << 1 << "2.12345" << "2.123";
-    QTest::newRow("diameter in inches rounds up") << false << 1 << "1.9996" << "2.000";
-    QTest::newRow("height in inches") << false << 0 << "180.27" << "180.3";
-    QTest::newRow("whole height in inches") << false << 0 << "200" << "200.0";
-    QTest::newRow("diameter in millimetres") << true << 1 << "54.3217" << "54.3";
-    QTest::newRow("height in millimetres") << true << 0 << "4572.06" << "4572.1";
-    QTest::newRow("not a number shows as typed") << false << 1 << "1e1" << "1e1";
+    QTest::newRow("diameter in inches") << false << 1 << "2.12345"
+                                        << "2.123";
+    QTest::newRow("diameter in inches rounds up") << false << 1 << "1.9996"
+                                                  << "2.000";
+    QTest::newRow("height in inches") << false << 0 << "180.27"
+                                      << "180.3";
+    QTest::newRow("whole height in inches") << false << 0 << "200"
+                                            << "200.0";
+    QTest::newRow("diameter in millimetres") << true << 1 << "54.3217"
+                                             << "54.3";
+    QTest::newRow("height in millimetres") << true << 0 << "4572.06"
+                                           << "4572.1";
+    QTest::newRow("not a number shows as typed") << false << 1 << "1e1"
+                                                 << "1e1";
 }
 
 // A number typed into the taper is shown at the schedule's decimals; the

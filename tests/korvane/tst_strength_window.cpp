@@ -28,13 +28,22 @@ namespace {
 const brastow::MastSettings ExampleDesign{216, 144, 0, 100, 0, 0, 0, 1, 3, 2};
 
 using Typed = testsupport::TypedInputs;
-const Typed ExampleInputs{{"spnDisplacement", "600"}, {"spnGZ30", "5.0"},     {"spnGZMax", "9.0"},
-                          {"spnPartners", "24.0"},    {"spnTack", "40.0"},    {"spnHead", "210.0"},
-                          {"spnChainplate", "20.0"},  {"spnSpreaders", "0"},  {"spnHounds", "180.0"}};
+const Typed ExampleInputs{{"spnDisplacement", "600"}, {"spnGZ30", "5.0"},    {"spnGZMax", "9.0"},
+                          {"spnPartners", "24.0"},    {"spnTack", "40.0"},   {"spnHead", "210.0"},
+                          {"spnChainplate", "20.0"},  {"spnSpreaders", "0"}, {"spnHounds", "180.0"}};
 
-const QStringList ResultLabels{"lblRM30",         "lblRMMax",          "lblPartnersDiameter", "lblStress30",
-                               "lblStressMax",    "lblSF30",           "lblSFMax",            "lblDeflectionCE",
-                               "lblDeflectionHead", "lblCompression",  "lblCompressionWithStays", "lblCrushing",
+const QStringList ResultLabels{"lblRM30",
+                               "lblRMMax",
+                               "lblPartnersDiameter",
+                               "lblStress30",
+                               "lblStressMax",
+                               "lblSF30",
+                               "lblSFMax",
+                               "lblDeflectionCE",
+                               "lblDeflectionHead",
+                               "lblCompression",
+                               "lblCompressionWithStays",
+                               "lblCrushing",
                                "lblWeightShare"};
 
 // The sections window at start-up with the example imported into the stave
@@ -50,7 +59,10 @@ struct StrengthFixture : WindowFixture {
         view = std::make_unique<StrengthView>(window);
     }
     template <class T>
-    T* in(const char* name) { return testsupport::control<T>(schedule, name); }
+    T* in(const char* name)
+    {
+        return testsupport::control<T>(schedule, name);
+    }
     void chooseEntry(const char* combo, int index) { testsupport::chooseByKeys(in<QComboBox>(combo), index); }
     void typeAll(const Typed& typed) { view->typeAll(typed); }
     QString labels(const QStringList& names) const { return view->labels(names); }
@@ -129,16 +141,17 @@ void StrengthWindowTest::workedExample()
     QCOMPARE(type->itemText(0), QStringLiteral("Unstayed"));
     QCOMPARE(type->itemText(1), QStringLiteral("Stayed"));
     // Unstayed: the bending results, and nothing of the stayed mast.
-    QCOMPARE(f.labels(ResultLabels), labelLine(ResultLabels, {"250", "450", "2.371", "2562", "4611", "2.92", "1.62", "2.52",
-                                                         "10.13", "–", "–", "–", "1.5"}));
+    QCOMPARE(f.labels(ResultLabels),
+             labelLine(ResultLabels,
+                       {"250", "450", "2.371", "2562", "4611", "2.92", "1.62", "2.52", "10.13", "–", "–", "–", "1.5"}));
     QCOMPARE(f.view->warnings(),
              QStringList{"The stave-built mast's safety factor at the largest righting moment is below 1.8."});
     QVERIFY(f.view->rows("tblBuckling").isEmpty());
 
     // Stayed: both compressions, crushing and the panel; no bending.
     f.view->choose("cboMastType", 1);
-    QCOMPARE(f.labels(ResultLabels), labelLine(ResultLabels, {"250", "450", "–", "–", "–", "–", "–", "–", "–", "225", "416",
-                                                         "28.33", "1.5"}));
+    QCOMPARE(f.labels(ResultLabels),
+             labelLine(ResultLabels, {"250", "450", "–", "–", "–", "–", "–", "–", "–", "225", "416", "28.33", "1.5"}));
     QCOMPARE(f.view->rows("tblBuckling"), (QList<QStringList>{{"Stave-built", "0.0", "180.0", "655", "2.91"}}));
     QVERIFY(f.view->rows("tblBending").isEmpty());
     QCOMPARE(f.view->warnings(), QStringList());
@@ -314,12 +327,12 @@ void StrengthWindowTest::reportIsAPdfWithTheFigures()
     const QByteArray pdf = file.readAll();
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(!pdf.contains("/Subtype /Image"));
-    const QString text = testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    const QString text =
+        testsupport::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     for (const char* expected :
          {"Strength Check", "Number of sections 8", "Wood Sitka Spruce", "Displacement (lb) 600", "Spreaders (in) none",
           "FPL-GTR-190", "Stave-built mast: safety factor at 30° 2.92", "24.0 2.371 0.474 1.388 250 2562 2.92 1.62",
-          "216.0 1.423 0.513 0.200 0 0 – –", "Mast Unstayed",
-          "Have a mast for a real boat reviewed by a designer."})
+          "216.0 1.423 0.513 0.200 0 0 – –", "Mast Unstayed", "Have a mast for a real boat reviewed by a designer."})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
 }
 
@@ -335,8 +348,9 @@ void StrengthWindowTest::failedExportIsTold()
     const auto& message = f.services.messages().first();
     QCOMPARE(message.style, platform::MessageStyle::OkExclamation);
     QCOMPARE(message.title, QStringLiteral("Export Error"));
-    QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1\".\n").arg(QDir::toNativeSeparators(path))),
-             qPrintable(message.text));
+    QVERIFY2(
+        message.text.startsWith(QStringLiteral("Cannot save the file \"%1\".\n").arg(QDir::toNativeSeparators(path))),
+        qPrintable(message.text));
     QVERIFY(!QFile::exists(path));
 }
 

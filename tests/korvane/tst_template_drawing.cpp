@@ -44,7 +44,7 @@ TemplateSection sectionFor(int diameterSetting, int wallPercent, int sections, s
 }
 
 TemplateDocument documentFor(const TemplateSection& section, QPageSize::PageSizeId paper = QPageSize::A4,
-                          QPageLayout::Orientation orientation = QPageLayout::Portrait)
+                             QPageLayout::Orientation orientation = QPageLayout::Portrait)
 {
     TemplateDocument d;
     d.section = section;
@@ -98,8 +98,8 @@ void TemplateDrawingTest::svgIsTrueSize_data()
     QTest::newRow("start-up, Min. Insert") << 16 << 8 << std::optional(Option::OptMinInsert) << 2 * 8;
     QTest::newRow("start-up, Asymmetrical Layout") << 16 << 8 << std::optional(Option::OptAsymmetricalLayout) << 8;
     QTest::newRow("start-up, none selected") << 16 << 8 << none << 8;
-    QTest::newRow("18 in, 5 sections, Symmetrical Layout") << 144 << 5 << std::optional(Option::optSymmetricalLayout)
-                                                            << 2 * 5;
+    QTest::newRow("18 in, 5 sections, Symmetrical Layout")
+        << 144 << 5 << std::optional(Option::optSymmetricalLayout) << 2 * 5;
     QTest::newRow("18 in, 10 sections, Min. Insert") << 144 << 10 << std::optional(Option::OptMinInsert) << 2 * 10;
     QTest::newRow("18 in, 7 sections, Asymmetrical Layout")
         << 144 << 7 << std::optional(Option::OptAsymmetricalLayout) << 7;
@@ -131,7 +131,7 @@ void TemplateDrawingTest::svgIsTrueSize()
 
     const double R = section.outerRadius, r = section.innerRadius, h = Pi / sections;
     const double D = R - r * std::cos(h);
-    QList<QPointF> uv; // PA, then the corners of the staves at joint 0
+    QList<QPointF> uv;                               // PA, then the corners of the staves at joint 0
     uv << QPointF(r * std::cos(h), r * std::sin(h)); // QA
     if (construction == Option::optNoInsert || construction == Option::optSymmetricalLayout) {
         uv << QPointF(R, R * std::tan(h)) << QPointF(r * std::cos(h), R * std::tan(h));
@@ -183,7 +183,7 @@ void TemplateDrawingTest::pdfPages()
     QFETCH(QSizeF, pagePoints);
 
     const TemplateSheet sheet(documentFor(sectionFor(diameterSetting, 20, 8, Option::optSymmetricalLayout),
-                                       QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
+                                          QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
     const QByteArray pdf = templatePdf(sheet);
     QCOMPARE(platform::pdfPageCount(pdf), pages);
     const QList<QSizeF> sizes = korvane::test::pdfPageSizes(pdf);
@@ -251,7 +251,7 @@ void TemplateDrawingTest::tilesOverlapAndCoverTheSheet()
     QFETCH(int, paper);
     QFETCH(int, orientation);
     const TemplateSheet sheet(documentFor(sectionFor(diameterSetting, 20, sections, Option::optSymmetricalLayout),
-                                       QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
+                                          QPageSize::PageSizeId(paper), QPageLayout::Orientation(orientation)));
     const TilePlan& plan = sheet.plan();
     QVERIFY(plan.tiled());
     QCOMPARE(plan.pages.size(), plan.rows * plan.columns);
@@ -328,7 +328,8 @@ void TemplateDrawingTest::oversizedSectionsDrawNothing()
         QVERIFY(sheet.geometry().lines.isEmpty());
         QCOMPARE(sheet.pageCount(), 1);
         const QString svg = QString::fromUtf8(templateSvg(sheet));
-        QVERIFY(svg.contains(unit == 1.0f ? QStringLiteral("Diameter: 0.000 in") : QStringLiteral("Diameter: 0.000 mm")));
+        QVERIFY(
+            svg.contains(unit == 1.0f ? QStringLiteral("Diameter: 0.000 in") : QStringLiteral("Diameter: 0.000 mm")));
         QVERIFY(!svg.contains(QLatin1String("inf"), Qt::CaseInsensitive));
         QVERIFY(!svg.contains(QLatin1String("nan"), Qt::CaseInsensitive));
     }
@@ -440,8 +441,10 @@ void TemplateDrawingTest::keptTextLayoutsDrawAsDrawTextDoes_data()
     QTest::newRow("preview of six pages") << 0.55 << QPointF(12.3456789, 301.987) << 3 << false << footer;
     QTest::newRow("page label, bold") << 0.55 << QPointF(7.015625, 300.0) << 7 << true << QStringLiteral("B2");
     QTest::newRow("small preview") << 0.21 << QPointF(0.3, 0.7) << 3 << false << footer;
-    QTest::newRow("large preview") << 2.7 << QPointF(3.99, 41.03) << 4 << false << QStringLiteral("Stave width: 2.276 in");
-    QTest::newRow("true size") << 1.0 << QPointF(20.5, 30.25) << 12 << false << QStringLiteral("Cut-out angle: 22.500 deg");
+    QTest::newRow("large preview") << 2.7 << QPointF(3.99, 41.03) << 4 << false
+                                   << QStringLiteral("Stave width: 2.276 in");
+    QTest::newRow("true size") << 1.0 << QPointF(20.5, 30.25) << 12 << false
+                               << QStringLiteral("Cut-out angle: 22.500 deg");
 }
 
 // The preview keeps its texts' glyphs; drawn from them, and drawn again from

@@ -55,7 +55,10 @@ struct TemplateFixture : WindowFixture {
         return window.findChild<TemplateWindow*>(QStringLiteral("frmTemplate"));
     }
     template <class T>
-    T* in(TemplateWindow* w, const char* name) { return testsupport::control<T>(w, name); }
+    T* in(TemplateWindow* w, const char* name)
+    {
+        return testsupport::control<T>(w, name);
+    }
 
     QByteArray exportFile(TemplateWindow* w, const char* button, const QString& name)
     {
@@ -237,9 +240,9 @@ void TemplateWindowTest::titleBlockShowsTheMainWindowsTexts()
     const QStringList lines = tmpl::titleLines(document.section, document.unitFactor);
     const QString unit = metric ? QStringLiteral(" mm") : QStringLiteral(" in");
     const QList<std::pair<QString, Box>> lengths{
-        {"Diameter: ", Box::txtMastDiameter},     {"Wall: ", Box::txtWallThickness},
-        {"Stave width: ", Box::txtSectionWidth},  {"Stave thickness: ", Box::txtSectionThickness},
-        {"Inner cut: ", Box::txtInnerCut},        {"Outer uncut: ", Box::txtOuterUncut}};
+        {"Diameter: ", Box::txtMastDiameter},    {"Wall: ", Box::txtWallThickness},
+        {"Stave width: ", Box::txtSectionWidth}, {"Stave thickness: ", Box::txtSectionThickness},
+        {"Inner cut: ", Box::txtInnerCut},       {"Outer uncut: ", Box::txtOuterUncut}};
     for (const auto& [caption, box] : lengths)
         QVERIFY2(lines.contains(caption + f.text(box) + unit), qPrintable(caption + f.text(box)));
     QVERIFY(lines.contains(QStringLiteral("Sections: ") + f.text(Box::txtSections)));
@@ -371,7 +374,8 @@ void TemplateWindowTest::scheduleStationStaysChosenAcrossAUnitSwitch()
     f.window.show();
     f.choose("mnuStaveSchedule");
     auto* schedule = f.window.findChild<StaveScheduleWindow*>(QStringLiteral("frmStaveSchedule"));
-    f.services.queueOpen(f.write(QStringLiteral("design.mst"), brastow::mastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 3, 2})));
+    f.services.queueOpen(
+        f.write(QStringLiteral("design.mst"), brastow::mastFileBytes({216, 144, 0, 100, 0, 0, 0, 1, 3, 2})));
     QTest::mouseClick(testsupport::control<QPushButton>(schedule, "btnImportMast"), Qt::LeftButton);
     TemplateWindow* w = f.open();
     auto* source = f.in<QComboBox>(w, "cboTemplateSource");
@@ -384,8 +388,8 @@ void TemplateWindowTest::scheduleStationStaysChosenAcrossAUnitSwitch()
     QVERIFY(std::abs(radius - 2.276 / 2) < 0.001);
     // The schedule's row at 151.2 in: its wall, stave and cuts.
     const QStringList lines = tmpl::titleLines(w->currentDocument().section, w->currentDocument().unitFactor);
-    for (const char* line : {"Diameter: 2.276 in", "Wall: 0.478 in", "Stave width: 0.943 in", "Stave thickness: 0.528 in",
-                             "Inner cut: 0.219 in", "Outer uncut: 0.000 in"})
+    for (const char* line : {"Diameter: 2.276 in", "Wall: 0.478 in", "Stave width: 0.943 in",
+                             "Stave thickness: 0.528 in", "Inner cut: 0.219 in", "Outer uncut: 0.000 in"})
         QVERIFY2(lines.contains(QLatin1String(line)), line);
 
     QTest::mouseClick(f.metrics(), Qt::LeftButton);
@@ -408,8 +412,7 @@ void TemplateWindowTest::drawnStaveWidthIsTheShownWidth()
     QTest::keyClick(sections, Qt::Key_Home);
     for (int n = 5; n <= 10; ++n) {
         QCOMPARE(f.text(Box::txtSections), QString::number(n));
-        const SvgDrawing drawing =
-            readSvg(f.exportFile(w, "btnExportSvg", QStringLiteral("sections-%1.svg").arg(n)));
+        const SvgDrawing drawing = readSvg(f.exportFile(w, "btnExportSvg", QStringLiteral("sections-%1.svg").arg(n)));
         QVERIFY(drawing.circles.size() >= 2);
         const double innerFace = drawing.circles[1].radius * std::cos(Pi / n);
         const double drawn = longestRunAt(drawing.lines, drawing.circles[0].centre, innerFace) / 25.4;
@@ -572,7 +575,7 @@ void TemplateWindowTest::previewRedrawnInPartsEqualsPagesDrawnWhole()
         painter.end();
         return whole.toImage().convertToFormat(QImage::Format_RGB32);
     };
-    const std::vector<std::pair<Bar, int>> steps{{Bar::hsbSections, 9},     {Bar::hsbSections, 10},
+    const std::vector<std::pair<Bar, int>> steps{{Bar::hsbSections, 9},       {Bar::hsbSections, 10},
                                                  {Bar::hsbWallThickness, 30}, {Bar::hsbSections, 8},
                                                  {Bar::hsbMastDiameter, 150}, {Bar::hsbSections, 9}};
     for (const auto& [bar, value] : steps) {

@@ -39,9 +39,11 @@ void WindowClosingTest::closingAsksAsExitDoes_data()
     QTest::addColumn<QString>("saveAs"); // "-": no save dialog expected, "": cancelled
     QTest::addColumn<QByteArray>("written");
     QTest::newRow("no ends without writing") << true << platform::MessageResult::No << "-" << StartFileBytes;
-    QTest::newRow("question closed ends without writing") << true << platform::MessageResult::Cancel << "-" << StartFileBytes;
+    QTest::newRow("question closed ends without writing")
+        << true << platform::MessageResult::Cancel << "-" << StartFileBytes;
     QTest::newRow("yes saves the open file") << true << platform::MessageResult::Yes << "-" << ChangedFileBytes;
-    QTest::newRow("yes without a file asks for one") << false << platform::MessageResult::Yes << "new.msc" << ChangedFileBytes;
+    QTest::newRow("yes without a file asks for one")
+        << false << platform::MessageResult::Yes << "new.msc" << ChangedFileBytes;
     QTest::newRow("yes, save dialog cancelled") << false << platform::MessageResult::Yes << "" << QByteArray();
 }
 

@@ -69,7 +69,10 @@ void verifyLinesShow(const QImage& image, const QList<DrawnLine>& lines)
         if (lengthOf(l.twips) < 4)
             continue;
         const QString where = QStringLiteral("line (%1,%2)-(%3,%4)")
-                                  .arg(l.twips.x1()).arg(l.twips.y1()).arg(l.twips.x2()).arg(l.twips.y2());
+                                  .arg(l.twips.x1())
+                                  .arg(l.twips.y1())
+                                  .arg(l.twips.x2())
+                                  .arg(l.twips.y2());
         if (l.style == LineStyle::Solid) {
             QVERIFY2(darkNear(image, pixelsAt(l.twips, 0.25), 1), qPrintable(where));
             QVERIFY2(darkNear(image, pixelsAt(l.twips, 0.75), 1), qPrintable(where));
@@ -127,14 +130,14 @@ void WindowDrawingTest::startUpPictureHasItsLines()
     WindowFixture f;
     const QList<DrawnLine>& lines = f.lines();
     QCOMPARE(lines.size(), 8 * 8);
-    QCOMPARE(lines[0], solid(2961, 2040, 3840, 2919));   // first outer face
-    QCOMPARE(lines[8], solid(2684, 2709, 3171, 3196));   // first inner face
-    QCOMPARE(lines[16], dotted(2489, 2513, 2684, 2709)); // cut-off QB -> QA
-    QCOMPARE(lines[17], dotted(2961, 2040, 2489, 2513)); // cut-off PA -> QB
-    QCOMPARE(lines[32], solid(2684, 2709, 2961, 2709));  // cut-out QA -> QC
+    QCOMPARE(lines[0], solid(2961, 2040, 3840, 2919));    // first outer face
+    QCOMPARE(lines[8], solid(2684, 2709, 3171, 3196));    // first inner face
+    QCOMPARE(lines[16], dotted(2489, 2513, 2684, 2709));  // cut-off QB -> QA
+    QCOMPARE(lines[17], dotted(2961, 2040, 2489, 2513));  // cut-off PA -> QB
+    QCOMPARE(lines[32], solid(2684, 2709, 2961, 2709));   // cut-out QA -> QC
     QCOMPARE(lines[33].twips.p1(), lines[33].twips.p2()); // PB -> PA has no length
     QCOMPARE(lines[34].twips.p1(), lines[34].twips.p2()); // PC -> PA neither
-    QCOMPARE(lines[35], solid(2961, 2040, 2961, 2709));  // cut-out PA -> QC
+    QCOMPARE(lines[35], solid(2961, 2040, 2961, 2709));   // cut-out PA -> QC
     // The eighth faces close both outlines at row 0.
     QCOMPARE(lines[7].twips.p2(), lines[0].twips.p1());
     QCOMPARE(lines[15].twips.p2(), lines[8].twips.p1());
@@ -293,10 +296,13 @@ void WindowDrawingTest::darkPaletteKeepsTheLinesVisible()
         const double t = l.style == LineStyle::Solid ? 0.25 : 0.5;
         const int radius = l.style == LineStyle::Solid ? 1 : 2;
         const double measuredContrast = bestContrastNear(image, pixelsAt(l.twips, t), radius, background);
-        QVERIFY2(measuredContrast >= 3.0, qPrintable(QStringLiteral("line (%1,%2)-(%3,%4): %5:1")
-                                                         .arg(l.twips.x1()).arg(l.twips.y1())
-                                                         .arg(l.twips.x2()).arg(l.twips.y2())
-                                                         .arg(measuredContrast)));
+        QVERIFY2(measuredContrast >= 3.0,
+                 qPrintable(QStringLiteral("line (%1,%2)-(%3,%4): %5:1")
+                                .arg(l.twips.x1())
+                                .arg(l.twips.y1())
+                                .arg(l.twips.x2())
+                                .arg(l.twips.y2())
+                                .arg(measuredContrast)));
         ++measured;
     }
     QVERIFY(measured > 40);

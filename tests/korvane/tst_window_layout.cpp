@@ -71,7 +71,8 @@ void WindowLayoutTest::startsWithItsResultsAndFocus()
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QCOMPARE(QApplication::focusWidget(), f.bar(Bar::hsbMastDiameter));
     // The inner circle follows the 20 percent wall from the start.
-    QCOMPARE(f.control<platform::CircleShape>("shpInnerCircle")->frame(), (platform::TwipsFrame{1440, 2640, 1800, 1800}));
+    QCOMPARE(f.control<platform::CircleShape>("shpInnerCircle")->frame(),
+             (platform::TwipsFrame{1440, 2640, 1800, 1800}));
 }
 
 void WindowLayoutTest::elementsStandWhereTheTableSays_data()
@@ -111,7 +112,8 @@ void WindowLayoutTest::elementsStandWhereTheTableSays_data()
     row("lblThickness", "QLabel", px(5040, 3480, 2655, 375), "Wall Thickness Setting");
     row("lblDiameter", "QLabel", px(5040, 2040, 2415, 255), "Mast Diameter Setting");
     row("lblMaxSectionWidth", "QLabel", px(120, 7320, 2175, 255), "Sec. Width (In/mm) =");
-    row("lblPercent", "QLabel", px(5040, 4320, 3975, 615), "Min. Wall Thickness as a Percent of Mast Diameter ( % ) = ");
+    row("lblPercent", "QLabel", px(5040, 4320, 3975, 615),
+        "Min. Wall Thickness as a Percent of Mast Diameter ( % ) = ");
     row("lblDimensions", "QLabel", px(120, 5760, 3255, 255), "Calculated Section Dimensions");
     row("lblSectionThickness", "QLabel", px(3120, 7320, 2535, 255), "Sec. Thickness (In/mm) = ");
     row("lblWallThickness", "QLabel", px(6480, 7320, 3135, 255), "Min. Mast Wall Thick (In/mm) =");
@@ -215,11 +217,11 @@ void WindowLayoutTest::everyTextFitsItsBox()
 void WindowLayoutTest::tabOrderFollowsTheTable()
 {
     WindowFixture f;
-    const QStringList expected{"hsbMastDiameter", "txtMastDiameter", "hsbWallThickness", "txtWallThickness",
-                               "txtSectionThickness", "txtPercentage", "txtSectionWidth", "hsbSections",
-                               "txtSections", "chkMetrics", "txtAngle", "txtInnerCut", "txtOuterUncut",
-                               "optNoInsert", "optSymmetricalLayout", "OptMinInsert", "OptAsymmetricalLayout",
-                               "txtGlueSurface"};
+    const QStringList expected{
+        "hsbMastDiameter", "txtMastDiameter",       "hsbWallThickness", "txtWallThickness", "txtSectionThickness",
+        "txtPercentage",   "txtSectionWidth",       "hsbSections",      "txtSections",      "chkMetrics",
+        "txtAngle",        "txtInnerCut",           "txtOuterUncut",    "optNoInsert",      "optSymmetricalLayout",
+        "OptMinInsert",    "OptAsymmetricalLayout", "txtGlueSurface"};
     QStringList chain;
     QWidget* w = f.bar(Bar::hsbMastDiameter);
     do {

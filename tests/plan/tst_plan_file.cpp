@@ -27,7 +27,8 @@ Plan testPlan()
                                                    {QStringLiteral("intervalInches"), 0.1 + 0.2},
                                                    {QStringLiteral("metric"), true}};
     plan.inputs[QStringLiteral("Taper")] = {
-        {QStringLiteral("taper"), QVariant::fromValue(QList<QStringList>{{"0", "3.125"}, {"1,5", ""}, {"120.25", "2 \"in\" é"}})},
+        {QStringLiteral("taper"),
+         QVariant::fromValue(QList<QStringList>{{"0", "3.125"}, {"1,5", ""}, {"120.25", "2 \"in\" é"}})},
         {QStringLiteral("source"), QStringLiteral("Station 151.2 in, 2.276 in")}};
     return plan;
 }
@@ -77,23 +78,30 @@ private slots:
         QTest::newRow("infinite") << replaced("0.30000000000000004", "1e999") << "inputs.StationTable.intervalInches"
                                   << "";
         QTest::newRow("wrong type") << replaced("\"divisions\": 10", "\"divisions\": \"10\"")
-                                    << "inputs.StationTable.divisions" << "is a text, not a whole number";
-        QTest::newRow("not whole") << replaced("\"divisions\": 10", "\"divisions\": 10.5") << "inputs.StationTable.divisions"
+                                    << "inputs.StationTable.divisions"
+                                    << "is a text, not a whole number";
+        QTest::newRow("not whole") << replaced("\"divisions\": 10", "\"divisions\": 10.5")
+                                   << "inputs.StationTable.divisions"
                                    << "is 10.5, not a whole number";
-        QTest::newRow("beyond its control") << replaced("\"divisions\": 10", "\"divisions\": 101")
-                                            << "inputs.StationTable.divisions" << "is 101, outside 1 to 100";
+        QTest::newRow("beyond its control")
+            << replaced("\"divisions\": 10", "\"divisions\": 101") << "inputs.StationTable.divisions"
+            << "is 101, outside 1 to 100";
         QTest::newRow("not a choice") << replaced("\"Fixed\"", "\"Fixed \"") << "inputs.StationTable.mode"
                                       << "is \"Fixed \", not one of \"Equal\", \"Fixed\"";
-        QTest::newRow("truth as number") << replaced("\"metric\": true", "\"metric\": 1") << "inputs.StationTable.metric"
+        QTest::newRow("truth as number") << replaced("\"metric\": true", "\"metric\": 1")
+                                         << "inputs.StationTable.metric"
                                          << "is a number, not true or false";
-        QTest::newRow("missing key") << replaced("\"divisions\": 10,", "") << "inputs.StationTable.divisions" << "is missing";
+        QTest::newRow("missing key") << replaced("\"divisions\": 10,", "") << "inputs.StationTable.divisions"
+                                     << "is missing";
         QTest::newRow("unknown key") << replaced("\"divisions\": 10,", "\"divisions\": 10, \"extra\": 1,")
-                                     << "inputs.StationTable.extra" << "is not an input of this window";
+                                     << "inputs.StationTable.extra"
+                                     << "is not an input of this window";
         QTest::newRow("missing window") << replaced("\"StationTable\"", "\"Stations\"") << "inputs.Stations"
                                         << "is not a plan window of brastow";
         QTest::newRow("row too long") << replaced("\"1,5\",", "\"1,5\", \"1\", ") << "inputs.Taper.taper[1]"
                                       << "has 3 cells, more than 2";
-        QTest::newRow("cell not text") << replaced("\"1,5\"", "1.5") << "inputs.Taper.taper[1][0]" << "is a number, not a text";
+        QTest::newRow("cell not text") << replaced("\"1,5\"", "1.5") << "inputs.Taper.taper[1][0]"
+                                       << "is a number, not a text";
         QTest::newRow("control character") << replaced("Station 151", "Station\\u0007151") << "inputs.Taper.source"
                                            << "holds a control character";
         QTest::newRow("newer version") << replaced("\"version\": 1", "\"version\": 2") << "version"
@@ -102,12 +110,16 @@ private slots:
                                        << "is \"korvane\": this is not a brastow plan";
         QTest::newRow("other format") << replaced("\"format\": \"mastplan\"", "\"format\": \"mastplan2\"") << "format"
                                       << "is not \"mastplan\": this is not a plan file";
-        QTest::newRow("design item count") << replaced("\"-1\"", "\"-1\", \"0\"") << "design" << "has 4 items, not 3";
+        QTest::newRow("design item count") << replaced("\"-1\"", "\"-1\", \"0\"") << "design"
+                                           << "has 4 items, not 3";
         QTest::newRow("design item with a comma") << replaced("\"-1\"", "\"-1,2\"") << "design[2]"
                                                   << "holds a comma, a quote or a character no design file holds";
-        QTest::newRow("design as numbers") << replaced("\"240\"", "240") << "design[0]" << "is a number, not a text";
-        QTest::newRow("a list") << QByteArray("[1, 2]") << "" << "is not a set of keys";
-        QTest::newRow("empty") << QByteArray() << "" << "cannot be read";
+        QTest::newRow("design as numbers") << replaced("\"240\"", "240") << "design[0]"
+                                           << "is a number, not a text";
+        QTest::newRow("a list") << QByteArray("[1, 2]") << ""
+                                << "is not a set of keys";
+        QTest::newRow("empty") << QByteArray() << ""
+                               << "cannot be read";
     }
 
     void refusedWhole()

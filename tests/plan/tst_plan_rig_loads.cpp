@@ -40,14 +40,16 @@ void PlanRigLoadsTest::workedFigures_data()
     QTest::addColumn<QString>("designLoad");
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::newRow("double lowers") << ShroudLayout::CapAndDoubleLowers << false << "8182"
-                                   << QList<QStringList>{{"Cap shroud", "3682", "9205"}, {"Each lower shroud", "2659", "6648"}};
+                                   << QList<QStringList>{{"Cap shroud", "3682", "9205"},
+                                                         {"Each lower shroud", "2659", "6648"}};
     QTest::newRow("single lowers") << ShroudLayout::CapAndSingleLowers << false << "8182"
-                                   << QList<QStringList>{{"Cap shroud", "3682", "9205"}, {"Lower shroud", "4500", "11250"}};
+                                   << QList<QStringList>{{"Cap shroud", "3682", "9205"},
+                                                         {"Lower shroud", "4500", "11250"}};
     QTest::newRow("single shrouds") << ShroudLayout::SingleShrouds << false << "8182"
                                     << QList<QStringList>{{"Shroud", "8182", "20455"}};
-    QTest::newRow("double lowers in newtons") << ShroudLayout::CapAndDoubleLowers << true << "36395"
-                                              << QList<QStringList>{{"Cap shroud", "16378", "40.94"},
-                                                                    {"Each lower shroud", "11828", "29.57"}};
+    QTest::newRow("double lowers in newtons")
+        << ShroudLayout::CapAndDoubleLowers << true << "36395"
+        << QList<QStringList>{{"Cap shroud", "16378", "40.94"}, {"Each lower shroud", "11828", "29.57"}};
 }
 
 void PlanRigLoadsTest::workedFigures()
@@ -61,8 +63,9 @@ void PlanRigLoadsTest::workedFigures()
     const StrengthTexts texts = strengthTexts(set, result, brastowUnits(metric));
     QCOMPARE(texts.shroudDesignLoad, designLoad);
     QCOMPARE(texts.rigLoadsRows, rows);
-    QCOMPARE(texts.rigLoadsHeader, metric ? QStringList({"Shroud", "Load (N)", "Required breaking strength (kN)"})
-                                          : QStringList({"Shroud", "Load (lbf)", "Required breaking strength (lbf)"}));
+    QCOMPARE(texts.rigLoadsHeader,
+             metric ? QStringList({"Shroud", "Load (N)", "Required breaking strength (kN)"})
+                    : QStringList({"Shroud", "Load (lbf)", "Required breaking strength (lbf)"}));
     // The same load the shrouds press the mast down with.
     QCOMPARE(resultText(texts, QStringLiteral("lblCompression")), designLoad);
 }

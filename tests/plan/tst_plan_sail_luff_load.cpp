@@ -111,7 +111,8 @@ void PlanSailLuffLoadTest::noMainsailFallsBackWithAWarning_data()
                                                             {"100", "40", "100", "", "", "200"})}
                                     << "The sail plan has no mainsail.";
     QTest::newRow("a mainsail that does not close")
-        << sails::SailRows{sail(sails::SailKind::Mainsail, sails::SailShape::Triangular, {"100", "30", "140", "", "", "48"})}
+        << sails::SailRows{sail(sails::SailKind::Mainsail, sails::SailShape::Triangular,
+                                {"100", "30", "140", "", "", "48"})}
         << "The sail plan's mainsail cannot be worked out: The foot and leech of row 1 do not meet.";
 }
 
@@ -126,8 +127,9 @@ void PlanSailLuffLoadTest::noMainsailFallsBackWithAWarning()
     QCOMPARE(got.results.size(), expected.results.size());
     for (qsizetype i = 0; i < got.results.size(); ++i)
         QCOMPARE(got.results[i].text, expected.results[i].text);
-    QVERIFY2(got.warnings.contains(why + QStringLiteral(" The luff is loaded as a jib-headed sail's, triangular from "
-                                                        "the tack to the head.")),
+    QVERIFY2(got.warnings.contains(why
+                                   + QStringLiteral(" The luff is loaded as a jib-headed sail's, triangular from "
+                                                    "the tack to the head.")),
              qPrintable(got.warnings.join(QLatin1Char('\n'))));
 }
 

@@ -44,7 +44,10 @@ SailArea byTriangles(const std::vector<SailPoint>& p)
     return {std::abs(area), {mx / area, my / area}};
 }
 
-double between(QRandomGenerator& random, double low, double high) { return low + random.generateDouble() * (high - low); }
+double between(QRandomGenerator& random, double low, double high)
+{
+    return low + random.generateDouble() * (high - low);
+}
 
 double distance(SailPoint a, SailPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -72,7 +75,8 @@ void PlanSailsTest::workedSails_data()
     QTest::addColumn<SailRow>("sail");
     QTest::addColumn<LengthUnit>("unit");
     QTest::addColumn<QStringList>("results");
-    QTest::newRow("four-sided gaff mainsail") << GaffMainsail << LengthUnit::Inch << QStringList{"108.51", "86.3", "46.8"};
+    QTest::newRow("four-sided gaff mainsail")
+        << GaffMainsail << LengthUnit::Inch << QStringList{"108.51", "86.3", "46.8"};
     QTest::newRow("right triangle in centimetres")
         << MetricTriangle << LengthUnit::Centimetre << QStringList{"27.30", "433.3", "140.0"};
     QTest::newRow("the triangle shown in millimetres")
@@ -170,16 +174,17 @@ void PlanSailsTest::faultsNameTheirRow_data()
     QTest::addColumn<QString>("fault");
     const auto four = [](const QStringList& n) { return row(SailKind::Topsail, SailShape::FourSided, n); };
     const auto three = [](const QStringList& n) { return row(SailKind::Topsail, SailShape::Triangular, n); };
-    QTest::newRow("head and leech too short") << four({"144", "108", "100", "20", "85", "0"})
-                                              << "The head and leech of row 2 do not meet.";
-    QTest::newRow("head and leech too long for each other") << four({"144", "108", "400", "20", "85", "0"})
-                                                           << "The head and leech of row 2 do not meet.";
-    QTest::newRow("peak forward of the luff") << four({"144", "108", "258", "92", "85", "0"})
-                                              << "The peak of row 2 lies at or forward of the luff: the sail would be concave.";
-    QTest::newRow("triangle that does not close") << three({"100", "30", "140", "", "", "0"})
-                                                  << "The foot and leech of row 2 do not meet.";
-    QTest::newRow("triangle flat on one line") << three({"100", "40", "140", "", "", "0"})
-                                               << "The foot and leech of row 2 do not meet.";
+    QTest::newRow("head and leech too short")
+        << four({"144", "108", "100", "20", "85", "0"}) << "The head and leech of row 2 do not meet.";
+    QTest::newRow("head and leech too long for each other")
+        << four({"144", "108", "400", "20", "85", "0"}) << "The head and leech of row 2 do not meet.";
+    QTest::newRow("peak forward of the luff")
+        << four({"144", "108", "258", "92", "85", "0"})
+        << "The peak of row 2 lies at or forward of the luff: the sail would be concave.";
+    QTest::newRow("triangle that does not close")
+        << three({"100", "30", "140", "", "", "0"}) << "The foot and leech of row 2 do not meet.";
+    QTest::newRow("triangle flat on one line")
+        << three({"100", "40", "140", "", "", "0"}) << "The foot and leech of row 2 do not meet.";
     QTest::newRow("empty luff") << three({"", "40", "100", "", "", "0"}) << "Enter the luff of row 2.";
     QTest::newRow("empty tack height") << three({"100", "40", "100", "", "", " "}) << "Enter the tack height of row 2.";
     QTest::newRow("words") << three({"100", "forty", "100", "", "", "0"}) << "The foot of row 2 is not a number.";

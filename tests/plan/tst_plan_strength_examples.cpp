@@ -16,8 +16,8 @@ Q_DECLARE_METATYPE(korvane::schedule::ThicknessRule)
 
 namespace {
 
-const QStringList UnstayedLabels{"lblRM30",   "lblRMMax", "lblPartnersDiameter", "lblStress30",     "lblStressMax",
-                                 "lblSF30",   "lblSFMax", "lblDeflectionCE",     "lblDeflectionHead"};
+const QStringList UnstayedLabels{"lblRM30", "lblRMMax", "lblPartnersDiameter", "lblStress30",      "lblStressMax",
+                                 "lblSF30", "lblSFMax", "lblDeflectionCE",     "lblDeflectionHead"};
 const QStringList BrastowStayedLabels{"lblCompression", "lblCompressionWithStays", "lblCrushingSolid",
                                       "lblCrushingHollow"};
 const QStringList BrastowShareLabels{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
@@ -62,7 +62,8 @@ const std::array<double, 9> Example3{5500, 12.0, 0, 30.0, 66.0, 350.0, 40.0, 180
 const std::array<double, 9> Example2{700.0, 23.0, 40.0, 61.0, 137.0, 589.0, 70.0, 305.0, 609.6};
 const std::array<double, 9> StaveExample{600, 5.0, 9.0, 24.0, 40.0, 210.0, 20.0, 0, 180.0};
 
-const QString EstimateWarning = QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
+const QString EstimateWarning =
+    QStringLiteral("The largest righting moment is estimated as 1.5 times the moment at 30°.");
 
 } // namespace
 
@@ -198,19 +199,21 @@ void PlanStrengthExamplesTest::brastowBendingRows()
     QFETCH(StrengthInputs, inputs);
     QFETCH(QString, rows);
     const StrengthTexts texts = evaluate(brastowMasts({}), inputs, Imperial);
-    QCOMPARE(texts.bendingHeader, QStringList({"Height (in)", "Diameter (in)", "Moment at 30° (ft·lbf)",
-                                               "Stress at 30° (psi)", "SF at 30°", "SF at maximum"}));
+    QCOMPARE(texts.bendingHeader,
+             QStringList({"Height (in)", "Diameter (in)", "Moment at 30° (ft·lbf)", "Stress at 30° (psi)", "SF at 30°",
+                          "SF at maximum"}));
     // Eleven tenths from the partners to the masthead and the masthead
     // taper start at 180.
     QCOMPARE(texts.bendingRows.size(), 12);
     QCOMPARE(rowsAt(texts.bendingRows, {{"24.0"}, {"45.6"}, {"180.0"}, {"240.0"}}), rows);
-    QCOMPARE(luffLoadOf(inputs.luff, 54, 232).centreOfEffort(), inputs.luff == LuffShape::Uniform ? 143.0 : 113.0 + 1.0 / 3);
+    QCOMPARE(luffLoadOf(inputs.luff, 54, 232).centreOfEffort(),
+             inputs.luff == LuffShape::Uniform ? 143.0 : 113.0 + 1.0 / 3);
 }
 
 void PlanStrengthExamplesTest::brastowMetricBendingRows()
 {
-    const StrengthTexts metric = evaluate(brastowMasts({100, 240, 180, 0, 0, 2, 3, true}),
-                                          atMeans(shownInputs(Example2, Metric)), Metric);
+    const StrengthTexts metric =
+        evaluate(brastowMasts({100, 240, 180, 0, 0, 2, 3, true}), atMeans(shownInputs(Example2, Metric)), Metric);
     QCOMPARE(metric.bendingHeader.mid(0, 4),
              QStringList({"Height (cm)", "Diameter (mm)", "Moment at 30° (N·m)", "Stress at 30° (MPa)"}));
     QCOMPARE(metric.bendingRows.first(), QStringList({"61.0", "88.9", "1579", "22.88", "3.06", "1.76"}));
@@ -349,9 +352,9 @@ void PlanStrengthExamplesTest::staveBendingRows()
     QFETCH(QString, rows);
     const TextUnits units = korvaneUnits(false);
     const StrengthTexts texts = evaluate(staveMast(rule, 3), atMeans(shownInputs(StaveExample, units)), units);
-    QCOMPARE(texts.bendingHeader, QStringList({"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)",
-                                               "Moment at 30° (ft·lbf)", "Stress at 30° (psi)", "SF at 30°",
-                                               "SF at maximum"}));
+    QCOMPARE(texts.bendingHeader,
+             QStringList({"Height (in)", "Diameter (in)", "Wall (in)", "I (in⁴)", "Moment at 30° (ft·lbf)",
+                          "Stress at 30° (psi)", "SF at 30°", "SF at maximum"}));
     // The partners, then the nine taper stations above them.
     QCOMPARE(texts.bendingRows.size(), 11);
     QCOMPARE(rowsAt(texts.bendingRows, {{"24.0"}, {"151.2"}, {"194.4"}, {"216.0"}}), rows);
@@ -366,15 +369,16 @@ void PlanStrengthExamplesTest::staveBuckling_data()
     const TextUnits units = korvaneUnits(false);
     std::array<double, 9> withSpreaders = StaveExample;
     withSpreaders[7] = 100.0;
-    QTest::newRow("constant stave thickness") << ThicknessRule::ConstantThickness << 3
-                                              << shownInputs(StaveExample, units)
-                                              << joined({{"Stave-built", "0.0", "180.0", "655", "2.91"}});
-    QTest::newRow("constant wall fraction") << ThicknessRule::ConstantWallFraction << 3
-                                            << shownInputs(StaveExample, units)
-                                            << joined({{"Stave-built", "0.0", "180.0", "654", "2.91"}});
+    QTest::newRow("constant stave thickness")
+        << ThicknessRule::ConstantThickness << 3 << shownInputs(StaveExample, units)
+        << joined({{"Stave-built", "0.0", "180.0", "655", "2.91"}});
+    QTest::newRow("constant wall fraction")
+        << ThicknessRule::ConstantWallFraction << 3 << shownInputs(StaveExample, units)
+        << joined({{"Stave-built", "0.0", "180.0", "654", "2.91"}});
     QTest::newRow("keel-stepped with spreaders")
         << ThicknessRule::ConstantThickness << 3 << shownInputs(withSpreaders, units, Stepping::OnKeel)
-        << joined({{"Stave-built", "24.0", "100.0", "3716", "16.52"}, {"Stave-built", "100.0", "180.0", "3012", "13.39"}});
+        << joined(
+               {{"Stave-built", "24.0", "100.0", "3716", "16.52"}, {"Stave-built", "100.0", "180.0", "3012", "13.39"}});
     QTest::newRow("Douglas Fir") << ThicknessRule::ConstantThickness << 0 << shownInputs(StaveExample, units)
                                  << joined({{"Stave-built", "0.0", "180.0", "813", "3.61"}});
 }
@@ -399,9 +403,9 @@ void PlanStrengthExamplesTest::staveMetricTexts()
     const std::array<double, 9> shown{272.2, 127.0, 228.6, 610, 1016, 5334, 508, 0, 4572};
     const StrengthTexts texts =
         evaluate(staveMast(ThicknessRule::ConstantThickness, 3), atMeans(shownInputs(shown, units)), units);
-    QCOMPARE(texts.bendingHeader, QStringList({"Height (mm)", "Diameter (mm)", "Wall (mm)", "I (cm⁴)",
-                                               "Moment at 30° (N·m)", "Stress at 30° (MPa)", "SF at 30°",
-                                               "SF at maximum"}));
+    QCOMPARE(texts.bendingHeader,
+             QStringList({"Height (mm)", "Diameter (mm)", "Wall (mm)", "I (cm⁴)", "Moment at 30° (N·m)",
+                          "Stress at 30° (MPa)", "SF at 30°", "SF at maximum"}));
     QCOMPARE(texts.bendingRows.first(), QStringList({"610", "60.2", "12.0", "57.8", "339", "17.67", "3.96", "2.20"}));
     QCOMPARE(texts.bendingRows.last(), QStringList({"5486", "36.1", "13.0", "8.3", "0", "0.00", "–", "–"}));
     QCOMPARE(labelTexts(texts, {"lblPartnersDiameter", "lblDeflectionCE", "lblWeightShare"}),

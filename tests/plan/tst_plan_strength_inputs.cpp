@@ -46,7 +46,8 @@ QStringList dashed(const StrengthTexts& texts)
     return names;
 }
 
-const QStringList Unstayed{"lblStress30", "lblStressMax", "lblSF30", "lblSFMax", "lblDeflectionCE", "lblDeflectionHead"};
+const QStringList Unstayed{"lblStress30", "lblStressMax",    "lblSF30",
+                           "lblSFMax",    "lblDeflectionCE", "lblDeflectionHead"};
 const QStringList Stayed{"lblCompression", "lblCompressionWithStays", "lblCrushingSolid", "lblCrushingHollow"};
 const QStringList AllResults = QStringList{"lblRM30", "lblRMMax", "lblPartnersDiameter"} + Unstayed + Stayed
     + QStringList{"lblWeightShareUnstayed", "lblWeightShareStayed", "lblWeightShareHollow"};
@@ -92,59 +93,55 @@ void PlanStrengthInputsTest::badInputs_data()
     QTest::newRow("tack at the partners")
         << Change([](StrengthInputs& in) { in.tack = in.partners; })
         << weakPanels + QStringList{"The tack must lie above the partners."} << Unstayed << 4;
-    QTest::newRow("head at the tack")
-        << Change([](StrengthInputs& in) { in.head = in.tack; })
-        << weakPanels + QStringList{"The head must lie above the tack."} << Unstayed << 4;
+    QTest::newRow("head at the tack") << Change([](StrengthInputs& in) { in.head = in.tack; })
+                                      << weakPanels + QStringList{"The head must lie above the tack."} << Unstayed << 4;
     QTest::newRow("head above the masthead")
         << Change([](StrengthInputs& in) { in.head = 250; })
         << weakPanels + QStringList{"The head is above the masthead."} << Unstayed << 4;
     QTest::newRow("hounds above the masthead")
         << Change([](StrengthInputs& in) { in.hounds = 240.5; })
         << lowMax + QStringList{"The hounds are above the masthead."} << QStringList{} << 0;
-    QTest::newRow("hounds at the foot")
-        << Change([](StrengthInputs& in) { in.hounds = 0; })
-        << lowMax + QStringList{"The hounds must lie above the foot."} << QStringList{} << 0;
-    QTest::newRow("zero-length panel on the keel")
-        << Change([](StrengthInputs& in) {
-               in.stepping = Stepping::OnKeel;
-               in.hounds = in.partners;
-           })
-        << lowMax + QStringList{"The hounds must lie above the partners."} << QStringList{} << 0;
+    QTest::newRow("hounds at the foot") << Change([](StrengthInputs& in) { in.hounds = 0; })
+                                        << lowMax + QStringList{"The hounds must lie above the foot."} << QStringList{}
+                                        << 0;
+    QTest::newRow("zero-length panel on the keel") << Change([](StrengthInputs& in) {
+        in.stepping = Stepping::OnKeel;
+        in.hounds = in.partners;
+    }) << lowMax + QStringList{"The hounds must lie above the partners."}
+                                                   << QStringList{} << 0;
     // Spreaders that do not split the mast give no panel at all.
     QTest::newRow("spreaders at the hounds")
         << Change([](StrengthInputs& in) { in.spreaders = in.hounds; })
         << lowMax + QStringList{"The spreaders must lie between the foot and the hounds."} << QStringList{} << 0;
-    QTest::newRow("spreaders above the masthead")
-        << Change([](StrengthInputs& in) {
-               in.spreaders = 250;
-               in.hounds = 200;
-           })
-        << lowMax + QStringList{"The spreaders are above the masthead."} << QStringList{} << 0;
-    QTest::newRow("spreaders at the partners on the keel")
-        << Change([](StrengthInputs& in) {
-               in.stepping = Stepping::OnKeel;
-               in.spreaders = in.partners;
-           })
-        << lowMax + QStringList{"The spreaders must lie between the partners and the hounds."} << QStringList{} << 0;
-    QTest::newRow("spreaders below the partners on the keel")
-        << Change([](StrengthInputs& in) {
-               in.stepping = Stepping::OnKeel;
-               in.spreaders = 12;
-           })
-        << lowMax + QStringList{"The spreaders must lie between the partners and the hounds."} << QStringList{} << 0;
-    QTest::newRow("no spreaders: one panel") << Change([](StrengthInputs& in) { in.spreaders = 0; })
-                                             << lowMax + weakPanels << QStringList{} << 2;
-    QTest::newRow("partners and tack above the masthead")
-        << Change([](StrengthInputs& in) {
-               in.partners = 245;
-               in.tack = 246;
-           })
-        << weakPanels + QStringList{"The partners are above the masthead.", "The tack is above the masthead.",
-                                    "The head must lie above the tack."}
-        << QStringList{"lblPartnersDiameter"} + Unstayed << 4;
-    QTest::newRow("chainplate not set")
-        << Change([](StrengthInputs& in) { in.chainplate = 0; })
-        << lowMax + QStringList{"Enter the chainplate offset to check the stayed masts."} << Stayed << 4;
+    QTest::newRow("spreaders above the masthead") << Change([](StrengthInputs& in) {
+        in.spreaders = 250;
+        in.hounds = 200;
+    }) << lowMax + QStringList{"The spreaders are above the masthead."}
+                                                  << QStringList{} << 0;
+    QTest::newRow("spreaders at the partners on the keel") << Change([](StrengthInputs& in) {
+        in.stepping = Stepping::OnKeel;
+        in.spreaders = in.partners;
+    }) << lowMax + QStringList{"The spreaders must lie between the partners and the hounds."}
+                                                           << QStringList{} << 0;
+    QTest::newRow("spreaders below the partners on the keel") << Change([](StrengthInputs& in) {
+        in.stepping = Stepping::OnKeel;
+        in.spreaders = 12;
+    }) << lowMax + QStringList{"The spreaders must lie between the partners and the hounds."}
+                                                              << QStringList{} << 0;
+    QTest::newRow("no spreaders: one panel")
+        << Change([](StrengthInputs& in) { in.spreaders = 0; }) << lowMax + weakPanels << QStringList{} << 2;
+    QTest::newRow("partners and tack above the masthead") << Change([](StrengthInputs& in) {
+        in.partners = 245;
+        in.tack = 246;
+    })
+                                                          << weakPanels
+            + QStringList{"The partners are above the masthead.", "The tack is above the masthead.",
+                          "The head must lie above the tack."}
+                                                          << QStringList{"lblPartnersDiameter"} + Unstayed << 4;
+    QTest::newRow("chainplate not set") << Change([](StrengthInputs& in) { in.chainplate = 0; })
+                                        << lowMax
+            + QStringList{"Enter the chainplate offset to check the stayed masts."}
+                                        << Stayed << 4;
     // A warning compares the figure as the window shows it: a safety factor
     // that shows as 2.50 is not below 2.5, a share that shows as 3.0 is not
     // above 3 %.
@@ -158,21 +155,17 @@ void PlanStrengthInputsTest::badInputs_data()
                        "The solid stayed mast's weakest panel has a safety factor below 2.0.",
                        "The hollow stayed mast's weakest panel has a safety factor below 2.0."}
         << QStringList{} << 4;
-    QTest::newRow("weight share shown as 3.0")
-        << Change([](StrengthInputs& in) {
-               in.displacement = 1095;
-               in.chainplate = 40;
-               in.gz30 = 4;
-               in.gzMax = 5;
-           })
-        << QStringList{} << QStringList{} << 4;
-    QTest::newRow("values that are not numbers")
-        << Change([](StrengthInputs& in) {
-               in.displacement = std::numeric_limits<double>::quiet_NaN();
-               in.tack = std::numeric_limits<double>::infinity();
-           })
-        << QStringList{"The tack is above the masthead.", "The head must lie above the tack.", EnterBoat} << AllResults
-        << 4;
+    QTest::newRow("weight share shown as 3.0") << Change([](StrengthInputs& in) {
+        in.displacement = 1095;
+        in.chainplate = 40;
+        in.gz30 = 4;
+        in.gzMax = 5;
+    }) << QStringList{} << QStringList{} << 4;
+    QTest::newRow("values that are not numbers") << Change([](StrengthInputs& in) {
+        in.displacement = std::numeric_limits<double>::quiet_NaN();
+        in.tack = std::numeric_limits<double>::infinity();
+    }) << QStringList{"The tack is above the masthead.", "The head must lie above the tack.", EnterBoat}
+                                                 << AllResults << 4;
     QTest::newRow("heights that are not numbers")
         << Change([](StrengthInputs& in) {
                in.partners = std::numeric_limits<double>::quiet_NaN();
@@ -260,8 +253,9 @@ void PlanStrengthInputsTest::unusableMasts()
         QVERIFY(texts.bucklingRows.isEmpty());
     } else {
         // Without a wood the figures of the boat and the geometry stay.
-        QCOMPARE(dashed(texts), QStringList({"lblSF30", "lblSFMax", "lblDeflectionCE", "lblDeflectionHead",
-                                             "lblCrushingSolid", "lblCrushingHollow"}));
+        QCOMPARE(dashed(texts),
+                 QStringList({"lblSF30", "lblSFMax", "lblDeflectionCE", "lblDeflectionHead", "lblCrushingSolid",
+                              "lblCrushingHollow"}));
         QCOMPARE(texts.woodValues, Dash);
     }
 }
@@ -291,8 +285,7 @@ void PlanStrengthInputsTest::spinBoxes()
              QStringLiteral("spnChainplate Chainplate offset (in) 0..400/1 not set"));
     QCOMPARE(describe(StrengthInput::Spreaders, brastowMetric),
              QStringLiteral("spnSpreaders Spreaders (cm) 0..25400/1 none"));
-    QCOMPARE(describe(StrengthInput::Hounds, korvaneMetric),
-             QStringLiteral("spnHounds Hounds (mm) 0..254000/0 "));
+    QCOMPARE(describe(StrengthInput::Hounds, korvaneMetric), QStringLiteral("spnHounds Hounds (mm) 0..254000/0 "));
     QCOMPARE(steppingItems(), QStringList({"Stepped on deck", "Stepped on the keel"}));
 }
 

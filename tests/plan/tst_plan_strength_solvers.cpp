@@ -215,18 +215,18 @@ void PlanStrengthSolversTest::luffMoments_data()
     const double F = 300, t = 40, h = 220, luff = h - t;
     const auto triangle = [&](double z) { return F * (h - z) * (h - z) * (h - z) / (3 * luff * luff); };
     const auto even = [&](double z) { return F * (h - z) * (h - z) / (2 * luff); };
-    const QList<QPointF> triangular{{10, F * (t + luff / 3 - 10)}, {t, F * luff / 3}, {100, triangle(100)},
-                                    {219, triangle(219)}, {h, 0}, {250, 0}};
-    const QList<QPointF> uniform{{10, F * (t + luff / 2 - 10)}, {t, F * luff / 2}, {100, even(100)},
-                                 {219, even(219)}, {h, 0}, {250, 0}};
+    const QList<QPointF> triangular{
+        {10, F * (t + luff / 3 - 10)}, {t, F * luff / 3}, {100, triangle(100)}, {219, triangle(219)}, {h, 0}, {250, 0}};
+    const QList<QPointF> uniform{
+        {10, F * (t + luff / 2 - 10)}, {t, F * luff / 2}, {100, even(100)}, {219, even(219)}, {h, 0}, {250, 0}};
     QTest::newRow("triangular") << LuffLoad::triangular(t, h, F) << t + luff / 3 << triangular;
     QTest::newRow("uniform") << LuffLoad::uniform(t, h, F) << t + luff / 2 << uniform;
     // A table of intensity by height, as a sail plan gives it, is the same
     // load however its points split the luff and whatever its scale.
-    QTest::newRow("a table of the triangle") << LuffLoad({{t, 9}, {100, 6}, {190, 1.5}, {h, 0}}, F) << t + luff / 3
-                                             << triangular;
-    QTest::newRow("a table of even intensity") << LuffLoad({{t, 0.2}, {130, 0.2}, {h, 0.2}}, F) << t + luff / 2
-                                               << uniform;
+    QTest::newRow("a table of the triangle")
+        << LuffLoad({{t, 9}, {100, 6}, {190, 1.5}, {h, 0}}, F) << t + luff / 3 << triangular;
+    QTest::newRow("a table of even intensity")
+        << LuffLoad({{t, 0.2}, {130, 0.2}, {h, 0.2}}, F) << t + luff / 2 << uniform;
 }
 
 void PlanStrengthSolversTest::luffMoments()
@@ -311,8 +311,9 @@ void PlanStrengthSolversTest::oneWoodTable()
     QStringList brastowList;
     for (const brastow::ListItem& item : brastow::WoodTypeItems)
         brastowList << QStringLiteral("%1=%2").arg(QString::fromLatin1(item.text)).arg(item.itemData);
-    QCOMPARE(brastowList, QStringList({"Douglas Fir=34", "Eastern White Spruce=26", "Eastern Black Spruce =30",
-                                       "Sitka Spruce =27"}));
+    QCOMPARE(
+        brastowList,
+        QStringList({"Douglas Fir=34", "Eastern White Spruce=26", "Eastern Black Spruce =30", "Sitka Spruce =27"}));
     const std::vector<korvane::schedule::Wood> korvaneList = korvane::schedule::woods();
     QCOMPARE(korvaneList.size(), Woods.size());
     for (std::size_t i = 0; i < Woods.size(); ++i) {

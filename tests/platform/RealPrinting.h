@@ -34,7 +34,6 @@ namespace realprinting {
 
 using namespace platform;
 
-
 inline const QString PdfEntry = QStringLiteral("Print to File (PDF)");
 
 inline QByteArray readAll(const QString& path)
@@ -54,14 +53,14 @@ inline int pagesIn(const QString& path)
 // prints, so while it is stopped they see no printer at all.
 class PrivateCups {
 public:
-    PrivateCups()
-    {
-        QFile::setPermissions(dir_.path(), QFile::Permissions(0x7777));
-    }
+    PrivateCups() { QFile::setPermissions(dir_.path(), QFile::Permissions(0x7777)); }
     ~PrivateCups() { stop(); }
 
     QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
-    QString jobDocument(int job) const { return dir_.filePath(QStringLiteral("spool/d%1-001").arg(job, 5, 10, QLatin1Char('0'))); }
+    QString jobDocument(int job) const
+    {
+        return dir_.filePath(QStringLiteral("spool/d%1-001").arg(job, 5, 10, QLatin1Char('0')));
+    }
     static bool available() { return !daemon().isEmpty(); }
 
     // Starts the scheduler with `printer` as the default printer; false when
@@ -73,18 +72,20 @@ public:
             QDir(root).mkpath(QString::fromLatin1(sub));
             QFile::setPermissions(root + QLatin1Char('/') + QString::fromLatin1(sub), QFile::Permissions(0x7777));
         }
-        write(QStringLiteral("cupsd.conf"), QStringLiteral("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\n"
-                                                           "DefaultAuthType None\nPreserveJobFiles Yes\n<Location />\nOrder allow,deny\n"
-                                                           "Allow all\n</Location>\n")
-                                                .arg(socket()));
+        write(QStringLiteral("cupsd.conf"),
+              QStringLiteral("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\n"
+                             "DefaultAuthType None\nPreserveJobFiles Yes\n<Location />\nOrder allow,deny\n"
+                             "Allow all\n</Location>\n")
+                  .arg(socket()));
         write(QStringLiteral("cups-files.conf"),
               QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                              "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
                              "PageLog %1/log/page_log\n%2")
                   .arg(root, geteuid() == 0 ? QStringLiteral("User lp\nGroup lp\n") : QString()));
         write(QStringLiteral("printers.conf"),
-              QStringLiteral("<DefaultPrinter %1>\nInfo %1\nDeviceURI file:///dev/null\nState Idle\nType 4\nAccepting Yes\n"
-                             "Shared No\nJobSheets none none\nErrorPolicy abort-job\n</DefaultPrinter>\n")
+              QStringLiteral(
+                  "<DefaultPrinter %1>\nInfo %1\nDeviceURI file:///dev/null\nState Idle\nType 4\nAccepting Yes\n"
+                  "Shared No\nJobSheets none none\nErrorPolicy abort-job\n</DefaultPrinter>\n")
                   .arg(printer));
         daemon_.setProcessChannelMode(QProcess::MergedChannels);
         daemon_.start(daemon(),
@@ -136,12 +137,12 @@ using DialogAnswer = std::function<int(QPrintDialog&)>;
 
 struct DialogParts {
     explicit DialogParts(QPrintDialog& dialog)
-        : printers(dialog.findChild<QComboBox*>(QStringLiteral("printers"))),
-          fileName(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))),
-          copies(dialog.findChild<QSpinBox*>(QStringLiteral("copies"))),
-          grayscale(dialog.findChild<QRadioButton*>(QStringLiteral("grayscale"))),
-          buttons(dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)),
-          dialog_(dialog)
+            : printers(dialog.findChild<QComboBox*>(QStringLiteral("printers"))),
+              fileName(dialog.findChild<QLineEdit*>(QStringLiteral("filename"))),
+              copies(dialog.findChild<QSpinBox*>(QStringLiteral("copies"))),
+              grayscale(dialog.findChild<QRadioButton*>(QStringLiteral("grayscale"))),
+              buttons(dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)),
+              dialog_(dialog)
     {
     }
     bool complete() const { return printers && fileName && copies && grayscale && buttons; }

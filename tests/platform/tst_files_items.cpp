@@ -149,22 +149,26 @@ void FilesTest::readsRecords_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("firstItem");
     QTest::addColumn<int>("last");
-    const QByteArray startup = QByteArray::fromHex(
-        "31360D0A32300D0A380D0A300D0A2346414C5345230D0A23545255452"
-        "30D0A2346414C5345230D0A2346414C5345230D0A");
+    const QByteArray startup = QByteArray::fromHex("31360D0A32300D0A380D0A300D0A2346414C5345230D0A23545255452"
+                                                   "30D0A2346414C5345230D0A2346414C5345230D0A");
     QTest::newRow("start-up section file") << startup << true << "16" << 0;
     QTest::newRow("LF only") << QByteArray("16\n20\n8\n0\n#FALSE#\n#TRUE#\n#FALSE#\n#TRUE#\n") << true << "16" << -1;
     QTest::newRow("CR only") << QByteArray("16\r20\r8\r0\r0\r1\r0\r1") << true << "16" << 1;
     QTest::newRow("commas") << QByteArray("16,20,8,0,#FALSE#,#TRUE#,#FALSE#,#FALSE#\r\n") << true << "16" << 0;
-    QTest::newRow("blanks around items") << QByteArray("  16 \r\n\t20\r\n8\r\n0\r\n0\r\n0\r\n0\r\n 7 \r\n") << true << "16" << 7;
-    QTest::newRow("quoted item with comma") << QByteArray("\"1,6\" \r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n") << true << "1,6" << 8;
+    QTest::newRow("blanks around items") << QByteArray("  16 \r\n\t20\r\n8\r\n0\r\n0\r\n0\r\n0\r\n 7 \r\n") << true
+                                         << "16" << 7;
+    QTest::newRow("quoted item with comma")
+        << QByteArray("\"1,6\" \r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n") << true << "1,6" << 8;
     QTest::newRow("no final line end") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8") << true << "1" << 8;
-    QTest::newRow("ninth line ignored") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\ngarbage\r\n") << true << "1" << 8;
+    QTest::newRow("ninth line ignored") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\ngarbage\r\n") << true
+                                        << "1" << 8;
     QTest::newRow("seven lines") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n") << false << "" << 0;
     QTest::newRow("empty file") << QByteArray() << false << "" << 0;
-    QTest::newRow("last beyond 16 bits") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n40000\r\n") << false << "" << 0;
+    QTest::newRow("last beyond 16 bits") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n40000\r\n") << false << ""
+                                         << 0;
     QTest::newRow("last not a number") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\nyes\r\n") << false << "" << 0;
-    QTest::newRow("last rounds half to even") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n2.5\r\n") << true << "1" << 2;
+    QTest::newRow("last rounds half to even")
+        << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n2.5\r\n") << true << "1" << 2;
     QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff", 4) << false << "" << 0;
 }
 
@@ -213,7 +217,8 @@ void FilesTest::missingFileFails()
     const ItemFileRead folder = readItemFile(dir.path(), 8);
     QCOMPARE(int(folder.status), int(Status::NotRegularFile));
     QCOMPARE(folder.reason, QStringLiteral("It is a folder."));
-    const ItemFileRead seven = readItemFile(writeFile(dir.filePath(QStringLiteral("seven")), "1\n2\n3\n4\n5\n6\n7\n"), 8);
+    const ItemFileRead seven =
+        readItemFile(writeFile(dir.filePath(QStringLiteral("seven")), "1\n2\n3\n4\n5\n6\n7\n"), 8);
     QCOMPARE(int(seven.status), int(Status::Malformed));
     QVERIFY(seven.reason.isEmpty());
     if (::geteuid() != 0) {
@@ -228,7 +233,8 @@ void FilesTest::missingFileFails()
 // A message can quote the item that could not be used, and where it stood.
 void FilesTest::itemsKnowTheirLineAndText()
 {
-    const std::optional<ItemRecord> record = readRecord(QByteArray("16,x\r\n\r\n5\r  seven  \n") + QByteArray(70, 'y') + "\r\n0\r\n1\r\n", 8);
+    const std::optional<ItemRecord> record =
+        readRecord(QByteArray("16,x\r\n\r\n5\r  seven  \n") + QByteArray(70, 'y') + "\r\n0\r\n1\r\n", 8);
     QVERIFY(record);
     const QList<int> lines{1, 1, 2, 3, 4, 5, 6};
     const QStringList texts{"16", "x", "", "5", "seven", QString(64, 'y') + "...", "0"};
@@ -237,9 +243,17 @@ void FilesTest::itemsKnowTheirLineAndText()
         QCOMPARE(record->items[i].shownText(), texts[i]);
     }
     QCOMPARE(record->lastItem.line, 7);
-    QCOMPARE(FileItem::parse(QByteArray("1\x00" "7\x1b", 4)).notInt16Reason(), QStringLiteral("is not a number"));
-    FileItem control = FileItem::parse(QByteArray("1\x00" "7\x1b", 4));
-    control.text = QByteArray("1\x00" "7\x1b", 4);
+    QCOMPARE(FileItem::parse(QByteArray("1\x00"
+                                        "7\x1b",
+                                        4))
+                 .notInt16Reason(),
+             QStringLiteral("is not a number"));
+    FileItem control = FileItem::parse(QByteArray("1\x00"
+                                                  "7\x1b",
+                                                  4));
+    control.text = QByteArray("1\x00"
+                              "7\x1b",
+                              4);
     QCOMPARE(control.shownText(), QStringLiteral("1?7?"));
     QCOMPARE(FileItem::parse("40000").notInt16Reason(), QStringLiteral("is beyond the whole numbers -32768 to 32767"));
     QVERIFY(FileItem::parse("-32768").notInt16Reason().isEmpty());
@@ -264,12 +278,18 @@ void FilesTest::readsOnlyRegularFilesWithoutBlocking_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("pipe with no writer") << "fifo" << "It is not a regular file.";
-    QTest::newRow("symlink to a pipe") << "link to fifo" << "It is not a regular file.";
-    QTest::newRow("/dev/zero") << "/dev/zero" << "It is not a regular file.";
-    QTest::newRow("/dev/full") << "/dev/full" << "It is not a regular file.";
-    QTest::newRow("socket") << "socket" << "It is not a regular file.";
-    QTest::newRow("folder") << "folder" << "It is a folder.";
+    QTest::newRow("pipe with no writer") << "fifo"
+                                         << "It is not a regular file.";
+    QTest::newRow("symlink to a pipe") << "link to fifo"
+                                       << "It is not a regular file.";
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "It is not a regular file.";
+    QTest::newRow("/dev/full") << "/dev/full"
+                               << "It is not a regular file.";
+    QTest::newRow("socket") << "socket"
+                            << "It is not a regular file.";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder.";
 }
 
 void FilesTest::readsOnlyRegularFilesWithoutBlocking()
@@ -307,8 +327,8 @@ void FilesTest::readsAtMostTheLimit_data()
     QTest::newRow("design, then 2 GiB of nothing") << Design << (qint64(2) << 30) << int(Status::Read);
     QTest::newRow("2 GiB of nothing") << QByteArray() << (qint64(2) << 30) << int(Status::TooLarge);
     QTest::newRow("1 TiB of nothing") << QByteArray() << (qint64(1) << 40) << int(Status::TooLarge);
-    QTest::newRow("first line fills the limit") << longLine + Design << qint64(longLine.size() + Design.size())
-                                                << int(Status::TooLarge);
+    QTest::newRow("first line fills the limit")
+        << longLine + Design << qint64(longLine.size() + Design.size()) << int(Status::TooLarge);
     QTest::newRow("exactly the limit, ends too soon") << longLine << limit << int(Status::Malformed);
     QTest::newRow("last item ends at the limit")
         << QByteArray(int(limit) - 16, ' ') + "1\r2\r3\r4\r5\r6\r7\r8\r" << limit + 10 << int(Status::Read);
@@ -497,8 +517,9 @@ void FilesTest::longestNamesSaveAgainAndAgain()
     QVERIFY2(saveFileSafely(path, Design, &reason), qPrintable(reason));
     QVERIFY2(saveFileSafely(path, Design, &reason), qPrintable(reason));
     QCOMPARE(contents(path), Design);
-    QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                           | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QCOMPARE(QFile::permissions(path),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadUser
+                 | QFileDevice::WriteUser);
     QCOMPARE(entries(dir.path()), QStringList{QFileInfo(path).fileName()});
     // One byte more than a name can hold is refused with the system's reason.
     QVERIFY(!saveFileSafely(dir.filePath(QString(256, QLatin1Char('m'))), Design, &reason));
@@ -511,7 +532,7 @@ void FilesTest::symlinksAndPermissionsAreKept()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("real")));
     const QString target = writeFile(dir.filePath(QStringLiteral("real/design.msc")), Earlier);
     const QFileDevice::Permissions kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                        | QFileDevice::WriteUser | QFileDevice::ReadOther;
+        | QFileDevice::WriteUser | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(target, kept));
     const QString link = dir.filePath(QStringLiteral("link.msc"));
     QVERIFY(QFile::link(QStringLiteral("real/design.msc"), link));

@@ -92,18 +92,30 @@ void NumberTextTest::patterns_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
-    QTest::newRow("start-up diameter") << 2.0 << "0.000" << "2.000";
-    QTest::newRow("zero") << 0.0 << "0.000" << "0.000";
-    QTest::newRow("below one") << 0.8284263475 << "0.000" << "0.828";
-    QTest::newRow("carry") << 0.9996 << "0.000" << "1.000";
-    QTest::newRow("large") << 457.2000073 << "0.000" << "457.200";
-    QTest::newRow("one decimal") << 22.5 << "0.0" << "22.5";
-    QTest::newRow("one decimal rounds") << 25.714285714 << "0.0" << "25.7";
-    QTest::newRow("exact halfway wall thickness") << 0.5625 << "0.000" << "0.563";
-    QTest::newRow("exact halfway millimetres") << 23.8125 << "0.000" << "23.813";
-    QTest::newRow("just below halfway") << std::nextafter(0.5625, 0.0) << "0.000" << "0.562";
-    QTest::newRow("tiny negative shows no sign") << -0.0001 << "0.000" << "0.000";
-    QTest::newRow("negative") << -1.5 << "0.0" << "-1.5";
+    QTest::newRow("start-up diameter") << 2.0 << "0.000"
+                                       << "2.000";
+    QTest::newRow("zero") << 0.0 << "0.000"
+                          << "0.000";
+    QTest::newRow("below one") << 0.8284263475 << "0.000"
+                               << "0.828";
+    QTest::newRow("carry") << 0.9996 << "0.000"
+                           << "1.000";
+    QTest::newRow("large") << 457.2000073 << "0.000"
+                           << "457.200";
+    QTest::newRow("one decimal") << 22.5 << "0.0"
+                                 << "22.5";
+    QTest::newRow("one decimal rounds") << 25.714285714 << "0.0"
+                                        << "25.7";
+    QTest::newRow("exact halfway wall thickness") << 0.5625 << "0.000"
+                                                  << "0.563";
+    QTest::newRow("exact halfway millimetres") << 23.8125 << "0.000"
+                                               << "23.813";
+    QTest::newRow("just below halfway") << std::nextafter(0.5625, 0.0) << "0.000"
+                                        << "0.562";
+    QTest::newRow("tiny negative shows no sign") << -0.0001 << "0.000"
+                                                 << "0.000";
+    QTest::newRow("negative") << -1.5 << "0.0"
+                              << "-1.5";
 }
 
 void NumberTextTest::patterns()

@@ -75,8 +75,9 @@ void ReportPagesTest::reportText()
         drawn = area.height() > 0;
         painter.drawRect(area);
     });
-    report.addTable({QStringLiteral("Height (in)"), QStringLiteral("Solid unstayed (in)")},
-                    {{QStringLiteral("0.0"), QStringLiteral("5.938")}, {QStringLiteral("36.0"), QStringLiteral("6.567")}});
+    report.addTable(
+        {QStringLiteral("Height (in)"), QStringLiteral("Solid unstayed (in)")},
+        {{QStringLiteral("0.0"), QStringLiteral("5.938")}, {QStringLiteral("36.0"), QStringLiteral("6.567")}});
     const QByteArray pdf = report.pdfBytes();
     QCOMPARE(platform::pdfPageCount(pdf), 1);
     QVERIFY(drawn);
@@ -143,9 +144,10 @@ void ReportPagesTest::pageLayout()
         report.addHeading(headings[3]);
         report.addFields(cutting);
         const QByteArray pdf = report.pdfBytes();
-        const testsupport::ReportLayout layout = testsupport::readReportLayout(
-            pdf, {title, headings, labelsOf(design) + labelsOf(cutting)});
-        QVERIFY2(layout.faults.isEmpty(), qPrintable(QStringLiteral("%1 lines: ").arg(lead) + layout.faults.join(QLatin1Char('\n'))));
+        const testsupport::ReportLayout layout =
+            testsupport::readReportLayout(pdf, {title, headings, labelsOf(design) + labelsOf(cutting)});
+        QVERIFY2(layout.faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 lines: ").arg(lead) + layout.faults.join(QLatin1Char('\n'))));
         QCOMPARE(layout.pages, platform::pdfPageCount(pdf));
         smallestGap = std::min(smallestGap, layout.smallestLabelGap);
         const QList<int> cuttingPages = testsupport::pagesOf(pdf, QStringLiteral("Board "));

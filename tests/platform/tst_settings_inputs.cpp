@@ -99,8 +99,21 @@ private slots:
     void qsettingsFilesReadAlike()
     {
         SettingsSandbox sandbox;
-        const QStringList texts{"plain", "a, b", "semi;colon", " blank ", "quote \"x\"", "back\\slash", "tab\there",
-                                "line\nbreak", "@at", "1.5e-7", "Ærø ü", "", "=", "\x01" "0"};
+        const QStringList texts{"plain",
+                                "a, b",
+                                "semi;colon",
+                                " blank ",
+                                "quote \"x\"",
+                                "back\\slash",
+                                "tab\there",
+                                "line\nbreak",
+                                "@at",
+                                "1.5e-7",
+                                "Ærø ü",
+                                "",
+                                "=",
+                                "\x01"
+                                "0"};
         {
             QSettings old(SettingsSandbox::file(), QSettings::IniFormat);
             old.beginGroup("StaveSchedule");
@@ -307,8 +320,9 @@ private slots:
         window.setText("mode", QString(1000, u'x'));
         InputStore::instance().flush();
         QCOMPARE(noted.count(), 1);
-        QVERIFY2(InputStore::instance().note().startsWith("Inputs could not be remembered: \"" + SettingsSandbox::file()),
-                 qPrintable(InputStore::instance().note()));
+        QVERIFY2(
+            InputStore::instance().note().startsWith("Inputs could not be remembered: \"" + SettingsSandbox::file()),
+            qPrintable(InputStore::instance().note()));
         QCOMPARE(contents(SettingsSandbox::file()), QByteArray("[Window]\nmode=1\n"));
         QCOMPARE(window.text("mode"), std::optional<QString>(QString(1000, u'x')));
         window.setText("mode", QString(1000, u'y'));

@@ -63,7 +63,7 @@ void ControlsTest::scrollBarRunsUpwardsWhenMinExceedsMax()
     QCOMPARE(bar.Max(), 48);
     QCOMPARE(bar.value(), 48);
     QVERIFY(bar.invertedAppearance()); // 480 at the top
-    bar.setMin(0); // the taper bars' top end follows another bar
+    bar.setMin(0);                     // the taper bars' top end follows another bar
     QCOMPARE(bar.value(), 48);
     QCOMPARE(bar.minimum(), 0);
     QCOMPARE(bar.maximum(), 48);
@@ -151,9 +151,10 @@ void ControlsTest::scrollBarActionsAimAtTheEndsWhicheverWayItRuns()
     length.setSteps(1, 10);
     length.setValue(200);
     // Page up stops at the top, a step down at the bottom.
-    QCOMPARE(valuesAfter(length, {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepAdd,
-                                  QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderPageStepSub,
-                                  QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderSingleStepAdd}),
+    QCOMPARE(valuesAfter(length,
+                         {QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderPageStepAdd,
+                          QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderPageStepSub,
+                          QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderSingleStepAdd}),
              (QList<int>{201, 191, 480, 480, 48, 48}));
 
     ScrollBar diameter(Qt::Horizontal);

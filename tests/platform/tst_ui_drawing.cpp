@@ -95,7 +95,8 @@ void DrawingTest::layerRepaintsOnlyWhereLinesChanged()
     layer.line(1500, 1500, 1500, 3000);
     QTRY_VERIFY(!spy.painted.isEmpty());
     const QRect area = spy.painted.constLast();
-    QVERIFY2(area.width() < 120 && area.height() < 120, qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
+    QVERIFY2(area.width() < 120 && area.height() < 120,
+             qPrintable(QStringLiteral("%1x%2").arg(area.width()).arg(area.height())));
     QVERIFY(area.contains(QRect(100, 100, 100, 100)));
     // The same picture drawn again repaints nothing.
     spy.painted.clear();

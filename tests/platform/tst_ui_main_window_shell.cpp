@@ -19,7 +19,7 @@ namespace {
 class CountingWindow : public platform::PlanWindow {
 public:
     CountingWindow(QWidget& main, platform::Services& services, const QString& name)
-        : PlanWindow(main, services, {name, name, name})
+            : PlanWindow(main, services, {name, name, name})
     {
         resize(200, 100);
         ++made;
@@ -45,12 +45,19 @@ public:
         addPlanWindow<CountingWindow>("mnuCounting", QStringLiteral("&Counting..."), [this, &services] {
             return new CountingWindow(*this, services, QStringLiteral("frmCounting"));
         });
-        addPlanWindow<OtherWindow>("mnuOther", QStringLiteral("&Other..."), [this, &services] {
-            return new OtherWindow(*this, services, QStringLiteral("frmOther"));
-        }, {.made = [this] { ++otherMade; }, .beforeOpen = [this] { ++otherOpening; }});
+        addPlanWindow<OtherWindow>(
+            "mnuOther", QStringLiteral("&Other..."),
+            [this, &services] { return new OtherWindow(*this, services, QStringLiteral("frmOther")); },
+            {.made = [this] { ++otherMade; }, .beforeOpen = [this] { ++otherOpening; }});
         setGeometry(20, 30, 200, 150);
     }
-    void change(int nested) { runHandler([this, nested] { if (nested > 0) change(nested - 1); }); }
+    void change(int nested)
+    {
+        runHandler([this, nested] {
+            if (nested > 0)
+                change(nested - 1);
+        });
+    }
     void end() { endProgramNow(); }
     QAction* item(const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); }
     int otherMade = 0;

@@ -28,13 +28,20 @@ signals:
 class CountingWindow : public PlanWindow {
 public:
     CountingWindow(MainWindow& main, platform::Services& services)
-        : PlanWindow(main, services, {QStringLiteral("frmCounting"), QStringLiteral("Counting"), QStringLiteral("counting table")})
+            : PlanWindow(main, services,
+                         {QStringLiteral("frmCounting"), QStringLiteral("Counting"), QStringLiteral("counting table")})
     {
         follow(main);
         resize(300, 200);
     }
-    void exportBytes(const QByteArray& bytes) { exportFile(QStringLiteral("csv"), QStringLiteral("count.csv"), [bytes] { return bytes; }); }
-    void print() { printDocument([](QPagedPaintDevice&) { return true; }); }
+    void exportBytes(const QByteArray& bytes)
+    {
+        exportFile(QStringLiteral("csv"), QStringLiteral("count.csv"), [bytes] { return bytes; });
+    }
+    void print()
+    {
+        printDocument([](QPagedPaintDevice&) { return true; });
+    }
 
     int refreshes = 0;
 
@@ -75,7 +82,8 @@ void PlanWindowTest::placedBesideTheMainWindowOnItsScreen_data()
     QTest::addColumn<QRect>("placed");
     const QSize small(200, 100);
     const QList<QRect> none;
-    QTest::newRow("right of it") << QRect(0, 0, 500, 400) << none << QSize(600, 500) << small << QRect(508, 0, 600, 500);
+    QTest::newRow("right of it") << QRect(0, 0, 500, 400) << none << QSize(600, 500) << small
+                                 << QRect(508, 0, 600, 500);
     QTest::newRow("left of it when the right is short")
         << QRect(700, 100, 500, 400) << none << QSize(600, 500) << small << QRect(92, 100, 600, 500);
     QTest::newRow("narrowed to the wider side when neither side fits")
@@ -92,9 +100,8 @@ void PlanWindowTest::placedBesideTheMainWindowOnItsScreen_data()
         << QRect(0, 600, 500, 100) << none << QSize(600, 500) << small << QRect(508, 268, 600, 500);
     QTest::newRow("cut to a small screen")
         << QRect(0, 0, 500, 400) << none << QSize(1500, 900) << QSize(1400, 100) << QRect(0, 0, 1366, 768);
-    QTest::newRow("beside another plan window")
-        << QRect(0, 0, 400, 400) << QList<QRect>{{408, 0, 400, 500}} << QSize(500, 500) << small
-        << QRect(816, 0, 500, 500);
+    QTest::newRow("beside another plan window") << QRect(0, 0, 400, 400) << QList<QRect>{{408, 0, 400, 500}}
+                                                << QSize(500, 500) << small << QRect(816, 0, 500, 500);
     QTest::newRow("over the main window, not over another plan window")
         << QRect(0, 0, 700, 700) << QList<QRect>{{708, 0, 658, 768}} << QSize(400, 300) << small
         << QRect(300, 0, 400, 300);
@@ -186,7 +193,8 @@ void PlanWindowTest::failuresAreToldAlikeInEveryPlanWindow()
     f.services.queueSave(file);
     f.window->exportBytes({});
     QCOMPARE(f.services.messages()[1].text,
-             QStringLiteral("Cannot save the file \"%1\".\nThe counting table could not be drawn.").arg(QDir::toNativeSeparators(file)));
+             QStringLiteral("Cannot save the file \"%1\".\nThe counting table could not be drawn.")
+                 .arg(QDir::toNativeSeparators(file)));
     QVERIFY(!QFile::exists(file));
 
     f.services.setPrintingFails(true);

@@ -148,7 +148,8 @@ void PrintingTest::copiesToAFileAreOnePageEach()
     QCOMPARE(pagesIn(pdf), pages);
 
     services.printer().setOutputFileName(dir_.filePath(QStringLiteral("missing-folder/copies.pdf")));
-    QCOMPARE(services.printFormCopies(&client_, copies).outcome, copies < 1 ? PrintOutcome::Printed : PrintOutcome::Failed);
+    QCOMPARE(services.printFormCopies(&client_, copies).outcome,
+             copies < 1 ? PrintOutcome::Printed : PrintOutcome::Failed);
 }
 
 // Without any printer, Print shows the print dialog, which offers a PDF

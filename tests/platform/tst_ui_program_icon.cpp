@@ -22,8 +22,8 @@ double shareOf(const QImage& image, QColor colour, int tolerance = 12)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             near += pixel.alpha() == 255 && std::abs(pixel.red() - colour.red()) <= tolerance
-                    && std::abs(pixel.green() - colour.green()) <= tolerance
-                    && std::abs(pixel.blue() - colour.blue()) <= tolerance;
+                && std::abs(pixel.green() - colour.green()) <= tolerance
+                && std::abs(pixel.blue() - colour.blue()) <= tolerance;
         }
     }
     return double(near) / (image.width() * image.height());

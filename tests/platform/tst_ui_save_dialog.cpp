@@ -117,10 +117,12 @@ void SaveDialogTest::exportAsksBeforeReplacingAFile()
             QTest::mouseClick(box->button(button), Qt::LeftButton);
         };
     };
-    DialogScript steps({pressEnterInTheNameBox, answer(QMessageBox::No), pressEnterInTheNameBox, answer(QMessageBox::Yes)});
+    DialogScript steps(
+        {pressEnterInTheNameBox, answer(QMessageBox::No), pressEnterInTheNameBox, answer(QMessageBox::Yes)});
     script = &steps;
-    const FileChoice choice = services.showSave(
-        nullptr, {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), FileDialogFlag::ConfirmOverwrite, existing});
+    const FileChoice choice = services.showSave(nullptr,
+                                                {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"),
+                                                 FileDialogFlag::ConfirmOverwrite, existing});
     QVERIFY(steps.done());
     QVERIFY(choice.accepted);
     QCOMPARE(choice.fileName, existing);
@@ -134,8 +136,9 @@ void SaveDialogTest::designSaveReplacesWithoutAsking()
     const QString existing = write(dir.filePath("design.msc"), "earlier");
     QtServices services;
     DialogScript steps({pressEnterInTheNameBox});
-    const FileChoice choice = services.showSave(
-        nullptr, {QStringLiteral("Section Files (*.msc)|*.msc"), 1, QStringLiteral("msc"), FileDialogFlag::LongFileNames, existing});
+    const FileChoice choice = services.showSave(nullptr,
+                                                {QStringLiteral("Section Files (*.msc)|*.msc"), 1,
+                                                 QStringLiteral("msc"), FileDialogFlag::LongFileNames, existing});
     QVERIFY(steps.done());
     QVERIFY(choice.accepted);
     QCOMPARE(choice.fileName, existing);
@@ -168,10 +171,12 @@ void SaveDialogTest::dialogsStartInTheFolderLastUsed()
     };
     DialogScript steps({typeAndEnter, noteFolderAndCancel, noteFolderAndCancel});
     script = &steps;
-    const FileDialogOptions design{QStringLiteral("Section Files (*.msc)|*.msc"), 1, QStringLiteral("msc"), FileDialogFlag::LongFileNames};
+    const FileDialogOptions design{QStringLiteral("Section Files (*.msc)|*.msc"), 1, QStringLiteral("msc"),
+                                   FileDialogFlag::LongFileNames};
     QVERIFY(services.showSave(nullptr, design).accepted);
     QVERIFY(!services.showOpen(nullptr, design).accepted);
-    FileDialogOptions report{QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"), FileDialogFlag::ConfirmOverwrite};
+    FileDialogOptions report{QStringLiteral("PDF Files (*.pdf)|*.pdf"), 1, QStringLiteral("pdf"),
+                             FileDialogFlag::ConfirmOverwrite};
     report.fileName = QStringLiteral("staves.pdf");
     QVERIFY(!services.showSave(nullptr, report).accepted);
     QVERIFY(steps.done());
@@ -194,8 +199,13 @@ void SaveDialogTest::scriptedExportReplacesOnlyOnYes()
     services.queueSave(existing);
     services.queueAnswer(replace ? MessageResult::Yes : MessageResult::No);
     bool made = false;
-    const ExportOutcome outcome = exportThroughDialog(services, nullptr, {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), {}},
-                                                      [&] { made = true; return QByteArray("new"); }, QString());
+    const ExportOutcome outcome = exportThroughDialog(
+        services, nullptr, {QStringLiteral("CSV Files (*.csv)|*.csv"), 1, QStringLiteral("csv"), {}},
+        [&] {
+            made = true;
+            return QByteArray("new");
+        },
+        QString());
     QVERIFY(services.saveDialogs().first().flags.testFlag(FileDialogFlag::ConfirmOverwrite));
     QCOMPARE(services.messages().size(), 1);
     QCOMPARE(services.messages().first().style, MessageStyle::YesNoQuestion);

@@ -29,13 +29,20 @@ void ServicesTest::completesChosenFiles_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("fileTitle");
     QTest::addColumn<bool>("extensionDiffers");
-    QTest::newRow("save appends extension") << "/tmp/x/mast" << false << "/tmp/x/mast.msc" << "mast.msc" << false;
-    QTest::newRow("save keeps extension") << "/tmp/x/mast.txt" << false << "/tmp/x/mast.txt" << "mast.txt" << false;
-    QTest::newRow("open same extension") << "/tmp/x/a.msc" << true << "/tmp/x/a.msc" << "a.msc" << false;
-    QTest::newRow("open extension in capitals") << "/tmp/x/a.MSC" << true << "/tmp/x/a.MSC" << "a.MSC" << false;
-    QTest::newRow("open other extension") << "/tmp/x/a.mst" << true << "/tmp/x/a.mst" << "a.mst" << true;
-    QTest::newRow("open no extension passes") << "/tmp/none/a" << true << "/tmp/none/a.msc" << "a.msc" << false;
-    QTest::newRow("dot in folder only") << "/tmp/x.d/a" << true << "/tmp/x.d/a.msc" << "a.msc" << false;
+    QTest::newRow("save appends extension") << "/tmp/x/mast" << false << "/tmp/x/mast.msc"
+                                            << "mast.msc" << false;
+    QTest::newRow("save keeps extension") << "/tmp/x/mast.txt" << false << "/tmp/x/mast.txt"
+                                          << "mast.txt" << false;
+    QTest::newRow("open same extension") << "/tmp/x/a.msc" << true << "/tmp/x/a.msc"
+                                         << "a.msc" << false;
+    QTest::newRow("open extension in capitals") << "/tmp/x/a.MSC" << true << "/tmp/x/a.MSC"
+                                                << "a.MSC" << false;
+    QTest::newRow("open other extension") << "/tmp/x/a.mst" << true << "/tmp/x/a.mst"
+                                          << "a.mst" << true;
+    QTest::newRow("open no extension passes") << "/tmp/none/a" << true << "/tmp/none/a.msc"
+                                              << "a.msc" << false;
+    QTest::newRow("dot in folder only") << "/tmp/x.d/a" << true << "/tmp/x.d/a.msc"
+                                        << "a.msc" << false;
 }
 
 void ServicesTest::completesChosenFiles()
@@ -46,12 +53,14 @@ void ServicesTest::completesChosenFiles()
     QFETCH(QString, fileTitle);
     QFETCH(bool, extensionDiffers);
     const FileDialogOptions options{QStringLiteral("All Files (*.*)|*.*|Mast Section Files (*.msc)|*.msc"), 2,
-                                    QStringLiteral("msc"), forOpen ? FileDialogFlag::ReportExtensionDiffers : FileDialogFlag::LongFileNames};
+                                    QStringLiteral("msc"),
+                                    forOpen ? FileDialogFlag::ReportExtensionDiffers : FileDialogFlag::LongFileNames};
     const FileChoice choice = completeFileChoice(chosen, options, forOpen);
     QVERIFY(choice.accepted);
     QCOMPARE(choice.fileName, fileName);
     QCOMPARE(choice.fileTitle, fileTitle);
-    QCOMPARE(choice.flags, extensionDiffers ? FileDialogFlags(FileDialogFlag::ReportExtensionDiffers) : FileDialogFlags());
+    QCOMPARE(choice.flags,
+             extensionDiffers ? FileDialogFlags(FileDialogFlag::ReportExtensionDiffers) : FileDialogFlags());
 }
 
 void ServicesTest::openKeepsAnExistingNameWithoutExtension()
@@ -61,7 +70,8 @@ void ServicesTest::openKeepsAnExistingNameWithoutExtension()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const FileChoice choice = completeFileChoice(path, {QString(), 1, QStringLiteral("mst"), FileDialogFlag::ReportExtensionDiffers}, true);
+    const FileChoice choice =
+        completeFileChoice(path, {QString(), 1, QStringLiteral("mst"), FileDialogFlag::ReportExtensionDiffers}, true);
     QCOMPARE(choice.fileName, path);
     QCOMPARE(choice.flags, FileDialogFlags());
 }
@@ -79,7 +89,8 @@ void ServicesTest::scriptedReportsUnexpectedDialogs()
     QStringList unexpected;
     services.onUnexpected = [&](const QString& what) { unexpected << what; };
     QVERIFY(!services.showOpen(nullptr, {}).accepted);
-    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), MessageStyle::YesNoCancelQuestion, QString()), MessageResult::Cancel);
+    QCOMPARE(services.msgBox(nullptr, QStringLiteral("Save?"), MessageStyle::YesNoCancelQuestion, QString()),
+             MessageResult::Cancel);
     QVERIFY(!services.showPrinter(nullptr, PrintDialogFlag::NoSelection).accepted);
     QCOMPARE(unexpected.size(), 3);
 }

@@ -6,7 +6,9 @@
 namespace testsupport {
 
 FailingSaveFile::FailingSaveFile(const QString& path, qint64 allowed, QString reason)
-    : QSaveFile(path), allowed_(allowed), reason_(std::move(reason))
+        : QSaveFile(path),
+          allowed_(allowed),
+          reason_(std::move(reason))
 {
 }
 

@@ -43,8 +43,8 @@ inline void addFullDiskRows(std::initializer_list<FullDiskSave> more = {})
     QTest::addColumn<bool>("fileOpen");
     for (const char* disk : {"file size limit", "ulimit -f", "full tmpfs"}) {
         auto add = [disk](const FullDiskSave& save) {
-            QTest::addRow("%s, %s", disk, save.name) << QString::fromLatin1(disk)
-                                                    << QString::fromLatin1(save.command) << save.fileOpen;
+            QTest::addRow("%s, %s", disk, save.name)
+                << QString::fromLatin1(disk) << QString::fromLatin1(save.command) << save.fileOpen;
         };
         for (const FullDiskSave& save : MenuSaves)
             add(save);
@@ -164,8 +164,8 @@ void checkFailedSaveKeepsEverything(const FullDiskDesign<Fixture>& design)
     });
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
-    QCOMPARE(QString::fromUtf8(child.report), design.failure.arg(path) + QLatin1Char('\n') + fullDisk.reason()
-                                                  + QStringLiteral("|running"));
+    QCOMPARE(QString::fromUtf8(child.report),
+             design.failure.arg(path) + QLatin1Char('\n') + fullDisk.reason() + QStringLiteral("|running"));
     QCOMPARE(Fixture::read(path), design.earlier);
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              fullDisk.entriesAfter(design.fileName));

@@ -28,7 +28,10 @@ struct MainWindowFixture {
     }
 
     template <class T>
-    T* control(const char* name) { return testsupport::control<T>(&window, name); }
+    T* control(const char* name)
+    {
+        return testsupport::control<T>(&window, name);
+    }
 
     // Runs the menu item of that name, as a click on it does.
     void choose(const char* menuItem)

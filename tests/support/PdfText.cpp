@@ -41,12 +41,14 @@ double number(const QXmlStreamAttributes& attributes, const char* name)
 
 QString pdfText(const QByteArray& pdf)
 {
-    return QString::fromUtf8(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf, {QStringLiteral("-")}));
+    return QString::fromUtf8(
+        popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, pdf, {QStringLiteral("-")}));
 }
 
 QList<PdfWord> pdfWords(const QByteArray& pdf)
 {
-    QXmlStreamReader xml(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox")}, pdf, {QStringLiteral("-")}));
+    QXmlStreamReader xml(
+        popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox")}, pdf, {QStringLiteral("-")}));
     QList<PdfWord> words;
     int page = 0;
     QSizeF pageSize;
@@ -58,7 +60,8 @@ QList<PdfWord> pdfWords(const QByteArray& pdf)
             pageSize = QSizeF(number(xml.attributes(), "width"), number(xml.attributes(), "height"));
         } else if (xml.name() == QLatin1String("word")) {
             const QXmlStreamAttributes a = xml.attributes();
-            const QRectF box(QPointF(number(a, "xMin"), number(a, "yMin")), QPointF(number(a, "xMax"), number(a, "yMax")));
+            const QRectF box(QPointF(number(a, "xMin"), number(a, "yMin")),
+                             QPointF(number(a, "xMax"), number(a, "yMax")));
             words.append({page, box, xml.readElementText(), pageSize});
         }
     }
@@ -82,9 +85,11 @@ QList<PdfRun> pdfRuns(const QByteArray& pdf)
             page = xml.attributes().value(QLatin1String("number")).toInt();
         } else if (xml.name() == QLatin1String("text")) {
             const QXmlStreamAttributes a = xml.attributes();
-            PdfRun run{page, QRectF(number(a, "left"), number(a, "top"), number(a, "width"), number(a, "height")), {}, false};
+            PdfRun run{
+                page, QRectF(number(a, "left"), number(a, "top"), number(a, "width"), number(a, "height")), {}, false};
             // The run's text, with <b> around it when its font is bold.
-            while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("text")) && !xml.atEnd()) {
+            while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("text"))
+                   && !xml.atEnd()) {
                 if (xml.isStartElement() && xml.name() == QLatin1String("b"))
                     run.bold = true;
                 else if (xml.isCharacters())

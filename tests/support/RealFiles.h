@@ -28,7 +28,7 @@ namespace testsupport {
 struct ChildOutcome {
     bool exited = false; // ended by _exit, not by a signal
     int status = -1;
-    QByteArray report;   // what the child's work returned
+    QByteArray report; // what the child's work returned
 };
 
 // Runs `work` in a child process forked from the test, whose files may grow
@@ -71,8 +71,7 @@ inline ChildOutcome runWithFileSizeLimit(rlim_t fileSizeLimit, const std::functi
     }
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     outcome.exited = WIFEXITED(status);
     outcome.status = outcome.exited ? WEXITSTATUS(status) : -1;
     return outcome;

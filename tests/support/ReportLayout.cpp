@@ -22,13 +22,14 @@ QList<QList<PdfWord>> linesOf(QList<PdfWord> words)
     });
     QList<QList<PdfWord>> lines;
     for (const PdfWord& word : words) {
-        if (lines.isEmpty() || lines.last().first().page != word.page ||
-            std::abs(lines.last().first().box.top() - word.box.top()) > 1)
+        if (lines.isEmpty() || lines.last().first().page != word.page
+            || std::abs(lines.last().first().box.top() - word.box.top()) > 1)
             lines.append(QList<PdfWord>());
         lines.last().append(word);
     }
     for (QList<PdfWord>& line : lines)
-        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        std::sort(line.begin(), line.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
     return lines;
 }
 
@@ -45,13 +46,16 @@ void checkPages(const QList<PdfRun>& runs, const ReportExpectation& expected, Re
         for (const PdfRun& run : runs)
             if (run.page == page && !isFooter(run))
                 onPage.append(run);
-        std::sort(onPage.begin(), onPage.end(), [](const PdfRun& a, const PdfRun& b) { return a.box.top() < b.box.top(); });
+        std::sort(onPage.begin(), onPage.end(),
+                  [](const PdfRun& a, const PdfRun& b) { return a.box.top() < b.box.top(); });
         if (onPage.isEmpty()) {
             layout.faults << QStringLiteral("page %1 is empty").arg(page);
             continue;
         }
         if (onPage.first().text.trimmed() != expected.title || !onPage.first().bold)
-            layout.faults << QStringLiteral("page %1 starts with \"%2\", not the title in bold").arg(page).arg(onPage.first().text);
+            layout.faults << QStringLiteral("page %1 starts with \"%2\", not the title in bold")
+                                 .arg(page)
+                                 .arg(onPage.first().text);
         const double lastTop = onPage.last().box.top();
         const bool lastLineBold = std::all_of(onPage.begin(), onPage.end(), [lastTop](const PdfRun& run) {
             return run.box.top() < lastTop - 2 || run.bold;
@@ -70,12 +74,15 @@ void checkFaces(const QList<PdfRun>& runs, const QStringList& fonts, const Repor
         if (face != QLatin1String("LiberationSans") && face != QLatin1String("LiberationSans-Bold"))
             layout.faults << QStringLiteral("font %1 is not Liberation Sans, regular or bold").arg(font);
     }
-    const bool boldFace = std::any_of(fonts.begin(), fonts.end(), [](const QString& f) { return f.contains(QLatin1String("Bold")); });
+    const bool boldFace =
+        std::any_of(fonts.begin(), fonts.end(), [](const QString& f) { return f.contains(QLatin1String("Bold")); });
     const bool regularFace = std::any_of(fonts.begin(), fonts.end(), [](const QString& f) {
-        return !f.contains(QLatin1String("Bold")) && !f.contains(QLatin1String("Italic")) && !f.contains(QLatin1String("Oblique"));
+        return !f.contains(QLatin1String("Bold")) && !f.contains(QLatin1String("Italic"))
+            && !f.contains(QLatin1String("Oblique"));
     });
     if (!boldFace || !regularFace)
-        layout.faults << QStringLiteral("fonts are not one bold and one regular face: ") + fonts.join(QStringLiteral(", "));
+        layout.faults << QStringLiteral("fonts are not one bold and one regular face: ")
+                + fonts.join(QStringLiteral(", "));
     // A heading may be a label's text as well ("Stations"): one bold run of it is the heading.
     for (const QString& heading : expected.headings) {
         const bool bold = std::any_of(runs.begin(), runs.end(),
@@ -117,15 +124,20 @@ void checkLabelGaps(const QList<PdfWord>& words, const QString& text, const Repo
             const double gap = line[k].box.left() - line[k - 1].box.right();
             layout.smallestLabelGap = std::min(layout.smallestLabelGap, gap);
             // pdftotext -layout keeps at least one blank between them too.
-            const QRegularExpression apart(QStringLiteral("(^|\\s)%1\\s+%2")
-                                               .arg(QRegularExpression::escape(label), QRegularExpression::escape(line[k].text)),
-                                           QRegularExpression::MultilineOption);
+            const QRegularExpression apart(
+                QStringLiteral("(^|\\s)%1\\s+%2")
+                    .arg(QRegularExpression::escape(label), QRegularExpression::escape(line[k].text)),
+                QRegularExpression::MultilineOption);
             if (!apart.match(text).hasMatch())
-                layout.faults << QStringLiteral("label \"%1\" touches its value \"%2\" in the text").arg(label, line[k].text);
+                layout.faults
+                    << QStringLiteral("label \"%1\" touches its value \"%2\" in the text").arg(label, line[k].text);
             // One space is enough; allow for the rounding of the boxes.
             if (gap < spaceWidth(line[k - 1].box) - 0.05)
                 layout.faults << QStringLiteral("label \"%1\" ends %2 pt before its value \"%3\" on page %4")
-                                     .arg(label).arg(gap, 0, 'f', 2).arg(line[k].text).arg(line[k].page);
+                                     .arg(label)
+                                     .arg(gap, 0, 'f', 2)
+                                     .arg(line[k].text)
+                                     .arg(line[k].page);
         }
         if (!found)
             layout.faults << QStringLiteral("label \"%1\" has no value on its line").arg(label);
@@ -138,7 +150,8 @@ void checkWordsOnPage(const QList<PdfWord>& words, ReportLayout& layout)
     const double margin = 10 * 72 / 25.4;
     for (const PdfWord& word : words) {
         if (!QRectF(QPointF(margin, margin), word.pageSize - 2 * QSizeF(margin, margin)).contains(word.box))
-            layout.faults << QStringLiteral("\"%1\" on page %2 runs into the page's edge").arg(word.text).arg(word.page);
+            layout.faults
+                << QStringLiteral("\"%1\" on page %2 runs into the page's edge").arg(word.text).arg(word.page);
     }
 }
 
@@ -163,8 +176,8 @@ void checkWordsApart(const QList<PdfWord>& words, ReportLayout& layout)
     }
     for (qsizetype i = 0; i < words.size(); ++i)
         for (qsizetype j = i + 1; j < words.size(); ++j)
-            if (words[i].page == words[j].page && words[i].box.intersects(words[j].box) &&
-                std::abs(words[i].box.top() - words[j].box.top()) > 1)
+            if (words[i].page == words[j].page && words[i].box.intersects(words[j].box)
+                && std::abs(words[i].box.top() - words[j].box.top()) > 1)
                 layout.faults << QStringLiteral("\"%1\" stands over \"%2\" on page %3")
                                      .arg(words[i].text, words[j].text)
                                      .arg(words[i].page);

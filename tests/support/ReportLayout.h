@@ -8,14 +8,14 @@ namespace testsupport {
 
 // What a printed report is checked against.
 struct ReportExpectation {
-    QString title;       // the window's title, at the head of every page
+    QString title;        // the window's title, at the head of every page
     QStringList headings; // set in bold
     QStringList labels;   // field labels, in the regular face, each apart from its value
 };
 
 // A report's pages as poppler reads them back, measured.
 struct ReportLayout {
-    QStringList faults;            // one line for each fault found; empty when the layout is sound
+    QStringList faults; // one line for each fault found; empty when the layout is sound
     int pages = 0;
     double smallestLabelGap = 1e9; // points between a label's last glyph and its value's first
 };

@@ -21,7 +21,15 @@ namespace testsupport {
 // clearing one runs nothing.
 class SectionControlsDouble : public korvane::SectionControls {
 public:
-    enum class Call { SetInnerCircleTop, SetInnerCircleLeft, SetInnerCircleHeight, SetInnerCircleWidth, SetText, ClearLines, DrawDiagram };
+    enum class Call {
+        SetInnerCircleTop,
+        SetInnerCircleLeft,
+        SetInnerCircleHeight,
+        SetInnerCircleWidth,
+        SetText,
+        ClearLines,
+        DrawDiagram
+    };
     struct Record {
         Call call;
         korvane::Box box; // for setText
@@ -77,7 +85,10 @@ public:
 
 private:
     template <class E>
-    static std::size_t index(E e) { return static_cast<std::size_t>(e); }
+    static std::size_t index(E e)
+    {
+        return static_cast<std::size_t>(e);
+    }
     void record(Call call, korvane::Box box = korvane::Box::txtMastDiameter);
     void runBarHandler(korvane::Bar bar);
 

@@ -18,8 +18,8 @@ inline void turnWheel(QWidget* over, int notches)
 {
     QWidget* window = over->window();
     const QPoint local = over->mapTo(window, over->rect().center());
-    QWheelEvent wheel(QPointF(local), QPointF(window->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(local), QPointF(window->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(window->windowHandle(), &wheel);
     QApplication::processEvents();

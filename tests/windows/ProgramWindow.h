@@ -34,7 +34,8 @@ struct Program {
     // The metric check box, clicked where its box is drawn.
     void switchUnits()
     {
-        auto* box = testsupport::control<platform::CheckBox>(main.get(), korvane ? korvane::MetricsCheckName : "chkUnits");
+        auto* box =
+            testsupport::control<platform::CheckBox>(main.get(), korvane ? korvane::MetricsCheckName : "chkUnits");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
     }
 

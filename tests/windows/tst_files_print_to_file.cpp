@@ -156,7 +156,8 @@ void FilesPrintToFileTest::fullDiskKeepsTheEarlierFile()
     services.answers.enqueue(printToPdf(pdf));
     auto print = [&] {
         program.print();
-        return (services.messages.join(QLatin1Char('|')) + QStringLiteral("|dialogs %1").arg(services.dialogsShown)).toUtf8();
+        return (services.messages.join(QLatin1Char('|')) + QStringLiteral("|dialogs %1").arg(services.dialogsShown))
+            .toUtf8();
     };
 
     testsupport::ChildOutcome outcome;
@@ -239,10 +240,7 @@ void FilesPrintToFileTest::printSetupRefusesAPipe()
     QVERIFY(services.printer().outputFileName() != name);
 }
 
-void FilesPrintToFileTest::printToAFileStillWorks_data()
-{
-    addRowsOnEveryPath("file", {"new file", "earlier file"});
-}
+void FilesPrintToFileTest::printToAFileStillWorks_data() { addRowsOnEveryPath("file", {"new file", "earlier file"}); }
 
 // A print to a file that fits replaces the earlier one with a whole PDF, and
 // keeps its permissions.

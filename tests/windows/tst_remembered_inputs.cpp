@@ -100,7 +100,8 @@ private slots:
             typedUnit = shown(p);
             p.switchUnits();
             otherUnit = shown(p);
-            qInfo("%lld inputs in %lld plan windows: %s", qlonglong(typedUnit.size()), qlonglong(p.main->findChildren<platform::PlanWindow*>().size()),
+            qInfo("%lld inputs in %lld plan windows: %s", qlonglong(typedUnit.size()),
+                  qlonglong(p.main->findChildren<platform::PlanWindow*>().size()),
                   qPrintable(typedUnit.join(QStringLiteral(", "))));
             QVERIFY(otherUnit != typedUnit);
             p.switchUnits();

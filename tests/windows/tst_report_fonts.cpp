@@ -35,28 +35,54 @@ struct ReportPath {
 const QList<ReportPath>& reportPaths()
 {
     static const QList<ReportPath> paths{
-        {"station table", false, "mnuStationTable", "frmStations",
+        {"station table",
+         false,
+         "mnuStationTable",
+         "frmStations",
          {QStringLiteral("Station Table"),
           {"Inputs", "Profile", "Stations"},
           {"Mast length", "Sail area", "Yacht type", "Wood", "Rig", "Jib stay", "Wall type", "Units"}}},
-        {"brastow strength check", false, "mnuStrengthCheck", "frmStrength",
+        {"brastow strength check",
+         false,
+         "mnuStrengthCheck",
+         "frmStrength",
          {QStringLiteral("Strength Check"),
           {"Design", "Wood", "Results", "Warnings"},
           {"Sail area", "Displacement (lb)", "Stepping", "Modulus of rupture", "Compression parallel to grain"}}},
-        {"spars", false, "mnuSpars", "frmSpars",
+        {"spars",
+         false,
+         "mnuSpars",
+         "frmSpars",
          {QStringLiteral("Spars"), {"Inputs", "Spars", "Rules"}, {"Wood", "Units", "Gaff", "Boom (Kemp)", "Woods"}}},
-        {"stave schedule", true, "mnuStaveSchedule", "frmStaveSchedule",
+        {"stave schedule",
+         true,
+         "mnuStaveSchedule",
+         "frmStaveSchedule",
          {QStringLiteral("Stave Schedule"),
           {"Design", "Taper", "Schedule", "Cutting list", "Weight as built"},
           {"Number of sections", "Construction", "Minimum wall thickness", "Units", "Wood", "Spare staves",
            "Board length", "Scarf ratio", "Saw kerf", "Staves to cut", "Pieces per stave"}}},
-        {"korvane strength check", true, "mnuStrengthCheck", "frmStrength",
-         {QStringLiteral("Strength Check"), {"Design", "Wood", "Results", "Warnings"}, {"Displacement (lb)", "Stepping", "Modulus of rupture", "Compression parallel to grain"}}},
-        {"brastow sail plan", false, "mnuSailPlan", "frmSailPlan",
+        {"korvane strength check",
+         true,
+         "mnuStrengthCheck",
+         "frmStrength",
+         {QStringLiteral("Strength Check"),
+          {"Design", "Wood", "Results", "Warnings"},
+          {"Displacement (lb)", "Stepping", "Modulus of rupture", "Compression parallel to grain"}}},
+        {"brastow sail plan",
+         false,
+         "mnuSailPlan",
+         "frmSailPlan",
          {QStringLiteral("Sail Plan"), {"Drawing", "Sails"}, {"Scale", "Total area"}}},
-        {"korvane sail plan", true, "mnuSailPlan", "frmSailPlan",
+        {"korvane sail plan",
+         true,
+         "mnuSailPlan",
+         "frmSailPlan",
          {QStringLiteral("Sail Plan"), {"Drawing", "Sails"}, {"Scale", "Total area"}}},
-        {"section template", true, "mnuSectionTemplate", "frmTemplate",
+        {"section template",
+         true,
+         "mnuSectionTemplate",
+         "frmTemplate",
          {QStringLiteral("Section Template"), {"Section Template"}, {"Diameter:", "Wall:", "Sections:"}}},
     };
     return paths;
@@ -110,7 +136,7 @@ void ReportFontsTest::planReportsAreRegularWithBoldHeadings()
     QCOMPARE(services.documentJobs().size(), 1);
 
     const QList<std::pair<const char*, QByteArray>> pdfs{{"exported", readFile(file)},
-                                                        {"printed", services.documentJobs()[0].pdf}};
+                                                         {"printed", services.documentJobs()[0].pdf}};
     for (const auto& [how, pdf] : pdfs) {
         QVERIFY2(pdf.startsWith("%PDF-"), how);
         const testsupport::ReportLayout layout = testsupport::readReportLayout(pdf, row.expected);

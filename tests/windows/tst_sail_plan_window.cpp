@@ -102,7 +102,10 @@ struct SailPlan {
     }
     QStringList results(int r) const { return row(r).mid(Area); }
     QString label(const char* name) const { return control<QLabel>(name)->text(); }
-    QStringList totals() const { return {label("lblTotalArea"), label("lblCombinedCEHeight"), label("lblCombinedCEAft")}; }
+    QStringList totals() const
+    {
+        return {label("lblTotalArea"), label("lblCombinedCEHeight"), label("lblCombinedCEAft")};
+    }
     void exportTo(const char* button, const QString& path) const
     {
         p.services.queueSave(path);
@@ -176,7 +179,8 @@ void SailPlanWindowTest::planMenuOpensOneWindow()
     QCOMPARE(s.model()->headerData(Luff, Qt::Horizontal).toString(), QStringLiteral("Luff (in)"));
     QCOMPARE(s.totals(), (QStringList{"–", "–", "–"}));
     QVERIFY(s.label("lblOutsidePlan").contains(QStringLiteral("headsails, whose luff lies on a stay")));
-    for (const char* button : {"btnAddSail", "btnRemoveSail", "btnExportCsv", "btnExportPdf", "btnExportSvg", "btnPrint"})
+    for (const char* button :
+         {"btnAddSail", "btnRemoveSail", "btnExportCsv", "btnExportPdf", "btnExportSvg", "btnPrint"})
         QVERIFY2(s.control<QPushButton>(button), button);
     QVERIFY(s.control<QWidget>("sailPlanView"));
     s.window->close();
@@ -194,14 +198,16 @@ void SailPlanWindowTest::workedSails_data()
     QTest::addColumn<QStringList>("totals");
     const QStringList triangle{"Mainsail", "Triangular", "1300.0", "420.0", "1366.2", "", "", "0"};
     const QStringList triangleMm{"Mainsail", "Triangular", "13000", "4200", "13662", "", "", "0"};
-    QTest::newRow("brastow gaff in inches") << false << false << Gaff << GaffResults
-                                            << QStringList{"108.51 sq ft", "86.3 in", "46.8 in"};
-    QTest::newRow("korvane gaff in inches") << true << false << Gaff << GaffResults
-                                            << QStringList{"108.51 sq ft", "86.3 in", "46.8 in"};
-    QTest::newRow("brastow triangle in centimetres") << false << true << triangle << QStringList{"27.30", "433.3", "140.0"}
-                                                     << QStringList{"27.30 m²", "433.3 cm", "140.0 cm"};
-    QTest::newRow("korvane triangle in millimetres") << true << true << triangleMm << QStringList{"27.30", "4333.2", "1400.0"}
-                                                     << QStringList{"27.30 m²", "4333.2 mm", "1400.0 mm"};
+    QTest::newRow("brastow gaff in inches")
+        << false << false << Gaff << GaffResults << QStringList{"108.51 sq ft", "86.3 in", "46.8 in"};
+    QTest::newRow("korvane gaff in inches")
+        << true << false << Gaff << GaffResults << QStringList{"108.51 sq ft", "86.3 in", "46.8 in"};
+    QTest::newRow("brastow triangle in centimetres")
+        << false << true << triangle << QStringList{"27.30", "433.3", "140.0"}
+        << QStringList{"27.30 m²", "433.3 cm", "140.0 cm"};
+    QTest::newRow("korvane triangle in millimetres")
+        << true << true << triangleMm << QStringList{"27.30", "4333.2", "1400.0"}
+        << QStringList{"27.30 m²", "4333.2 mm", "1400.0 mm"};
 }
 
 void SailPlanWindowTest::workedSails()
@@ -222,7 +228,8 @@ void SailPlanWindowTest::workedSails()
     QCOMPARE(s.label("lblSailFaults"), QString());
     // A topsail above it moves the combined centre up by the area-weighted
     // share of its own.
-    s.addSail({"Topsail", cells[Shape], cells[Luff], cells[Foot], cells[Leech], cells[Head], cells[Angle], cells[Luff]});
+    s.addSail(
+        {"Topsail", cells[Shape], cells[Luff], cells[Foot], cells[Leech], cells[Head], cells[Angle], cells[Luff]});
     QCOMPARE(s.results(1)[0], results[0]);
     QCOMPARE(s.label("lblCombinedCEAft"), totals[2]);
     QVERIFY(s.label("lblCombinedCEHeight") != totals[1]);
@@ -236,11 +243,13 @@ void SailPlanWindowTest::badSidesAreNamed()
     s.addSail({"Topsail", "Four-sided", "144.0", "108.0", "258", "92.0", "85", "150"});
     QCOMPARE(s.results(1), (QStringList{"–", "–", "–"}));
     QCOMPARE(s.results(0), GaffResults);
-    QCOMPARE(s.label("lblSailFaults"), QStringLiteral("The peak of row 2 lies at or forward of the luff: the sail would be concave."));
+    QCOMPARE(s.label("lblSailFaults"),
+             QStringLiteral("The peak of row 2 lies at or forward of the luff: the sail would be concave."));
     QCOMPARE(s.totals(), (QStringList{"–", "–", "–"}));
     s.type(1, Leech, QStringLiteral("60"));
     QCOMPARE(s.label("lblSailFaults"), QStringLiteral("The head and leech of row 2 do not meet."));
-    QCOMPARE(s.model()->index(1, Area).data(Qt::ToolTipRole).toString(), QStringLiteral("The head and leech of row 2 do not meet."));
+    QCOMPARE(s.model()->index(1, Area).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("The head and leech of row 2 do not meet."));
     s.type(1, Leech, QStringLiteral("long"));
     QCOMPARE(s.row(1)[Leech], QStringLiteral("long"));
     QCOMPARE(s.label("lblSailFaults"), QStringLiteral("The leech of row 2 is not a number."));
@@ -254,12 +263,10 @@ void SailPlanWindowTest::unitsThereAndBack_data()
 {
     QTest::addColumn<bool>("korvane");
     QTest::addColumn<QStringList>("metricRow");
-    QTest::newRow("brastow") << false
-                             << QStringList{"Mainsail", "Four-sided", "365.8", "274.3", "518.2", "233.7", "85.0", "0.0",
-                                            "10.08", "219.1", "118.9"};
-    QTest::newRow("korvane") << true
-                             << QStringList{"Mainsail", "Four-sided", "3657.6", "2743.2", "5181.6", "2336.8", "85.0", "0.0",
-                                            "10.08", "2190.9", "1189.1"};
+    QTest::newRow("brastow") << false << QStringList{"Mainsail", "Four-sided", "365.8", "274.3", "518.2", "233.7",
+                                                     "85.0",     "0.0",        "10.08", "219.1", "118.9"};
+    QTest::newRow("korvane") << true << QStringList{"Mainsail", "Four-sided", "3657.6", "2743.2", "5181.6", "2336.8",
+                                                    "85.0",     "0.0",        "10.08",  "2190.9", "1189.1"};
 }
 
 // Ten switches there and back: each time the cells show converted, and back
@@ -365,13 +372,15 @@ void SailPlanWindowTest::exports()
     const QString csv = p.dir.filePath(QStringLiteral("sails.csv"));
     s.exportTo("btnExportCsv", csv);
     QCOMPARE(p.services.saveDialogs().constLast().fileName, QStringLiteral("sails.csv"));
-    QCOMPARE(readBytes(csv), QByteArray("Sail,Shape,Luff (in),Foot (in),Leech (in),Head (in),Angle (°),Tack height (in),"
-                                        "Area (sq ft),CE height (in),CE aft (in)\n"
-                                        "Mainsail,Four-sided,144.0,108.0,204.0,92.0,85.0,0.0,108.51,86.3,46.8\n"));
+    QCOMPARE(readBytes(csv),
+             QByteArray("Sail,Shape,Luff (in),Foot (in),Leech (in),Head (in),Angle (°),Tack height (in),"
+                        "Area (sq ft),CE height (in),CE aft (in)\n"
+                        "Mainsail,Four-sided,144.0,108.0,204.0,92.0,85.0,0.0,108.51,86.3,46.8\n"));
     const QString pdf = p.dir.filePath(QStringLiteral("plan.pdf"));
     s.exportTo("btnExportPdf", pdf);
     const QString text = testsupport::pdfText(readBytes(pdf)).simplified();
-    QVERIFY2(text.contains(QStringLiteral("Mainsail Four-sided 144.0 108.0 204.0 92.0 85.0 0.0 108.51 86.3 46.8")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Mainsail Four-sided 144.0 108.0 204.0 92.0 85.0 0.0 108.51 86.3 46.8")),
+             qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Total area 108.51 sq ft")));
     QVERIFY(text.contains(QStringLiteral("Scale 1:")));
     const QString svg = p.dir.filePath(QStringLiteral("plan.svg"));
@@ -417,7 +426,8 @@ void SailPlanWindowTest::failedExportsAndPrint()
     if (button == QLatin1String("btnPrint"))
         QCOMPARE(message.text, QStringLiteral("The sail plan could not be printed."));
     else
-        QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1.").arg(path)), qPrintable(message.text));
+        QVERIFY2(message.text.startsWith(QStringLiteral("Cannot save the file \"%1.").arg(path)),
+                 qPrintable(message.text));
 }
 
 void SailPlanWindowTest::drawingIsToScaleOnPaper_data()
@@ -438,8 +448,10 @@ void SailPlanWindowTest::drawingIsToScaleOnPaper()
     if (metric)
         p.switchUnits();
     SailPlan s(p);
-    const QStringList inches{"Mainsail", "Triangular", "100", "40", QString::number(std::sqrt(11600.0), 'f', 10), "", "", "0"};
-    const QStringList mm{"Mainsail", "Triangular", "2540", "1016", QString::number(std::sqrt(11600.0) * 25.4, 'f', 10), "", "", "0"};
+    const QStringList inches{"Mainsail", "Triangular", "100", "40", QString::number(std::sqrt(11600.0), 'f', 10),
+                             "",         "",           "0"};
+    const QStringList mm{"Mainsail", "Triangular", "2540", "1016", QString::number(std::sqrt(11600.0) * 25.4, 'f', 10),
+                         "",         "",           "0"};
     s.addSail(metric ? mm : inches);
     QCOMPARE(s.label("lblSailFaults"), QString());
     const QString path = p.dir.filePath(QStringLiteral("scale.pdf"));
@@ -470,9 +482,8 @@ void SailPlanWindowTest::drawingIsToScaleOnPaper()
         return std::abs(c.red() - 205) < 6 && std::abs(c.green() - 222) < 6 && std::abs(c.blue() - 240) < 6;
     });
     QVERIFY(cloth.height() > 100);
-    const QRect outline = box(cloth.adjusted(-20, -20, 20, 20).intersected(page.rect()), [](const QColor& c) {
-        return c.red() < 80 && c.green() < 80 && c.blue() < 80;
-    });
+    const QRect outline = box(cloth.adjusted(-20, -20, 20, 20).intersected(page.rect()),
+                              [](const QColor& c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; });
     const double luff = (outline.height() - 1) / double(Dpi) * ratio;
     const double foot = (outline.width() - 1) / double(Dpi) * ratio;
     QVERIFY2(std::abs(luff - 100) < 0.5, qPrintable(QStringLiteral("%1 at 1:%2").arg(luff).arg(ratio)));

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 
-
 namespace {
 
 void clickBox(QWidget* main, const char* name)
@@ -61,9 +60,10 @@ void StrengthColumnsTest::everyColumnReads()
             QApplication::processEvents();
             for (const char* table : {"tblBending", "tblBuckling"}) {
                 const QStringList cut = view.cutColumns(table);
-                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 in %2 units: %3")
-                                                       .arg(QLatin1String(table), metric ? "metric" : "imperial",
-                                                            cut.join(QStringLiteral(", ")))));
+                QVERIFY2(cut.isEmpty(),
+                         qPrintable(QStringLiteral("%1 in %2 units: %3")
+                                        .arg(QLatin1String(table), metric ? "metric" : "imperial",
+                                             cut.join(QStringLiteral(", ")))));
             }
         }
         clickBox(main.get(), units);

@@ -49,7 +49,8 @@ ToolTipReport toolTipsOf(const QWidget& window)
         const auto* box = qobject_cast<QAbstractSpinBox*>(input);
         if (box && !box->specialValueText().isEmpty()
             && !tip.contains(QStringLiteral("\u201c%1\u201d").arg(box->specialValueText())))
-            report.faults << input->objectName() + QStringLiteral(": \"%1\" not explained").arg(box->specialValueText());
+            report.faults << input->objectName()
+                    + QStringLiteral(": \"%1\" not explained").arg(box->specialValueText());
     }
     report.names.sort();
     return report;
@@ -74,9 +75,9 @@ void StrengthToolTipsTest::everyInputSaysWhatItIs()
     testsupport::StrengthView view(*main);
     QVERIFY(QTest::qWaitForWindowExposed(view.window));
 
-    QStringList expected{"cboLuffLoad", "cboShrouds", "cboStepping", "cboStrengthBasis", "spnChainplate",
-                         "spnDisplacement", "spnGZ30", "spnGZMax", "spnHead", "spnHounds", "spnPartners",
-                         "spnSpreaders", "spnTack", "spnWireSafety"};
+    QStringList expected{"cboLuffLoad",     "cboShrouds",   "cboStepping", "cboStrengthBasis", "spnChainplate",
+                         "spnDisplacement", "spnGZ30",      "spnGZMax",    "spnHead",          "spnHounds",
+                         "spnPartners",     "spnSpreaders", "spnTack",     "spnWireSafety"};
     if (korvane)
         expected << QStringLiteral("cboMastType");
     expected.sort();

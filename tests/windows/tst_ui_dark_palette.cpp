@@ -88,7 +88,7 @@ public:
     {
         if (role == Qt::BackgroundRole)
             return sourceModel()->data(mapToSource(index), role).isValid() ? QVariant(QBrush(QColor(255, 205, 205)))
-                                                                          : QVariant();
+                                                                           : QVariant();
         if (role == Qt::ForegroundRole)
             return {};
         return QIdentityProxyModel::data(index, role);
@@ -241,7 +241,8 @@ private slots:
         const Axis axis = findAxis(image, base, fill);
         QVERIFY(axis.y > 0);
         const double inch = (axis.right - axis.left) / 360.0;
-        const QRect straight(QPoint(axis.left + int(60 * inch) + 2, 0), QPoint(axis.left + int(260 * inch) - 2, axis.y + 1));
+        const QRect straight(QPoint(axis.left + int(60 * inch) + 2, 0),
+                             QPoint(axis.left + int(260 * inch) - 2, axis.y + 1));
         const std::vector<double> lines = lineContrasts(image, straight);
         QVERIFY(lines.size() > 100);
         const double weakest = *std::min_element(lines.begin(), lines.end());

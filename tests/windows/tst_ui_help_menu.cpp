@@ -19,10 +19,13 @@ QAction* helpItem(QWidget* window, const char* name) { return testsupport::contr
 struct HelpOnly {
     explicit HelpOnly(const QString& guide)
     {
-        platform::addHelpMenu(window, services, {QStringLiteral("korvane"), [this] {
-                                                     ++sourcesAsked;
-                                                     return QStringList{QStringLiteral("A book")};
-                                                 }, guide});
+        platform::addHelpMenu(window, services,
+                              {QStringLiteral("korvane"),
+                               [this] {
+                                   ++sourcesAsked;
+                                   return QStringList{QStringLiteral("A book")};
+                               },
+                               guide});
     }
     testsupport::StrictScriptedServices services;
     QMainWindow window;
@@ -43,10 +46,10 @@ private slots:
                                    "Table 5-6", "Brion Toss, The Complete Rigger's Apprentice"};
         QTest::newRow("korvane") << true << "korvane" << strength;
         QTest::newRow("brastow") << false << "brastow"
-                                 << strength + QStringList{"Skene's heuristic", "Baader's heuristic",
-                                                           "Skene and Kinney, Skene's Elements of Yacht Design",
-                                                           "Kemp, Manual of Yacht and Boat Sailing (1880)",
-                                                           "a sailmaker's published rule"};
+                                 << strength
+                + QStringList{"Skene's heuristic", "Baader's heuristic",
+                              "Skene and Kinney, Skene's Elements of Yacht Design",
+                              "Kemp, Manual of Yacht and Boat Sailing (1880)", "a sailmaker's published rule"};
     }
     void aboutTellsTheProgram()
     {
@@ -91,7 +94,9 @@ private slots:
         QCOMPARE(url.fragment(), QStringLiteral("using-the-plan-windows"));
         QFile file(url.toLocalFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).contains(QStringLiteral("## Using the Plan Windows")));
+        QVERIFY(QString::fromUtf8(file.readAll())
+                    .split(QLatin1Char('\n'))
+                    .contains(QStringLiteral("## Using the Plan Windows")));
     }
 
     void guideFailuresAreTold_data()
@@ -100,8 +105,10 @@ private slots:
         QTest::addColumn<bool>("opens");
         QTest::addColumn<int>("urls");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "missing/README.md" << true << 0 << "The guide to the plan windows is not installed: there is no file %1.";
-        QTest::newRow("a folder") << "" << true << 0 << "The guide to the plan windows is not installed: there is no file %1.";
+        QTest::newRow("missing") << "missing/README.md" << true << 0
+                                 << "The guide to the plan windows is not installed: there is no file %1.";
+        QTest::newRow("a folder") << "" << true << 0
+                                  << "The guide to the plan windows is not installed: there is no file %1.";
         QTest::newRow("nothing opens it") << "README.md" << false << 1 << "No program could be started to show %1.";
     }
     void guideFailuresAreTold()

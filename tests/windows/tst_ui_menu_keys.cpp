@@ -17,7 +17,8 @@
 namespace {
 
 struct Program {
-    std::unique_ptr<testsupport::StrictScriptedServices> services = std::make_unique<testsupport::StrictScriptedServices>();
+    std::unique_ptr<testsupport::StrictScriptedServices> services =
+        std::make_unique<testsupport::StrictScriptedServices>();
     std::unique_ptr<QMainWindow> window;
 };
 

@@ -26,7 +26,8 @@
 namespace {
 
 struct Program {
-    std::unique_ptr<testsupport::StrictScriptedServices> services = std::make_unique<testsupport::StrictScriptedServices>();
+    std::unique_ptr<testsupport::StrictScriptedServices> services =
+        std::make_unique<testsupport::StrictScriptedServices>();
     std::unique_ptr<QMainWindow> main;
 };
 
@@ -59,10 +60,14 @@ const struct {
     QList<std::pair<const char*, const char*>> windows; // menu item, window
 } Programs[] = {
     {"korvane",
-     {{"mnuStaveSchedule", "frmStaveSchedule"}, {"mnuSectionTemplate", "frmTemplate"}, {"mnuStrengthCheck", "frmStrength"},
+     {{"mnuStaveSchedule", "frmStaveSchedule"},
+      {"mnuSectionTemplate", "frmTemplate"},
+      {"mnuStrengthCheck", "frmStrength"},
       {"mnuSailPlan", "frmSailPlan"}}},
     {"brastow",
-     {{"mnuStationTable", "frmStations"}, {"mnuStrengthCheck", "frmStrength"}, {"mnuSpars", "frmSpars"},
+     {{"mnuStationTable", "frmStations"},
+      {"mnuStrengthCheck", "frmStrength"},
+      {"mnuSpars", "frmSpars"},
       {"mnuSailPlan", "frmSailPlan"}}},
 };
 
@@ -125,14 +130,16 @@ private slots:
             qInfo("%s: %dx%d at %d,%d (minimum %dx%d)", name, frame.width(), frame.height(), frame.x(), frame.y(),
                   plan->minimumSizeHint().width(), plan->minimumSizeHint().height());
             QVERIFY2(screen.contains(frame), name);
-            QVERIFY2(plan->minimumSizeHint().width() <= screen.width() && plan->minimumSizeHint().height() <= screen.height(),
+            QVERIFY2(plan->minimumSizeHint().width() <= screen.width()
+                         && plan->minimumSizeHint().height() <= screen.height(),
                      name);
             // Beside the others where there is room; else a step below and to
             // the right of the one it covers, whose title bar still shows.
             for (QWidget* other : opened) {
                 const QRect below = other->frameGeometry();
                 const bool stepped = frame.top() - below.top() >= 24 && frame.left() - below.left() >= 24;
-                QVERIFY2(!frame.intersects(below) || stepped, qPrintable(QString("%1 covers %2").arg(name, other->objectName())));
+                QVERIFY2(!frame.intersects(below) || stepped,
+                         qPrintable(QString("%1 covers %2").arg(name, other->objectName())));
             }
             for (QAbstractButton* button : plan->findChildren<QAbstractButton*>()) {
                 if (!button->isVisible() || button->objectName().isEmpty() || button->objectName().startsWith("qt_"))
@@ -147,15 +154,19 @@ private slots:
                 // A wrapped text needs its lines' height at the width it has.
                 if (label->wordWrap()) {
                     const int lines = label->heightForWidth(label->width());
-                    QVERIFY2(label->height() >= lines, qPrintable(QString("%1: %2 needs %3 px of height, has %4")
-                                                                      .arg(name, label->objectName()).arg(lines)
-                                                                      .arg(label->height())));
+                    QVERIFY2(label->height() >= lines,
+                             qPrintable(QString("%1: %2 needs %3 px of height, has %4")
+                                            .arg(name, label->objectName())
+                                            .arg(lines)
+                                            .arg(label->height())));
                     QVERIFY2(clipped(label).isEmpty(), qPrintable(QString("%1: %2").arg(name, clipped(label))));
                     continue;
                 }
                 const int needed = label->fontMetrics().horizontalAdvance(label->text().remove('&'));
                 QVERIFY2(label->contentsRect().width() >= needed,
-                         qPrintable(QString("%1: \"%2\" needs %3 px, has %4").arg(name, label->text()).arg(needed)
+                         qPrintable(QString("%1: \"%2\" needs %3 px, has %4")
+                                        .arg(name, label->text())
+                                        .arg(needed)
                                         .arg(label->contentsRect().width())));
             }
             opened << plan;

@@ -30,7 +30,8 @@
 namespace {
 
 struct Program {
-    std::unique_ptr<testsupport::StrictScriptedServices> services = std::make_unique<testsupport::StrictScriptedServices>();
+    std::unique_ptr<testsupport::StrictScriptedServices> services =
+        std::make_unique<testsupport::StrictScriptedServices>();
     std::unique_ptr<QMainWindow> main;
     QWidget* plan = nullptr;
 
@@ -40,7 +41,10 @@ struct Program {
             QTest::qFail("scripted answers left unused", __FILE__, __LINE__);
     }
     template <class T>
-    T* control(const char* name) const { return testsupport::control<T>(plan, name); }
+    T* control(const char* name) const
+    {
+        return testsupport::control<T>(plan, name);
+    }
 };
 
 std::unique_ptr<Program> start(const QString& program, const char* menuItem, const char* window)
@@ -79,7 +83,8 @@ QMenu* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget(
 void chooseFromContextMenu(QWidget* at, const char* item)
 {
     showInView(at);
-    QTest::mouseClick(at->window()->windowHandle(), Qt::RightButton, Qt::NoModifier, at->mapTo(at->window(), at->rect().center()));
+    QTest::mouseClick(at->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      at->mapTo(at->window(), at->rect().center()));
     QTRY_VERIFY(openMenu());
     QMenu* menu = openMenu();
     QStringList names;
@@ -154,11 +159,11 @@ void planWindows()
         QTest::newRow(w.name) << w.program << w.menuItem << w.window;
 }
 
-#define START_PLAN_WINDOW()                                                                                             \
-    QFETCH(QString, program);                                                                                           \
-    QFETCH(QString, menuItem);                                                                                          \
-    QFETCH(QString, window);                                                                                            \
-    const std::unique_ptr<Program> p = start(program, qPrintable(menuItem), qPrintable(window));                        \
+#define START_PLAN_WINDOW()                                                                                            \
+    QFETCH(QString, program);                                                                                          \
+    QFETCH(QString, menuItem);                                                                                         \
+    QFETCH(QString, window);                                                                                           \
+    const std::unique_ptr<Program> p = start(program, qPrintable(menuItem), qPrintable(window));                       \
     QVERIFY(p->plan)
 
 } // namespace
@@ -168,10 +173,7 @@ class PlanHabitsTest : public QObject {
     testsupport::SettingsSandbox settings;
 
 private slots:
-    void initTestCase()
-    {
-        platform::setUpApplication({QStringLiteral("planhabits"), QString(), QString()});
-    }
+    void initTestCase() { platform::setUpApplication({QStringLiteral("planhabits"), QString(), QString()}); }
 
     void wheelChangesOnlyAFocusedInput_data() { planWindows(); }
     void wheelChangesOnlyAFocusedInput()
@@ -234,10 +236,22 @@ private slots:
     {
         planWindowColumns();
         QTest::addColumn<QString>("table");
-        QTest::newRow("station table") << "brastow" << "mnuStationTable" << "frmStations" << "tblStations";
-        QTest::newRow("stave schedule") << "korvane" << "mnuStaveSchedule" << "frmStaveSchedule" << "tblSchedule";
-        QTest::newRow("taper") << "korvane" << "mnuStaveSchedule" << "frmStaveSchedule" << "tblTaper";
-        QTest::newRow("brastow bending") << "brastow" << "mnuStrengthCheck" << "frmStrength" << "tblBending";
+        QTest::newRow("station table") << "brastow"
+                                       << "mnuStationTable"
+                                       << "frmStations"
+                                       << "tblStations";
+        QTest::newRow("stave schedule") << "korvane"
+                                        << "mnuStaveSchedule"
+                                        << "frmStaveSchedule"
+                                        << "tblSchedule";
+        QTest::newRow("taper") << "korvane"
+                               << "mnuStaveSchedule"
+                               << "frmStaveSchedule"
+                               << "tblTaper";
+        QTest::newRow("brastow bending") << "brastow"
+                                         << "mnuStrengthCheck"
+                                         << "frmStrength"
+                                         << "tblBending";
     }
     void ctrlCCopiesTheSelectionWithItsHeader()
     {
@@ -251,9 +265,11 @@ private slots:
         const int last = model.rowCount() - 1;
         const int first = std::min(1, last);
         view->scrollTo(model.index(first, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(model.index(first, 0)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->visualRect(model.index(first, 0)).center());
         view->scrollTo(model.index(last, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, view->visualRect(model.index(last, 0)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          view->visualRect(model.index(last, 0)).center());
         QList<int> rows;
         for (int r = first; r <= last; ++r)
             rows << r;
@@ -293,7 +309,8 @@ private slots:
         for (QLabel* value : values) {
             bool found = false;
             for (const QString& line : lines)
-                found = found || (line.endsWith('\t' + value->text()) && line.count('\t') == 1 && !line.startsWith('\t'));
+                found =
+                    found || (line.endsWith('\t' + value->text()) && line.count('\t') == 1 && !line.startsWith('\t'));
             QVERIFY2(found, qPrintable(value->objectName() + " " + value->text() + " not in:\n" + clipboardText()));
         }
         // The tables follow, with their headers.

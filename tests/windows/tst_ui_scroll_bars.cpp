@@ -24,8 +24,20 @@ namespace {
 // What the user does to a bar. The first group moves the thumb toward the
 // top or left end (the bar's Min), the second toward the other end.
 enum class Gesture {
-    TopLeftArrow, TroughBeforeThumb, KeyUp, KeyLeft, PageUp, Home, WheelAway,
-    BottomRightArrow, TroughAfterThumb, KeyDown, KeyRight, PageDown, End, WheelToward,
+    TopLeftArrow,
+    TroughBeforeThumb,
+    KeyUp,
+    KeyLeft,
+    PageUp,
+    Home,
+    WheelAway,
+    BottomRightArrow,
+    TroughAfterThumb,
+    KeyDown,
+    KeyRight,
+    PageDown,
+    End,
+    WheelToward,
 };
 
 struct GestureInfo {
@@ -178,7 +190,8 @@ void ScrollBarsTest::oneRuleForMouseAndKeys_data()
             // A wheel notch scrolls three lines, never more than a page.
             case GestureInfo::Wheel: expected = b.start + sign * std::min(3 * b.small, b.large); break;
             }
-            QTest::addRow("%s %s", b.name, g.name) << QString::fromLatin1(b.name) << g.gesture << expected << g.towardMin;
+            QTest::addRow("%s %s", b.name, g.name)
+                << QString::fromLatin1(b.name) << g.gesture << expected << g.towardMin;
         }
     }
     // Three cases by name: the length bar's Home, korvane's Page Down, the length bar's top arrow.
@@ -198,8 +211,8 @@ void ScrollBarsTest::oneRuleForMouseAndKeys()
     QFETCH(bool, towardMin);
     Windows windows;
     platform::ScrollBar* scrollBar = windows.bar(bar);
-    const BarCase& design = *std::find_if(std::begin(Bars), std::end(Bars),
-                                          [&](const BarCase& b) { return bar == QLatin1String(b.name); });
+    const BarCase& design =
+        *std::find_if(std::begin(Bars), std::end(Bars), [&](const BarCase& b) { return bar == QLatin1String(b.name); });
     QCOMPARE(scrollBar->Min(), design.min);
     QCOMPARE(scrollBar->Max(), design.max);
     QCOMPARE(scrollBar->singleStep(), design.small);
@@ -241,7 +254,8 @@ void ScrollBarsTest::stepsStopAtTheEnds()
         QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
         for (const GestureInfo& g : Gestures) {
             // The trough on the side of the end is gone once the thumb is there.
-            if (g.towardMin == atMin && g.gesture != Gesture::TroughBeforeThumb && g.gesture != Gesture::TroughAfterThumb)
+            if (g.towardMin == atMin && g.gesture != Gesture::TroughBeforeThumb
+                && g.gesture != Gesture::TroughAfterThumb)
                 perform(scrollBar, g.gesture);
         }
         QCOMPARE(scrollBar->value(), end);
@@ -290,7 +304,8 @@ void ScrollBarsTest::focusedBarIsFramed()
             ++edge;
             edgeChanged += distance(focused.pixel(x, y), unfocused.pixel(x, y)) >= 120;
         }
-    QVERIFY2(edgeChanged * 10 >= edge * 9, qPrintable(QStringLiteral("%1 of %2 edge pixels change").arg(edgeChanged).arg(edge)));
+    QVERIFY2(edgeChanged * 10 >= edge * 9,
+             qPrintable(QStringLiteral("%1 of %2 edge pixels change").arg(edgeChanged).arg(edge)));
 
     static QRgb frameColour = 0;
     const QRgb here = focused.pixel(1, focused.height() / 2);
