@@ -36,31 +36,27 @@ mastplan::MastSet strengthMastsOf(const MastCalculation& calculation)
     mastplan::MastSet set;
     set.wood = mastplan::woodStrengthAt(inputs.woodIndex);
 
+    // Each mast by its kind and caption ("Solid stayed", in warnings "solid
+    // stayed mast"), checked in bending when unstayed, else as a column.
+    const auto mast = [&](mastplan::MastKind kind, const char* name, const MastDiameters& diameters, bool unstayed,
+                          double weight) {
+        const QString caption = QString::fromLatin1(name);
+        return mastplan::CheckedMast{kind,
+                                     caption,
+                                     caption.toLower() + QStringLiteral(" mast"),
+                                     profileOf(inputs, diameters),
+                                     taperStart,
+                                     unstayed,
+                                     !unstayed,
+                                     weight};
+    };
     using mastplan::MastKind;
-    mastplan::CheckedMast unstayed{MastKind::SolidUnstayed,
-                                   QStringLiteral("Solid unstayed"),
-                                   QStringLiteral("solid unstayed mast"),
-                                   profileOf(inputs, figures.solidUnstayed),
-                                   taperStart,
-                                   true,
-                                   false,
-                                   double(figures.unstayedWeight.weight)};
-    mastplan::CheckedMast solid{MastKind::SolidStayed,
-                                QStringLiteral("Solid stayed"),
-                                QStringLiteral("solid stayed mast"),
-                                profileOf(inputs, figures.solidStayed),
-                                taperStart,
-                                false,
-                                true,
-                                double(figures.stayedWeight.weight)};
-    mastplan::CheckedMast hollow{MastKind::HollowStayed,
-                                 QStringLiteral("Hollow stayed"),
-                                 QStringLiteral("hollow stayed mast"),
-                                 profileOf(inputs, figures.hollowStayed),
-                                 taperStart,
-                                 false,
-                                 true,
-                                 figures.hollowWeight()};
+    const mastplan::CheckedMast unstayed = mast(MastKind::SolidUnstayed, "Solid unstayed", figures.solidUnstayed, true,
+                                                double(figures.unstayedWeight.weight));
+    const mastplan::CheckedMast solid =
+        mast(MastKind::SolidStayed, "Solid stayed", figures.solidStayed, false, double(figures.stayedWeight.weight));
+    mastplan::CheckedMast hollow =
+        mast(MastKind::HollowStayed, "Hollow stayed", figures.hollowStayed, false, figures.hollowWeight());
     hollow.profile.bore = mastplan::Bore::round(mastplan::boreFraction(inputs.wallFactor));
     set.masts = {unstayed, solid, hollow};
     return set;
