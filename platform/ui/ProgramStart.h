@@ -5,6 +5,7 @@
 // design file a double-click hands over on the command line.
 
 #include "platform/files/FileSizeSignal.h"
+#include "platform/ui/BackingStorePrefault.h"
 #include "platform/ui/FontConfigPreload.h"
 #include "platform/ui/ProgramIcon.h"
 #include "platform/ui/QtServices.h"
@@ -40,7 +41,8 @@ void describeCommandLine(QCommandLineParser& parser, const Program& program);
 std::optional<int> answerInformationOptions(int argc, char** argv, const Program& program);
 
 // Runs `program` with a main window of type Window, built on the real
-// services: shows it, gives the program its icon once the window is drawn,
+// services: shows it, has its backing store's pages written in while it waits
+// to be exposed, gives the program its icon once the window is drawn,
 // opens a file named on the command line (the window's openPath(): a design
 // as if chosen in File, Open) before the window takes any input, and ends the
 // program when the window says so.
@@ -60,6 +62,7 @@ int runProgram(int argc, char** argv, const Program& program)
     // Queued, so that a closing window finishes its close event first.
     QObject::connect(&window, &Window::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
     window.show();
+    const BackingStorePrefault prefault(window);
     setProgramIconOnceDrawn(window, QGuiApplication::desktopFileName());
     if (const QString file = designFileArgument(app, program); !file.isEmpty())
         window.openPath(file);
