@@ -4,6 +4,7 @@
 
 #include <QBackingStore>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -21,7 +22,11 @@ BackingStorePrefault::BackingStorePrefault(QWidget& window)
         return;
     // The size the first paint asks for, so that the paint keeps this store.
     store->resize(window.size());
+    // A paint of nothing: on a scaled screen the store's image in window
+    // pixels is made as a paint begins.
+    store->beginPaint(QRegion());
     const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+    store->endPaint();
     if (image == nullptr || image->isNull())
         return;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));

@@ -12,7 +12,8 @@ namespace platform {
 // write costs a page fault: for a window of 946 x 709 pixels 655 of them,
 // about 1 ms of the main thread's first frame. Populating them in one call on
 // another thread writes nothing into them, so a paint that comes first loses
-// no pixel. Where the store is no image in memory, or the kernel cannot
+// no pixel. On a scaled screen the pages are those of the store's image in
+// device pixels. Where the store is no image in memory, or the kernel cannot
 // populate, nothing is done.
 class BackingStorePrefault {
 public:

@@ -73,15 +73,20 @@ void StartupThreadsTest::prefaultKeepsTheFirstPaintsStoreAndPixels()
     const std::unique_ptr<QWidget> prefaulted = shownWindow();
     QBackingStore* store = prefaulted->backingStore();
     QVERIFY(store != nullptr);
-    const QPaintDevice* before = nullptr;
+    // The memory whose pages were written in is the memory the paint uses.
+    const auto pixels = [store] {
+        const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+        return image != nullptr ? image->constBits() : nullptr;
+    };
+    const uchar* before = nullptr;
     {
         const platform::BackingStorePrefault prefault(*prefaulted);
         QCOMPARE(store->size(), prefaulted->size());
-        before = store->paintDevice();
+        before = pixels();
         QVERIFY(before != nullptr);
         QCOMPARE(firstFrame(*prefaulted), plainFrame);
     }
-    QCOMPARE(store->paintDevice(), before);
+    QCOMPARE(pixels(), before);
 }
 
 MAST_TEST_MAIN(StartupThreadsTest)
